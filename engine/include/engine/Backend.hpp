@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Size.hpp"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+struct DrawList;
+struct TextStyle;
+
+/// What the engine core needs from a drawing backend (SDL in the game, a null one in tests).
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    /// Loads a picture under the asset root once and shares it; nullptr and one log line when
+    /// it is missing or unreadable.
+    virtual std::shared_ptr<Texture> loadTexture(const std::string& file) = 0;
+    /// An off-screen target of the given pixel size, cleared to transparent.
+    virtual std::shared_ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) = 0;
+    /// The size in points that the text takes when drawn.
+    virtual Size measureText(const TextStyle& style) = 0;
+    /// Draws one frame.
+    virtual void render(const DrawList& list) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+
+/// A picture or an off-screen render target held by the backend. Sprites share it through
+/// std::shared_ptr; the backend frees it with its last user. Sizes are in pixels.
+class Texture {
+public:
+    enum class Filter { Linear, Nearest };
+
+    Texture(int pixelWidth, int pixelHeight, bool opaque);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    [[nodiscard]] int getPixelWidth() const;
+    [[nodiscard]] int getPixelHeight() const;
+    /// True when no pixel is transparent, so it may be drawn without blending.
+    [[nodiscard]] bool isOpaque() const;
+    [[nodiscard]] Filter getFilter() const;
+    /// Sampling for both minification and magnification; edges always clamp.
+    void setFilter(Filter filter);
+
+private:
+    int m_pixelWidth;
+    int m_pixelHeight;
+    bool m_opaque;
+    Filter m_filter = Filter::Linear;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/Texture.hpp"
+
+namespace engine {
+
+Texture::Texture(int pixelWidth, int pixelHeight, bool opaque)
+    : m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight), m_opaque(opaque) {}
+
+Texture::~Texture() = default;
+
+int Texture::getPixelWidth() const { return m_pixelWidth; }
+int Texture::getPixelHeight() const { return m_pixelHeight; }
+bool Texture::isOpaque() const { return m_opaque; }
+Texture::Filter Texture::getFilter() const { return m_filter; }
+void Texture::setFilter(Filter filter) { m_filter = filter; }
+
+} // namespace engine
