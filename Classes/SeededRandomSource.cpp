@@ -1,0 +1,32 @@
+#include "SeededRandomSource.hpp"
+
+#include "FreshMt19937.hpp"
+
+namespace {
+
+// Keeps the selection stream apart from the seed stream of the same seed.
+constexpr std::uint32_t kSelectSeedOffset = 0x9e3779b9U;
+
+} // namespace
+
+SeededRandomSource::SeededRandomSource(std::uint32_t seed)
+    : m_seedStream(seed), m_selectGenerator(seed + kSelectSeedOffset) {}
+
+int SeededRandomSource::getRandomPoint(int min, int max) {
+    if (max < min) {
+        return min;
+    }
+    FreshMt19937 generator(static_cast<std::uint32_t>(m_seedStream()));
+    return std::uniform_int_distribution<int>(min, max)(generator);
+}
+
+std::size_t SeededRandomSource::selectIndex(std::size_t count) {
+    if (count == 0) {
+        return 0;
+    }
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_selectGenerator);
+}
+
+std::uint32_t SeededRandomSource::nextRandomValue() {
+    return static_cast<std::uint32_t>(m_seedStream());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/MemorySettingsStore.hpp"
+#include "engine/SettingsStore.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The settings store in an SQLite file: one table of (key, type, value), WAL journal, every
+/// write its own committed transaction before the setter returns. Keys and values reach SQLite
+/// only as bound parameters. All rows are loaded into an in-memory mirror at open, which serves
+/// every read; a write updates the mirror first, so a write that fails (locked or read-only
+/// file) is logged and its value is still served for the rest of the run.
+///
+/// Opening never fails: a file that is not a database (garbage, truncated, a directory at the
+/// path) is moved aside to "<file>.corrupt-<UTC timestamp>" with one log line and a fresh store
+/// is started; a file that cannot be opened at all leaves a store that lives in memory only.
+class SqliteSettingsStore final : public SettingsStore {
+public:
+    struct Options {
+        /// Open without write access, as SQLite does by itself for a write-protected file.
+        bool readOnly = false;
+        /// How long a write waits for another connection's lock before it fails.
+        int busyTimeoutMs = 300;
+    };
+
+    explicit SqliteSettingsStore(std::filesystem::path path);
+    SqliteSettingsStore(std::filesystem::path path, Options options);
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    [[nodiscard]] int getIntegerForKey(const std::string& key, int defaultValue) const override;
+    [[nodiscard]] bool getBoolForKey(const std::string& key, bool defaultValue) const override;
+    [[nodiscard]] std::string getStringForKey(const std::string& key, const std::string& defaultValue) const override;
+
+    void setIntegerForKey(const std::string& key, int value) override;
+    void setBoolForKey(const std::string& key, bool value) override;
+    void setStringForKey(const std::string& key, const std::string& value) override;
+
+    [[nodiscard]] std::vector<SettingsEntry> allEntries() const override;
+
+    /// The store file's path.
+    [[nodiscard]] const std::filesystem::path& getPath() const;
+    /// Whether the store file is open (false: this run keeps its settings in memory only).
+    [[nodiscard]] bool isOpen() const;
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* database) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    enum class OpenResult { Opened, NotADatabase, Unavailable };
+
+    void open();
+    [[nodiscard]] OpenResult tryOpen();
+    [[nodiscard]] OpenResult loadRows();
+    void moveAsideCorruptFile();
+    void closeDatabase();
+    void writeRow(const std::string& key, const char* type, const MemorySettingsStore::Value& value);
+
+    std::filesystem::path m_path;
+    Options m_options;
+    MemorySettingsStore m_mirror;
+    Database m_database;
+    Statement m_upsert;
+};
+
+} // namespace engine
