@@ -169,10 +169,12 @@ def list_items(s, items, star_on=None):
     for i, (text, bar) in enumerate(items):
         s.sprite_to(bar, W / 2, y, 0.7 * W, 25)
         if star_on == i + 1:
-            tw, _ = s.text_size(text.upper(), 5)
-            s.label(text.upper(), W / 2 + tw / 2, y, 5)
+            # Label and star are children of the bar and take its scale.
             cw, ch = s.content_size(bar)
-            s.sprite("star_blue.png", W / 2 - tw / 2, y, 0.7 * W / cw, 25 / ch)
+            bx, by = 0.7 * W / cw, 25 / ch
+            tw, _ = s.text_size(text.upper(), 5)
+            s.label(text.upper(), W / 2 + tw * bx / 2, y, 5, sx=bx, sy=by)
+            s.sprite("star_blue.png", W / 2 - tw * bx / 2, y, bx, by)
         else:
             s.label(text, W / 2, y, 10)
         y -= 30
@@ -271,7 +273,7 @@ def popup_screen(s, title, buttons):
     for text, bar in buttons:
         x, sy = at(bw / 2, y)
         s.sprite(bar, x, sy, k * bsx, k * bsy)
-        s.label(text, x, sy, 14 * bsx)
+        s.label(text, x, sy, 14 * k * bsx)  # the title scales with its button
         y += lh * k / 2 + 30 + lh * k / 2
 
 

@@ -1,8 +1,9 @@
 """Every picture of the game, one drawing function each, registered with its file name and size.
 
 Sizes are chosen for how the screens scale the pictures (at about 4.27 image pixels per point):
-the level bars come out at about their own size in the 0.7-wide lists, the coin icon at its own
-width beside the balance, the full-screen backgrounds at the desktop window's 540 x 960.
+the coin icon comes out at its own width beside the balance (so the balance label keeps its
+natural size), the level bars at a width that gives the popup button titles a fitting size, the
+full-screen backgrounds at the desktop window's 540 x 960.
 Pictures that the game puts text on (bars, plates, tiles, the panel) carry no text themselves.
 """
 
@@ -245,7 +246,10 @@ def shopping_button(ctx, w, h):
 
 
 def _bar(name):
-    @picture(name, 540, 108)
+    # 864 px (about 202 points) wide: the popups scale their buttons to a fixed width and the
+    # button title with them, so this width puts "10 coins - watch video" at about 12 points
+    # there. The lists stretch the bars to 0.7 of the width and counter-scale their labels.
+    @picture(name, 864, 172)
     def draw(ctx, w, h):
         draw_bar(ctx, w, h, BAR_COLOURS[name])
 
@@ -256,7 +260,8 @@ for _bar_name in BAR_COLOURS:
     _bar(_bar_name)
 
 
-@picture("star_blue.png", 64, 64)
+# Drawn as a child of a list bar, so it shows at the bar's scale (about 0.62): 96 px ~ 14 points.
+@picture("star_blue.png", 96, 96)
 def star_blue(ctx, w, h):
     cx, cy, r = w / 2, h * 0.53, w * 0.45
     icons.star(ctx, cx, cy + w * 0.04, r, SHADOW)
