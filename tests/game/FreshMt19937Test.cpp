@@ -1,0 +1,78 @@
+#include "FreshMt19937.hpp"
+
+#include <climits>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Seeds with special bit patterns, then a spread of arbitrary ones.
+std::vector<std::uint32_t> testSeeds() {
+    std::vector<std::uint32_t> seeds{0U, 1U, 5489U, 0x7fffffffU, 0x80000000U, 0xffffffffU};
+    std::mt19937 spread(20240613U);
+    for (int i = 0; i < 300; ++i) {
+        seeds.push_back(static_cast<std::uint32_t>(spread()));
+    }
+    return seeds;
+}
+
+// Counts the outputs a distribution takes, to show the multi-draw cases are exercised.
+template <typename Generator>
+class CountingGenerator {
+public:
+    using result_type = typename Generator::result_type;
+    explicit CountingGenerator(Generator& generator) : m_generator(generator) {}
+    static constexpr result_type min() { return Generator::min(); }
+    static constexpr result_type max() { return Generator::max(); }
+    result_type operator()() {
+        ++m_draws;
+        return m_generator();
+    }
+    [[nodiscard]] int draws() const { return m_draws; }
+
+private:
+    Generator& m_generator;
+    int m_draws = 0;
+};
+
+} // namespace
+
+TEST(FreshMt19937, OutputsEqualAFreshStdMt19937) {
+    // 300 outputs cross the point where the lazy twist hands over to a full generator.
+    for (const std::uint32_t seed : testSeeds()) {
+        FreshMt19937 fresh(seed);
+        std::mt19937 reference(seed);
+        for (int k = 0; k < 300; ++k) {
+            ASSERT_EQ(fresh(), reference()) << "seed " << seed << " output " << k;
+        }
+    }
+}
+
+TEST(FreshMt19937, UniformDrawsEqualThoseOfStdMt19937) {
+    struct Range {
+        int min;
+        int max;
+    };
+    // Small game ranges, the full int range, and one where about a quarter of the raw outputs
+    // are rejected, so the distribution often needs a second or third output.
+    const Range ranges[] = {{0, 7}, {0, 25}, {3, 12}, {5, 5}, {INT_MIN, INT_MAX}, {INT_MIN, (1 << 30) - 1}};
+    int multiDrawCalls = 0;
+    for (const Range range : ranges) {
+        for (const std::uint32_t seed : testSeeds()) {
+            FreshMt19937 fresh(seed);
+            std::mt19937 reference(seed);
+            CountingGenerator<FreshMt19937> counted(fresh);
+            for (int call = 0; call < 4; ++call) {
+                std::uniform_int_distribution<int> freshDistribution(range.min, range.max);
+                std::uniform_int_distribution<int> referenceDistribution(range.min, range.max);
+                const int before = counted.draws();
+                ASSERT_EQ(freshDistribution(counted), referenceDistribution(reference))
+                    << "seed " << seed << " range [" << range.min << ", " << range.max << "] call " << call;
+                multiDrawCalls += counted.draws() - before > 1 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(multiDrawCalls, 100);
+}
