@@ -56,17 +56,23 @@ mix() {
     fi
 }
 
-# finish MIX NAME [ENCODER OPTIONS...] : normalise MIX and write OUT_DIR/NAME (format by extension).
+# finish MIX NAME MAX_SECONDS [ENCODER OPTIONS...] : normalise MIX and write OUT_DIR/NAME (format
+# by extension); fails when the result is not shorter than MAX_SECONDS.
 finish() {
-    local mix=$1 name=$2
-    shift 2
-    local gain
+    local mix=$1 name=$2 max=$3
+    shift 3
+    local gain length
     local raw=(-t raw -e signed-integer -b 32 -L -c 1 -r "$rate")
     sx "$mix" "${raw[@]}" "$work/weighted.raw" highpass 38 treble 4 1681
     sx "$mix" "${raw[@]}" "$work/plain.raw"
     gain=$("$python" "$here/loudness.py" "$work/weighted.raw" "$work/plain.raw" "$target_db" "$ceiling_db")
     sx "$mix" -r "$rate" -c 1 "$@" "$out/$name" gain "$gain"
-    echo "  $name ($(soxi -D "$out/$name" | awk '{ printf "%.2f s", $1 }'), gain $gain dB)"
+    length=$(soxi -D "$out/$name")
+    if ! awk -v l="$length" -v m="$max" 'BEGIN { exit !(l < m) }'; then
+        echo "make-sounds: $name lasts $length s, it must stay under $max s" >&2
+        exit 1
+    fi
+    echo "  $name ($(awk -v l="$length" 'BEGIN { printf "%.2f s", l }'), gain $gain dB)"
 }
 
 # click: a short wooden tap, a quick downward sweep with a soft overtone.
@@ -74,7 +80,7 @@ click() {
     sx -n "${fmt[@]}" "$work/c1.wav" synth 0.09 sine 1500/950 fade h 0.002 fade l 0 0.09 0.09
     sx -n "${fmt[@]}" "$work/c2.wav" synth 0.05 sine 3100/2000 fade h 0.001 fade l 0 0.05 0.05
     sx -m -v 1 "$work/c1.wav" -v 0.25 "$work/c2.wav" "${fmt[@]}" "$work/click.wav" lowpass 5000
-    finish "$work/click.wav" click.mp3 -C 128
+    finish "$work/click.wav" click.mp3 0.3 -C 128
 }
 
 # back: two quick notes falling a fourth (E6, B5).
@@ -82,7 +88,7 @@ back() {
     note "$work/b1.wav" 0.000 1318.51 0.16 1.0
     note "$work/b2.wav" 0.075 987.77 0.18 1.0
     mix "$work/back.wav" "$work/b1.wav" "$work/b2.wav"
-    finish "$work/back.wav" back.wav -b 16
+    finish "$work/back.wav" back.wav 0.3 -b 16
 }
 
 # wrong: a muted low "uh-oh", a minor third falling (E4, C#4), triangle tone through a low-pass.
@@ -91,7 +97,7 @@ wrong() {
     note "$work/w2.wav" 0.100 277.18 0.18 1.0 triangle 0.5
     mix "$work/w.wav" "$work/w1.wav" "$work/w2.wav"
     sx "$work/w.wav" "${fmt[@]}" "$work/wrong.wav" lowpass 1400
-    finish "$work/wrong.wav" wrong.wav -b 16
+    finish "$work/wrong.wav" wrong.wav 0.3 -b 16
 }
 
 # hint: a small sparkle, three high notes rising (G6, B6, D7).
@@ -100,7 +106,7 @@ hint() {
     note "$work/h2.wav" 0.06 1975.53 0.30 0.8 sine 0.6
     note "$work/h3.wav" 0.12 2349.32 0.38 0.9 sine 0.6
     mix "$work/hint.wav" "$work/h1.wav" "$work/h2.wav" "$work/h3.wav"
-    finish "$work/hint.wav" hint.wav -b 16
+    finish "$work/hint.wav" hint.wav 1.0 -b 16
 }
 
 # start: a gentle two-note chime rising a fourth (G5, C6).
@@ -108,7 +114,7 @@ start() {
     note "$work/s1.wav" 0.00 783.99 1.10 0.9
     note "$work/s2.wav" 0.22 1046.50 1.20 1.0
     mix "$work/start.wav" "$work/s1.wav" "$work/s2.wav"
-    finish "$work/start.wav" start.ogg -C 5
+    finish "$work/start.wav" start.ogg 2.0 -C 5
 }
 
 # launch: a bright welcome, C major rising (C5 E5 G5 C6) over a soft low C.
@@ -119,7 +125,7 @@ launch() {
     note "$work/l3.wav" 0.22 783.99 0.90 0.8
     note "$work/l4.wav" 0.33 1046.50 1.10 0.9
     mix "$work/launch.wav" "$work/l0.wav" "$work/l1.wav" "$work/l2.wav" "$work/l3.wav" "$work/l4.wav"
-    finish "$work/launch.wav" launch.mp3 -C 128
+    finish "$work/launch.wav" launch.mp3 2.0 -C 128
 }
 
 # win: a rising arpeggio (C5 E5 G5 C6 E6) landing on a ringing C major chord with a sparkle.
@@ -138,7 +144,7 @@ win() {
     note "$work/c4.wav" 0.50 2093.00 0.60 0.25 sine 0.4
     note "$work/c5.wav" 0.56 2637.02 0.60 0.20 sine 0.4
     mix "$work/win.wav" "${parts[@]}" "$work"/c[0-5].wav
-    finish "$work/win.wav" win.ogg -C 5
+    finish "$work/win.wav" win.ogg 2.0 -C 5
 }
 
 mkdir -p "$out"
