@@ -1,0 +1,352 @@
+#include "ScopedTempDirectory.hpp"
+#include "engine/Log.hpp"
+#include "engine/MemorySettingsStore.hpp"
+#include "engine/SqliteSettingsStore.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Collects the log lines written while it lives.
+class LogLines {
+public:
+    LogLines()
+        : m_capture([this](std::string_view tag, std::string_view message) {
+              m_lines.push_back(std::string(tag) + ": " + std::string(message));
+          }) {}
+    [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+    engine::Log::ScopedCapture m_capture;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// A second, raw connection to the store file, as another process would hold it.
+struct RawConnection {
+    explicit RawConnection(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &handle); }
+    ~RawConnection() { sqlite3_close(handle); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    int exec(const std::string& sql) const { return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr); }
+    [[nodiscard]] std::string single(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        std::string result;
+        if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+    sqlite3* handle = nullptr;
+};
+
+std::vector<std::filesystem::path> corruptCopies(const std::filesystem::path& store) {
+    std::vector<std::filesystem::path> copies;
+    const std::regex name(std::regex_replace(store.filename().string(), std::regex(R"(\.)"), R"(\.)") +
+                          R"(\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
+    for (const auto& entry : std::filesystem::directory_iterator(store.parent_path())) {
+        if (std::regex_match(entry.path().filename().string(), name)) {
+            copies.push_back(entry.path());
+        }
+    }
+    return copies;
+}
+
+// The semantics both stores share, run against each.
+class StoreFactory {
+public:
+    virtual ~StoreFactory() = default;
+    virtual std::unique_ptr<engine::SettingsStore> make() = 0;
+};
+
+class MemoryFactory final : public StoreFactory {
+public:
+    std::unique_ptr<engine::SettingsStore> make() override { return std::make_unique<engine::MemorySettingsStore>(); }
+};
+
+class SqliteFactory final : public StoreFactory {
+public:
+    std::unique_ptr<engine::SettingsStore> make() override {
+        return std::make_unique<engine::SqliteSettingsStore>(m_directory.path() / "settings.db");
+    }
+
+private:
+    ScopedTempDirectory m_directory;
+};
+
+class SettingsStoreSemantics : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::string(GetParam()) == "memory") {
+            m_factory = std::make_unique<MemoryFactory>();
+        } else {
+            m_factory = std::make_unique<SqliteFactory>();
+        }
+        store = m_factory->make();
+    }
+
+    std::unique_ptr<StoreFactory> m_factory;
+    std::unique_ptr<engine::SettingsStore> store;
+};
+
+} // namespace
+
+TEST_P(SettingsStoreSemantics, AbsentKeysReadTheirDefault) {
+    EXPECT_EQ(store->getIntegerForKey("total-coins", -1), -1);
+    EXPECT_TRUE(store->getBoolForKey("sounds-enabled", true));
+    EXPECT_EQ(store->getStringForKey("level-mode", "Grid-5"), "Grid-5");
+    EXPECT_TRUE(store->allEntries().empty());
+}
+
+TEST_P(SettingsStoreSemantics, ReadsSeeTheLastWriteAtOnce) {
+    store->setIntegerForKey("total-coins", 100);
+    EXPECT_EQ(store->getIntegerForKey("total-coins", 0), 100);
+    store->setIntegerForKey("total-coins", 90);
+    EXPECT_EQ(store->getIntegerForKey("total-coins", 0), 90);
+    store->setBoolForKey("sounds-enabled", false);
+    EXPECT_FALSE(store->getBoolForKey("sounds-enabled", true));
+    store->setStringForKey("level-category", "TV SHOWS");
+    EXPECT_EQ(store->getStringForKey("level-category", "ANIMALS"), "TV SHOWS");
+}
+
+TEST_P(SettingsStoreSemantics, ValueOfAnotherTypeReadsAsTheDefault) {
+    store->setIntegerForKey("int", 1);
+    store->setBoolForKey("bool", true);
+    store->setStringForKey("string", "1");
+    EXPECT_FALSE(store->getBoolForKey("int", false));
+    EXPECT_EQ(store->getStringForKey("int", "d"), "d");
+    EXPECT_EQ(store->getIntegerForKey("bool", 7), 7);
+    EXPECT_EQ(store->getStringForKey("bool", "d"), "d");
+    EXPECT_EQ(store->getIntegerForKey("string", 7), 7);
+    EXPECT_FALSE(store->getBoolForKey("string", false));
+    // A later write of another type replaces the value and its type.
+    store->setStringForKey("int", "now a string");
+    EXPECT_EQ(store->getIntegerForKey("int", 7), 7);
+    EXPECT_EQ(store->getStringForKey("int", ""), "now a string");
+}
+
+TEST_P(SettingsStoreSemantics, StringsAreStoredByteForByte) {
+    const std::string values[] = {
+        "",
+        R"(it's "quoted"; DROP TABLE settings; --)",
+        "?1 ?2 :key @value $x",
+        "Žluťoučký kůň úpěl ďábelské ódy 🐴",
+        std::string(100000, 'x'),
+        "line\nbreak\ttab",
+    };
+    int index = 0;
+    for (const std::string& value : values) {
+        const std::string key = "key '" + std::to_string(index++) + "\"";
+        store->setStringForKey(key, value);
+        EXPECT_EQ(store->getStringForKey(key, "default"), value);
+    }
+    store->setStringForKey("", "empty key");
+    EXPECT_EQ(store->getStringForKey("", ""), "empty key");
+}
+
+TEST_P(SettingsStoreSemantics, AllEntriesListsEveryKeyTypedInKeyOrder) {
+    store->setStringForKey("b", "text");
+    store->setIntegerForKey("a", -5);
+    store->setBoolForKey("c", false);
+    store->setIntegerForKey("a", 6);
+    const std::vector<engine::SettingsEntry> entries = store->allEntries();
+    ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(entries[0].key, "a");
+    EXPECT_EQ(std::get<int>(entries[0].value), 6);
+    EXPECT_EQ(entries[1].key, "b");
+    EXPECT_EQ(std::get<std::string>(entries[1].value), "text");
+    EXPECT_EQ(entries[2].key, "c");
+    EXPECT_FALSE(std::get<bool>(entries[2].value));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStores, SettingsStoreSemantics, ::testing::Values("memory", "sqlite"),
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return std::string(paramInfo.param);
+                         });
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    [[nodiscard]] std::filesystem::path storePath() const { return directory.path() / "settings.db"; }
+
+    void writeSampleValues() const {
+        engine::SqliteSettingsStore store(storePath());
+        store.setIntegerForKey("total-coins", 140);
+        store.setBoolForKey("sounds-enabled", false);
+        store.setStringForKey("Level-3-Grid-5-grid", R"([["A"]])");
+    }
+
+    static void expectSampleValues(const engine::SettingsStore& store) {
+        EXPECT_EQ(store.getIntegerForKey("total-coins", 0), 140);
+        EXPECT_FALSE(store.getBoolForKey("sounds-enabled", true));
+        EXPECT_EQ(store.getStringForKey("Level-3-Grid-5-grid", ""), R"([["A"]])");
+    }
+
+    ScopedTempDirectory directory;
+};
+
+TEST_F(SqliteSettingsStoreTest, ValuesPersistAcrossReopen) {
+    writeSampleValues();
+    const engine::SqliteSettingsStore reopened(storePath());
+    EXPECT_TRUE(reopened.isOpen());
+    expectSampleValues(reopened);
+    EXPECT_EQ(reopened.allEntries().size(), 3U);
+}
+
+TEST_F(SqliteSettingsStoreTest, EachWriteIsCommittedBeforeTheSetterReturns) {
+    engine::SqliteSettingsStore writer(storePath());
+    writer.setIntegerForKey("total-coins", 60);
+    // Another connection sees it while the writer is still open, before any close or flush.
+    const engine::SqliteSettingsStore reader(storePath());
+    EXPECT_EQ(reader.getIntegerForKey("total-coins", 0), 60);
+    const RawConnection raw(storePath());
+    EXPECT_EQ(raw.single("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqliteSettingsStoreTest, ManyKeysRoundTrip) {
+    {
+        engine::SqliteSettingsStore store(storePath());
+        for (int i = 0; i < 1000; ++i) {
+            store.setIntegerForKey("Level-" + std::to_string(i) + "-time", i * 3);
+        }
+    }
+    const engine::SqliteSettingsStore reopened(storePath());
+    ASSERT_EQ(reopened.allEntries().size(), 1000U);
+    for (int i = 0; i < 1000; i += 37) {
+        EXPECT_EQ(reopened.getIntegerForKey("Level-" + std::to_string(i) + "-time", -1), i * 3);
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, MissingFolderIsCreated) {
+    const std::filesystem::path nested = directory.path() / "data" / "veka" / "settings.db";
+    {
+        engine::SqliteSettingsStore store(nested);
+        store.setIntegerForKey("total-coins", 5);
+    }
+    EXPECT_EQ(engine::SqliteSettingsStore(nested).getIntegerForKey("total-coins", 0), 5);
+}
+
+TEST_F(SqliteSettingsStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
+    enum class Damage { Garbage, Truncated, Directory };
+    for (const Damage damage : {Damage::Garbage, Damage::Truncated, Damage::Directory}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        const ScopedTempDirectory folder;
+        const std::filesystem::path path = folder.path() / "settings.db";
+        std::string originalBytes;
+        if (damage == Damage::Garbage) {
+            originalBytes = std::string("this is not a database, just bytes") + '\x01' + '\x02' + '\xff';
+            originalBytes += std::string(5000, 'z');
+            folder.writeFile("settings.db", originalBytes);
+        } else if (damage == Damage::Truncated) {
+            {
+                engine::SqliteSettingsStore store(path);
+                for (int i = 0; i < 300; ++i) {
+                    store.setStringForKey("key-" + std::to_string(i),
+                                          std::string(200, static_cast<char>('a' + i % 26)));
+                }
+            }
+            std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+            originalBytes = readFile(path);
+        } else {
+            std::filesystem::create_directory(path);
+            folder.writeFile("settings.db/inside.txt", "kept");
+        }
+
+        const LogLines log;
+        {
+            engine::SqliteSettingsStore store(path);
+            EXPECT_TRUE(store.isOpen());
+            EXPECT_TRUE(store.allEntries().empty());
+            store.setIntegerForKey("total-coins", 100);
+        }
+        ASSERT_EQ(log.lines().size(), 1U);
+        EXPECT_NE(log.lines()[0].find("moved aside"), std::string::npos) << log.lines()[0];
+
+        const std::vector<std::filesystem::path> copies = corruptCopies(path);
+        ASSERT_EQ(copies.size(), 1U);
+        if (damage == Damage::Directory) {
+            EXPECT_EQ(readFile(copies[0] / "inside.txt"), "kept");
+        } else {
+            EXPECT_EQ(readFile(copies[0]), originalBytes);
+        }
+        EXPECT_EQ(engine::SqliteSettingsStore(path).getIntegerForKey("total-coins", 0), 100);
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, SecondCorruptFileInOneSecondGetsItsOwnName) {
+    for (int round = 0; round < 2; ++round) {
+        directory.writeFile("settings.db", std::string(4096, '\x7f'));
+        const LogLines log;
+        const engine::SqliteSettingsStore store(storePath());
+        EXPECT_TRUE(store.isOpen());
+    }
+    EXPECT_EQ(corruptCopies(storePath()).size(), 2U);
+}
+
+TEST_F(SqliteSettingsStoreTest, ReadOnlyStoreServesWritesForThisRunOnly) {
+    writeSampleValues();
+    {
+        const LogLines log;
+        engine::SqliteSettingsStore store(storePath(), {true, 300});
+        expectSampleValues(store);
+        store.setIntegerForKey("total-coins", 90);
+        EXPECT_EQ(store.getIntegerForKey("total-coins", 0), 90);
+        ASSERT_EQ(log.lines().size(), 1U);
+        EXPECT_NE(log.lines()[0].find("cannot store 'total-coins'"), std::string::npos) << log.lines()[0];
+    }
+    expectSampleValues(engine::SqliteSettingsStore(storePath()));
+}
+
+TEST_F(SqliteSettingsStoreTest, LockedStoreLogsFailedWritesAndKeepsServingThem) {
+    writeSampleValues();
+    engine::SqliteSettingsStore store(storePath(), {false, 0});
+    const RawConnection other(storePath());
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    {
+        const LogLines log;
+        store.setIntegerForKey("total-coins", 75);
+        EXPECT_EQ(store.getIntegerForKey("total-coins", 0), 75);
+        EXPECT_EQ(log.lines().size(), 1U);
+    }
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+    store.setIntegerForKey("total-coins", 70);
+    EXPECT_EQ(engine::SqliteSettingsStore(storePath()).getIntegerForKey("total-coins", 0), 70);
+}
+
+TEST_F(SqliteSettingsStoreTest, StoreThatCannotBeOpenedLivesInMemory) {
+    // A regular file where the store's folder should be.
+    directory.writeFile("not-a-folder", "x");
+    const LogLines log;
+    engine::SqliteSettingsStore store(directory.path() / "not-a-folder" / "settings.db");
+    EXPECT_FALSE(store.isOpen());
+    store.setStringForKey("level-mode", "Grid-7");
+    EXPECT_EQ(store.getStringForKey("level-mode", ""), "Grid-7");
+    EXPECT_GE(log.lines().size(), 2U);
+}
+
+TEST_F(SqliteSettingsStoreTest, RowsOfUnknownTypeAreSkipped) {
+    writeSampleValues();
+    {
+        const RawConnection raw(storePath());
+        ASSERT_EQ(raw.exec("INSERT INTO settings VALUES ('float', 'real', 1.5), ('badint', 'int', 'text'), "
+                           "('bigint', 'int', 5000000000), ('badbool', 'bool', 2), ('blob', 'string', x'00')"),
+                  SQLITE_OK);
+    }
+    const LogLines log;
+    const engine::SqliteSettingsStore store(storePath());
+    expectSampleValues(store);
+    EXPECT_EQ(store.allEntries().size(), 3U);
+    EXPECT_EQ(log.lines().size(), 1U);
+}
