@@ -9,7 +9,7 @@ import math
 import cairo
 
 import shapes
-from palette import WHITE, SHADOW, GOLD, GOLD_DEEP, SUN, lighter, darker
+from palette import SHADOW, GOLD, GOLD_DEEP, SUN, lighter, darker
 
 
 def with_drop(ctx, draw, colour, drop, alpha=0.30):

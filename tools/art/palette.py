@@ -45,7 +45,6 @@ GOLD_DEEP = hex_colour("#D98C0F")
 # Cool accents.
 SKY = hex_colour("#2FA3F2")
 ROYAL = hex_colour("#3D63E0")
-TEAL = hex_colour("#1FB5A8")
 GREEN = hex_colour("#33B864")
 VIOLET = hex_colour("#8A52D9")
 

@@ -14,9 +14,9 @@ import cairo
 
 import icons
 import shapes
-from palette import (AMBER, BLACK, CORAL, CREAM, CREAM_SHADE, GOLD, GOLD_DEEP, GREEN, INDIGO,
-                     INDIGO_DEEP, INDIGO_LIGHT, INDIGO_MIST, INDIGO_NIGHT, ORANGE, ROYAL, SHADOW,
-                     SKY, SUN, TEAL, VIOLET, WHITE, darker, hex_colour, lighter, mix)
+from palette import (AMBER, CORAL, CREAM, CREAM_SHADE, GOLD, GOLD_DEEP, GREEN, INDIGO, INDIGO_DEEP,
+                     INDIGO_LIGHT, INDIGO_MIST, INDIGO_NIGHT, ORANGE, ROYAL, SHADOW, SKY, SUN, VIOLET,
+                     WHITE, darker, hex_colour, lighter)
 
 PICTURES = []
 
@@ -344,7 +344,9 @@ def trophy(ctx, w, h):
         ctx.save()
         ctx.translate(cx + side * w * 0.30, h * 0.26)
         ctx.scale(w * 0.17, h * 0.14)
-        ctx.arc(0, 0, 1, math.radians(-90), math.radians(90)) if side > 0 else \
+        if side > 0:
+            ctx.arc(0, 0, 1, math.radians(-90), math.radians(90))
+        else:
             ctx.arc_negative(0, 0, 1, math.radians(-90), math.radians(90))
         ctx.restore()
         ctx.set_source(gold_face)
@@ -352,7 +354,7 @@ def trophy(ctx, w, h):
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         ctx.stroke()
     # Cup.
-    top, rim_y = h * 0.08, h * 0.12
+    rim_y = h * 0.12
 
     def cup(c):
         c.move_to(cx - w * 0.33, rim_y)
@@ -373,7 +375,6 @@ def trophy(ctx, w, h):
     ctx.stroke()
     icons.star(ctx, cx + w * 0.02, h * 0.31 + h * 0.008, w * 0.12, darker(GOLD_DEEP, 0.15))
     icons.star(ctx, cx + w * 0.02, h * 0.31, w * 0.12, lighter(SUN, 0.55))
-    del top
 
 
 def _plate(name, base):
