@@ -20,12 +20,17 @@ public:
     [[nodiscard]] Filter getFilter() const;
     /// Sampling for both minification and magnification; edges always clamp.
     void setFilter(Filter filter);
+    /// Pixels that make one point when a sprite shows this texture; 0 (the default) means the
+    /// director's content scale factor. Render targets use 1: they are painted in points.
+    [[nodiscard]] float getPixelsPerPoint() const;
+    void setPixelsPerPoint(float pixelsPerPoint);
 
 private:
     int m_pixelWidth;
     int m_pixelHeight;
     bool m_opaque;
     Filter m_filter = Filter::Linear;
+    float m_pixelsPerPoint = 0.0f;
 };
 
 } // namespace engine

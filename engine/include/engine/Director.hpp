@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/ActionManager.hpp"
+#include "engine/Application.hpp"
+#include "engine/DrawList.hpp"
+#include "engine/DrawListBuilder.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/Scheduler.hpp"
+#include "engine/Size.hpp"
+#include "engine/Vec2.hpp"
+#include "engine/View.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetFiles;
+class AudioEngine;
+class Backend;
+class Node;
+class PlatformServices;
+class Scene;
+class SettingsStore;
+class TransitionFade;
+
+/// The engine's centre: view, running scene, overlay root, clock, scheduler, actions, events
+/// and the platform services. The application (or a test fixture) constructs one; while it
+/// lives, getInstance() returns it. One frame is one mainLoop(dt).
+class Director {
+public:
+    /// The live director, or nullptr.
+    [[nodiscard]] static Director* getInstance();
+
+    /// Draws through `backend`, which must outlive the director.
+    explicit Director(Backend& backend);
+    /// Draws through `backend`, owned.
+    explicit Director(std::unique_ptr<Backend> backend);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // --- View ----------------------------------------------------------------------------
+
+    /// nullptr until a view is installed.
+    [[nodiscard]] View* getView() const;
+    void setView(std::unique_ptr<View> view);
+    /// The design size (480 x 320 once the design resolution is set).
+    [[nodiscard]] Size getWinSize() const;
+    [[nodiscard]] Size getVisibleSize() const;
+    [[nodiscard]] Vec2 getVisibleOrigin() const;
+    /// Image pixels per point: a picture's content size is its pixel size divided by it.
+    void setContentScaleFactor(float factor);
+    [[nodiscard]] float getContentScaleFactor() const;
+    /// Seconds per frame the platform loop aims for.
+    void setAnimationInterval(float seconds);
+    [[nodiscard]] float getAnimationInterval() const;
+    void setSurfaceAttributes(const SurfaceAttributes& attributes);
+    [[nodiscard]] const SurfaceAttributes& getSurfaceAttributes() const;
+
+    // --- Scenes --------------------------------------------------------------------------
+
+    /// Runs the first scene at once. Ignored (logged) when a scene runs already.
+    void runWithScene(std::unique_ptr<Scene> scene);
+    /// Replaces the running scene at the next frame; pass a TransitionFade to fade. The
+    /// replaced scene is destroyed with everything in it. A later call before that frame wins.
+    void replaceScene(std::unique_ptr<Scene> scene);
+    /// The scene that runs (during a fade, the incoming one), or nullptr.
+    [[nodiscard]] Scene* getRunningScene() const;
+    /// True while a fade runs.
+    [[nodiscard]] bool isInTransition() const;
+    /// The root drawn above every scene (for the service stand-ins); always running.
+    [[nodiscard]] Node* getOverlayRoot() const;
+
+    // --- Frame loop ------------------------------------------------------------------------
+
+    /// One frame of `dt` seconds: the pending scene, the fade, per-frame updates, scheduled
+    /// steps and actions of running nodes, drawing, then destruction of removed nodes. Does
+    /// nothing while stopped or after end().
+    void mainLoop(float dt);
+    /// While stopped nothing advances and nothing is drawn.
+    void stopAnimation();
+    void startAnimation();
+    [[nodiscard]] bool isAnimationStopped() const;
+    /// Ends the engine: frames no longer run; the platform loop should quit.
+    void end();
+    [[nodiscard]] bool hasEnded() const;
+    /// Seconds the clock advanced since the director was made.
+    [[nodiscard]] double getTotalTime() const;
+    [[nodiscard]] unsigned long getTotalFrames() const;
+    /// True inside mainLoop.
+    [[nodiscard]] bool isInFrame() const;
+    /// Takes a detached node to destroy at the end of the frame (at once outside every frame and
+    /// dispatch, when that is safe).
+    void retireNode(std::unique_ptr<Node> node);
+    /// Queues the painting of a render target for the next frame drawn.
+    void queueRenderTargetPass(RenderTargetPass pass);
+    /// The node tree as JSON (see SceneDump).
+    [[nodiscard]] std::string dumpJson() const;
+    /// The list handed to the backend in the last frame.
+    [[nodiscard]] const DrawList& getLastDrawList() const;
+
+    // --- Services ------------------------------------------------------------------------
+
+    [[nodiscard]] Backend& getBackend() const;
+    [[nodiscard]] Scheduler& getScheduler();
+    [[nodiscard]] ActionManager& getActionManager();
+    [[nodiscard]] EventDispatcher& getEventDispatcher();
+    /// Installed by the application or a test fixture; nullptr until then.
+    void setSettingsStore(std::unique_ptr<SettingsStore> settings);
+    [[nodiscard]] SettingsStore* getSettings() const;
+    void setAssetFiles(std::unique_ptr<AssetFiles> files);
+    [[nodiscard]] AssetFiles* getAssetFiles() const;
+    void setAudioEngine(std::unique_ptr<AudioEngine> audio);
+    [[nodiscard]] AudioEngine* getAudioEngine() const;
+    void setPlatformServices(std::unique_ptr<PlatformServices> platform);
+    [[nodiscard]] PlatformServices* getPlatformServices() const;
+
+private:
+    void applyPendingScene();
+    void startTransition(std::unique_ptr<TransitionFade> transition);
+    void advanceTransition(double dt);
+    void finishTransition();
+    void buildDrawList();
+    void appendFade(float alpha);
+    void purgeRetiredNodes();
+    void updateSceneGraphRoots();
+
+    std::unique_ptr<Backend> m_ownedBackend;
+    Backend* m_backend;
+    // Services outlive the scenes: declared first, destroyed last.
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<AssetFiles> m_assetFiles;
+    std::unique_ptr<AudioEngine> m_audio;
+    std::unique_ptr<PlatformServices> m_platform;
+    Scheduler m_scheduler;
+    ActionManager m_actionManager;
+    EventDispatcher m_eventDispatcher;
+    std::unique_ptr<View> m_view;
+    SurfaceAttributes m_surfaceAttributes;
+    float m_contentScaleFactor = 1.0f;
+    float m_animationInterval = 1.0f / 60.0f;
+
+    std::vector<std::unique_ptr<Node>> m_retired;
+    std::unique_ptr<Node> m_overlayRoot;
+    std::unique_ptr<Scene> m_runningScene;
+    std::unique_ptr<Scene> m_pendingScene;
+    std::unique_ptr<Scene> m_outgoingScene;
+    float m_fadeDuration = 0.0f;
+    double m_fadeElapsed = 0.0;
+    Color3B m_fadeColor = Color3B::Black;
+    bool m_inTransition = false;
+
+    std::vector<RenderTargetPass> m_pendingPasses;
+    DrawList m_drawList;
+    DrawListBuilder m_builder;
+    double m_totalTime = 0.0;
+    unsigned long m_totalFrames = 0;
+    bool m_stopped = false;
+    bool m_ended = false;
+    bool m_inFrame = false;
+};
+
+} // namespace engine

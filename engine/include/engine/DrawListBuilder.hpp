@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/DrawList.hpp"
+
+#include <cstddef>
+
+namespace engine {
+
+/// Fills a DrawList frame after frame, reusing the storage of earlier frames so a steady scene
+/// allocates nothing. Each add returns a command slot to fill; slots keep their old contents'
+/// capacity, so fill every field.
+class DrawListBuilder {
+public:
+    /// Starts a frame: the list is emptied (logically) and takes the view mapping.
+    void begin(DrawList& list, const ViewMapping& view);
+    /// Drops the slots of earlier frames that this frame did not use.
+    void finish();
+
+    /// A triangle batch with no vertices yet.
+    TriangleBatch& addTriangles();
+    SpriteQuad& addSprite();
+    TextQuad& addText();
+    RenderTargetPass& addRenderTargetPass();
+    /// The number of commands added in this frame.
+    [[nodiscard]] std::size_t getCommandCount() const;
+
+private:
+    template <typename T>
+    T& slot();
+
+    DrawList* m_list = nullptr;
+    std::size_t m_count = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/EventListenerCustom.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/Touch.hpp"
+#include "engine/Vec2.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Event;
+class EventListener;
+class EventListenerTouchOneByOne;
+class Node;
+
+/// Delivers touches, keys and custom events to registered listeners.
+///
+/// Order: fixed priorities below 0 (lowest first), then scene-graph listeners (the node drawn on
+/// top first: overlay nodes before the scene; several listeners of one node in the order they
+/// were added), then fixed priorities above 0 (lowest first). Adding a listener during a
+/// dispatch takes effect after it; removing one takes effect at once (it hears nothing more) and
+/// its destruction waits until no dispatch is running, so a listener may remove itself from its
+/// own handler.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    /// Registers a listener bound to `node`; it hears events while the node is running and is
+    /// removed with the node. Returns the listener, still owned by the dispatcher.
+    template <typename T>
+    T* addEventListenerWithSceneGraphPriority(std::unique_ptr<T> listener, Node* node);
+    /// Registers a listener at a fixed priority (not 0; 0 is logged and taken as 1).
+    template <typename T>
+    T* addEventListenerWithFixedPriority(std::unique_ptr<T> listener, int fixedPriority);
+    /// A custom-event listener at fixed priority 1.
+    EventListenerCustom* addCustomEventListener(const std::string& eventName, EventListenerCustom::Handler handler);
+
+    /// Unregisters a listener. Safe with a pointer that is no longer registered (already removed
+    /// with its node, say): then nothing happens.
+    void removeEventListener(EventListener* listener);
+    /// Unregisters every listener bound to `node` (and to its descendants when `recursive`).
+    void removeEventListenersForTarget(Node* node, bool recursive);
+    void removeCustomEventListeners(const std::string& eventName);
+    void removeAllEventListeners();
+
+    /// One phase of the one touch, in scene points. A Began while a touch is in progress first
+    /// cancels that touch. Moved, Ended and Cancelled without a touch in progress are ignored.
+    /// Returns whether some listener holds the touch (claimed it in Began, or still holds it).
+    bool dispatchTouch(TouchPhase phase, Vec2 location);
+    /// A key pressed (`pressed` true) or released.
+    void dispatchKey(KeyCode keyCode, bool pressed);
+    /// Calls every listener of that name.
+    void dispatchCustomEvent(const std::string& eventName);
+
+    /// Sends "cancelled" to `listener` if it holds the touch in progress, and lets it go.
+    void cancelTouch(EventListenerTouchOneByOne* listener);
+    /// Sends "cancelled" to every holder of the touch in progress except `keeper`, which keeps
+    /// hearing it (a list that turns a press on an item into a scroll).
+    void cancelTouchForOthers(const EventListenerTouchOneByOne* keeper);
+    /// While blocked (during a scene transition) touches are ignored; blocking cancels the touch
+    /// in progress.
+    void setTouchesBlocked(bool blocked);
+    [[nodiscard]] bool areTouchesBlocked() const;
+    /// The touch in progress, or nullptr.
+    [[nodiscard]] const Touch* getCurrentTouch() const;
+
+    /// The trees walked for scene-graph order, topmost first (the overlay, then the scene).
+    void setSceneGraphRoots(std::vector<Node*> roots);
+    /// Called by a node's destructor: frees listeners that were bound to it.
+    void forgetNode(const Node* node);
+    /// Registered listeners, for tests and the node count checks.
+    [[nodiscard]] std::size_t getListenerCount() const;
+
+private:
+    EventListener* registerListener(std::unique_ptr<EventListener> listener, Node* node, int fixedPriority,
+                                    bool sceneGraph);
+    std::vector<EventListener*> listenersInOrder(int typeMask) const;
+    void sceneGraphOrder(Node* node, const std::unordered_map<const Node*, std::vector<EventListener*>>& byNode,
+                         std::vector<EventListener*>& out) const;
+    void unregister(EventListener* listener);
+    void deliverToHolders(TouchPhase phase);
+    void endTouch();
+    void collectGarbage();
+
+    struct DispatchScope;
+
+    std::vector<std::unique_ptr<EventListener>> m_listeners;
+    std::vector<std::unique_ptr<EventListener>> m_added;
+    std::vector<std::unique_ptr<EventListener>> m_removed;
+    std::vector<Node*> m_roots;
+    std::optional<Touch> m_touch;
+    std::vector<EventListenerTouchOneByOne*> m_holders;
+    unsigned long m_nextOrder = 1;
+    int m_dispatchDepth = 0;
+    int m_nextTouchId = 1;
+    bool m_touchesBlocked = false;
+};
+
+template <typename T>
+T* EventDispatcher::addEventListenerWithSceneGraphPriority(std::unique_ptr<T> listener, Node* node) {
+    static_assert(std::is_base_of_v<EventListener, T>, "listeners derive from EventListener");
+    return static_cast<T*>(registerListener(std::move(listener), node, 0, true));
+}
+
+template <typename T>
+T* EventDispatcher::addEventListenerWithFixedPriority(std::unique_ptr<T> listener, int fixedPriority) {
+    static_assert(std::is_base_of_v<EventListener, T>, "listeners derive from EventListener");
+    return static_cast<T*>(registerListener(std::move(listener), nullptr, fixedPriority, false));
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Color.hpp"
+#include "engine/Layer.hpp"
+
+#include <memory>
+
+namespace engine {
+
+/// A layer filled with one colour. `create()` / `init()` make it transparent (nothing drawn);
+/// `create(color)` / `initWithColor` fill the window, `create(color, w, h)` a w x h rectangle.
+class LayerColor : public Layer {
+public:
+    [[nodiscard]] static std::unique_ptr<LayerColor> create();
+    [[nodiscard]] static std::unique_ptr<LayerColor> create(Color4B color);
+    [[nodiscard]] static std::unique_ptr<LayerColor> create(Color4B color, float width, float height);
+
+    LayerColor();
+
+    bool init() override;
+    bool initWithColor(Color4B color);
+    bool initWithColor(Color4B color, float width, float height);
+    [[nodiscard]] const char* getTypeName() const override;
+
+    /// The fill's alpha is the node's opacity; its RGB is the node's colour.
+    void setFillColor(Color4B color);
+    [[nodiscard]] Color4B getFillColor() const;
+
+protected:
+    void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
+};
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Backend.hpp"
+#include "engine/DrawList.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// A backend that draws nothing, for tests and benchmarks. Pictures get their real pixel size
+/// from the PNG header under the asset root (or from sizes registered with addPicture); text is
+/// measured as 0.6 x size per character and 1.2 x size per line, wrapped at the width. Every
+/// call is counted.
+class NullBackend final : public Backend {
+public:
+    /// No asset root: only registered pictures load.
+    NullBackend();
+    explicit NullBackend(std::filesystem::path assetRoot);
+
+    std::shared_ptr<Texture> loadTexture(const std::string& file) override;
+    std::shared_ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
+    Size measureText(const TextStyle& style) override;
+    void render(const DrawList& list) override;
+
+    /// Makes `file` load as a picture of that pixel size, without reading any file.
+    void addPicture(const std::string& file, int pixelWidth, int pixelHeight, bool opaque);
+    /// Keep a copy of each rendered list (on by default; benchmarks turn it off).
+    void setKeepLastFrame(bool keep);
+    [[nodiscard]] const DrawList& getLastFrame() const;
+
+    [[nodiscard]] int getLoadTextureCalls() const;
+    [[nodiscard]] int getFailedLoads() const;
+    [[nodiscard]] int getRenderTargetCalls() const;
+    [[nodiscard]] int getMeasureTextCalls() const;
+    [[nodiscard]] int getRenderCalls() const;
+    /// Custom draw steps run so far (render target passes are run against a no-op context).
+    [[nodiscard]] int getCustomStepsRun() const;
+
+private:
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+
+    std::shared_ptr<Texture> pictureFromHeader(const std::string& file);
+
+    std::filesystem::path m_assetRoot;
+    std::map<std::string, Picture> m_registered;
+    std::map<std::string, std::weak_ptr<Texture>> m_loaded;
+    DrawList m_lastFrame;
+    bool m_keepLastFrame = true;
+    int m_loadTextureCalls = 0;
+    int m_failedLoads = 0;
+    int m_renderTargetCalls = 0;
+    int m_measureTextCalls = 0;
+    int m_renderCalls = 0;
+    int m_customStepsRun = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// The per-node timers the director runs each frame: per-frame updates first (in the order
+/// they were scheduled), then keyed steps. Entries of a node that is not running wait (their
+/// time does not advance); unscheduled entries never fire again, even later in the same frame.
+/// Steps scheduled during a tick first run in the next one.
+class Scheduler {
+public:
+    using Step = std::function<void(float)>;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void scheduleUpdate(Node* target);
+    void unscheduleUpdate(Node* target);
+    /// First after `delay`, then every `interval` (each frame for 0), `repeat + 1` times in all
+    /// (`repeat` RepeatForever: no end). Replaces the target's step of the same key. Missed
+    /// intervals of a long frame are fired in the same frame, so a repeating step never drifts.
+    void schedule(Node* target, Step step, float interval, unsigned repeat, float delay, const std::string& key);
+    void unschedule(Node* target, const std::string& key);
+    /// Removes the target's updates and steps.
+    void unscheduleAll(Node* target);
+    [[nodiscard]] bool isScheduled(const Node* target, const std::string& key) const;
+    [[nodiscard]] bool isUpdateScheduled(const Node* target) const;
+    /// Entries alive, for tests and the node-count checks.
+    [[nodiscard]] std::size_t getEntryCount() const;
+
+    /// Runs one frame of `dt` seconds.
+    void tick(double dt);
+
+    static constexpr unsigned RepeatForever = 0xffffffffu;
+
+private:
+    struct Entry {
+        Node* target = nullptr;
+        std::string key;
+        Step step;
+        double interval = 0.0;
+        double delay = 0.0;
+        double elapsed = 0.0;
+        unsigned remaining = 0;
+        bool useDelay = false;
+        bool isUpdate = false;
+        bool alive = true;
+    };
+
+    void add(Entry entry);
+    void fire(Entry& entry, double dt);
+    void prune();
+
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_added;
+    bool m_ticking = false;
+    bool m_needsPrune = false;
+};
+
+} // namespace engine
