@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Size.hpp"
+#include "engine/Vec2.hpp"
+
+namespace engine {
+
+/// One thing the platform reported, in engine terms: the one boundary between SDL events and
+/// the engine's dispatcher.
+struct InputEvent {
+    enum class Type {
+        /// A touch (finger or left mouse button) began, moved, lifted or was taken away by the
+        /// system (focus lost, application sent to the background).
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp,
+        /// Minimised or sent to the background by the system; Foreground undoes it.
+        Background,
+        Foreground,
+        /// The frame changed size; frameSize holds the new size in pixels.
+        Resized,
+        /// The user asked to close the application.
+        Quit,
+    };
+
+    /// Keys the engine tells apart: Back is Escape on desktop and the platform back key on phones.
+    enum class Key { Back, Other };
+
+    Type type = Type::Quit;
+    /// Touch position in frame pixels, origin at the top-left corner, y down (as SDL reports it).
+    Vec2 position;
+    /// Key of KeyDown and KeyUp.
+    Key key = Key::Other;
+    /// Frame size in pixels of Resized.
+    Size frameSize;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Backend.hpp"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class SdlWindow;
+
+/// Draws frames with the window's SDL renderer: triangles and textured quads through
+/// SDL_RenderGeometry, text through SDL_ttf, pictures through SDL_image.
+///
+/// Pictures are loaded once per file and shared; the cache holds them weakly, so a picture is
+/// freed with its last user. A picture with no transparent pixel is drawn without blending
+/// unless its quad is faded. Text is rasterised once per distinct (text, font, pixel size, wrap
+/// width, alignment) at its size on screen and kept while used (least recently used dropped
+/// beyond the capacity). Nothing is read from disk while drawing except a picture's first load
+/// and a label font's first use.
+///
+/// A text quad's rectangle is taken to be the measured text under the node's world scale: its
+/// height against the measured height gives that scale, and with it the pixel size to
+/// rasterise at. Text that wraps measures as wide as its wrap width (or its widest line when a
+/// word is longer), with its lines aligned inside that width.
+class SdlBackend final : public Backend {
+public:
+    struct Config {
+        /// Pictures and label fonts are looked up under this folder; paths leaving it are missing.
+        std::filesystem::path assetRoot;
+        /// The font used when a style names none; empty means assetRoot/fonts/sans-regular.ttf.
+        std::filesystem::path systemFont;
+        /// Distinct rasterised texts kept, beyond those drawn in the last two frames.
+        std::size_t textCacheCapacity = 256;
+    };
+
+    /// Draws with window's renderer; once the window is gone, every call is a no-op.
+    SdlBackend(const SdlWindow& window, Config config);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    std::shared_ptr<Texture> loadTexture(const std::string& file) override;
+    std::shared_ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
+    /// Measured at the pixel size the text has on screen at the current view scale (an
+    /// unscaled node), divided back to points.
+    Size measureText(const TextStyle& style) override;
+    /// Clears the frame to black and runs the commands in order. Also adopts the list's view
+    /// scale for later measurements.
+    void render(const DrawList& list) override;
+
+    /// Pixels per point used by measureText() until the next render(); set it when the view is
+    /// fitted so labels made before the first frame measure as they will be drawn.
+    void setViewScale(float pixelsPerPoint);
+    [[nodiscard]] float getViewScale() const;
+
+    /// Pictures decoded from disk so far (a shared or failed picture is not decoded again).
+    [[nodiscard]] unsigned getTextureLoadCount() const;
+    /// Texts rasterised so far, by measurement or drawing.
+    [[nodiscard]] unsigned getRasterCount() const;
+
+    /// What the last render() drew.
+    struct FrameStats {
+        unsigned triangleBatches = 0;
+        unsigned blendedQuads = 0;
+        unsigned unblendedQuads = 0;
+        unsigned textQuads = 0;
+        unsigned renderTargetPasses = 0;
+    };
+    [[nodiscard]] FrameStats getLastFrameStats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace engine

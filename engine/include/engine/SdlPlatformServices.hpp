@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/PlatformServices.hpp"
+
+#include <string>
+
+namespace engine {
+
+/// Opens web addresses with SDL_OpenURL (the system browser or store application, never a
+/// shell) and ends the process.
+class SdlPlatformServices final : public PlatformServices {
+public:
+    /// Hands an address that isOpenableUrl() accepts to the platform; refuses any other with one
+    /// log line. False also when the platform cannot open it.
+    bool openUrl(const std::string& url) override;
+    /// Shuts SDL and its libraries down and exits with status; does not return.
+    void exitProcess(int status) override;
+};
+
+} // namespace engine

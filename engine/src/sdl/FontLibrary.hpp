@@ -1,0 +1,46 @@
+#pragma once
+
+#include "SdlHandles.hpp"
+#include "engine/AssetFiles.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine::sdl {
+
+/// The TrueType fonts in use, each read from disk once and kept in memory, so text drawn later
+/// never touches the disk. One open font per file, resized on demand.
+class FontLibrary {
+public:
+    /// fontFiles resolves the fonts named by labels; systemFont is the full path of the font
+    /// used for "" (read at once).
+    FontLibrary(AssetFiles fontFiles, std::filesystem::path systemFont);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// The font of file ("" for the system font) set to pixelSize, or nullptr when neither it
+    /// nor the system font can be read. A file that cannot be read logs once and falls back to
+    /// the system font.
+    [[nodiscard]] TTF_Font* fontAt(const std::string& file, int pixelSize);
+
+private:
+    struct LoadedFont {
+        std::string bytes;
+        FontPtr font;
+        int pixelSize = 0;
+    };
+
+    [[nodiscard]] LoadedFont* loaded(const std::string& file);
+    [[nodiscard]] static std::unique_ptr<LoadedFont> open(std::string bytes);
+
+    AssetFiles m_fontFiles;
+    std::filesystem::path m_systemFontPath;
+    std::unique_ptr<LoadedFont> m_systemFont;
+    // A null entry remembers a file that could not be read, so it is logged and tried once.
+    std::unordered_map<std::string, std::unique_ptr<LoadedFont>> m_fonts;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,329 @@
+#include "engine/SdlBackend.hpp"
+
+#include "PictureCache.hpp"
+#include "QuadPlacement.hpp"
+#include "SdlInit.hpp"
+#include "SdlTexture.hpp"
+#include "TextRasterizer.hpp"
+#include "engine/DrawList.hpp"
+#include "engine/Log.hpp"
+#include "engine/SdlWindow.hpp"
+#include "engine/Texture.hpp"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+SDL_Color toSdlColor(Color4B color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+Uint8 toByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
+}
+
+// Scene points to frame pixels, y from the top.
+SDL_FPoint toFramePixels(const ViewMapping& view, Vec2 point) {
+    return {(point.x - view.visibleOrigin.x) * view.scale,
+            view.framePixels.height - (point.y - view.visibleOrigin.y) * view.scale};
+}
+
+template <typename Vertex>
+bool allOpaque(const Vertex* begin, const Vertex* end) {
+    for (const Vertex* vertex = begin; vertex != end; ++vertex) {
+        if (vertex->color.a != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void setDrawBlending(SDL_Renderer* renderer, bool opaque) {
+    SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void drawTriangleRun(SDL_Renderer* renderer, const SDL_Vertex* begin, const SDL_Vertex* end) {
+    if (begin == end) {
+        return;
+    }
+    setDrawBlending(renderer, allOpaque(begin, end));
+    SDL_RenderGeometry(renderer, nullptr, begin, static_cast<int>(end - begin), nullptr, 0);
+}
+
+// Draws colored triangles, mapping each position with toPixels. Pairs that make an axis-aligned
+// rectangle of one colour are filled as rectangles, several times faster in the software
+// renderer; blending is skipped where everything is opaque.
+template <typename ToPixels>
+void drawColoredTriangles(SDL_Renderer* renderer, const std::vector<ColoredVertex>& vertices,
+                          std::vector<SDL_Vertex>& scratch, ToPixels toPixels) {
+    const std::size_t count = vertices.size() - vertices.size() % 3;
+    scratch.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        scratch.push_back({toPixels(vertices[i].position), toSdlColor(vertices[i].color), {0.0f, 0.0f}});
+    }
+    std::size_t runStart = 0;
+    std::size_t next = 0;
+    while (next + 6 <= count) {
+        const std::optional<SDL_FRect> rect = sdl::asFilledRect(&scratch[next]);
+        if (!rect) {
+            next += 3;
+            continue;
+        }
+        drawTriangleRun(renderer, scratch.data() + runStart, scratch.data() + next);
+        const SDL_Color color = scratch[next].color;
+        setDrawBlending(renderer, color.a == 255);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &*rect);
+        next += 6;
+        runStart = next;
+    }
+    drawTriangleRun(renderer, scratch.data() + runStart, scratch.data() + count);
+}
+
+// The custom steps of a render target pass draw in the target's pixels, y up.
+class TargetDrawContext final : public CustomDrawContext {
+public:
+    TargetDrawContext(SDL_Renderer* renderer, float targetHeight, std::vector<SDL_Vertex>& scratch)
+        : m_renderer(renderer), m_targetHeight(targetHeight), m_scratch(scratch) {}
+
+    void drawTriangles(const std::vector<ColoredVertex>& vertices) override {
+        const float height = m_targetHeight;
+        drawColoredTriangles(m_renderer, vertices, m_scratch, [height](Vec2 point) {
+            return SDL_FPoint{point.x, height - point.y};
+        });
+    }
+
+private:
+    SDL_Renderer* m_renderer;
+    float m_targetHeight;
+    std::vector<SDL_Vertex>& m_scratch;
+};
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+} // namespace
+
+struct SdlBackend::Impl {
+    Impl(const SdlWindow& window, const Config& config)
+        : renderer(window.getRenderer()), pictures(renderer, AssetFiles(config.assetRoot)),
+          text(renderer, AssetFiles(config.assetRoot),
+               config.systemFont.empty() ? config.assetRoot / "fonts" / "sans-regular.ttf" : config.systemFont,
+               config.textCacheCapacity) {}
+
+    void drawBatch(SDL_Renderer* target, const TriangleBatch& batch);
+    void drawSprite(SDL_Renderer* target, const SpriteQuad& quad);
+    void drawText(SDL_Renderer* target, const TextQuad& quad);
+    void runPass(SDL_Renderer* target, const RenderTargetPass& pass);
+    /// Returns whether the quad was drawn with blending.
+    bool drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners,
+                          bool opaque);
+
+    std::weak_ptr<SDL_Renderer> renderer;
+    sdl::TtfInit ttf;
+    sdl::ImageInit image;
+    sdl::PictureCache pictures;
+    sdl::TextRasterizer text;
+    ViewMapping view;
+    float viewScale = 1.0f;
+    FrameStats stats;
+    std::vector<SDL_Vertex> scratch;
+};
+
+void SdlBackend::Impl::drawBatch(SDL_Renderer* target, const TriangleBatch& batch) {
+    const ViewMapping mapping = view;
+    drawColoredTriangles(target, batch.vertices, scratch,
+                         [&mapping](Vec2 point) { return toFramePixels(mapping, point); });
+    ++stats.triangleBatches;
+}
+
+bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& texture,
+                                        const std::array<SDL_Vertex, 4>& corners, bool opaque) {
+    SDL_Texture* native = texture.get();
+    if (native == nullptr) {
+        return false;
+    }
+    texture.applyFilter();
+    if (const std::optional<sdl::RectCopy> copy = sdl::asRectCopy(corners, sdl::textureSize(native))) {
+        const SDL_Color color = corners[0].color;
+        SDL_SetTextureColorMod(native, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(native, color.a);
+        // A turned or flipped copy goes through a scratch surface whose margins must stay clear.
+        const bool plain = copy->angle == 0.0 && copy->flip == SDL_FLIP_NONE;
+        const bool blended = !opaque || !plain;
+        SDL_SetTextureBlendMode(native, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (plain) {
+            SDL_RenderCopyF(target, native, &copy->source, &copy->destination);
+        } else {
+            SDL_RenderCopyExF(target, native, &copy->source, &copy->destination, copy->angle, nullptr, copy->flip);
+        }
+        return blended;
+    }
+    // Skewed or unevenly tinted: triangles, with the tint in the vertex colours only.
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target, native, corners.data(), static_cast<int>(corners.size()), QuadIndices.data(),
+                       static_cast<int>(QuadIndices.size()));
+    return !opaque;
+}
+
+void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) {
+    auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
+    if (texture == nullptr) {
+        return;
+    }
+    std::array<SDL_Vertex, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const TexturedVertex& corner = quad.corners[i];
+        corners[i] = {
+            toFramePixels(view, corner.position), toSdlColor(corner.color), {corner.texCoord.x, corner.texCoord.y}};
+    }
+    // A faded quad must blend even over an opaque picture.
+    const bool opaque = texture->drawsOpaque() && allOpaque(quad.corners.data(), quad.corners.data() + 4);
+    const bool blended = drawTexturedQuad(target, *texture, corners, opaque);
+    ++(blended ? stats.blendedQuads : stats.unblendedQuads);
+}
+
+void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
+    const sdl::TextRaster& unscaled = text.rasterFor(quad.style, viewScale);
+    if (unscaled.pixelHeight <= 0) {
+        return;
+    }
+    // The quad is the measured text under the node's world scale; rasterise at that size.
+    const float worldScale =
+        quad.corners[0].distance(quad.corners[3]) * viewScale / static_cast<float>(unscaled.pixelHeight);
+    const sdl::TextRaster& raster = text.rasterFor(quad.style, viewScale * worldScale);
+    if (!raster.texture) {
+        return;
+    }
+    static constexpr std::array<SDL_FPoint, 4> texCoords{{{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
+    std::array<SDL_Vertex, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {toFramePixels(view, quad.corners[i]), toSdlColor(quad.color), texCoords[i]};
+    }
+    drawTexturedQuad(target, *raster.texture, corners, false);
+    ++stats.textQuads;
+}
+
+void SdlBackend::Impl::runPass(SDL_Renderer* target, const RenderTargetPass& pass) {
+    auto* texture = dynamic_cast<sdl::SdlTexture*>(pass.target.get());
+    if (texture == nullptr || !texture->isRenderTarget() || texture->get() == nullptr) {
+        return;
+    }
+    if (SDL_SetRenderTarget(target, texture->get()) != 0) {
+        Log::write("RENDER", std::string("cannot draw into a render target: ") + SDL_GetError());
+        return;
+    }
+    const Color4F clear = pass.clearColor;
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
+    SDL_RenderClear(target);
+    // Steps blend anything translucent, so a target cleared opaque stays opaque.
+    texture->setDrawsOpaque(toByte(clear.a) == 255);
+    TargetDrawContext context(target, static_cast<float>(texture->getPixelHeight()), scratch);
+    for (const CustomDrawStep& step : pass.steps) {
+        if (step) {
+            step(context);
+        }
+    }
+    SDL_SetRenderTarget(target, nullptr);
+    ++stats.renderTargetPasses;
+}
+
+SdlBackend::SdlBackend(const SdlWindow& window, Config config) : m_impl(std::make_unique<Impl>(window, config)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+std::shared_ptr<Texture> SdlBackend::loadTexture(const std::string& file) {
+    return m_impl->pictures.load(file);
+}
+
+std::shared_ptr<Texture> SdlBackend::createRenderTarget(int pixelWidth, int pixelHeight) {
+    const std::shared_ptr<SDL_Renderer> renderer = m_impl->renderer.lock();
+    if (!renderer) {
+        return nullptr;
+    }
+    SDL_Texture* texture = nullptr;
+    if (pixelWidth > 0 && pixelHeight > 0) {
+        texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth,
+                                    pixelHeight);
+    }
+    if (texture == nullptr) {
+        Log::write("RENDER", "cannot create a render target of " + std::to_string(pixelWidth) + " x " +
+                                 std::to_string(pixelHeight) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A new target's pixels are undefined; it starts transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer.get());
+    SDL_SetRenderTarget(renderer.get(), texture);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer.get());
+    SDL_SetRenderTarget(renderer.get(), previous);
+    return std::make_shared<sdl::SdlTexture>(texture, m_impl->renderer, false, true);
+}
+
+Size SdlBackend::measureText(const TextStyle& style) {
+    const float scale = m_impl->viewScale;
+    const sdl::TextRaster& raster = m_impl->text.rasterFor(style, scale);
+    return {static_cast<float>(raster.pixelWidth) / scale, static_cast<float>(raster.pixelHeight) / scale};
+}
+
+void SdlBackend::render(const DrawList& list) {
+    const std::shared_ptr<SDL_Renderer> renderer = m_impl->renderer.lock();
+    if (!renderer) {
+        return;
+    }
+    SDL_Renderer* target = renderer.get();
+    m_impl->view = list.view;
+    setViewScale(list.view.scale);
+    m_impl->stats = {};
+    m_impl->text.beginFrame();
+    SDL_SetRenderTarget(target, nullptr);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+    SDL_RenderClear(target);
+    for (const DrawCommand& command : list.commands) {
+        std::visit(Overloaded{[&](const TriangleBatch& batch) { m_impl->drawBatch(target, batch); },
+                              [&](const SpriteQuad& quad) { m_impl->drawSprite(target, quad); },
+                              [&](const TextQuad& quad) { m_impl->drawText(target, quad); },
+                              [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); }},
+                   command);
+    }
+}
+
+void SdlBackend::setViewScale(float pixelsPerPoint) {
+    if (std::isfinite(pixelsPerPoint) && pixelsPerPoint > 0.0f) {
+        m_impl->viewScale = pixelsPerPoint;
+    }
+}
+
+float SdlBackend::getViewScale() const {
+    return m_impl->viewScale;
+}
+
+unsigned SdlBackend::getTextureLoadCount() const {
+    return m_impl->pictures.getLoadCount();
+}
+
+unsigned SdlBackend::getRasterCount() const {
+    return m_impl->text.getRasterCount();
+}
+
+SdlBackend::FrameStats SdlBackend::getLastFrameStats() const {
+    return m_impl->stats;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/SdlFramePacer.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+SdlFramePacer::Clock SdlFramePacer::systemClock() {
+    return {[] { return static_cast<std::uint64_t>(SDL_GetPerformanceCounter()); },
+            static_cast<std::uint64_t>(SDL_GetPerformanceFrequency()),
+            [](std::uint32_t milliseconds) { SDL_Delay(milliseconds); }};
+}
+
+SdlFramePacer::SdlFramePacer(float frameInterval, bool vsync, Clock clock)
+    : m_frameInterval(frameInterval), m_vsync(vsync), m_clock(std::move(clock)) {}
+
+float SdlFramePacer::nextFrame() {
+    std::uint64_t now = m_clock.now();
+    if (!m_started) {
+        m_started = true;
+        m_lastFrame = now;
+        return std::min(m_frameInterval, MaxDelta);
+    }
+    if (!m_vsync) {
+        const float remaining = m_frameInterval - secondsSince(m_lastFrame, now);
+        // Whole milliseconds only: sleeping a little short is better than missing a frame.
+        const auto milliseconds = static_cast<std::uint32_t>(std::floor(std::max(remaining, 0.0f) * 1000.0f));
+        if (milliseconds > 0) {
+            m_clock.sleep(milliseconds);
+            now = m_clock.now();
+        }
+    }
+    const float delta = secondsSince(m_lastFrame, now);
+    m_lastFrame = now;
+    return std::min(delta, MaxDelta);
+}
+
+void SdlFramePacer::reset() {
+    m_started = false;
+}
+
+float SdlFramePacer::secondsSince(std::uint64_t earlier, std::uint64_t later) const {
+    if (later <= earlier || m_clock.ticksPerSecond == 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(static_cast<double>(later - earlier) / static_cast<double>(m_clock.ticksPerSecond));
+}
+
+} // namespace engine

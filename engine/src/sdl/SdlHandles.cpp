@@ -1,0 +1,42 @@
+#include "SdlHandles.hpp"
+
+namespace engine::sdl {
+
+void WindowDeleter::operator()(SDL_Window* window) const {
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+}
+
+void RendererDeleter::operator()(SDL_Renderer* renderer) const {
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
+void TextureDeleter::operator()(SDL_Texture* texture) const {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+}
+
+void FontDeleter::operator()(TTF_Font* font) const {
+    // A font outliving TTF_Quit would be freed twice by the library, so only close it while TTF runs.
+    if (font != nullptr && TTF_WasInit() > 0) {
+        TTF_CloseFont(font);
+    }
+}
+
+void ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    if (chunk != nullptr) {
+        Mix_FreeChunk(chunk);
+    }
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,41 @@
+#include "engine/SdlPlatformServices.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/UrlPolicy.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <cstdlib>
+
+namespace engine {
+
+bool SdlPlatformServices::openUrl(const std::string& url) {
+    if (!isOpenableUrl(url)) {
+        Log::write("URL", "refused to open " + url);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::write("URL", "cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatformServices::exitProcess(int status) {
+    // Close the audio device and the libraries first, so the process ends without a click or a
+    // half-written stream.
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+    while (TTF_WasInit() > 0) {
+        TTF_Quit();
+    }
+    IMG_Quit();
+    SDL_Quit();
+    std::exit(status);
+}
+
+} // namespace engine

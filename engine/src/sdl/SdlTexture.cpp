@@ -1,0 +1,52 @@
+#include "SdlTexture.hpp"
+
+namespace engine::sdl {
+
+SDL_Point textureSize(SDL_Texture* texture) {
+    SDL_Point size{0, 0};
+    if (texture != nullptr) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    }
+    return size;
+}
+
+SdlTexture::SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer, bool opaque, bool renderTarget)
+    : Texture(textureSize(texture).x, textureSize(texture).y, opaque), m_texture(texture),
+      m_renderer(std::move(renderer)), m_renderTarget(renderTarget), m_drawsOpaque(opaque) {
+    if (m_texture != nullptr) {
+        SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
+    }
+}
+
+SdlTexture::~SdlTexture() {
+    if (m_texture != nullptr && !m_renderer.expired()) {
+        SDL_DestroyTexture(m_texture);
+    }
+}
+
+SDL_Texture* SdlTexture::get() const {
+    return m_renderer.expired() ? nullptr : m_texture;
+}
+
+bool SdlTexture::isRenderTarget() const {
+    return m_renderTarget;
+}
+
+bool SdlTexture::drawsOpaque() const {
+    return m_drawsOpaque;
+}
+
+void SdlTexture::setDrawsOpaque(bool opaque) {
+    m_drawsOpaque = opaque;
+}
+
+void SdlTexture::applyFilter() {
+    SDL_Texture* texture = get();
+    if (texture == nullptr || getFilter() == m_appliedFilter) {
+        return;
+    }
+    m_appliedFilter = getFilter();
+    SDL_SetTextureScaleMode(texture, m_appliedFilter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+} // namespace engine::sdl

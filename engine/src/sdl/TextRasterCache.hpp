@@ -1,0 +1,71 @@
+#pragma once
+
+#include "SdlTexture.hpp"
+#include "engine/TextStyle.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine::sdl {
+
+/// What makes two rasterised texts identical: the text, its font and its size on screen.
+struct TextRasterKey {
+    std::string text;
+    std::string fontFile;
+    int pixelSize = 0;
+    /// 0: no wrapping.
+    int wrapPixels = 0;
+    TextAlignment alignment = TextAlignment::Center;
+};
+
+bool operator==(const TextRasterKey& a, const TextRasterKey& b);
+
+struct TextRasterKeyHash {
+    std::size_t operator()(const TextRasterKey& key) const;
+};
+
+/// A text drawn once, white on transparent, to be tinted when drawn. An empty text has a size
+/// (a line's height) but no texture.
+struct TextRaster {
+    std::shared_ptr<SdlTexture> texture;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+};
+
+/// The rasters in use, least recently used dropped first once over capacity. A raster used in
+/// the current or the previous frame is never dropped, so a scene's texts all stay even past
+/// the capacity.
+class TextRasterCache {
+public:
+    explicit TextRasterCache(std::size_t capacity);
+
+    /// Marks the start of a frame and drops the least recently used rasters beyond the capacity.
+    void beginFrame();
+    /// The raster for key, marked as used in this frame, or nullptr.
+    [[nodiscard]] const TextRaster* find(const TextRasterKey& key);
+    /// Stores a raster, marked as used, and drops old ones beyond the capacity.
+    const TextRaster& insert(const TextRasterKey& key, TextRaster raster);
+    [[nodiscard]] std::size_t size() const;
+
+private:
+    struct Entry {
+        TextRasterKey key;
+        TextRaster raster;
+        std::uint64_t lastFrame = 0;
+    };
+    using Entries = std::list<Entry>;
+
+    void evictBeyondCapacity();
+
+    std::size_t m_capacity;
+    std::uint64_t m_frame = 0;
+    // Most recently used first.
+    Entries m_entries;
+    std::unordered_map<TextRasterKey, Entries::iterator, TextRasterKeyHash> m_index;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FontLibrary.hpp"
+#include "TextRasterCache.hpp"
+#include "engine/AssetFiles.hpp"
+#include "engine/TextStyle.hpp"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+namespace engine::sdl {
+
+/// Turns text styles into cached rasters at a given number of pixels per point.
+class TextRasterizer {
+public:
+    TextRasterizer(std::weak_ptr<SDL_Renderer> renderer, AssetFiles fontFiles, std::filesystem::path systemFont,
+                   std::size_t cacheCapacity);
+
+    /// Marks the start of a frame for the cache.
+    void beginFrame();
+    /// The raster of style at pixelsPerPoint, made on first use. A size too small to show, or a
+    /// font that cannot be read, gives an empty raster of size 0 x 0.
+    [[nodiscard]] const TextRaster& rasterFor(const TextStyle& style, float pixelsPerPoint);
+    [[nodiscard]] unsigned getRasterCount() const;
+
+private:
+    [[nodiscard]] TextRaster rasterise(const TextRasterKey& key);
+
+    std::weak_ptr<SDL_Renderer> m_renderer;
+    FontLibrary m_fonts;
+    TextRasterCache m_cache;
+    TextRaster m_nothing;
+    unsigned m_rasterCount = 0;
+};
+
+} // namespace engine::sdl
