@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/KeyCode.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Size.hpp"
+
+#include <memory>
+
+namespace engine {
+class Button;
+class Event;
+class ListView;
+class Node;
+class Scene;
+class Sprite;
+} // namespace engine
+
+/// The level selection screen: the chosen category's name in a header band and the eight grid
+/// buttons "Grid 5" to "Grid 12" sliding in from the right. Lifting the finger on a button
+/// stores the grid's keys and fades to the game screen; the back key returns to the category
+/// screen at once.
+class LevelSelector : public engine::LayerColor {
+public:
+    /// A new scene holding a new level selection screen (callers replace at once).
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
+    /// A new screen with its set-up run, or nullptr when the colour layer cannot be set up.
+    [[nodiscard]] static std::unique_ptr<LevelSelector> create();
+
+    LevelSelector();
+    ~LevelSelector() override;
+
+    /// Builds the header, the list and its slide-in; false only when the layer fails.
+    bool init() override;
+    /// The back key: back sound, then the category screen at once. Other keys do nothing.
+    void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+
+    /// Appends the items for grid sizes 5 to 12 to `listView` and starts its slide-in.
+    void initLevelsUI(engine::ListView* listView);
+    /// The item for grid size N (5..12): its picture, the "Grid N" title and its handler.
+    [[nodiscard]] std::unique_ptr<engine::Button> getLockedSprite(int gridSize);
+    /// The item picture for grid size N, scaled to exactly `size`.
+    [[nodiscard]] std::unique_ptr<engine::Button> getLevelButton(engine::Size size, int gridSize);
+    /// Tags the item with N, lets touches pass to the list and installs the grid handler.
+    void addButtonClickEvent(engine::Button* button, int gridSize);
+    /// Stores "gridsize" = gridRow and fades to a new game screen.
+    void goToGameScene(engine::Node* sender, int gridRow);
+
+    /// The header band (a child of this screen).
+    [[nodiscard]] engine::Sprite* getBgTopSprite() const;
+    /// The list of grid buttons (a child of this screen).
+    [[nodiscard]] engine::ListView* getListView() const;
+
+private:
+    void onGridTouchEnded(int gridSize);
+
+    engine::Sprite* m_bgTopSprite = nullptr;
+    engine::ListView* m_listView = nullptr;
+    float m_itemHeight = 25.0f;
+    float m_itemGap = 5.0f;
+    float m_listTopPadding = 0.0f;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/LayerColor.hpp"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Label;
+class Node;
+class Scene;
+class Sprite;
+} // namespace engine
+
+/// The level-complete screen. It advances the stored grid choice to the next grid size as it is
+/// built, celebrates with two text plates and a trophy for about 3.9 s, then fades to a new game
+/// screen (after an in-game ad request) or, after the 12 x 12 grid, to the category screen. It
+/// takes no touches and ignores the back key.
+class ResultScreen : public engine::LayerColor {
+public:
+    /// A new scene holding a new result screen (the game screen replaces itself with it at once).
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
+    /// A new screen with its set-up run, or nullptr when the colour layer cannot be set up.
+    [[nodiscard]] static std::unique_ptr<ResultScreen> create();
+
+    ResultScreen();
+    ~ResultScreen() override;
+
+    /// Builds the plates, texts and trophy, writes the next grid's keys, starts the chain.
+    bool init() override;
+
+    /// The upper text for the stored "level-mode" ("Grid 7 Complete !!!").
+    [[nodiscard]] std::string getCurrentLevelText();
+    /// The lower text; also sets the next mode and grid row and writes the next grid's keys.
+    [[nodiscard]] std::string getNextLevelText();
+
+    // The animation chain, in the order it runs. The animate* steps ignore their argument (the
+    // delay of a one-off step); the on*End steps get the node that finished and whether their
+    // first part is next.
+    void animateLevelText1(float delay);
+    void onScaleAnimationEndForText1(engine::Node* node, bool first);
+    void animateResult(float delay);
+    void onScaleAnimationEnd(engine::Node* node, bool first);
+    void animateLevelText2(float delay);
+    void onScaleAnimationEndForText2(engine::Node* node, bool first);
+    void startSpriteAnimation();
+    void onSpriteRotateAnimationEnd(engine::Node* node, bool first);
+
+    /// The mode after the finished one ("Grid-5" after "Grid-12"); empty before the set-up.
+    [[nodiscard]] const std::string& getNextLevelMode() const;
+    /// The stored "gridsize" plus 1.
+    [[nodiscard]] int getNextGridRow() const;
+    [[nodiscard]] engine::Sprite* getTrophySprite() const;
+    [[nodiscard]] engine::Label* getCurrentLevelLabel() const;
+    [[nodiscard]] engine::Label* getNextLevelLabel() const;
+
+private:
+    void leaveScreen();
+
+    engine::Sprite* m_trophySprite = nullptr;
+    engine::Sprite* m_currentLevelSprite = nullptr;
+    engine::Sprite* m_nextLevelSprite = nullptr;
+    engine::Label* m_currentLevelLabel = nullptr;
+    engine::Label* m_nextLevelLabel = nullptr;
+    std::string m_nextLevelMode;
+    int m_nextGridRow = 0;
+};
