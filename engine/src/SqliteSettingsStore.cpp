@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
-#include <optional>
 #include <sqlite3.h>
 #include <system_error>
 #include <utility>
@@ -69,24 +68,29 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)};
 }
 
-// The value of one row when its type and storage class agree; anything else is not ours.
-std::optional<MemorySettingsStore::Value> rowValue(sqlite3_stmt* statement) {
+// Loads one row into the mirror when its type and storage class agree; anything else is not
+// ours and is left out.
+bool loadRow(sqlite3_stmt* statement, MemorySettingsStore& mirror) {
+    const std::string key = columnText(statement, 0);
     const std::string type = columnText(statement, 1);
     const int storage = sqlite3_column_type(statement, 2);
     if (type == kTypeString && storage == SQLITE_TEXT) {
-        return MemorySettingsStore::Value(std::in_place_type<std::string>, columnText(statement, 2));
+        mirror.setStringForKey(key, columnText(statement, 2));
+        return true;
     }
     if (storage != SQLITE_INTEGER) {
-        return std::nullopt;
+        return false;
     }
     const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
     if (type == kTypeInt && number >= INT_MIN && number <= INT_MAX) {
-        return MemorySettingsStore::Value(std::in_place_type<int>, static_cast<int>(number));
+        mirror.setIntegerForKey(key, static_cast<int>(number));
+        return true;
     }
     if (type == kTypeBool && (number == 0 || number == 1)) {
-        return MemorySettingsStore::Value(std::in_place_type<bool>, number == 1);
+        mirror.setBoolForKey(key, number == 1);
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
@@ -232,9 +236,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadRows() {
     int skipped = 0;
     if (result == SQLITE_OK) {
         while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-            if (std::optional<MemorySettingsStore::Value> value = rowValue(select.get())) {
-                m_mirror.setValue(columnText(select.get(), 0), std::move(*value));
-            } else {
+            if (!loadRow(select.get(), m_mirror)) {
                 ++skipped;
             }
         }

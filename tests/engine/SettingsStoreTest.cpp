@@ -3,11 +3,11 @@
 #include "engine/MemorySettingsStore.hpp"
 #include "engine/SqliteSettingsStore.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -53,12 +53,31 @@ struct RawConnection {
     sqlite3* handle = nullptr;
 };
 
+// "<store>.corrupt-YYYYMMDDTHHMMSSZ", optionally followed by "-<counter>".
+bool isCorruptCopyName(const std::string& name, const std::string& store) {
+    const std::string prefix = store + ".corrupt-";
+    if (name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    const std::string stamp = name.substr(prefix.size());
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (stamp.size() < 16 || stamp[8] != 'T' || stamp[15] != 'Z') {
+        return false;
+    }
+    for (const std::size_t i : {0U, 1U, 2U, 3U, 4U, 5U, 6U, 7U, 9U, 10U, 11U, 12U, 13U, 14U}) {
+        if (!isDigit(stamp[i])) {
+            return false;
+        }
+    }
+    const std::string counter = stamp.substr(16);
+    return counter.empty() ||
+           (counter.size() > 1 && counter[0] == '-' && std::all_of(counter.begin() + 1, counter.end(), isDigit));
+}
+
 std::vector<std::filesystem::path> corruptCopies(const std::filesystem::path& store) {
     std::vector<std::filesystem::path> copies;
-    const std::regex name(std::regex_replace(store.filename().string(), std::regex(R"(\.)"), R"(\.)") +
-                          R"(\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
     for (const auto& entry : std::filesystem::directory_iterator(store.parent_path())) {
-        if (std::regex_match(entry.path().filename().string(), name)) {
+        if (isCorruptCopyName(entry.path().filename().string(), store.filename().string())) {
             copies.push_back(entry.path());
         }
     }
