@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Node.hpp"
+
+#include <memory>
+#include <string>
+
+/// A transient message: an opaque red band 128 points high across the middle of the screen
+/// with one line of text, which removes itself after a given time. Use: create(), setText(),
+/// then GameAlert::show(std::move(alert), 2.0f).
+class GameAlert : public engine::Node {
+public:
+    /// The band's height in points.
+    static constexpr float kBandHeight = 128.0f;
+    /// The z-order the alert takes in the running scene.
+    static constexpr int kSceneZOrder = 5;
+
+    /// A new alert with its set-up run, or nullptr when the node cannot be set up.
+    [[nodiscard]] static std::unique_ptr<GameAlert> create();
+
+    GameAlert();
+    ~GameAlert() override;
+
+    /// Content size (visible width, 128) and the red band behind it. False only when the node
+    /// cannot be set up.
+    bool init() override;
+
+    /// Adds a text in "fonts/sans-regular.ttf" at size 8, centred on the band. Each call adds
+    /// another text; callers call it once.
+    void setText(const std::string& text);
+
+    /// Centres the alert on the visible area, adds it to the running scene at z-order 5 and
+    /// removes it `duration` seconds later. Returns the alert, now owned by the scene; without
+    /// a running scene nothing is shown, the alert is dropped and nullptr is returned.
+    static GameAlert* show(std::unique_ptr<GameAlert> alert, float duration);
+
+    /// The scheduled end of the alert: removes it from its parent. `dt` is not used.
+    void hide(float dt);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Node.hpp"
+
+namespace engine {
+class EventListenerTouchOneByOne;
+class Sprite;
+} // namespace engine
+
+/// The modal frame of the settings and shop popups: it dims the screen, shows a framed
+/// background picture with a close button near its top-right corner and swallows every touch
+/// aimed at what lies beneath. Closing it sends the custom event "popup-close" (while the popup
+/// still exists) and then removes it. Callers anchor it at its middle, place it at the centre of
+/// the visible area and add it to their screen.
+class Popup : public engine::Node {
+public:
+    /// The event every popup's close button sends.
+    static constexpr const char* kPopupCloseEvent = "popup-close";
+
+    ~Popup() override;
+
+    /// Content size = visible size; adds the dimming layer, `background` (80 % x 70 % of the
+    /// visible size) with its close button, and the swallowing touch listener. False only when
+    /// the node cannot be set up.
+    bool init() override;
+
+    /// The close button's handler: dispatches "popup-close", then removes this popup (it is
+    /// destroyed at the end of the frame).
+    void onCloseButtonCliked(engine::Node* sender);
+    /// Concrete popups route their own buttons here; `sender` is the tapped button.
+    virtual void onButtonClicked(engine::Node* sender) = 0;
+
+    /// The framed background; concrete popups add their title and buttons to it.
+    [[nodiscard]] engine::Sprite* getBackground() const;
+
+protected:
+    Popup();
+
+    /// The framed background picture, a child of this popup.
+    engine::Sprite* background = nullptr;
+    /// Swallows touches inside the popup's bounds while it exists.
+    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+};
