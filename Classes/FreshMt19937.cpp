@@ -47,7 +47,7 @@ void FreshMt19937::seedUpTo(int index) {
     }
 }
 
-FreshMt19937::result_type FreshMt19937::fromFullGenerator() {
+FreshMt19937::result_type FreshMt19937::fromFullGenerator() const {
     // Past the lazy outputs the twist needs already twisted words: let the real generator do it.
     std::mt19937 generator(m_seed);
     generator.discard(static_cast<unsigned long long>(m_outputIndex - 1));

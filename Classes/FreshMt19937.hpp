@@ -27,7 +27,7 @@ private:
     static constexpr int kLazyOutputs = kStateSize - kShift;
 
     void seedUpTo(int index);
-    [[nodiscard]] result_type fromFullGenerator();
+    [[nodiscard]] result_type fromFullGenerator() const;
 
     std::array<result_type, kStateSize> m_seedWords{};
     int m_seeded = 0;

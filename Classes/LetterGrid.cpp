@@ -7,5 +7,6 @@ LetterGrid makeEmptyLetterGrid(int gridRow) {
         return {};
     }
     const auto side = static_cast<std::size_t>(gridRow);
-    return LetterGrid(side, std::vector<std::string>(side));
+    // Parentheses make it plainly the count-and-value constructor, not a list of two elements.
+    return LetterGrid(side, std::vector<std::string>(side)); // NOLINT(modernize-return-braced-init-list)
 }
