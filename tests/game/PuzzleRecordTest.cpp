@@ -3,6 +3,7 @@
 #include "SettingsKeys.hpp"
 #include "engine/MemorySettingsStore.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -114,12 +115,26 @@ TEST_F(PuzzleRecordTest, FinishedRecordRestoresWithNothingLeft) {
     EXPECT_EQ(grid, alphabetGrid());
 }
 
-TEST_F(PuzzleRecordTest, RecordsOfOtherModesAreIndependent) {
+TEST_F(PuzzleRecordTest, RecordsOfOtherModesAndCategoriesAreIndependent) {
+    LetterGrid sixBySix = makeEmptyLetterGrid(7);
+    for (auto& column : sixBySix) {
+        std::fill(column.begin(), column.end() - 1, "Z");
+    }
+    sixBySix.back().assign(7, "");
+    const std::vector<WordObject> sixWords{{"ZZZ", {0.0f, 0.0f}, "up"}};
+    PuzzleRecord::writePuzzleDataToSettingsStore(store, 3, "Grid-6", 7, 3.0f, 0.0f, sixWords, {}, sixBySix);
+    const std::vector<engine::SettingsEntry> before = store.allEntries();
+
     save({{"CAT", {0.0f, 2.0f}, "right"}}, {});
-    LetterGrid otherGrid = makeEmptyLetterGrid(7);
-    EXPECT_FALSE(PuzzleRecord::readPuzzleDataFromJson(store, 3, "Grid-6", otherGrid, loaded, found));
     EXPECT_FALSE(PuzzleRecord::readPuzzleDataFromJson(store, 4, "Grid-5", grid, loaded, found));
     expectNothingRestored();
+
+    LetterGrid restoredSix = makeEmptyLetterGrid(7);
+    ASSERT_TRUE(PuzzleRecord::readPuzzleDataFromJson(store, 3, "Grid-6", restoredSix, loaded, found));
+    EXPECT_EQ(restoredSix, sixBySix);
+    EXPECT_EQ(loaded, sixWords);
+    EXPECT_EQ(store.getIntegerForKey("Level-3-Grid-6-time", 0), 180);
+    EXPECT_EQ(store.allEntries().size(), before.size() + 5U);
 }
 
 TEST_F(PuzzleRecordTest, GridThatDoesNotFillThePuzzleCountsAsNoSavedGrid) {
