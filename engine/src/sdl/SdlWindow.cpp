@@ -66,6 +66,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Config& config) {
         // Override the environment too: headless must never open a real display.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        // Otherwise SDL presents the software frame through an OpenGL texture, loading EGL and
+        // a GL driver for nothing: slower to start and to present.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
     auto impl = std::make_unique<Impl>();
     if (!impl->video.ok()) {
