@@ -1,0 +1,75 @@
+#include "GameAlert.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Scene.hpp"
+
+namespace {
+
+constexpr const char* kFontFile = "fonts/sans-regular.ttf";
+constexpr float kFontSize = 8.0f;
+constexpr engine::Color4B kBandColor{208, 58, 82, 255};
+constexpr int kBandZOrder = -1;
+constexpr int kTextZOrder = 3;
+const char* const kHideKey = "game-alert-hide";
+
+} // namespace
+
+std::unique_ptr<GameAlert> GameAlert::create() {
+    auto alert = std::make_unique<GameAlert>();
+    if (!alert->init()) {
+        return nullptr;
+    }
+    return alert;
+}
+
+GameAlert::GameAlert() = default;
+
+GameAlert::~GameAlert() = default;
+
+bool GameAlert::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    const engine::Director* director = engine::Director::getInstance();
+    const float visibleWidth = director != nullptr ? director->getVisibleSize().width : 0.0f;
+    setContentSize({visibleWidth, kBandHeight});
+    auto band = engine::LayerColor::create(kBandColor, visibleWidth, kBandHeight);
+    if (band) {
+        band->setPosition(0.0f, 0.0f);
+        addChild(std::move(band), kBandZOrder);
+    }
+    return true;
+}
+
+void GameAlert::setText(const std::string& text) {
+    auto label = engine::Label::createWithTTF(text, kFontFile, kFontSize);
+    if (!label) {
+        return;
+    }
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+    addChild(std::move(label), kTextZOrder);
+}
+
+GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
+    if (!alert || scene == nullptr) {
+        return nullptr;
+    }
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    alert->setAnchorPoint({0.5f, 0.5f});
+    alert->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    GameAlert* shown = scene->addChild(std::move(alert), kSceneZOrder);
+    if (shown != nullptr) {
+        shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
+    }
+    return shown;
+}
+
+void GameAlert::hide(float /*dt*/) {
+    removeFromParent();
+}

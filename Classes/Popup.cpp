@@ -1,0 +1,103 @@
+#include "Popup.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Touch.hpp"
+
+namespace {
+
+constexpr const char* kBackgroundImage = "popup_background_new.png";
+constexpr const char* kCloseImage = "close_button.png";
+constexpr engine::Color4B kDimColor{0, 0, 0, 50};
+constexpr double kBackgroundWidthShare = 0.8;
+constexpr double kBackgroundHeightShare = 0.7;
+// The close button shows at twice its picture size, whatever the frame's scale.
+constexpr float kCloseButtonScreenScale = 2.0f;
+constexpr float kCloseButtonInset = 20.0f;
+
+// A scale that undoes `parentScale`; 1 for a degenerate parent.
+float inverseScale(float factor, float parentScale) {
+    return parentScale != 0.0f ? factor / parentScale : factor;
+}
+
+} // namespace
+
+Popup::Popup() = default;
+
+Popup::~Popup() {
+    if (touchListener != nullptr) {
+        // Listeners bound to this node may already be gone with it; removal by target never
+        // touches a freed listener.
+        if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+            dispatcher->removeEventListenersForTarget(this, false);
+        }
+        touchListener = nullptr;
+    }
+}
+
+bool Popup::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    const engine::Director* director = engine::Director::getInstance();
+    if (director == nullptr) {
+        return false;
+    }
+    const engine::Size visible = director->getVisibleSize();
+    setContentSize(visible);
+
+    const engine::Size window = director->getWinSize();
+    auto dim = engine::LayerColor::create(kDimColor, window.width, window.height);
+    if (dim) {
+        dim->setPosition(0.0f, 0.0f);
+        addChild(std::move(dim));
+    }
+
+    auto frame = engine::Sprite::create(kBackgroundImage);
+    const engine::Size picture = frame->getContentSize();
+    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f);
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        frame->setScale(static_cast<float>(visible.width * kBackgroundWidthShare / picture.width),
+                        static_cast<float>(visible.height * kBackgroundHeightShare / picture.height));
+    }
+    background = addChild(std::move(frame));
+
+    auto close = engine::Button::create(kCloseImage);
+    close->setAnchorPoint({0.5f, 0.5f});
+    close->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
+                    inverseScale(kCloseButtonScreenScale, background->getScaleY()));
+    close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
+    close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
+    background->addChild(std::move(close));
+
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* /*event*/) {
+        const engine::Node* parent = getParent();
+        const engine::Vec2 location =
+            parent != nullptr ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+        return getBoundingBox().containsPoint(location);
+    };
+    listener->onTouchMoved = [](engine::Touch* /*touch*/, engine::Event* /*event*/) {};
+    listener->onTouchEnded = [](engine::Touch* /*touch*/, engine::Event* /*event*/) {};
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        touchListener = dispatcher->addEventListenerWithSceneGraphPriority(std::move(listener), this);
+    }
+    return true;
+}
+
+void Popup::onCloseButtonCliked(engine::Node* /*sender*/) {
+    // Listeners run while this popup still exists; it goes right after.
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->dispatchCustomEvent(kPopupCloseEvent);
+    }
+    removeFromParent();
+}
+
+engine::Sprite* Popup::getBackground() const {
+    return background;
+}

@@ -1,0 +1,95 @@
+#include "ShoppingPopup.hpp"
+
+#include "ProductManager.hpp"
+#include "engine/Button.hpp"
+#include "engine/Color.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerCustom.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Text.hpp"
+
+namespace {
+
+constexpr const char* kOfferImage = "level_violet_1.png";
+constexpr const char* kTitleText = "Shop";
+constexpr float kRowGap = 30.0f;
+// The offer row is this much wider than the frame, so it sticks out a little on each side.
+constexpr float kRowOverhang = 30.0f;
+constexpr float kTitleX = 30.0f;
+constexpr float kTitleInset = 20.0f;
+constexpr float kOfferFontSize = 14.0f;
+constexpr int kContentZOrder = 3;
+constexpr int kCloseListenerPriority = 1;
+
+float inverse(float scale) {
+    return scale != 0.0f ? 1.0f / scale : 1.0f;
+}
+
+} // namespace
+
+std::unique_ptr<ShoppingPopup> ShoppingPopup::create() {
+    auto popup = std::make_unique<ShoppingPopup>();
+    if (!popup->init()) {
+        return nullptr;
+    }
+    return popup;
+}
+
+ShoppingPopup::ShoppingPopup() = default;
+
+ShoppingPopup::~ShoppingPopup() {
+    // Before the frame goes, so "popup-close" is answered only while a shop exists.
+    if (popupCloseListener != nullptr) {
+        if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+            dispatcher->removeEventListener(popupCloseListener);
+        }
+        popupCloseListener = nullptr;
+    }
+}
+
+bool ShoppingPopup::init() {
+    if (!Popup::init()) {
+        return false;
+    }
+    const engine::Size picture = background->getContentSize();
+
+    auto offer = engine::Button::create(kOfferImage);
+    const float offerPictureWidth = offer->getContentSize().width;
+    const float rowScale =
+        offerPictureWidth > 0.0f ? (background->getBoundingBox().size.width + kRowOverhang) / offerPictureWidth : 1.0f;
+
+    auto title = engine::Text::create();
+    title->setString(kTitleText);
+    title->setTextColor(engine::Color4B::Black);
+    title->setScale(inverse(background->getScaleX()), inverse(background->getScaleY()));
+    title->setPosition(kTitleX, picture.height - kTitleInset);
+    background->addChild(std::move(title), kContentZOrder);
+
+    offer->setTitleText(kWatchVideoTitle);
+    offer->setTitleFontSize(kOfferFontSize);
+    offer->setScale(rowScale, rowScale);
+    offer->setAnchorPoint({0.5f, 0.5f});
+    offer->setPosition(picture.width / 2.0f, offer->getContentSize().height * rowScale / 2.0f + kRowGap);
+    offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        auto listener = engine::EventListenerCustom::create(
+            kPopupCloseEvent, [this](engine::EventCustom* event) { shoppingPopupClosed(event); });
+        popupCloseListener = dispatcher->addEventListenerWithFixedPriority(std::move(listener), kCloseListenerPriority);
+    }
+    return true;
+}
+
+void ShoppingPopup::onButtonClicked(engine::Node* sender) {
+    const auto* button = dynamic_cast<const engine::Button*>(sender);
+    if (button != nullptr && button->getName() == kWatchVideoButtonName) {
+        ProductManager::getInstance()->requestPurchase(ProductManager::ProductType::WATCH_VIDEO);
+    }
+}
+
+void ShoppingPopup::shoppingPopupClosed(engine::EventCustom* /*event*/) {
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->dispatchCustomEvent(kShoppingPopupClosedEvent);
+    }
+}

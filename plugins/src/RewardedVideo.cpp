@@ -1,0 +1,7 @@
+#include "plugins/RewardedVideo.hpp"
+
+namespace plugins {
+
+RewardedVideo::~RewardedVideo() = default;
+
+} // namespace plugins

@@ -1,0 +1,7 @@
+#include "plugins/RewardedVideoListener.hpp"
+
+namespace plugins {
+
+RewardedVideoListener::~RewardedVideoListener() = default;
+
+} // namespace plugins
