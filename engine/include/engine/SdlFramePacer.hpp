@@ -5,13 +5,16 @@
 
 namespace engine {
 
-/// Paces a windowed frame loop to about one frame per interval without spinning: when the
-/// display's vsync does not already hold each present, it sleeps for what is left of the
-/// interval. Deltas are clamped so a stall (a breakpoint, a slow disk) never makes the game jump.
+/// Paces a windowed frame loop to about one frame per interval without spinning: it sleeps for
+/// what is left of the interval. Under vsync a present already waits, so it sleeps only when a
+/// frame comes back clearly early (a driver that ignores vsync, a faster display). Deltas are
+/// clamped so a stall (a breakpoint, a slow disk) never makes the game jump.
 class SdlFramePacer {
 public:
     /// The longest delta handed to the game, in seconds.
     static constexpr float MaxDelta = 0.1f;
+    /// Under vsync, how early a frame may come back before the pacer sleeps, in seconds.
+    static constexpr float VsyncSlack = 0.002f;
 
     /// Where time comes from; the default is SDL's performance counter and SDL_Delay.
     struct Clock {

@@ -23,10 +23,10 @@ float SdlFramePacer::nextFrame() {
         m_lastFrame = now;
         return std::min(m_frameInterval, MaxDelta);
     }
-    if (!m_vsync) {
-        const float remaining = m_frameInterval - secondsSince(m_lastFrame, now);
+    const float remaining = m_frameInterval - secondsSince(m_lastFrame, now);
+    if (remaining > (m_vsync ? VsyncSlack : 0.0f)) {
         // Whole milliseconds only: sleeping a little short is better than missing a frame.
-        const auto milliseconds = static_cast<std::uint32_t>(std::floor(std::max(remaining, 0.0f) * 1000.0f));
+        const auto milliseconds = static_cast<std::uint32_t>(std::floor(remaining * 1000.0f));
         if (milliseconds > 0) {
             m_clock.sleep(milliseconds);
             now = m_clock.now();

@@ -26,37 +26,31 @@ private:
 
 constexpr float Interval = 1.0f / 60.0f;
 
-TEST(SdlFramePacer, SleepsOutTheRestOfTheIntervalWithoutVsync) {
-    FakeClock time;
-    engine::SdlFramePacer pacer(Interval, false, time.clock());
-    EXPECT_FLOAT_EQ(pacer.nextFrame(), Interval) << "the first frame has no previous one";
-    time.work(5000);
-    const float delta = pacer.nextFrame();
-    EXPECT_EQ(time.sleeps(), std::vector<std::uint32_t>{11}) << "16.7 ms interval minus 5 ms of work";
-    EXPECT_NEAR(delta, 0.016f, 1e-6f);
-}
-
-TEST(SdlFramePacer, NeverSleepsWhenVsyncPacesOrTheFrameRanLong) {
+TEST(SdlFramePacer, SleepsOutTheRestOfTheIntervalOnlyWhenTheFrameCameBackEarly) {
     struct Case {
         const char* name;
         bool vsync;
         std::uint64_t workMicroseconds;
+        std::vector<std::uint32_t> sleeps;
         float expectedDelta;
     };
     const Case cases[] = {
-        {"vsync", true, 2000, 0.002f},
-        {"frame longer than the interval", false, 25000, 0.025f},
-        {"stall far beyond a frame is clamped", false, 3000000, engine::SdlFramePacer::MaxDelta},
-        {"vsync stall is clamped too", true, 500000, engine::SdlFramePacer::MaxDelta},
+        {"short frame without vsync", false, 5000, {11}, 0.016f},
+        {"nearly a whole interval without vsync", false, 16000, {}, 0.016f},
+        {"vsync that held the present", true, 15500, {}, 0.0155f},
+        {"vsync that did not wait", true, 2000, {14}, 0.016f},
+        {"frame longer than the interval", false, 25000, {}, 0.025f},
+        {"stall far beyond a frame is clamped", false, 3000000, {}, engine::SdlFramePacer::MaxDelta},
+        {"stall under vsync is clamped too", true, 500000, {}, engine::SdlFramePacer::MaxDelta},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
         FakeClock time;
         engine::SdlFramePacer pacer(Interval, item.vsync, time.clock());
-        static_cast<void>(pacer.nextFrame());
+        EXPECT_FLOAT_EQ(pacer.nextFrame(), Interval) << "the first frame has no previous one";
         time.work(item.workMicroseconds);
         EXPECT_NEAR(pacer.nextFrame(), item.expectedDelta, 1e-6f);
-        EXPECT_TRUE(time.sleeps().empty());
+        EXPECT_EQ(time.sleeps(), item.sleeps);
     }
 }
 
