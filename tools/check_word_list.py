@@ -28,10 +28,6 @@ ENTRY_PATTERN = re.compile(r"[A-Z]+( [A-Z]+)*")
 DEFAULT_PATH = Path(__file__).resolve().parent.parent / "Resources" / "content" / "veka_tolmik_eng.json"
 
 
-def pairs_keeping_duplicates(pairs):
-    return pairs
-
-
 def problems_of(category, entries):
     problems = []
     if not isinstance(entries, list):
@@ -63,7 +59,7 @@ def problems_of(category, entries):
 def main():
     path = Path(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_PATH
     # Keep every member, so a category written twice shows up instead of silently winning.
-    members = json.loads(path.read_text(encoding="ascii"), object_pairs_hook=pairs_keeping_duplicates)
+    members = json.loads(path.read_text(encoding="ascii"), object_pairs_hook=list)
     problems = []
     names = [name for name, _ in members]
     if names != CATEGORIES:
