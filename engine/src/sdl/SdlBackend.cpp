@@ -1,10 +1,12 @@
 #include "engine/SdlBackend.hpp"
 
 #include "PictureCache.hpp"
+#include "PixelMapping.hpp"
 #include "QuadPlacement.hpp"
 #include "SdlInit.hpp"
 #include "SdlTexture.hpp"
 #include "TextRasterizer.hpp"
+#include "TriangleDrawing.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
 #include "engine/SdlWindow.hpp"
@@ -30,64 +32,6 @@ Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
 }
 
-// Scene points to frame pixels, y from the top.
-SDL_FPoint toFramePixels(const ViewMapping& view, Vec2 point) {
-    return {(point.x - view.visibleOrigin.x) * view.scale,
-            view.framePixels.height - (point.y - view.visibleOrigin.y) * view.scale};
-}
-
-template <typename Vertex>
-bool allOpaque(const Vertex* begin, const Vertex* end) {
-    for (const Vertex* vertex = begin; vertex != end; ++vertex) {
-        if (vertex->color.a != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void setDrawBlending(SDL_Renderer* renderer, bool opaque) {
-    SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-void drawTriangleRun(SDL_Renderer* renderer, const SDL_Vertex* begin, const SDL_Vertex* end) {
-    if (begin == end) {
-        return;
-    }
-    setDrawBlending(renderer, allOpaque(begin, end));
-    SDL_RenderGeometry(renderer, nullptr, begin, static_cast<int>(end - begin), nullptr, 0);
-}
-
-// Draws colored triangles, mapping each position with toPixels. Pairs that make an axis-aligned
-// rectangle of one colour are filled as rectangles, several times faster in the software
-// renderer; blending is skipped where everything is opaque.
-template <typename ToPixels>
-void drawColoredTriangles(SDL_Renderer* renderer, const std::vector<ColoredVertex>& vertices,
-                          std::vector<SDL_Vertex>& scratch, ToPixels toPixels) {
-    const std::size_t count = vertices.size() - vertices.size() % 3;
-    scratch.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        scratch.push_back({toPixels(vertices[i].position), toSdlColor(vertices[i].color), {0.0f, 0.0f}});
-    }
-    std::size_t runStart = 0;
-    std::size_t next = 0;
-    while (next + 6 <= count) {
-        const std::optional<SDL_FRect> rect = sdl::asFilledRect(&scratch[next]);
-        if (!rect) {
-            next += 3;
-            continue;
-        }
-        drawTriangleRun(renderer, scratch.data() + runStart, scratch.data() + next);
-        const SDL_Color color = scratch[next].color;
-        setDrawBlending(renderer, color.a == 255);
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer, &*rect);
-        next += 6;
-        runStart = next;
-    }
-    drawTriangleRun(renderer, scratch.data() + runStart, scratch.data() + count);
-}
-
 // The custom steps of a render target pass draw in the target's pixels, y up.
 class TargetDrawContext final : public CustomDrawContext {
 public:
@@ -95,10 +39,7 @@ public:
         : m_renderer(renderer), m_targetHeight(targetHeight), m_scratch(scratch) {}
 
     void drawTriangles(const std::vector<ColoredVertex>& vertices) override {
-        const float height = m_targetHeight;
-        drawColoredTriangles(m_renderer, vertices, m_scratch, [height](Vec2 point) {
-            return SDL_FPoint{point.x, height - point.y};
-        });
+        sdl::drawColoredTriangles(m_renderer, vertices, sdl::PixelMapping::forTarget(m_targetHeight), m_scratch);
     }
 
 private:
@@ -143,9 +84,7 @@ struct SdlBackend::Impl {
 };
 
 void SdlBackend::Impl::drawBatch(SDL_Renderer* target, const TriangleBatch& batch) {
-    const ViewMapping mapping = view;
-    drawColoredTriangles(target, batch.vertices, scratch,
-                         [&mapping](Vec2 point) { return toFramePixels(mapping, point); });
+    sdl::drawColoredTriangles(target, batch.vertices, sdl::PixelMapping::forView(view), scratch);
     ++stats.triangleBatches;
 }
 
@@ -185,14 +124,14 @@ void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) 
     if (texture == nullptr) {
         return;
     }
+    const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const TexturedVertex& corner = quad.corners[i];
-        corners[i] = {
-            toFramePixels(view, corner.position), toSdlColor(corner.color), {corner.texCoord.x, corner.texCoord.y}};
+        corners[i] = {toPixels(corner.position), toSdlColor(corner.color), {corner.texCoord.x, corner.texCoord.y}};
     }
     // A faded quad must blend even over an opaque picture.
-    const bool opaque = texture->drawsOpaque() && allOpaque(quad.corners.data(), quad.corners.data() + 4);
+    const bool opaque = texture->drawsOpaque() && sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4);
     const bool blended = drawTexturedQuad(target, *texture, corners, opaque);
     ++(blended ? stats.blendedQuads : stats.unblendedQuads);
 }
@@ -210,9 +149,10 @@ void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
         return;
     }
     static constexpr std::array<SDL_FPoint, 4> texCoords{{{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
+    const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = {toFramePixels(view, quad.corners[i]), toSdlColor(quad.color), texCoords[i]};
+        corners[i] = {toPixels(quad.corners[i]), toSdlColor(quad.color), texCoords[i]};
     }
     drawTexturedQuad(target, *raster.texture, corners, false);
     ++stats.textQuads;

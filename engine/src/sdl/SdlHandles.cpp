@@ -14,12 +14,6 @@ void RendererDeleter::operator()(SDL_Renderer* renderer) const {
     }
 }
 
-void TextureDeleter::operator()(SDL_Texture* texture) const {
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-    }
-}
-
 void SurfaceDeleter::operator()(SDL_Surface* surface) const {
     if (surface != nullptr) {
         SDL_FreeSurface(surface);

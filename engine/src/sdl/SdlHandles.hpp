@@ -7,15 +7,13 @@
 
 namespace engine::sdl {
 
-// Null-safe deleters: each accepts nullptr so a failed create needs no special case.
+// Null-safe deleters: each accepts nullptr so a failed create needs no special case. Textures
+// have their own owner, SdlTexture, because they must not outlive their renderer.
 struct WindowDeleter {
     void operator()(SDL_Window* window) const;
 };
 struct RendererDeleter {
     void operator()(SDL_Renderer* renderer) const;
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const;
 };
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
@@ -29,7 +27,6 @@ struct ChunkDeleter {
 
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PixelMapping.hpp"
+#include "engine/DrawList.hpp"
+
+#include <SDL.h>
+#include <vector>
+
+namespace engine::sdl {
+
+/// Draws coloured triangles (every three vertices one triangle; a stray remainder is ignored).
+/// Pairs that make an axis-aligned rectangle of one colour are filled as rectangles, several
+/// times faster in the software renderer; blending is skipped where everything is opaque.
+/// scratch is reused between calls to spare an allocation per batch.
+void drawColoredTriangles(SDL_Renderer* renderer, const std::vector<ColoredVertex>& vertices,
+                          const PixelMapping& toPixels, std::vector<SDL_Vertex>& scratch);
+
+/// Whether every vertex in [begin, end) is fully opaque.
+template <typename Vertex>
+[[nodiscard]] bool allOpaque(const Vertex* begin, const Vertex* end) {
+    for (const Vertex* vertex = begin; vertex != end; ++vertex) {
+        if (vertex->color.a != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace engine::sdl
