@@ -7,10 +7,26 @@ Texture::Texture(int pixelWidth, int pixelHeight, bool opaque)
 
 Texture::~Texture() = default;
 
-int Texture::getPixelWidth() const { return m_pixelWidth; }
-int Texture::getPixelHeight() const { return m_pixelHeight; }
-bool Texture::isOpaque() const { return m_opaque; }
-Texture::Filter Texture::getFilter() const { return m_filter; }
-void Texture::setFilter(Filter filter) { m_filter = filter; }
+int Texture::getPixelWidth() const {
+    return m_pixelWidth;
+}
+int Texture::getPixelHeight() const {
+    return m_pixelHeight;
+}
+bool Texture::isOpaque() const {
+    return m_opaque;
+}
+Texture::Filter Texture::getFilter() const {
+    return m_filter;
+}
+void Texture::setFilter(Filter filter) {
+    m_filter = filter;
+}
+float Texture::getPixelsPerPoint() const {
+    return m_pixelsPerPoint;
+}
+void Texture::setPixelsPerPoint(float pixelsPerPoint) {
+    m_pixelsPerPoint = pixelsPerPoint > 0.0f ? pixelsPerPoint : 0.0f;
+}
 
 } // namespace engine

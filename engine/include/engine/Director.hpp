@@ -61,7 +61,8 @@ public:
 
     // --- Scenes --------------------------------------------------------------------------
 
-    /// Runs the first scene at once. Ignored (logged) when a scene runs already.
+    /// Runs the first scene at once (a TransitionFade starts fading in at once). When a scene
+    /// runs already it is the same as replaceScene.
     void runWithScene(std::unique_ptr<Scene> scene);
     /// Replaces the running scene at the next frame; pass a TransitionFade to fade. The
     /// replaced scene is destroyed with everything in it. A later call before that frame wins.
@@ -91,8 +92,8 @@ public:
     [[nodiscard]] unsigned long getTotalFrames() const;
     /// True inside mainLoop.
     [[nodiscard]] bool isInFrame() const;
-    /// Takes a detached node to destroy at the end of the frame (at once outside every frame and
-    /// dispatch, when that is safe).
+    /// Takes a detached node to destroy at the end of the next frame (or with the director), so
+    /// callbacks still running on it are safe.
     void retireNode(std::unique_ptr<Node> node);
     /// Queues the painting of a render target for the next frame drawn.
     void queueRenderTargetPass(RenderTargetPass pass);

@@ -6,7 +6,6 @@
 #include "engine/Vec2.hpp"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -97,7 +96,8 @@ private:
     std::vector<std::unique_ptr<EventListener>> m_added;
     std::vector<std::unique_ptr<EventListener>> m_removed;
     std::vector<Node*> m_roots;
-    std::optional<Touch> m_touch;
+    Touch m_touch;
+    bool m_touchActive = false;
     std::vector<EventListenerTouchOneByOne*> m_holders;
     unsigned long m_nextOrder = 1;
     int m_dispatchDepth = 0;

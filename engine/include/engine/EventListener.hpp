@@ -36,6 +36,9 @@ private:
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
     unsigned long m_order = 0;
+    // Removed with its node: kept alive until the node is destroyed, so the node's destructor
+    // may still hand it to removeEventListener.
+    bool m_heldForNode = false;
 };
 
 } // namespace engine

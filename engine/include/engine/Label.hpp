@@ -56,6 +56,7 @@ private:
 
     TextStyle m_style;
     TextStyle m_measuredStyle;
+    Size m_measuredSize;
     bool m_measured = false;
     float m_fixedHeight = 0.0f;
     Color4B m_textColor = Color4B::White;

@@ -22,12 +22,16 @@ public:
     bool initWithColor(Color4B color, float width, float height);
     [[nodiscard]] const char* getTypeName() const override;
 
-    /// The fill's alpha is the node's opacity; its RGB is the node's colour.
+    /// The fill, with its own alpha; drawn tinted by the node's colour and faded by its displayed
+    /// opacity. Children are not faded by the fill's alpha.
     void setFillColor(Color4B color);
     [[nodiscard]] Color4B getFillColor() const;
 
 protected:
     void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
+
+private:
+    Color4B m_fill{0, 0, 0, 0};
 };
 
 } // namespace engine

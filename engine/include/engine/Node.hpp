@@ -221,6 +221,9 @@ protected:
     virtual void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity);
 
 private:
+    // The director starts and stops scenes and the overlay root.
+    friend class Director;
+
     Node* insertChild(std::unique_ptr<Node> child, int localZOrder);
     std::unique_ptr<Node> takeChild(Node* child);
     void sortChildren();

@@ -1,0 +1,60 @@
+#include "engine/AffineTransform.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+const AffineTransform AffineTransform::Identity{1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+
+Vec2 AffineTransform::apply(Vec2 point) const {
+    return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+}
+
+Vec2 AffineTransform::applyToVector(Vec2 vector) const {
+    return {a * vector.x + c * vector.y, b * vector.x + d * vector.y};
+}
+
+Rect AffineTransform::applyToRect(const Rect& rect) const {
+    const Vec2 corners[4] = {apply({rect.getMinX(), rect.getMinY()}), apply({rect.getMaxX(), rect.getMinY()}),
+                             apply({rect.getMaxX(), rect.getMaxY()}), apply({rect.getMinX(), rect.getMaxY()})};
+    float minX = corners[0].x;
+    float maxX = corners[0].x;
+    float minY = corners[0].y;
+    float maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+AffineTransform AffineTransform::inverted() const {
+    const float determinant = a * d - b * c;
+    if (determinant == 0.0f) {
+        return {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    const float inverse = 1.0f / determinant;
+    return {
+        d * inverse, -b * inverse, -c * inverse, a * inverse, (c * ty - d * tx) * inverse, (b * tx - a * ty) * inverse};
+}
+
+AffineTransform operator*(const AffineTransform& outer, const AffineTransform& inner) {
+    return {outer.a * inner.a + outer.c * inner.b,
+            outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,
+            outer.b * inner.c + outer.d * inner.d,
+            outer.a * inner.tx + outer.c * inner.ty + outer.tx,
+            outer.b * inner.tx + outer.d * inner.ty + outer.ty};
+}
+
+bool operator==(const AffineTransform& lhs, const AffineTransform& rhs) {
+    return lhs.a == rhs.a && lhs.b == rhs.b && lhs.c == rhs.c && lhs.d == rhs.d && lhs.tx == rhs.tx && lhs.ty == rhs.ty;
+}
+
+bool operator!=(const AffineTransform& lhs, const AffineTransform& rhs) {
+    return !(lhs == rhs);
+}
+
+} // namespace engine

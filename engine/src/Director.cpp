@@ -1,0 +1,399 @@
+#include "engine/Director.hpp"
+
+#include "DrawHelpers.hpp"
+#include "engine/AssetFiles.hpp"
+#include "engine/AudioEngine.hpp"
+#include "engine/Backend.hpp"
+#include "engine/Log.hpp"
+#include "engine/Node.hpp"
+#include "engine/NullBackend.hpp"
+#include "engine/PlatformServices.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneDump.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/TransitionFade.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "DIRECTOR";
+// Absorbs the rounding of float frame deltas summed in double (see Action.cpp).
+constexpr double kEndTolerance = 1e-7;
+constexpr Size kDefaultDesignSize{480.0f, 320.0f};
+
+// The live director; the application or a test fixture owns it.
+Director* s_instance = nullptr;
+
+} // namespace
+
+Director* Director::getInstance() {
+    return s_instance;
+}
+
+Director::Director(Backend& backend) : m_backend(&backend) {
+    if (s_instance != nullptr) {
+        Log::write(kTag, "a second director replaces the live one");
+    }
+    s_instance = this;
+    m_overlayRoot = Node::create();
+    m_overlayRoot->setContentSize(kDefaultDesignSize);
+    m_overlayRoot->enterTree();
+    m_overlayRoot->finishEnterTransition();
+    updateSceneGraphRoots();
+}
+
+Director::Director(std::unique_ptr<Backend> backend)
+    : Director(backend ? *backend : *std::make_unique<NullBackend>().release()) {
+    if (backend) {
+        m_ownedBackend = std::move(backend);
+    } else {
+        Log::write(kTag, "no backend given: nothing will be drawn");
+        m_ownedBackend.reset(m_backend);
+    }
+}
+
+Director::~Director() {
+    // Scenes go while every service they may call on is still here.
+    m_pendingScene.reset();
+    for (Node* root : {static_cast<Node*>(m_runningScene.get()), m_overlayRoot.get()}) {
+        if (root != nullptr) {
+            root->exitTree();
+            root->cleanup();
+        }
+    }
+    m_eventDispatcher.setSceneGraphRoots({});
+    m_outgoingScene.reset();
+    m_runningScene.reset();
+    m_overlayRoot.reset();
+    purgeRetiredNodes();
+    m_pendingPasses.clear();
+    m_drawList.commands.clear();
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+// --- View ----------------------------------------------------------------------------------
+
+View* Director::getView() const {
+    return m_view.get();
+}
+
+void Director::setView(std::unique_ptr<View> view) {
+    m_view = std::move(view);
+    if (m_overlayRoot) {
+        m_overlayRoot->setContentSize(getWinSize());
+    }
+}
+
+Size Director::getWinSize() const {
+    return m_view ? m_view->getDesignResolutionSize() : kDefaultDesignSize;
+}
+Size Director::getVisibleSize() const {
+    return m_view ? m_view->getVisibleSize() : kDefaultDesignSize;
+}
+Vec2 Director::getVisibleOrigin() const {
+    return m_view ? m_view->getVisibleOrigin() : Vec2::Zero;
+}
+
+void Director::setContentScaleFactor(float factor) {
+    if (!(factor > 0.0f) || !std::isfinite(factor)) {
+        Log::write(kTag, "content scale factor must be positive; kept " + std::to_string(m_contentScaleFactor));
+        return;
+    }
+    m_contentScaleFactor = factor;
+}
+
+float Director::getContentScaleFactor() const {
+    return m_contentScaleFactor;
+}
+
+void Director::setAnimationInterval(float seconds) {
+    if (seconds > 0.0f && std::isfinite(seconds)) {
+        m_animationInterval = seconds;
+    }
+}
+
+float Director::getAnimationInterval() const {
+    return m_animationInterval;
+}
+void Director::setSurfaceAttributes(const SurfaceAttributes& attributes) {
+    m_surfaceAttributes = attributes;
+}
+const SurfaceAttributes& Director::getSurfaceAttributes() const {
+    return m_surfaceAttributes;
+}
+
+// --- Scenes --------------------------------------------------------------------------------
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) {
+        Log::write(kTag, "runWithScene was given no scene");
+        return;
+    }
+    if (m_runningScene || m_pendingScene) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    m_pendingScene = std::move(scene);
+    applyPendingScene();
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    if (!scene) {
+        Log::write(kTag, "replaceScene was given no scene");
+        return;
+    }
+    if (m_pendingScene) {
+        m_retired.push_back(std::move(m_pendingScene));
+    }
+    m_pendingScene = std::move(scene);
+}
+
+Scene* Director::getRunningScene() const {
+    return m_runningScene.get();
+}
+bool Director::isInTransition() const {
+    return m_inTransition;
+}
+Node* Director::getOverlayRoot() const {
+    return m_overlayRoot.get();
+}
+
+void Director::applyPendingScene() {
+    if (!m_pendingScene) {
+        return;
+    }
+    if (m_inTransition) {
+        // A new change ends the fade in progress at once.
+        finishTransition();
+    }
+    std::unique_ptr<Scene> next = std::move(m_pendingScene);
+    if (auto* fade = dynamic_cast<TransitionFade*>(next.get())) {
+        std::unique_ptr<TransitionFade> transition(fade);
+        next.release();
+        startTransition(std::move(transition));
+        return;
+    }
+    if (m_runningScene) {
+        m_runningScene->exitTree();
+        m_runningScene->cleanup();
+        m_retired.push_back(std::move(m_runningScene));
+    }
+    m_runningScene = std::move(next);
+    m_runningScene->enterTree();
+    m_runningScene->finishEnterTransition();
+    updateSceneGraphRoots();
+}
+
+void Director::startTransition(std::unique_ptr<TransitionFade> transition) {
+    std::unique_ptr<Scene> incoming = transition->takeIncomingScene();
+    m_fadeDuration = transition->getDuration();
+    m_fadeColor = transition->getFadeColor();
+    m_retired.push_back(std::move(transition));
+    if (!incoming) {
+        return;
+    }
+    if (m_runningScene) {
+        // The outgoing screen stops now; it is only drawn while it fades out.
+        m_runningScene->exitTree();
+        m_runningScene->cleanup();
+        m_outgoingScene = std::move(m_runningScene);
+    }
+    m_runningScene = std::move(incoming);
+    m_runningScene->enterTree();
+    m_inTransition = true;
+    m_fadeElapsed = 0.0;
+    m_eventDispatcher.setTouchesBlocked(true);
+    updateSceneGraphRoots();
+    if (m_fadeDuration <= 0.0f) {
+        finishTransition();
+    }
+}
+
+void Director::advanceTransition(double dt) {
+    if (!m_inTransition) {
+        return;
+    }
+    m_fadeElapsed += dt;
+    if (m_fadeElapsed + kEndTolerance >= m_fadeDuration) {
+        finishTransition();
+    }
+}
+
+void Director::finishTransition() {
+    m_inTransition = false;
+    if (m_outgoingScene) {
+        m_retired.push_back(std::move(m_outgoingScene));
+    }
+    m_eventDispatcher.setTouchesBlocked(false);
+    if (m_runningScene) {
+        m_runningScene->finishEnterTransition();
+    }
+}
+
+void Director::updateSceneGraphRoots() {
+    // The overlay is drawn above the scene, so it hears touches first.
+    m_eventDispatcher.setSceneGraphRoots({m_overlayRoot.get(), m_runningScene.get()});
+}
+
+// --- Frame loop ----------------------------------------------------------------------------
+
+void Director::mainLoop(float dt) {
+    if (m_stopped || m_ended) {
+        return;
+    }
+    const double delta = std::isfinite(dt) && dt > 0.0f ? static_cast<double>(dt) : 0.0;
+    m_inFrame = true;
+    applyPendingScene();
+    advanceTransition(delta);
+    m_scheduler.tick(delta);
+    m_actionManager.update(delta);
+    m_totalTime += delta;
+    ++m_totalFrames;
+    buildDrawList();
+    m_backend->render(m_drawList);
+    m_inFrame = false;
+    purgeRetiredNodes();
+}
+
+void Director::buildDrawList() {
+    m_builder.begin(m_drawList, m_view ? m_view->getMapping() : ViewMapping{});
+    for (RenderTargetPass& pending : m_pendingPasses) {
+        RenderTargetPass& pass = m_builder.addRenderTargetPass();
+        pass.target = std::move(pending.target);
+        pass.clearColor = pending.clearColor;
+        pass.steps = std::move(pending.steps);
+    }
+    m_pendingPasses.clear();
+
+    const Node* shown = m_runningScene.get();
+    float fadeAlpha = 0.0f;
+    if (m_inTransition) {
+        const double half = m_fadeDuration / 2.0;
+        if (m_fadeElapsed < half) {
+            shown = m_outgoingScene.get();
+            fadeAlpha = static_cast<float>(m_fadeElapsed / half);
+        } else {
+            fadeAlpha = static_cast<float>(1.0 - (m_fadeElapsed - half) / half);
+        }
+    }
+    if (shown != nullptr) {
+        const_cast<Node*>(shown)->visit(m_builder, 1.0f);
+    }
+    m_overlayRoot->visit(m_builder, 1.0f);
+    if (m_inTransition) {
+        appendFade(std::clamp(fadeAlpha, 0.0f, 1.0f));
+    }
+    m_builder.finish();
+}
+
+void Director::appendFade(float alpha) {
+    const Vec2 origin = getVisibleOrigin();
+    const Size size = getVisibleSize();
+    const Color4B color{m_fadeColor.r, m_fadeColor.g, m_fadeColor.b,
+                        static_cast<std::uint8_t>(std::lround(alpha * 255.0f))};
+    draw::appendQuad(m_builder.addTriangles(),
+                     {origin, Vec2{origin.x + size.width, origin.y},
+                      Vec2{origin.x + size.width, origin.y + size.height}, Vec2{origin.x, origin.y + size.height}},
+                     color);
+}
+
+void Director::stopAnimation() {
+    m_stopped = true;
+}
+void Director::startAnimation() {
+    m_stopped = false;
+}
+bool Director::isAnimationStopped() const {
+    return m_stopped;
+}
+void Director::end() {
+    m_ended = true;
+}
+bool Director::hasEnded() const {
+    return m_ended;
+}
+double Director::getTotalTime() const {
+    return m_totalTime;
+}
+unsigned long Director::getTotalFrames() const {
+    return m_totalFrames;
+}
+bool Director::isInFrame() const {
+    return m_inFrame;
+}
+
+void Director::retireNode(std::unique_ptr<Node> node) {
+    if (node) {
+        m_retired.push_back(std::move(node));
+    }
+}
+
+void Director::purgeRetiredNodes() {
+    // Destructors may retire more nodes; keep going until none are left.
+    while (!m_retired.empty()) {
+        std::vector<std::unique_ptr<Node>> batch = std::move(m_retired);
+        m_retired.clear();
+        batch.clear();
+    }
+}
+
+void Director::queueRenderTargetPass(RenderTargetPass pass) {
+    if (pass.target) {
+        m_pendingPasses.push_back(std::move(pass));
+    }
+}
+
+std::string Director::dumpJson() const {
+    return SceneDump::toJson(*this);
+}
+const DrawList& Director::getLastDrawList() const {
+    return m_drawList;
+}
+
+// --- Services ------------------------------------------------------------------------------
+
+Backend& Director::getBackend() const {
+    return *m_backend;
+}
+Scheduler& Director::getScheduler() {
+    return m_scheduler;
+}
+ActionManager& Director::getActionManager() {
+    return m_actionManager;
+}
+EventDispatcher& Director::getEventDispatcher() {
+    return m_eventDispatcher;
+}
+void Director::setSettingsStore(std::unique_ptr<SettingsStore> settings) {
+    m_settings = std::move(settings);
+}
+SettingsStore* Director::getSettings() const {
+    return m_settings.get();
+}
+void Director::setAssetFiles(std::unique_ptr<AssetFiles> files) {
+    m_assetFiles = std::move(files);
+}
+AssetFiles* Director::getAssetFiles() const {
+    return m_assetFiles.get();
+}
+void Director::setAudioEngine(std::unique_ptr<AudioEngine> audio) {
+    m_audio = std::move(audio);
+}
+AudioEngine* Director::getAudioEngine() const {
+    return m_audio.get();
+}
+void Director::setPlatformServices(std::unique_ptr<PlatformServices> platform) {
+    m_platform = std::move(platform);
+}
+PlatformServices* Director::getPlatformServices() const {
+    return m_platform.get();
+}
+
+} // namespace engine

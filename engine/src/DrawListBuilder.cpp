@@ -1,0 +1,59 @@
+#include "engine/DrawListBuilder.hpp"
+
+namespace engine {
+
+void DrawListBuilder::begin(DrawList& list, const ViewMapping& view) {
+    m_list = &list;
+    m_list->view = view;
+    m_count = 0;
+}
+
+void DrawListBuilder::finish() {
+    if (m_list == nullptr) {
+        return;
+    }
+    auto& commands = m_list->commands;
+    if (m_count < commands.size()) {
+        commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(m_count), commands.end());
+    }
+}
+
+template <typename T>
+T& DrawListBuilder::slot() {
+    auto& commands = m_list->commands;
+    if (m_count < commands.size()) {
+        DrawCommand& command = commands[m_count++];
+        // Same kind as last frame: keep its storage (strings, vectors) for reuse.
+        if (!std::holds_alternative<T>(command)) {
+            command.emplace<T>();
+        }
+        return std::get<T>(command);
+    }
+    ++m_count;
+    return std::get<T>(commands.emplace_back(std::in_place_type<T>));
+}
+
+TriangleBatch& DrawListBuilder::addTriangles() {
+    TriangleBatch& batch = slot<TriangleBatch>();
+    batch.vertices.clear();
+    return batch;
+}
+
+SpriteQuad& DrawListBuilder::addSprite() {
+    return slot<SpriteQuad>();
+}
+TextQuad& DrawListBuilder::addText() {
+    return slot<TextQuad>();
+}
+
+RenderTargetPass& DrawListBuilder::addRenderTargetPass() {
+    RenderTargetPass& pass = slot<RenderTargetPass>();
+    pass.steps.clear();
+    return pass;
+}
+
+std::size_t DrawListBuilder::getCommandCount() const {
+    return m_count;
+}
+
+} // namespace engine

@@ -1,0 +1,651 @@
+#include "engine/Node.hpp"
+
+#include "engine/Action.hpp"
+#include "engine/ActionManager.hpp"
+#include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/Log.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Scheduler.hpp"
+#include "engine/Touch.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "NODE";
+
+// Sine and cosine of a clockwise angle, exact at multiples of 90 degrees so that quarter turns
+// keep pixel-exact bounds.
+void sineCosine(float degrees, float& sine, float& cosine) {
+    const double reduced = std::fmod(static_cast<double>(degrees), 360.0);
+    const double quarter = reduced / 90.0;
+    if (quarter == std::floor(quarter)) {
+        static constexpr float kSines[4] = {0.0f, 1.0f, 0.0f, -1.0f};
+        static constexpr float kCosines[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+        const int index = (static_cast<int>(quarter) % 4 + 4) % 4;
+        sine = kSines[index];
+        cosine = kCosines[index];
+        return;
+    }
+    const double radians = reduced * 3.14159265358979323846 / 180.0;
+    sine = static_cast<float>(std::sin(radians));
+    cosine = static_cast<float>(std::cos(radians));
+}
+
+} // namespace
+
+std::unique_ptr<Node> Node::create() {
+    auto node = std::make_unique<Node>();
+    return node->init() ? std::move(node) : nullptr;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    // Children go first, while this node is still whole.
+    for (auto& child : m_children) {
+        child->m_parent = nullptr;
+    }
+    m_children.clear();
+    if (Director* director = Director::getInstance()) {
+        // A safety net for nodes destroyed without removeFromParent (a detached node dropped by
+        // its owner): nothing may keep pointing at this node.
+        director->getActionManager().removeAllActionsFromTarget(this);
+        director->getScheduler().unscheduleAll(this);
+        director->getEventDispatcher().forgetNode(this);
+    }
+}
+
+bool Node::init() {
+    return true;
+}
+
+// --- Tree ------------------------------------------------------------------------------------
+
+Node* Node::insertChild(std::unique_ptr<Node> child, int localZOrder) {
+    if (!child) {
+        Log::write(kTag, "addChild was given no node");
+        return nullptr;
+    }
+    if (child.get() == this) {
+        Log::write(kTag, "a node cannot be its own child");
+        return nullptr;
+    }
+    Node* raw = child.get();
+    raw->m_parent = this;
+    raw->m_localZOrder = localZOrder;
+    raw->m_orderOfArrival = ++m_nextArrival;
+    const auto position =
+        std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
+                         [](int z, const std::unique_ptr<Node>& existing) { return z < existing->m_localZOrder; });
+    m_children.insert(position, std::move(child));
+    raw->markWorldDirty();
+    if (m_running) {
+        raw->enterTree();
+        raw->finishEnterTransition();
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Node::takeChild(Node* child) {
+    const auto found = std::find_if(m_children.begin(), m_children.end(),
+                                    [child](const std::unique_ptr<Node>& existing) { return existing.get() == child; });
+    if (found == m_children.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Node> owned = std::move(*found);
+    m_children.erase(found);
+    owned->m_parent = nullptr;
+    owned->markWorldDirty();
+    return owned;
+}
+
+void Node::sortChildren() {
+    std::stable_sort(m_children.begin(), m_children.end(),
+                     [](const std::unique_ptr<Node>& lhs, const std::unique_ptr<Node>& rhs) {
+                         if (lhs->m_localZOrder != rhs->m_localZOrder) {
+                             return lhs->m_localZOrder < rhs->m_localZOrder;
+                         }
+                         return lhs->m_orderOfArrival < rhs->m_orderOfArrival;
+                     });
+}
+
+Node* Node::getParent() const {
+    return m_parent;
+}
+const std::vector<std::unique_ptr<Node>>& Node::getChildren() const {
+    return m_children;
+}
+std::size_t Node::getChildrenCount() const {
+    return m_children.size();
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (const auto& child : m_children) {
+        if (child->m_name == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (const auto& child : m_children) {
+        if (child->m_tag == tag) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->m_parent != nullptr) {
+        root = root->m_parent;
+    }
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+void Node::removeFromParent() {
+    if (m_parent == nullptr) {
+        return;
+    }
+    Node* parent = m_parent;
+    if (m_running) {
+        exitTree();
+    }
+    cleanup();
+    std::unique_ptr<Node> self = parent->takeChild(this);
+    if (!self) {
+        // Removed again from its own onExit or cleanup: the first removal owns it.
+        return;
+    }
+    if (Director* director = Director::getInstance()) {
+        director->retireNode(std::move(self));
+    }
+}
+
+void Node::removeChild(Node* child) {
+    if (child != nullptr && child->m_parent == this) {
+        child->removeFromParent();
+    }
+}
+
+void Node::removeChildByTag(int tag) {
+    removeChild(getChildByTag(tag));
+}
+
+void Node::removeChildByName(const std::string& name) {
+    removeChild(getChildByName(name));
+}
+
+void Node::removeAllChildren() {
+    std::vector<Node*> children;
+    children.reserve(m_children.size());
+    for (const auto& child : m_children) {
+        children.push_back(child.get());
+    }
+    for (Node* child : children) {
+        removeChild(child);
+    }
+}
+
+std::unique_ptr<Node> Node::detachFromParent() {
+    if (m_parent == nullptr) {
+        return nullptr;
+    }
+    Node* parent = m_parent;
+    if (m_running) {
+        exitTree();
+    }
+    return parent->takeChild(this);
+}
+
+// --- Identity --------------------------------------------------------------------------------
+
+void Node::setName(const std::string& name) {
+    m_name = name;
+}
+const std::string& Node::getName() const {
+    return m_name;
+}
+void Node::setTag(int tag) {
+    m_tag = tag;
+}
+int Node::getTag() const {
+    return m_tag;
+}
+
+std::string Node::getClassName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    // Drop namespaces, but not those inside template arguments.
+    const std::size_t templateStart = name.find('<');
+    const std::size_t lastScope = name.rfind("::", templateStart);
+    if (lastScope != std::string::npos) {
+        name.erase(0, lastScope + 2);
+    }
+    return name;
+}
+
+const char* Node::getTypeName() const {
+    return "Node";
+}
+std::string Node::getDumpText() const {
+    return {};
+}
+std::string Node::getDumpImage() const {
+    return {};
+}
+
+// --- Geometry --------------------------------------------------------------------------------
+
+void Node::setPosition(Vec2 position) {
+    if (position != m_position) {
+        m_position = position;
+        markTransformDirty();
+    }
+}
+
+void Node::setPosition(float x, float y) {
+    setPosition(Vec2{x, y});
+}
+void Node::setPositionX(float x) {
+    setPosition(Vec2{x, m_position.y});
+}
+void Node::setPositionY(float y) {
+    setPosition(Vec2{m_position.x, y});
+}
+Vec2 Node::getPosition() const {
+    return m_position;
+}
+float Node::getPositionX() const {
+    return m_position.x;
+}
+float Node::getPositionY() const {
+    return m_position.y;
+}
+
+void Node::setAnchorPoint(Vec2 anchor) {
+    if (anchor != m_anchorPoint) {
+        m_anchorPoint = anchor;
+        markTransformDirty();
+    }
+}
+
+Vec2 Node::getAnchorPoint() const {
+    return m_anchorPoint;
+}
+
+void Node::setContentSize(Size size) {
+    if (size != m_contentSize) {
+        m_contentSize = size;
+        markTransformDirty();
+    }
+}
+
+Size Node::getContentSize() const {
+    return m_contentSize;
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignore != m_ignoreAnchorPointForPosition) {
+        m_ignoreAnchorPointForPosition = ignore;
+        markTransformDirty();
+    }
+}
+
+bool Node::isIgnoreAnchorPointForPosition() const {
+    return m_ignoreAnchorPointForPosition;
+}
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    if (scaleX != m_scaleX || scaleY != m_scaleY) {
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+        markTransformDirty();
+    }
+}
+
+void Node::setScaleX(float scaleX) {
+    setScale(scaleX, m_scaleY);
+}
+void Node::setScaleY(float scaleY) {
+    setScale(m_scaleX, scaleY);
+}
+float Node::getScale() const {
+    return m_scaleX;
+}
+float Node::getScaleX() const {
+    return m_scaleX;
+}
+float Node::getScaleY() const {
+    return m_scaleY;
+}
+
+void Node::setRotation(float degrees) {
+    if (degrees != m_rotation) {
+        m_rotation = degrees;
+        markTransformDirty();
+    }
+}
+
+float Node::getRotation() const {
+    return m_rotation;
+}
+
+void Node::setLocalZOrder(int localZOrder) {
+    if (localZOrder == m_localZOrder) {
+        return;
+    }
+    m_localZOrder = localZOrder;
+    if (m_parent != nullptr) {
+        m_parent->sortChildren();
+    }
+}
+
+int Node::getLocalZOrder() const {
+    return m_localZOrder;
+}
+
+// --- Appearance ------------------------------------------------------------------------------
+
+void Node::setVisible(bool visible) {
+    m_visible = visible;
+}
+bool Node::isVisible() const {
+    return m_visible;
+}
+void Node::setColor(Color3B color) {
+    m_color = color;
+}
+Color3B Node::getColor() const {
+    return m_color;
+}
+void Node::setOpacity(std::uint8_t opacity) {
+    m_opacity = opacity;
+}
+std::uint8_t Node::getOpacity() const {
+    return m_opacity;
+}
+
+// --- Transforms ------------------------------------------------------------------------------
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (m_toParentDirty) {
+        float sine = 0.0f;
+        float cosine = 1.0f;
+        sineCosine(m_rotation, sine, cosine);
+        // Clockwise rotation with y up, scale, both about the anchor.
+        AffineTransform t;
+        t.a = m_scaleX * cosine;
+        t.b = -m_scaleX * sine;
+        t.c = m_scaleY * sine;
+        t.d = m_scaleY * cosine;
+        const Vec2 anchor{m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+        const Vec2 place = m_ignoreAnchorPointForPosition ? m_position + anchor : m_position;
+        t.tx = place.x - (t.a * anchor.x + t.c * anchor.y);
+        t.ty = place.y - (t.b * anchor.x + t.d * anchor.y);
+        m_toParent = t;
+        m_toParentDirty = false;
+    }
+    return m_toParent;
+}
+
+AffineTransform Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().inverted();
+}
+
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    if (m_toWorldDirty) {
+        m_toWorld = m_parent != nullptr ? m_parent->getNodeToWorldTransform() * getNodeToParentTransform()
+                                        : getNodeToParentTransform();
+        m_toWorldDirty = false;
+    }
+    return m_toWorld;
+}
+
+const AffineTransform& Node::getWorldToNodeTransform() const {
+    if (m_fromWorldDirty || m_toWorldDirty) {
+        m_fromWorld = getNodeToWorldTransform().inverted();
+        m_fromWorldDirty = false;
+    }
+    return m_fromWorld;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch != nullptr ? convertToNodeSpace(touch->getLocation()) : Vec2::Zero;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect{Vec2::Zero, m_contentSize});
+}
+
+Rect Node::getWorldBoundingBox() const {
+    return getNodeToWorldTransform().applyToRect(Rect{Vec2::Zero, m_contentSize});
+}
+
+void Node::markTransformDirty() {
+    m_toParentDirty = true;
+    markWorldDirty();
+}
+
+void Node::markWorldDirty() {
+    // A dirty node's descendants are dirty already, so the walk stops there.
+    if (m_toWorldDirty) {
+        return;
+    }
+    m_toWorldDirty = true;
+    m_fromWorldDirty = true;
+    for (auto& child : m_children) {
+        child->markWorldDirty();
+    }
+}
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+bool Node::isRunning() const {
+    return m_running;
+}
+void Node::onEnter() {}
+void Node::onEnterTransitionDidFinish() {}
+void Node::onExit() {}
+
+namespace {
+// Children may be added or removed by the hooks below, so walk a copy.
+std::vector<Node*> childList(const std::vector<std::unique_ptr<Node>>& children) {
+    std::vector<Node*> list;
+    list.reserve(children.size());
+    for (const auto& child : children) {
+        list.push_back(child.get());
+    }
+    return list;
+}
+} // namespace
+
+void Node::enterTree() {
+    if (m_running) {
+        return;
+    }
+    m_running = true;
+    onEnter();
+    for (Node* child : childList(m_children)) {
+        if (child->m_parent == this) {
+            child->enterTree();
+        }
+    }
+}
+
+void Node::finishEnterTransition() {
+    if (!m_running) {
+        return;
+    }
+    onEnterTransitionDidFinish();
+    for (Node* child : childList(m_children)) {
+        if (child->m_parent == this) {
+            child->finishEnterTransition();
+        }
+    }
+}
+
+void Node::exitTree() {
+    if (!m_running) {
+        return;
+    }
+    for (Node* child : childList(m_children)) {
+        if (child->m_parent == this) {
+            child->exitTree();
+        }
+    }
+    onExit();
+    m_running = false;
+}
+
+void Node::cleanup() {
+    if (Director* director = Director::getInstance()) {
+        director->getActionManager().removeAllActionsFromTarget(this);
+        director->getScheduler().unscheduleAll(this);
+        director->getEventDispatcher().removeEventListenersForTarget(this, false);
+    }
+    for (Node* child : childList(m_children)) {
+        child->cleanup();
+    }
+}
+
+// --- Actions ---------------------------------------------------------------------------------
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+    Director* director = Director::getInstance();
+    if (director == nullptr || !action) {
+        Log::write(kTag, "runAction needs a director and an action");
+        return nullptr;
+    }
+    return director->getActionManager().addAction(std::move(action), this);
+}
+
+void Node::stopAllActions() {
+    if (Director* director = Director::getInstance()) {
+        director->getActionManager().removeAllActionsFromTarget(this);
+    }
+}
+
+void Node::stopAction(Action* action) {
+    if (Director* director = Director::getInstance()) {
+        director->getActionManager().removeAction(action);
+    }
+}
+
+void Node::stopActionByTag(int tag) {
+    if (Director* director = Director::getInstance()) {
+        director->getActionManager().removeActionByTag(tag, this);
+    }
+}
+
+Action* Node::getActionByTag(int tag) const {
+    Director* director = Director::getInstance();
+    return director != nullptr ? director->getActionManager().getActionByTag(tag, this) : nullptr;
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+    Director* director = Director::getInstance();
+    return director != nullptr ? director->getActionManager().getNumberOfRunningActionsInTarget(this) : 0;
+}
+
+// --- Scheduling ------------------------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    if (Director* director = Director::getInstance()) {
+        director->getScheduler().scheduleUpdate(this);
+    }
+}
+
+void Node::unscheduleUpdate() {
+    if (Director* director = Director::getInstance()) {
+        director->getScheduler().unscheduleUpdate(this);
+    }
+}
+
+void Node::update(float /*dt*/) {}
+
+void Node::schedule(Step step, float interval, const std::string& key) {
+    schedule(std::move(step), interval, RepeatForever, 0.0f, key);
+}
+
+void Node::schedule(Step step, float interval, unsigned repeat, float delay, const std::string& key) {
+    Director* director = Director::getInstance();
+    if (director == nullptr) {
+        Log::write(kTag, "schedule '" + key + "' needs a director");
+        return;
+    }
+    director->getScheduler().schedule(this, std::move(step), interval, repeat, delay, key);
+}
+
+void Node::scheduleOnce(Step step, float delay, const std::string& key) {
+    schedule(std::move(step), 0.0f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) {
+    if (Director* director = Director::getInstance()) {
+        director->getScheduler().unschedule(this, key);
+    }
+}
+
+void Node::unscheduleAllCallbacks() {
+    if (Director* director = Director::getInstance()) {
+        director->getScheduler().unscheduleAll(this);
+    }
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    Director* director = Director::getInstance();
+    return director != nullptr && director->getScheduler().isScheduled(this, key);
+}
+
+EventDispatcher* Node::getEventDispatcher() const {
+    Director* director = Director::getInstance();
+    return director != nullptr ? &director->getEventDispatcher() : nullptr;
+}
+
+// --- Drawing ---------------------------------------------------------------------------------
+
+void Node::visit(DrawListBuilder& out, float parentOpacity) {
+    if (!m_visible) {
+        return;
+    }
+    const float opacity = parentOpacity * static_cast<float>(m_opacity) / 255.0f;
+    const AffineTransform& toScene = getNodeToWorldTransform();
+    std::size_t index = 0;
+    const std::size_t count = m_children.size();
+    for (; index < count && m_children[index]->m_localZOrder < 0; ++index) {
+        m_children[index]->visit(out, opacity);
+    }
+    draw(out, toScene, opacity);
+    for (; index < count; ++index) {
+        m_children[index]->visit(out, opacity);
+    }
+}
+
+void Node::draw(DrawListBuilder& /*out*/, const AffineTransform& /*toScene*/, float /*opacity*/) {}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/Scene.hpp"
+
+#include "engine/Director.hpp"
+
+namespace engine {
+
+std::unique_ptr<Scene> Scene::create() {
+    auto scene = std::make_unique<Scene>();
+    return scene->init() ? std::move(scene) : nullptr;
+}
+
+Scene::Scene() {
+    setAnchorPoint({0.5f, 0.5f});
+    setIgnoreAnchorPointForPosition(true);
+}
+
+bool Scene::init() {
+    Director* director = Director::getInstance();
+    setContentSize(director != nullptr ? director->getWinSize() : Size{480.0f, 320.0f});
+    return Node::init();
+}
+
+const char* Scene::getTypeName() const {
+    return "Scene";
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/Sequence.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+float totalDuration(const std::vector<std::unique_ptr<FiniteTimeAction>>& actions) {
+    float total = 0.0f;
+    for (const auto& action : actions) {
+        total += action ? action->getDuration() : 0.0f;
+    }
+    return total;
+}
+} // namespace
+
+std::unique_ptr<Sequence> Sequence::create(std::vector<std::unique_ptr<FiniteTimeAction>> actions) {
+    return std::make_unique<Sequence>(std::move(actions));
+}
+
+std::unique_ptr<Sequence> Sequence::createWithTwoActions(std::unique_ptr<FiniteTimeAction> first,
+                                                         std::unique_ptr<FiniteTimeAction> second) {
+    std::vector<std::unique_ptr<FiniteTimeAction>> actions;
+    actions.push_back(std::move(first));
+    actions.push_back(std::move(second));
+    return create(std::move(actions));
+}
+
+Sequence::Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
+    : FiniteTimeAction(totalDuration(actions)), m_actions(std::move(actions)) {
+    m_actions.erase(std::remove(m_actions.begin(), m_actions.end(), nullptr), m_actions.end());
+}
+
+void Sequence::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    m_current = 0;
+    m_currentStarted = false;
+}
+
+double Sequence::step(double dt) {
+    double left = dt;
+    while (m_current < m_actions.size()) {
+        if (getTarget() == nullptr) {
+            return 0.0;
+        }
+        FiniteTimeAction& action = *m_actions[m_current];
+        if (!m_currentStarted) {
+            // Each part starts from the node's state when the sequence reaches it.
+            action.startWithTarget(getTarget());
+            m_currentStarted = true;
+        }
+        left = action.step(left);
+        if (getTarget() == nullptr) {
+            // A callback inside stopped this sequence (it removed the node, say).
+            return 0.0;
+        }
+        if (!action.isDone()) {
+            return 0.0;
+        }
+        action.stop();
+        ++m_current;
+        m_currentStarted = false;
+    }
+    return left;
+}
+
+bool Sequence::isDone() const {
+    return m_current >= m_actions.size();
+}
+
+void Sequence::stop() {
+    if (m_currentStarted && m_current < m_actions.size()) {
+        m_actions[m_current]->stop();
+    }
+    FiniteTimeAction::stop();
+}
+
+} // namespace engine
