@@ -105,16 +105,25 @@ private:
     };
 
     void doLayout();
+    void collectItems() const;
     void applyScrollOffset();
-    void releaseDrag();
+    void recordSample(float rawOffset);
+    void releaseDrag(Vec2 location);
     void stepGlide(float dt);
     void stepSpringBack(float dt);
+    /// Where the content shows for a finger that would have moved it to `rawOffset`.
     [[nodiscard]] float stretchedOffset(float rawOffset) const;
+    /// The inverse of stretchedOffset, to catch a list that is springing back.
+    [[nodiscard]] float unstretchedOffset(float offset) const;
     [[nodiscard]] float releaseVelocity() const;
+    /// How far `offset` lies before the top (negative) or past the bottom (positive); 0 inside.
     [[nodiscard]] float distancePastEnd(float offset) const;
 
     Node* m_innerContainer = nullptr;
-    std::vector<Widget*> m_items;
+    // Rebuilt from the inner container's children on each look, so an item removed by other
+    // hands never lingers here.
+    mutable std::vector<Widget*> m_items;
+    std::size_t m_laidOutChildren = 0;
     Size m_requestedInnerSize;
     Size m_innerSize;
     Direction m_direction = Direction::VERTICAL;
@@ -124,11 +133,12 @@ private:
     bool m_inertiaEnabled = true;
 
     float m_scrollOffset = 0.0f;
-    // The touch in progress: where it began, the offset then, and whether it became a drag.
+    // The touch in progress: where it began, and once it is a drag, where the drag began.
     bool m_touching = false;
     bool m_dragging = false;
     Vec2 m_touchStart;
-    float m_offsetAtTouchStart = 0.0f;
+    float m_dragStartY = 0.0f;
+    float m_rawOffsetAtDragStart = 0.0f;
     std::vector<VelocitySample> m_samples;
     double m_clock = 0.0;
     // After a release: the glide's speed (points per second, positive scrolls down the list).

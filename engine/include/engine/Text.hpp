@@ -52,6 +52,8 @@ private:
 
     std::string m_fontName;
     TextStyle m_style;
+    TextStyle m_measuredStyle;
+    bool m_measured = false;
     Color4B m_textColor = Color4B::White;
 };
 
