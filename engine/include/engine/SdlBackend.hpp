@@ -20,10 +20,11 @@ class SdlWindow;
 /// beyond the capacity). Nothing is read from disk while drawing except a picture's first load
 /// and a label font's first use.
 ///
-/// A text quad's rectangle is taken to be the measured text under the node's world scale: its
-/// height against the measured height gives that scale, and with it the pixel size to
-/// rasterise at. Text that wraps measures as wide as its wrap width (or its widest line when a
-/// word is longer), with its lines aligned inside that width.
+/// A text quad's rectangle is the label's box under the node's world scale. The box is as wide
+/// as the measured text, so its width against the measured width gives that scale, and with it
+/// the pixel size to rasterise at; a box taller than the text (a fixed height) shows the text
+/// at its top, unstretched. Text that wraps measures exactly as wide as its wrap width (SDL_ttf
+/// breaks words longer than a line), with its lines aligned inside that width.
 class SdlBackend final : public Backend {
 public:
     struct Config {

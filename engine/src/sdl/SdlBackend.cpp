@@ -138,23 +138,32 @@ void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) 
 
 void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
     const sdl::TextRaster& unscaled = text.rasterFor(quad.style, viewScale);
-    if (unscaled.pixelHeight <= 0) {
+    if (unscaled.pixelWidth <= 0 || unscaled.pixelHeight <= 0) {
         return;
     }
-    // The quad is the measured text under the node's world scale; rasterise at that size.
-    const float worldScale =
-        quad.corners[0].distance(quad.corners[3]) * viewScale / static_cast<float>(unscaled.pixelHeight);
+    // The box is as wide as the measured text under the node's world scale; rasterise at that size.
+    const Vec2 bottomLeft = quad.corners[0];
+    const Vec2 bottomRight = quad.corners[1];
+    const Vec2 topRight = quad.corners[2];
+    const Vec2 topLeft = quad.corners[3];
+    const float worldScale = bottomLeft.distance(bottomRight) * viewScale / static_cast<float>(unscaled.pixelWidth);
     const sdl::TextRaster& raster = text.rasterFor(quad.style, viewScale * worldScale);
-    if (!raster.texture) {
+    const float boxHeight = bottomLeft.distance(topLeft);
+    if (!raster.texture || boxHeight <= 0.0f) {
         return;
     }
+    // A box of fixed height may be taller than the text, which then sits at its top unstretched.
+    const float textHeight = static_cast<float>(unscaled.pixelHeight) / viewScale * worldScale;
+    const float downward = textHeight / boxHeight;
+    const std::array<Vec2, 4> placed{{topLeft + (bottomLeft - topLeft) * downward,
+                                      topRight + (bottomRight - topRight) * downward, topRight, topLeft}};
     static constexpr std::array<SDL_FPoint, 4> texCoords{{{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
     const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = {toPixels(quad.corners[i]), toSdlColor(quad.color), texCoords[i]};
+        corners[i] = {toPixels(placed[i]), toSdlColor(quad.color), texCoords[i]};
     }
-    drawTexturedQuad(target, *raster.texture, corners, false);
+    static_cast<void>(drawTexturedQuad(target, *raster.texture, corners, false));
     ++stats.textQuads;
 }
 

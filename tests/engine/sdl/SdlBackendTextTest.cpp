@@ -111,6 +111,17 @@ TEST_F(SdlBackend, ScaledLabelIsRasterisedAtItsSizeOnScreen) {
     EXPECT_NEAR(inkOf(frame).height(), unscaled.height() * 2, 3);
 }
 
+TEST_F(SdlBackend, TextInABoxTallerThanItselfSitsAtTheTopUnstretched) {
+    const TextStyle word = style("Box", 16.0f);
+    const Size size = backend->measureText(word);
+    const Ink natural = inkOf(draw({textQuad(word, size, {10.0f, 100.0f})}));
+    const Ink boxed =
+        inkOf(draw({textQuad(word, {size.width, size.height * 3.0f}, {10.0f, 100.0f - 2.0f * size.height})}));
+    EXPECT_EQ(boxed.top, natural.top);
+    EXPECT_EQ(boxed.height(), natural.height());
+    EXPECT_EQ(backend->getRasterCount(), 1U);
+}
+
 TEST_F(SdlBackend, EachDistinctTextStyleIsRasterisedOnce) {
     const std::vector<TextStyle> styles = {
         style("Words"),
@@ -162,6 +173,7 @@ TEST_F(SdlBackend, WrappedTextIsAsWideAsItsWrapWidthWithItsLinesAligned) {
     const Size oneLine = backend->measureText(style("a few words that need wrapping"));
     const Size wrapped = backend->measureText(style("a few words that need wrapping", 12.0f, 60.0f));
     EXPECT_FLOAT_EQ(wrapped.width, 60.0f);
+    EXPECT_FLOAT_EQ(backend->measureText(style("Unbreakablewordlongerthanaline", 12.0f, 40.0f)).width, 40.0f);
     EXPECT_GE(wrapped.height, oneLine.height * 3.0f);
 }
 
