@@ -1,0 +1,1117 @@
+#include "GameSceneNew.hpp"
+
+#include "GridGeneratorNew.hpp"
+#include "GridSizeModes.hpp"
+#include "LevelSelector.hpp"
+#include "PuzzleRecord.hpp"
+#include "RandomSource.hpp"
+#include "ResultScreen.hpp"
+#include "SettingsKeys.hpp"
+#include "ShoppingPopup.hpp"
+#include "SoundManager.hpp"
+#include "WordDirection.hpp"
+#include "WordListReader.hpp"
+#include "engine/Director.hpp"
+#include "engine/DrawNode.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerCustom.hpp"
+#include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/Label.hpp"
+#include "engine/Log.hpp"
+#include "engine/RenderTexture.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
+#include "engine/Touch.hpp"
+#include "engine/TransitionFade.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kLogTag = "GAME";
+constexpr const char* kBackgroundImage = "background_main_page.png";
+constexpr const char* kUseHintsImage = "use_hints.png";
+constexpr const char* kGetMoreHintsImage = "get_more_hints.png";
+constexpr const char* kRestartImage = "restart_icon.png";
+constexpr const char* kCoinsImage = "coins_icon.png";
+constexpr const char* kHintTileImage = "word_tile_1.png";
+constexpr const char* kAllWordsPlaceholder = "All Words";
+
+constexpr float kGridLineWidth = 2.0f;
+constexpr engine::Color4F kBackdropColor{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr engine::Color4F kGridLineColor{0.3f, 0.3f, 0.3f, 1.0f};
+constexpr engine::Color4F kBandColor{1.0f, 0.0f, 0.0f, 0.5f};
+constexpr engine::Color4F kRestoredBandColor{22.0f / 255.0f, 246.0f / 255.0f, 222.0f / 255.0f, 0.5f};
+constexpr engine::Color4F kBandOutlineColor{0.65f, 0.65f, 0.65f, 1.0f};
+constexpr engine::Color4B kLetterColor{0, 0, 0, 255};
+constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f, 127.0f / 255.0f, 1.0f};
+// A slightly lighter indigo, so the stripes show only faintly.
+constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
+
+constexpr float kButtonWidth = 60.0f;
+constexpr float kButtonHeightCap = 20.0f;
+constexpr float kButtonHeightTrim = 2.0f;
+constexpr float kCoinsIconWidth = 20.0f;
+constexpr float kCoinsOffsetX = 10.0f;
+constexpr double kTopBackgroundHeightShare = 0.4;
+constexpr double kTopBackgroundCentreShare = 0.8;
+// The hint tile is opaque; half see-through it marks the letter without hiding it.
+constexpr std::uint8_t kHintTileOpacity = 140;
+
+constexpr float kTimerInterval = 1.0f;
+constexpr float kHintDelay = 0.1f;
+constexpr float kHintFlashInterval = 0.8f;
+constexpr float kRestartFadeSeconds = 0.5f;
+constexpr int kSecondsPerMinute = 60;
+
+const char* const kTimerKey = "onTimerUpdate";
+const char* const kFlashKey = "flashHintTile";
+const char* const kHintKeyPrefix = "displayHintTile-";
+
+std::string key(std::string_view name) {
+    return std::string(name);
+}
+
+float scaleFor(float target, float size) {
+    return size != 0.0f ? target / size : 1.0f;
+}
+
+int toCell(float value) {
+    return static_cast<int>(value);
+}
+
+engine::Vec2 cellPoint(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// The four corner rules a restored word's direction selects, with its end cell.
+struct BandForDirection {
+    GameSceneNew::SelectionDirection rule;
+    CellStep step;
+};
+
+std::optional<BandForDirection> bandForDirection(const std::string& direction) {
+    const std::optional<CellStep> step = WordDirection::stepForName(direction);
+    if (!step) {
+        return std::nullopt;
+    }
+    if (step->dy == 0) {
+        return BandForDirection{GameSceneNew::Horizontal, *step};
+    }
+    if (step->dx == 0) {
+        return BandForDirection{GameSceneNew::Vertical, *step};
+    }
+    // Rising to the right (or falling to the left) takes the diagonal-left rule.
+    const bool rising = step->dx == step->dy;
+    return BandForDirection{rising ? GameSceneNew::DiagonalLeft : GameSceneNew::DiagonalRight, *step};
+}
+
+} // namespace
+
+// --- Creation ------------------------------------------------------------------------------
+
+std::unique_ptr<engine::Scene> GameSceneNew::createScene() {
+    auto scene = engine::Scene::create();
+    if (scene) {
+        scene->addChild(create());
+    }
+    return scene;
+}
+
+std::unique_ptr<GameSceneNew> GameSceneNew::create() {
+    auto screen = std::make_unique<GameSceneNew>();
+    if (!screen->init()) {
+        return nullptr;
+    }
+    return screen;
+}
+
+GameSceneNew::GameSceneNew() = default;
+
+GameSceneNew::~GameSceneNew() {
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        for (engine::EventListenerCustom* listener : m_shopClosedListeners) {
+            dispatcher->removeEventListener(listener);
+        }
+    }
+}
+
+void GameSceneNew::update(float /*dt*/) {}
+
+bool GameSceneNew::init() {
+    if (!LayerColor::init()) {
+        return false;
+    }
+    const engine::Director* director = engine::Director::getInstance();
+    m_settings = director != nullptr ? director->getSettings() : nullptr;
+    if (m_settings == nullptr) {
+        engine::Log::write(kLogTag, "no settings store; the game screen cannot start");
+        return false;
+    }
+    SoundManager::getInstance()->playStartGameEffect();
+    setKeyboardEnabled(true);
+    stripedBackground = nullptr;
+    genBackground();
+    scheduleUpdate();
+
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    buildBackgrounds(origin, visible);
+    readLevelChoice();
+    initRectLabelMap();
+    generateGrid();
+    startPuzzle();
+
+    auto wordsLabel = engine::Label::create();
+    wordsLabel->setString(kAllWordsPlaceholder);
+    wordsLabel->setAlignment(engine::TextAlignment::Center);
+    wordsLabel->setWidth(gridWidth);
+    wordsLabel->setPosition(ltPoint.x + gridWidth / 2.0f, ltPoint.y + (visible.height - ltPoint.y) / 2.0f);
+    allWordsLabel = addChild(std::move(wordsLabel));
+
+    buildLetterLabels();
+    drawAllWords();
+    buildControls(origin, visible);
+    schedule([this](float dt) { onTimerUpdate(dt); }, kTimerInterval, kTimerKey);
+    return true;
+}
+
+void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
+    auto full = engine::Sprite::create(kBackgroundImage);
+    const engine::Size picture = full->getContentSize();
+    full->setScale(scaleFor(visible.width, picture.width), scaleFor(visible.height, picture.height));
+    full->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    addChild(std::move(full));
+
+    auto top = engine::Sprite::create(kBackgroundImage);
+    top->setScale(scaleFor(visible.width, picture.width),
+                  picture.height != 0.0f
+                      ? static_cast<float>(kTopBackgroundHeightShare * visible.height / picture.height)
+                      : 1.0f);
+    top->setPosition(origin.x + visible.width / 2.0f,
+                     static_cast<float>(origin.y + kTopBackgroundCentreShare * visible.height));
+    addChild(std::move(top));
+}
+
+void GameSceneNew::readLevelChoice() {
+    levelMode = m_settings->getStringForKey(key(SettingsKeys::kLevelMode), key(SettingsKeys::kDefaultLevelMode));
+    levelNumber = m_settings->getIntegerForKey(key(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    const int secondsLeft =
+        m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelTime), SettingsKeys::kDefaultCurrentLevelTime);
+    if (secondsLeft < 1) {
+        timerSeconds = 0.0f;
+        timerMinutes = static_cast<float>(m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime),
+                                                                       SettingsKeys::kDefaultCurrentLevelMaxTime));
+    } else {
+        timerMinutes = static_cast<float>(secondsLeft / kSecondsPerMinute);
+        timerSeconds = static_cast<float>(secondsLeft % kSecondsPerMinute);
+    }
+
+    // The line count sizes the letter grid and the layout: anything outside the playable
+    // sizes falls back to the default rather than allocating without bound.
+    const int savedGridRow = m_settings->getIntegerForKey(SettingsKeys::savedGridSize(levelNumber, levelMode),
+                                                          SettingsKeys::kNoSavedGridSize);
+    const int storedGridRow =
+        savedGridRow == SettingsKeys::kNoSavedGridSize
+            ? m_settings->getIntegerForKey(key(SettingsKeys::kGridSize), SettingsKeys::kDefaultGridSize)
+            : savedGridRow;
+    gridRow = GridSizeModes::gridRowOrDefault(storedGridRow);
+    if (gridRow != storedGridRow) {
+        engine::Log::write(kLogTag, "stored grid size " + std::to_string(storedGridRow) + " is not playable; using " +
+                                        std::to_string(gridRow));
+    }
+    gridColumn = gridRow;
+}
+
+void GameSceneNew::startPuzzle() {
+    puzzleRestored = readPuzzleDataFromJson();
+    if (puzzleRestored) {
+        remainingWords = loadedWords;
+        drawRectForAlreadyFoundWords();
+        return;
+    }
+    const std::string category =
+        m_settings->getStringForKey(key(SettingsKeys::kLevelCategory), key(SettingsKeys::kDefaultLevelCategory));
+    readFromJson(key(WordListReader::kWordListFile), category);
+    GridGeneratorNew generator;
+    generator.populate(letterGrid, wordTable.wordsByLength, remainingWords, wordTable.minWordLength,
+                       wordTable.maxWordLength, gridRow - 1, gridRow - 1);
+    loadedWords.insert(loadedWords.end(), remainingWords.begin(), remainingWords.end());
+}
+
+void GameSceneNew::buildLetterLabels() {
+    m_letterLabels.assign(static_cast<std::size_t>(gridRow - 1), {});
+    for (int i = 0; i <= gridRow - 2; ++i) {
+        for (int j = 0; j <= gridColumn - 2; ++j) {
+            auto letter = engine::Label::create();
+            letter->setString(cellText(i, j));
+            letter->setTextColor(kLetterColor);
+            letter->setPosition(cellCentre(i, j));
+            m_letterLabels[static_cast<std::size_t>(i)].push_back(addChild(std::move(letter)));
+        }
+    }
+}
+
+void GameSceneNew::buildControls(engine::Vec2 origin, engine::Size visible) {
+    const engine::Rect wordsBox = allWordsLabel->getBoundingBox();
+    const float topGap = ((allWordsLabel->getPositionY() - wordsBox.size.height / 2.0f) - ltPoint.y) / 2.0f;
+    const float controlsY = ltPoint.y + topGap;
+
+    auto timer = engine::Label::create();
+    timer->setPosition(origin.x + visible.width / 2.0f, controlsY);
+    timerLabel = addChild(std::move(timer));
+
+    hintWordObject.reset();
+    hintWordObjectIndex = -1;
+    if (!remainingWords.empty()) {
+        hintWordObject = remainingWords.front();
+        hintWordObjectIndex = 0;
+    }
+
+    const float buttonHeight = std::min(2.0f * topGap, kButtonHeightCap) - kButtonHeightTrim;
+    auto hint = engine::Sprite::create(kUseHintsImage);
+    if (readBalance() < kHintCost) {
+        hint->setTexture(kGetMoreHintsImage);
+    }
+    const engine::Rect hintBox = hint->getBoundingBox();
+    hint->setScale(scaleFor(kButtonWidth, hintBox.size.width), scaleFor(buttonHeight, hintBox.size.height));
+    hint->setPosition(origin.x + visible.width / 2.0f + visible.width / 4.0f + kButtonWidth / 4.0f, controlsY);
+    hintButton = addChild(std::move(hint));
+
+    auto restart = engine::Sprite::create(kRestartImage);
+    const engine::Rect restartBox = restart->getBoundingBox();
+    restart->setScale(scaleFor(kButtonWidth, restartBox.size.width), scaleFor(buttonHeight, restartBox.size.height));
+    restart->setPosition(origin.x + visible.width / 2.0f - visible.width / 4.0f - kButtonWidth / 4.0f, controlsY);
+    restartButton = addChild(std::move(restart));
+
+    const float headerGap = ((visible.height - allWordsLabel->getPositionY()) - wordsBox.size.height / 2.0f) / 2.0f;
+    const float iconHeight = std::min(2.0f * headerGap, kButtonHeightCap) - kButtonHeightTrim;
+    auto icon = engine::Sprite::create(kCoinsImage);
+    const engine::Size iconSize = icon->getContentSize();
+    const float iconScaleX = scaleFor(kCoinsIconWidth, iconSize.width);
+    const float iconScaleY = scaleFor(iconHeight, iconSize.height);
+    icon->setScale(iconScaleX, iconScaleY);
+    icon->setPosition(origin.x + visible.width / 2.0f + kCoinsOffsetX, visible.height - headerGap);
+    coinsIcon = addChild(std::move(icon));
+
+    auto coins = engine::Label::create();
+    coins->setString(std::to_string(readBalance()));
+    coins->setScale(iconScaleX, iconScaleY);
+    coins->setPosition(origin.x + visible.width / 2.0f - kCoinsOffsetX, visible.height - headerGap);
+    coinsLabel = addChild(std::move(coins));
+}
+
+// --- Grid ----------------------------------------------------------------------------------
+
+void GameSceneNew::initRectLabelMap() {
+    letterGrid = makeEmptyLetterGrid(gridRow);
+}
+
+void GameSceneNew::generateGrid() {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+
+    m_gridNode = addChild(engine::DrawNode::create(kGridLineWidth));
+    lbPoint = {origin.x, origin.y + kBottomMargin};
+    gridWidth = visible.width;
+    rbPoint = {lbPoint.x + gridWidth, lbPoint.y};
+    ltPoint = {lbPoint.x, lbPoint.y + gridWidth};
+    rtPoint = {lbPoint.x + gridWidth, lbPoint.y + gridWidth};
+    m_gridNode->drawSolidPoly({lbPoint, rbPoint, rtPoint, ltPoint}, kBackdropColor);
+
+    // n lines each way: the right and top edges get none.
+    const int lines = gridColumn - 1;
+    const float step = gridWidth / static_cast<float>(lines);
+    for (int i = 0; i < lines; ++i) {
+        const float x = lbPoint.x + static_cast<float>(i) * step;
+        m_gridNode->drawLine({x, lbPoint.y}, {x, lbPoint.y + gridWidth}, kGridLineColor);
+    }
+    for (int i = 0; i < lines; ++i) {
+        const float y = lbPoint.y + static_cast<float>(i) * step;
+        m_gridNode->drawLine({lbPoint.x, y}, {lbPoint.x + gridWidth, y}, kGridLineColor);
+    }
+
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->addEventListenerWithSceneGraphPriority(std::move(listener), this);
+    }
+}
+
+float GameSceneNew::getCellSize() const {
+    return gridWidth / static_cast<float>(gridRow - 1);
+}
+
+engine::Vec2 GameSceneNew::cellCentre(int x, int y) const {
+    const float cell = getCellSize();
+    return {lbPoint.x + static_cast<float>(x) * cell + cell / 2.0f,
+            lbPoint.y + static_cast<float>(y) * cell + cell / 2.0f};
+}
+
+engine::Vec2 GameSceneNew::cellAt(engine::Vec2 point) const {
+    const int column = toCell((point.x - lbPoint.x) / (gridWidth / static_cast<float>(gridRow - 1)));
+    const int row = toCell((point.y - lbPoint.y) / (gridWidth / static_cast<float>(gridColumn - 1)));
+    return cellPoint(column, row);
+}
+
+bool GameSceneNew::isOnGrid(engine::Vec2 point) const {
+    return lbPoint.x <= point.x && point.x <= rbPoint.x && lbPoint.y <= point.y && point.y <= ltPoint.y;
+}
+
+const std::string& GameSceneNew::cellText(int x, int y) const {
+    return letterGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+// --- Puzzle data -----------------------------------------------------------------------------
+
+void GameSceneNew::readFromJson(const std::string& fileName, const std::string& category) {
+    WordListReader::readFromJson(*engine::Director::getInstance()->getAssetFiles(), fileName, category, wordTable);
+}
+
+void GameSceneNew::removeSpaceFromString(std::string& text) {
+    WordListReader::removeSpaceFromString(text);
+}
+
+std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>& words) {
+    return PuzzleRecord::getWordVectorJsonString(words);
+}
+
+void GameSceneNew::writePuzzleDataToSettingsStore() {
+    PuzzleRecord::writePuzzleDataToSettingsStore(*m_settings, levelNumber, levelMode, gridRow, timerMinutes,
+                                                 timerSeconds, remainingWords, foundWords, letterGrid);
+}
+
+bool GameSceneNew::readPuzzleDataFromJson() {
+    return PuzzleRecord::readPuzzleDataFromJson(*m_settings, levelNumber, levelMode, letterGrid, loadedWords,
+                                                foundWords);
+}
+
+// --- Touches ---------------------------------------------------------------------------------
+
+bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    if (touchBegan) {
+        return false;
+    }
+    const engine::Vec2 point = convertTouchToNodeSpace(touch);
+    if (!isOnGrid(point)) {
+        handleButtons(point);
+        return false;
+    }
+    if (timerUp || gameFinished) {
+        return false;
+    }
+    const engine::Vec2 cell = cellAt(point);
+    const int x = toCell(cell.x);
+    const int y = toCell(cell.y);
+    if (x < 0 || y < 0 || x >= gridRow || y >= gridRow || cellText(x, y).empty()) {
+        return false;
+    }
+    polyNodeVector.push_back(addChild(engine::DrawNode::create(kGridLineWidth)));
+    touchedTileStartCoordinate = cell;
+    drawOriginTile = cell;
+    currentSelectedWord.clear();
+    updateTextToTitleLabel(cellText(x, y), cell);
+    touchBegan = true;
+    return true;
+}
+
+void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    const engine::Vec2 point = convertTouchToNodeSpace(touch);
+    const engine::Vec2 cell = cellAt(point);
+    const int x = toCell(cell.x);
+    const int y = toCell(cell.y);
+    if (x < 0 || y < 0 || x > gridRow - 2 || y > gridRow - 2 || !isOnGrid(point)) {
+        return;
+    }
+    if (cellText(x, y).empty()) {
+        return;
+    }
+    drawRect(cell.x, cell.y);
+    updateTextToTitleLabel(cellText(x, y), cell);
+}
+
+void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    if (!touchBegan) {
+        return;
+    }
+    touchBegan = false;
+    bool found = false;
+    for (auto word = remainingWords.begin(); word != remainingWords.end(); ++word) {
+        prevTouchPoint = cellPoint(0, 0);
+        if (word->word == currentSelectedWord) {
+            foundWords.push_back(*word);
+            remainingWords.erase(word);
+            drawAllWords();
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        if (engine::DrawNode* band = rectPolyNode()) {
+            band->clear();
+            currentSelectedWord.clear();
+        }
+        SoundManager::getInstance()->playWrongEffect();
+        return;
+    }
+    SoundManager::getInstance()->playClickEffect();
+    if (!remainingWords.empty()) {
+        hintWordObject = remainingWords.front();
+        hintWordObjectIndex = 0;
+    } else {
+        hintWordObject.reset();
+    }
+}
+
+void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    touchBegan = false;
+}
+
+// --- Selection -------------------------------------------------------------------------------
+
+namespace {
+
+GameSceneNew::SelectionDirection classify(engine::Vec2 start, engine::Vec2 cell) {
+    if (start.x == cell.x) {
+        return GameSceneNew::Vertical;
+    }
+    if (start.y == cell.y) {
+        return GameSceneNew::Horizontal;
+    }
+    if ((start.x < cell.x && start.y > cell.y) || (start.x > cell.x && start.y < cell.y)) {
+        return GameSceneNew::DiagonalRight;
+    }
+    return GameSceneNew::DiagonalLeft;
+}
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+std::string GameSceneNew::selectedLetters(engine::Vec2 start, engine::Vec2 end) const {
+    const int sx = toCell(start.x);
+    const int sy = toCell(start.y);
+    const int tx = toCell(end.x);
+    const int ty = toCell(end.y);
+    const SelectionDirection direction = classify(start, end);
+    int steps = 0;
+    int dx = 0;
+    int dy = 0;
+    if (direction == Vertical) {
+        steps = std::abs(ty - sy);
+        dy = sy < ty ? 1 : -1;
+    } else if (direction == Horizontal) {
+        steps = std::abs(tx - sx);
+        dx = sx < tx ? 1 : -1;
+    } else if (std::abs(sx - tx) == std::abs(sy - ty)) {
+        steps = std::abs(tx - sx);
+        dx = sign(tx - sx);
+        dy = sign(ty - sy);
+    } else {
+        // On no straight line through the start.
+        return "";
+    }
+    std::string letters;
+    for (int i = 0; i <= steps; ++i) {
+        letters += cellText(sx + i * dx, sy + i * dy);
+    }
+    return letters;
+}
+
+void GameSceneNew::updateTextToTitleLabel(const std::string& /*letter*/, engine::Vec2 cell) {
+    const std::string existing = currentSelectedWord;
+    currentSelectedWord = selectedLetters(touchedTileStartCoordinate, cell);
+    // Shortening stands only while it stays part of the line already selected.
+    if (!existing.empty() && currentSelectedWord.size() < existing.size()) {
+        if (currentSelectedWord.empty() || existing.find(currentSelectedWord) == std::string::npos) {
+            currentSelectedWord = existing;
+        }
+    }
+}
+
+void GameSceneNew::drawRect(float x, float y) {
+    engine::DrawNode* band = rectPolyNode();
+    if (band != nullptr) {
+        band->clear();
+    }
+    const engine::Vec2 start = touchedTileStartCoordinate;
+    const engine::Vec2 cell{x, y};
+    const SelectionDirection direction = classify(start, cell);
+    selectionDirection = direction;
+    engine::Vec2 end = cell;
+    if (direction == Vertical || direction == Horizontal) {
+        computeCorners(direction, end);
+    } else if (std::fabs(start.x - x) == std::fabs(start.y - y)) {
+        computeCorners(direction, end);
+    } else {
+        // Off the diagonal: snap to the start's column or row once the finger is more than a
+        // cell away from the last end, otherwise keep the last end.
+        const int ax = std::abs(toCell(start.x) - toCell(x));
+        const int ay = std::abs(toCell(start.y) - toCell(y));
+        const int px = std::abs(toCell(prevTouchPoint.x) - toCell(x));
+        const int py = std::abs(toCell(prevTouchPoint.y) - toCell(y));
+        if (ax < ay && px > 1) {
+            end = {start.x, y};
+            computeCorners(Vertical, end);
+        } else if (ay < ax && py > 1) {
+            end = {x, start.y};
+            computeCorners(Horizontal, end);
+        } else {
+            end = prevTouchPoint;
+            if (end.x == start.x) {
+                computeCorners(Vertical, end);
+            } else if (end.y == start.y) {
+                computeCorners(Horizontal, end);
+            } else {
+                computeCorners(direction, end);
+            }
+        }
+    }
+    if (band != nullptr) {
+        drawBand(band, kBandColor);
+    }
+    prevTouchPoint = end;
+}
+
+void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell) {
+    const int x = toCell(endCell.x);
+    const int y = toCell(endCell.y);
+    switch (rule) {
+    case Vertical:
+        drawVerticalRect(x, y);
+        break;
+    case Horizontal:
+        drawHorizontalRect(x, y);
+        break;
+    case DiagonalRight:
+        drawDiagonalRightRect(x, y);
+        break;
+    case DiagonalLeft:
+        drawDiagonalLeftRect(x, y);
+        break;
+    }
+}
+
+void GameSceneNew::drawBand(engine::DrawNode* node, engine::Color4F fill) const {
+    const std::vector<engine::Vec2> corners{p1, p2, p4, p3};
+    node->drawSolidPoly(corners, fill);
+    node->drawPoly(corners, true, kBandOutlineColor);
+}
+
+engine::DrawNode* GameSceneNew::rectPolyNode() const {
+    return polyNodeVector.empty() ? nullptr : polyNodeVector.back();
+}
+
+namespace {
+
+// q and r of the corner rules: a quarter cell in whole points, and that times the square root
+// of two in double precision.
+struct BandOffsets {
+    int q = 0;
+    double r = 0.0;
+};
+
+BandOffsets bandOffsets(float cellSize) {
+    const int q = static_cast<int>(cellSize / 4.0f);
+    return {q, q * std::sqrt(2.0)};
+}
+
+float plus(float value, double offset) {
+    return static_cast<float>(static_cast<double>(value) + offset);
+}
+
+} // namespace
+
+void GameSceneNew::drawVerticalRect(int x, int y) {
+    const BandOffsets offsets = bandOffsets(getCellSize());
+    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
+    const engine::Vec2 c1 = cellCentre(x, y);
+    const float d = static_cast<float>(drawOriginTile.y < static_cast<float>(y) ? -offsets.q : offsets.q);
+    p1 = {plus(c0.x, -offsets.r), c0.y + d};
+    p2 = {plus(c0.x, offsets.r), c0.y + d};
+    p3 = {plus(c1.x, -offsets.r), c1.y - d};
+    p4 = {plus(c1.x, offsets.r), c1.y - d};
+}
+
+void GameSceneNew::drawHorizontalRect(int x, int y) {
+    const BandOffsets offsets = bandOffsets(getCellSize());
+    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
+    const engine::Vec2 c1 = cellCentre(x, y);
+    const float d = static_cast<float>(drawOriginTile.x < static_cast<float>(x) ? -offsets.q : offsets.q);
+    p1 = {c0.x + d, plus(c0.y, offsets.r)};
+    p2 = {c0.x + d, plus(c0.y, -offsets.r)};
+    p3 = {c1.x - d, plus(c1.y, offsets.r)};
+    p4 = {c1.x - d, plus(c1.y, -offsets.r)};
+}
+
+void GameSceneNew::drawDiagonalRightRect(int x, int y) {
+    const float q = static_cast<float>(bandOffsets(getCellSize()).q);
+    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
+    const engine::Vec2 c1 = cellCentre(x, y);
+    const float dx = drawOriginTile.x < static_cast<float>(x) ? -q : q;
+    const float dy = drawOriginTile.y < static_cast<float>(y) ? -q : q;
+    p1 = {c0.x - q + dx, c0.y - q + dy};
+    p2 = {c0.x + q + dx, c0.y + q + dy};
+    p3 = {c1.x - q, c1.y - q};
+    p4 = {c1.x + q, c1.y + q};
+}
+
+void GameSceneNew::drawDiagonalLeftRect(int x, int y) {
+    const float q = static_cast<float>(bandOffsets(getCellSize()).q);
+    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
+    const engine::Vec2 c1 = cellCentre(x, y);
+    const float dx = drawOriginTile.x < static_cast<float>(x) ? -q : q;
+    const float dy = drawOriginTile.y < static_cast<float>(y) ? -q : q;
+    p1 = {c0.x - q + dx, c0.y + q + dy};
+    p2 = {c0.x + q + dx, c0.y - q + dy};
+    p3 = {c1.x - q, c1.y + q};
+    p4 = {c1.x + q, c1.y - q};
+}
+
+// --- Buttons, coins, hints -------------------------------------------------------------------
+
+int GameSceneNew::readBalance() const {
+    return m_settings->getIntegerForKey(key(SettingsKeys::kTotalCoins), SettingsKeys::kDefaultTotalCoins);
+}
+
+void GameSceneNew::handleButtons(engine::Vec2 point) {
+    if (restartButton != nullptr && restartButton->getBoundingBox().containsPoint(point)) {
+        SoundManager::getInstance()->playHintEffect();
+        const int balance = readBalance();
+        if (balance >= kRestartCost) {
+            updateCoins(balance - kRestartCost);
+            engine::Director::getInstance()->replaceScene(
+                engine::TransitionFade::create(kRestartFadeSeconds, createScene()));
+        } else {
+            showShopPopup();
+        }
+        return;
+    }
+    if (hintButton != nullptr && hintButton->getBoundingBox().containsPoint(point)) {
+        SoundManager::getInstance()->playHintEffect();
+        const int balance = readBalance();
+        if (balance >= kHintCost) {
+            updateCoins(balance - kHintCost);
+            scheduleHint();
+        } else {
+            hintButton->setTexture(kGetMoreHintsImage);
+            showShopPopup();
+        }
+    }
+}
+
+void GameSceneNew::scheduleHint() {
+    // Each paid hint gets its own step, so two quick taps show two letters.
+    const std::string hintKey = kHintKeyPrefix + std::to_string(m_hintRequests++);
+    scheduleOnce([this](float dt) { displayHintTile(dt); }, kHintDelay, hintKey);
+}
+
+void GameSceneNew::showShopPopup() {
+    auto popup = ShoppingPopup::create();
+    if (!popup) {
+        return;
+    }
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    popup->setAnchorPoint({0.5f, 0.5f});
+    popup->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        auto listener =
+            engine::EventListenerCustom::create(ShoppingPopup::kShoppingPopupClosedEvent,
+                                                [this](engine::EventCustom* event) { shoppingPopupClosed(event); });
+        m_shopClosedListeners.push_back(dispatcher->addEventListenerWithFixedPriority(std::move(listener), 1));
+    }
+    addChild(std::move(popup));
+    timerPaused = true;
+}
+
+void GameSceneNew::shoppingPopupClosed(engine::EventCustom* /*event*/) {
+    const int balance = readBalance();
+    timerPaused = false;
+    updateCoins(balance);
+}
+
+void GameSceneNew::updateCoins(int n) {
+    if (n < 0) {
+        return;
+    }
+    m_settings->setIntegerForKey(key(SettingsKeys::kTotalCoins), n);
+    if (coinsLabel != nullptr) {
+        coinsLabel->setString(std::to_string(n));
+    }
+}
+
+void GameSceneNew::displayHintTile(float /*dt*/) {
+    const int letters = hintWordObject ? static_cast<int>(hintWordObject->word.size()) : 0;
+    if (hintWordObject && hintWordObjectIndex >= 0 && hintWordObjectIndex < letters) {
+        const CellStep step = WordDirection::stepForName(hintWordObject->direction).value_or(CellStep{});
+        const float cell = getCellSize();
+        const engine::Vec2 start = cellCentre(toCell(hintWordObject->position.x), toCell(hintWordObject->position.y));
+        const float along = static_cast<float>(hintWordObjectIndex) * cell;
+        const engine::Vec2 place{start.x + static_cast<float>(step.dx) * along,
+                                 start.y + static_cast<float>(step.dy) * along};
+        ++hintWordObjectIndex;
+        if (hintTile != nullptr) {
+            hintTile->removeFromParent();
+            hintTile = nullptr;
+        }
+        auto tile = engine::Sprite::create(kHintTileImage);
+        const engine::Size picture = tile->getContentSize();
+        tile->setScale(scaleFor(cell, picture.width), scaleFor(cell, picture.height));
+        tile->setOpacity(kHintTileOpacity);
+        tile->setPosition(place);
+        hintTile = addChild(std::move(tile));
+    }
+    if (!isScheduled(kFlashKey)) {
+        schedule([this](float dt) { flashHintTile(dt); }, kHintFlashInterval, kFlashKey);
+    }
+    if (hintWordObject && hintWordObjectIndex == letters) {
+        hintWordObjectIndex = 0;
+    }
+}
+
+void GameSceneNew::flashHintTile(float /*dt*/) {
+    if (hintTile != nullptr) {
+        hintTile->removeFromParent();
+        hintTile = nullptr;
+    }
+}
+
+void GameSceneNew::onTimerUpdate(float /*dt*/) {
+    if (timerSeconds == 0.0f) {
+        if (timerMinutes != 0.0f) {
+            timerUp = false;
+            timerMinutes -= 1.0f;
+            timerSeconds = static_cast<float>(kSecondsPerMinute);
+        } else {
+            timerUp = true;
+        }
+    }
+    if (!timerUp && !timerPaused) {
+        timerSeconds -= 1.0f;
+    }
+    if (allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(timerMinutes), static_cast<int>(timerSeconds));
+        timerLabel->setString(text);
+    }
+}
+
+// --- Word list, completion, leaving ----------------------------------------------------------
+
+void GameSceneNew::drawAllWords() {
+    allWordsLabel->setString("");
+    std::string text;
+    for (const WordObject& word : remainingWords) {
+        text += " ";
+        text += word.word;
+    }
+    allWordsLabel->setString(text);
+    if (text.empty()) {
+        completePuzzle();
+    }
+}
+
+void GameSceneNew::completePuzzle() {
+    writePuzzleDataToSettingsStore();
+    gameFinished = true;
+    if (isRunning()) {
+        showResultScreen();
+    } else {
+        // Finished during the set-up: the scene that is bringing this screen in would override
+        // a change made now, so it waits until the screen is on.
+        m_resultPending = true;
+    }
+}
+
+void GameSceneNew::showResultScreen() {
+    m_resultPending = false;
+    engine::Director::getInstance()->replaceScene(ResultScreen::createScene());
+}
+
+void GameSceneNew::onEnterTransitionDidFinish() {
+    LayerColor::onEnterTransitionDidFinish();
+    if (m_resultPending) {
+        showResultScreen();
+    }
+}
+
+void GameSceneNew::drawRectForAlreadyFoundWords() {
+    for (const WordObject& word : foundWords) {
+        const std::optional<BandForDirection> band = bandForDirection(word.direction);
+        if (!band || word.word.empty()) {
+            continue;
+        }
+        const int x = toCell(word.position.x);
+        const int y = toCell(word.position.y);
+        const int last = static_cast<int>(word.word.size()) - 1;
+        drawOriginTile = cellPoint(x, y);
+        computeCorners(band->rule, cellPoint(x + last * band->step.dx, y + last * band->step.dy));
+        engine::DrawNode* node = addChild(engine::DrawNode::create(kGridLineWidth));
+        drawBand(node, kRestoredBandColor);
+        m_restoredBands.push_back(node);
+    }
+}
+
+void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
+    if (keyCode != engine::KeyCode::Back) {
+        return;
+    }
+    SoundManager::getInstance()->PlayBackEffect();
+    writePuzzleDataToSettingsStore();
+    engine::Director::getInstance()->replaceScene(LevelSelector::createScene());
+}
+
+// --- Striped background ----------------------------------------------------------------------
+
+int GameSceneNew::stripeCountFor(unsigned int randomValue) {
+    return static_cast<int>(2u * (1u + (randomValue & 3u)));
+}
+
+void GameSceneNew::genBackground() {
+    if (stripedBackground != nullptr) {
+        stripedBackground->removeFromParent();
+        stripedBackground = nullptr;
+    }
+    m_stripeCount = stripeCountFor(RandomSource::processSource().nextRandomValue());
+    auto sprite = stripedSpriteWithColor1(kStripeBackgroundColor, kStripeColor, kStripeTextureSize, kStripeTextureSize,
+                                          m_stripeCount);
+    if (!sprite) {
+        return;
+    }
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    sprite->setPosition(window.width / 2.0f, window.height / 2.0f);
+    // Edges always clamp; linear sampling both ways.
+    sprite->setFilter(engine::Texture::Filter::Linear);
+    stripedBackground = addChild(std::move(sprite));
+}
+
+std::unique_ptr<engine::Sprite> GameSceneNew::stripedSpriteWithColor1(engine::Color4F backgroundColor,
+                                                                      engine::Color4F stripeColor, float textureWidth,
+                                                                      float textureHeight, int stripes) {
+    auto target = engine::RenderTexture::create(static_cast<int>(textureWidth), static_cast<int>(textureHeight));
+    if (!target) {
+        engine::Log::write(kLogTag, "cannot make the background texture");
+        return nullptr;
+    }
+    target->beginWithClear(backgroundColor);
+    stripeRenderCommand = [stripeColor, textureWidth, textureHeight, stripes](engine::CustomDrawContext& context) {
+        DrawStripes(context, stripeColor, textureWidth, textureHeight, stripes);
+    };
+    target->addCustomCommand(stripeRenderCommand);
+    target->end();
+    return engine::Sprite::createWithTexture(target->getTexture());
+}
+
+void GameSceneNew::DrawStripes(engine::CustomDrawContext& context, engine::Color4F stripeColor, float textureWidth,
+                               float textureHeight, int stripes) {
+    context.drawTriangles(stripeVertices(stripeColor, textureWidth, textureHeight, stripes));
+}
+
+std::vector<engine::ColoredVertex> GameSceneNew::stripeVertices(engine::Color4F stripeColor, float textureWidth,
+                                                                float textureHeight, int stripes) {
+    constexpr int kVerticesPerStripe = 6;
+    if (stripes <= 0 || stripes * kVerticesPerStripe > kStripeVertexCapacity) {
+        engine::Log::write(kLogTag, "stripe count " + std::to_string(stripes) + " does not fit; none painted");
+        return {};
+    }
+    const engine::Color4B colour = engine::toColor4B(stripeColor);
+    const float dx = 2.0f * (textureWidth / static_cast<float>(stripes));
+    const float stripeWidth = dx / 2.0f;
+    const float top = textureHeight;
+    const float bottom = 0.0f;
+    float x1 = -textureHeight;
+    std::vector<engine::ColoredVertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(stripes * kVerticesPerStripe));
+    for (int i = 0; i < stripes; ++i) {
+        const float x2 = x1 + textureHeight;
+        vertices.push_back({{x1, top}, colour});
+        vertices.push_back({{x1 + stripeWidth, top}, colour});
+        vertices.push_back({{x2, bottom}, colour});
+        vertices.push_back({{x1 + stripeWidth, top}, colour});
+        vertices.push_back({{x2, bottom}, colour});
+        vertices.push_back({{x2 + stripeWidth, bottom}, colour});
+        x1 += dx;
+    }
+    return vertices;
+}
+
+// --- Read access -----------------------------------------------------------------------------
+
+int GameSceneNew::getGridRow() const {
+    return gridRow;
+}
+
+float GameSceneNew::getGridWidth() const {
+    return gridWidth;
+}
+
+int GameSceneNew::getLevelNumber() const {
+    return levelNumber;
+}
+
+const std::string& GameSceneNew::getLevelMode() const {
+    return levelMode;
+}
+
+engine::Vec2 GameSceneNew::getLbPoint() const {
+    return lbPoint;
+}
+
+engine::Vec2 GameSceneNew::getRbPoint() const {
+    return rbPoint;
+}
+
+engine::Vec2 GameSceneNew::getLtPoint() const {
+    return ltPoint;
+}
+
+engine::Vec2 GameSceneNew::getRtPoint() const {
+    return rtPoint;
+}
+
+const LetterGrid& GameSceneNew::getLetterGrid() const {
+    return letterGrid;
+}
+
+const WordTable& GameSceneNew::getWordTable() const {
+    return wordTable;
+}
+
+const std::vector<WordObject>& GameSceneNew::getRemainingWords() const {
+    return remainingWords;
+}
+
+const std::vector<WordObject>& GameSceneNew::getFoundWords() const {
+    return foundWords;
+}
+
+const std::vector<WordObject>& GameSceneNew::getLoadedWords() const {
+    return loadedWords;
+}
+
+const std::string& GameSceneNew::getCurrentSelectedWord() const {
+    return currentSelectedWord;
+}
+
+int GameSceneNew::getSelectionDirection() const {
+    return selectionDirection;
+}
+
+std::array<engine::Vec2, 4> GameSceneNew::getCorners() const {
+    return {p1, p2, p3, p4};
+}
+
+engine::Vec2 GameSceneNew::getPrevTouchPoint() const {
+    return prevTouchPoint;
+}
+
+engine::Vec2 GameSceneNew::getTouchedTileStartCoordinate() const {
+    return touchedTileStartCoordinate;
+}
+
+const std::vector<engine::DrawNode*>& GameSceneNew::getPolyNodeVector() const {
+    return polyNodeVector;
+}
+
+const std::vector<engine::DrawNode*>& GameSceneNew::getRestoredBandNodes() const {
+    return m_restoredBands;
+}
+
+engine::DrawNode* GameSceneNew::getGridNode() const {
+    return m_gridNode;
+}
+
+const std::optional<WordObject>& GameSceneNew::getHintWordObject() const {
+    return hintWordObject;
+}
+
+int GameSceneNew::getHintWordObjectIndex() const {
+    return hintWordObjectIndex;
+}
+
+engine::Sprite* GameSceneNew::getHintTile() const {
+    return hintTile;
+}
+
+float GameSceneNew::getTimerMinutes() const {
+    return timerMinutes;
+}
+
+float GameSceneNew::getTimerSeconds() const {
+    return timerSeconds;
+}
+
+bool GameSceneNew::isTouchBegan() const {
+    return touchBegan;
+}
+
+bool GameSceneNew::isTimerUp() const {
+    return timerUp;
+}
+
+bool GameSceneNew::isTimerPaused() const {
+    return timerPaused;
+}
+
+bool GameSceneNew::isGameFinished() const {
+    return gameFinished;
+}
+
+bool GameSceneNew::isPuzzleRestored() const {
+    return puzzleRestored;
+}
+
+engine::Label* GameSceneNew::getAllWordsLabel() const {
+    return allWordsLabel;
+}
+
+engine::Label* GameSceneNew::getTimerLabel() const {
+    return timerLabel;
+}
+
+engine::Sprite* GameSceneNew::getHintButton() const {
+    return hintButton;
+}
+
+engine::Sprite* GameSceneNew::getRestartButton() const {
+    return restartButton;
+}
+
+engine::Sprite* GameSceneNew::getCoinsIcon() const {
+    return coinsIcon;
+}
+
+engine::Label* GameSceneNew::getCoinsLabel() const {
+    return coinsLabel;
+}
+
+engine::Label* GameSceneNew::getLetterLabel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= static_cast<int>(m_letterLabels.size())) {
+        return nullptr;
+    }
+    const auto& column = m_letterLabels[static_cast<std::size_t>(x)];
+    return y < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(y)] : nullptr;
+}
+
+engine::Sprite* GameSceneNew::getStripedBackground() const {
+    return stripedBackground;
+}
+
+int GameSceneNew::getStripeCount() const {
+    return m_stripeCount;
+}

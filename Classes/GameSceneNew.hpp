@@ -1,0 +1,280 @@
+#pragma once
+
+#include "LetterGrid.hpp"
+#include "WordObject.hpp"
+#include "WordTable.hpp"
+#include "engine/Color.hpp"
+#include "engine/DrawList.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Vec2.hpp"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class DrawNode;
+class Event;
+class EventCustom;
+class EventListenerCustom;
+class Label;
+class Scene;
+class SettingsStore;
+class Sprite;
+class Touch;
+} // namespace engine
+
+/// The screen on which one puzzle is played. On entry it restores the puzzle saved for the
+/// chosen category and grid size or generates a new one, then lays out the letter grid across
+/// the visible width near the bottom, the words still to find above it, the countdown, the hint
+/// and restart buttons and the coin balance. The player drags from a word's first letter to its
+/// last; a drag that spells a remaining word keeps its band and leaves the list. Finding the last
+/// word stores the puzzle and shows the result screen; the back key stores it and returns to the
+/// level selection screen.
+class GameSceneNew : public engine::LayerColor {
+public:
+    /// Direction classes of a selection.
+    enum SelectionDirection { Horizontal = 1, Vertical = 2, DiagonalLeft = 3, DiagonalRight = 4 };
+
+    static constexpr int kHintCost = 10;
+    static constexpr int kRestartCost = 50;
+    /// Points kept free below the grid (the banner strip).
+    static constexpr float kBottomMargin = 28.0f;
+    /// Side of the square texture the striped background is painted into.
+    static constexpr int kStripeTextureSize = 512;
+    /// Vertices the stripe painter may use (6 per stripe).
+    static constexpr int kStripeVertexCapacity = 100;
+
+    /// A new scene holding a new game screen.
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
+    /// A new screen with its set-up run, or nullptr when the layer cannot be set up.
+    [[nodiscard]] static std::unique_ptr<GameSceneNew> create();
+
+    GameSceneNew();
+    ~GameSceneNew() override;
+
+    /// The per-frame step: nothing to do.
+    void update(float dt) override;
+    /// The whole set-up: puzzle, layout, word list, countdown, buttons and coins. False only
+    /// when the layer (or the director's settings store) is missing.
+    bool init() override;
+    /// A touch on a letter starts a drag (claimed); off the grid it goes to the buttons.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    /// Follows the drag along straight lines from the start cell.
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    /// Matches the selection against the remaining words.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    /// Ends the drag; its band stays on screen.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    /// The back key stores the puzzle and returns to the level selection screen.
+    void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+    /// Completes a puzzle that was finished during the set-up, once the screen is on.
+    void onEnterTransitionDidFinish() override;
+
+    // --- Set-up --------------------------------------------------------------------------
+
+    /// Allocates the letter grid: gridRow columns of gridRow empty strings.
+    void initRectLabelMap();
+    /// Grid corners, the white backdrop, n lines each way and the touch listener.
+    void generateGrid();
+
+    // --- Puzzle data (the puzzle core's operations) ----------------------------------------
+
+    /// Files the words of `category` of the packaged word list `fileName` into the word table.
+    void readFromJson(const std::string& fileName, const std::string& category);
+    /// Removes every white-space byte in place.
+    static void removeSpaceFromString(std::string& text);
+    /// The saved-record text of a word list ("" for none).
+    [[nodiscard]] static std::string getWordVectorJsonString(const std::vector<WordObject>& words);
+    /// Stores the puzzle record of (levelNumber, levelMode).
+    void writePuzzleDataToSettingsStore();
+    /// Restores the record of (levelNumber, levelMode); true when a saved grid was restored.
+    [[nodiscard]] bool readPuzzleDataFromJson();
+
+    // --- Selection -------------------------------------------------------------------------
+
+    /// Rebuilds currentSelectedWord for the drag's current cell; `letter` does not matter.
+    void updateTextToTitleLabel(const std::string& letter, engine::Vec2 cell);
+    /// Redraws the selection band from the start cell to cell (x, y), snapping to lines.
+    void drawRect(float x, float y);
+    /// Corners p1..p4 of a band from drawOriginTile to cell (x, y), by each of the four rules.
+    void drawVerticalRect(int x, int y);
+    void drawHorizontalRect(int x, int y);
+    void drawDiagonalRightRect(int x, int y);
+    void drawDiagonalLeftRect(int x, int y);
+
+    // --- Hints, coins and the countdown ------------------------------------------------------
+
+    /// Stores and shows a new balance; a negative one changes nothing.
+    void updateCoins(int n);
+    /// The shop closed: re-reads the balance and resumes the countdown.
+    void shoppingPopupClosed(engine::EventCustom* event);
+    /// Opens the shop over the screen and holds the countdown.
+    void showShopPopup();
+    /// Shows the next letter of the hint word under a tile.
+    void displayHintTile(float dt);
+    /// Takes the hint tile away.
+    void flashHintTile(float dt);
+    /// One second of the countdown.
+    void onTimerUpdate(float dt);
+
+    // --- Word list and completion ---------------------------------------------------------
+
+    /// Rewrites the list of remaining words; completes the puzzle when none is left.
+    void drawAllWords();
+    /// Bands, in turquoise, for the words found before the puzzle was saved.
+    void drawRectForAlreadyFoundWords();
+
+    // --- Striped background ---------------------------------------------------------------
+
+    /// Builds (or rebuilds) the striped background sprite beneath everything else.
+    void genBackground();
+    /// Paints a texture of the background colour crossed by `stripes` slanted stripes and
+    /// returns a sprite showing it. The painting happens when the next frame is drawn.
+    [[nodiscard]] std::unique_ptr<engine::Sprite> stripedSpriteWithColor1(engine::Color4F backgroundColor,
+                                                                          engine::Color4F stripeColor,
+                                                                          float textureWidth, float textureHeight,
+                                                                          int stripes);
+    /// The draw step: paints the stripes into the target being rendered.
+    static void DrawStripes(engine::CustomDrawContext& context, engine::Color4F stripeColor, float textureWidth,
+                            float textureHeight, int stripes);
+    /// The triangles DrawStripes draws: 6 vertices per stripe, at most kStripeVertexCapacity.
+    [[nodiscard]] static std::vector<engine::ColoredVertex>
+    stripeVertices(engine::Color4F stripeColor, float textureWidth, float textureHeight, int stripes);
+    /// 2, 4, 6 or 8 stripes for a random 32-bit value.
+    [[nodiscard]] static int stripeCountFor(unsigned int randomValue);
+
+    // --- Geometry and state, read by the screen's tests and tools --------------------------
+
+    /// Side of one cell in points.
+    [[nodiscard]] float getCellSize() const;
+    /// The centre of cell (x, y) in the screen's space.
+    [[nodiscard]] engine::Vec2 cellCentre(int x, int y) const;
+    /// The cell under a point of the screen's space (truncated toward zero).
+    [[nodiscard]] engine::Vec2 cellAt(engine::Vec2 point) const;
+    /// Whether a point lies on the grid, edges included.
+    [[nodiscard]] bool isOnGrid(engine::Vec2 point) const;
+
+    [[nodiscard]] int getGridRow() const;
+    [[nodiscard]] float getGridWidth() const;
+    [[nodiscard]] int getLevelNumber() const;
+    [[nodiscard]] const std::string& getLevelMode() const;
+    [[nodiscard]] engine::Vec2 getLbPoint() const;
+    [[nodiscard]] engine::Vec2 getRbPoint() const;
+    [[nodiscard]] engine::Vec2 getLtPoint() const;
+    [[nodiscard]] engine::Vec2 getRtPoint() const;
+    [[nodiscard]] const LetterGrid& getLetterGrid() const;
+    [[nodiscard]] const WordTable& getWordTable() const;
+    [[nodiscard]] const std::vector<WordObject>& getRemainingWords() const;
+    [[nodiscard]] const std::vector<WordObject>& getFoundWords() const;
+    [[nodiscard]] const std::vector<WordObject>& getLoadedWords() const;
+    [[nodiscard]] const std::string& getCurrentSelectedWord() const;
+    [[nodiscard]] int getSelectionDirection() const;
+    /// p1, p2, p3, p4 as last computed.
+    [[nodiscard]] std::array<engine::Vec2, 4> getCorners() const;
+    [[nodiscard]] engine::Vec2 getPrevTouchPoint() const;
+    [[nodiscard]] engine::Vec2 getTouchedTileStartCoordinate() const;
+    /// One band node per accepted drag, newest last.
+    [[nodiscard]] const std::vector<engine::DrawNode*>& getPolyNodeVector() const;
+    /// The bands of words found before the puzzle was saved.
+    [[nodiscard]] const std::vector<engine::DrawNode*>& getRestoredBandNodes() const;
+    /// The grid's backdrop and lines.
+    [[nodiscard]] engine::DrawNode* getGridNode() const;
+    [[nodiscard]] const std::optional<WordObject>& getHintWordObject() const;
+    [[nodiscard]] int getHintWordObjectIndex() const;
+    [[nodiscard]] engine::Sprite* getHintTile() const;
+    [[nodiscard]] float getTimerMinutes() const;
+    [[nodiscard]] float getTimerSeconds() const;
+    [[nodiscard]] bool isTouchBegan() const;
+    [[nodiscard]] bool isTimerUp() const;
+    [[nodiscard]] bool isTimerPaused() const;
+    [[nodiscard]] bool isGameFinished() const;
+    [[nodiscard]] bool isPuzzleRestored() const;
+    [[nodiscard]] engine::Label* getAllWordsLabel() const;
+    [[nodiscard]] engine::Label* getTimerLabel() const;
+    [[nodiscard]] engine::Sprite* getHintButton() const;
+    [[nodiscard]] engine::Sprite* getRestartButton() const;
+    [[nodiscard]] engine::Sprite* getCoinsIcon() const;
+    [[nodiscard]] engine::Label* getCoinsLabel() const;
+    /// The letter label of cell (x, y), or nullptr outside the puzzle.
+    [[nodiscard]] engine::Label* getLetterLabel(int x, int y) const;
+    [[nodiscard]] engine::Sprite* getStripedBackground() const;
+    /// The number of stripes last painted.
+    [[nodiscard]] int getStripeCount() const;
+
+private:
+    void buildBackgrounds(engine::Vec2 origin, engine::Size visible);
+    void readLevelChoice();
+    void startPuzzle();
+    void buildLetterLabels();
+    void buildControls(engine::Vec2 origin, engine::Size visible);
+    void handleButtons(engine::Vec2 point);
+    void scheduleHint();
+    void completePuzzle();
+    void showResultScreen();
+    void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
+    void drawBand(engine::DrawNode* node, engine::Color4F fill) const;
+    [[nodiscard]] engine::DrawNode* rectPolyNode() const;
+    [[nodiscard]] int readBalance() const;
+    [[nodiscard]] std::string selectedLetters(engine::Vec2 start, engine::Vec2 end) const;
+    [[nodiscard]] const std::string& cellText(int x, int y) const;
+
+    // Members of the screen, named as the game has always named them.
+    std::vector<engine::DrawNode*> polyNodeVector;
+    engine::Vec2 p1;
+    engine::Vec2 p2;
+    engine::Vec2 p3;
+    engine::Vec2 p4;
+    engine::Vec2 touchedTileStartCoordinate;
+    engine::Vec2 drawOriginTile;
+    int selectionDirection = Vertical;
+    engine::Label* allWordsLabel = nullptr;
+    std::string currentSelectedWord;
+    std::vector<WordObject> remainingWords;
+    WordTable wordTable;
+    LetterGrid letterGrid;
+    float gridWidth = 0.0f;
+    int gridRow = 0;
+    int gridColumn = 0;
+    int levelNumber = 0;
+    std::string levelMode;
+    engine::Label* timerLabel = nullptr;
+    engine::Sprite* hintButton = nullptr;
+    engine::Sprite* restartButton = nullptr;
+    engine::Sprite* coinsIcon = nullptr;
+    engine::Label* coinsLabel = nullptr;
+    engine::Sprite* hintTile = nullptr;
+    float timerSeconds = 0.0f;
+    float timerMinutes = 0.0f;
+    engine::Vec2 lbPoint;
+    engine::Vec2 rbPoint;
+    engine::Vec2 ltPoint;
+    engine::Vec2 rtPoint;
+    engine::Vec2 prevTouchPoint;
+    std::vector<WordObject> foundWords;
+    std::vector<WordObject> loadedWords;
+    // A copy of the first remaining word: always the word at the front when set.
+    std::optional<WordObject> hintWordObject;
+    int hintWordObjectIndex = -1;
+    bool puzzleRestored = false;
+    bool touchBegan = false;
+    bool timerUp = false;
+    bool timerPaused = false;
+    bool gameFinished = false;
+    engine::Sprite* stripedBackground = nullptr;
+    engine::CustomDrawStep stripeRenderCommand;
+
+    // Our own bookkeeping.
+    engine::SettingsStore* m_settings = nullptr;
+    engine::DrawNode* m_gridNode = nullptr;
+    std::vector<engine::DrawNode*> m_restoredBands;
+    std::vector<std::vector<engine::Label*>> m_letterLabels;
+    std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
+    int m_stripeCount = 0;
+    unsigned m_hintRequests = 0;
+    // Set when the puzzle was found complete before the screen was on.
+    bool m_resultPending = false;
+};
