@@ -1,5 +1,5 @@
 // Generating one puzzle with the process's default random source (the random device), from the
-// fixture word table, for grid sizes 5 to 12. Counter: words placed per puzzle.
+// shipped word list's first category, for grid sizes 5 to 12. Counter: words placed per puzzle.
 #include "GridGeneratorNew.hpp"
 #include "RandomSource.hpp"
 #include "WordListReader.hpp"
@@ -11,11 +11,11 @@
 
 namespace {
 
-const WordTable& fixtureTable() {
+const WordTable& shippedTable() {
     static const WordTable table = [] {
-        const engine::AssetFiles files(VT_SOURCE_DIR "/tests/game/fixtures");
+        const engine::AssetFiles files(VT_RESOURCES_DIR);
         WordTable read;
-        WordListReader::readFromJson(files, "word_table.json", "ANIMALS", read);
+        WordListReader::readFromJson(files, "content/veka_tolmik_eng.json", "ANIMALS", read);
         return read;
     }();
     return table;
@@ -31,9 +31,9 @@ void clear(LetterGrid& grid) {
 
 void BM_Populate(benchmark::State& state) {
     const int cells = static_cast<int>(state.range(0));
-    const WordTable& table = fixtureTable();
+    const WordTable& table = shippedTable();
     if (table.wordsByLength.empty()) {
-        state.SkipWithError("fixture word table not found");
+        state.SkipWithError("word list not found");
         return;
     }
     LetterGrid grid = makeEmptyLetterGrid(cells + 1);
