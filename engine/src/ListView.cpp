@@ -196,7 +196,11 @@ bool ListView::onTouchBegan(Touch* touch, Event* event) {
     m_springing = false;
     m_velocity = 0.0f;
     m_touchStart = touch->getLocation();
+    // The content follows the finger from where it went down, once the press is a drag.
+    m_dragStartY = convertToNodeSpace(m_touchStart).y;
+    m_rawOffsetAtDragStart = unstretchedOffset(m_scrollOffset);
     m_samples.clear();
+    recordSample(m_rawOffsetAtDragStart);
     return true;
 }
 
@@ -209,8 +213,6 @@ void ListView::onTouchMoved(Touch* touch, Event* event) {
         }
         // The press turns into a scroll: the item under the finger must not act on it.
         m_dragging = true;
-        m_dragStartY = convertToNodeSpace(location).y;
-        m_rawOffsetAtDragStart = unstretchedOffset(m_scrollOffset);
         if (Director* director = Director::getInstance()) {
             director->getEventDispatcher().cancelTouchForOthers(getTouchListener());
         }

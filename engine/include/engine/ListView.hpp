@@ -133,7 +133,8 @@ private:
     bool m_inertiaEnabled = true;
 
     float m_scrollOffset = 0.0f;
-    // The touch in progress: where it began, and once it is a drag, where the drag began.
+    // The touch in progress: where it began, in scene points and along the list, and the offset
+    // then.
     bool m_touching = false;
     bool m_dragging = false;
     Vec2 m_touchStart;
