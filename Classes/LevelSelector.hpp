@@ -23,19 +23,20 @@ class LevelSelector : public engine::LayerColor {
 public:
     /// A new scene holding a new level selection screen (callers replace at once).
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
-    /// A new screen with its set-up run, or nullptr when the colour layer cannot be set up.
+    /// A new screen with its set-up run, or nullptr when the colour layer (or the director's
+    /// settings store) is missing.
     [[nodiscard]] static std::unique_ptr<LevelSelector> create();
 
     LevelSelector();
     ~LevelSelector() override;
 
-    /// Builds the header, the list and its slide-in; false only when the layer fails.
+    /// Builds the header, the list and its slide-in.
     bool init() override;
     /// The back key: back sound, then the category screen at once. Other keys do nothing.
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
 
-    /// Appends the items for grid sizes 5 to 12 to `listView` and starts its slide-in.
-    void initLevelsUI(engine::ListView* listView);
+    /// Appends the items for grid sizes 5 to 12 to `list` and starts its slide-in.
+    void initLevelsUI(engine::ListView* list);
     /// The item for grid size N (5..12): its picture, the "Grid N" title and its handler.
     [[nodiscard]] std::unique_ptr<engine::Button> getLockedSprite(int gridSize);
     /// The item picture for grid size N, scaled to exactly `size`.
@@ -51,11 +52,12 @@ public:
     [[nodiscard]] engine::ListView* getListView() const;
 
 private:
-    void onGridTouchEnded(int gridSize);
+    /// The finger was lifted on the item of grid size N: the level's keys, then the game.
+    void chooseGrid(engine::Node* sender, int gridSize);
 
-    engine::Sprite* m_bgTopSprite = nullptr;
-    engine::ListView* m_listView = nullptr;
-    float m_itemHeight = 25.0f;
-    float m_itemGap = 5.0f;
-    float m_listTopPadding = 0.0f;
+    engine::Sprite* bgTopSprite = nullptr;
+    engine::ListView* listView = nullptr;
+    float itemHeight = 25.0f;
+    float itemGap = 5.0f;
+    float listTopPadding = 0.0f;
 };

@@ -26,7 +26,8 @@ public:
     ResultScreen();
     ~ResultScreen() override;
 
-    /// Builds the plates, texts and trophy, writes the next grid's keys, starts the chain.
+    /// Builds the plates, texts and trophy, writes the next grid's keys, starts the chain. False
+    /// only when the colour layer (or the director's settings store) is missing.
     bool init() override;
 
     /// The upper text for the stored "level-mode" ("Grid 7 Complete !!!").
@@ -54,14 +55,20 @@ public:
     [[nodiscard]] engine::Label* getCurrentLevelLabel() const;
     [[nodiscard]] engine::Label* getNextLevelLabel() const;
 
+    /// The final text after the last grid of the last category.
+    static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
+
 private:
+    /// A plate label: font size 14, counter-scaled by 1 / plateScale, wrapped to the screen.
+    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text, float plateScale);
+    /// Fades to the next puzzle, or to the category screen after the 12 x 12 grid.
     void leaveScreen();
 
-    engine::Sprite* m_trophySprite = nullptr;
-    engine::Sprite* m_currentLevelSprite = nullptr;
-    engine::Sprite* m_nextLevelSprite = nullptr;
-    engine::Label* m_currentLevelLabel = nullptr;
-    engine::Label* m_nextLevelLabel = nullptr;
-    std::string m_nextLevelMode;
-    int m_nextGridRow = 0;
+    engine::Sprite* trophySprite = nullptr;
+    engine::Sprite* currentLevelSprite = nullptr;
+    engine::Sprite* nextLevelSprite = nullptr;
+    engine::Label* currentLevelLabel = nullptr;
+    engine::Label* nextLevelLabel = nullptr;
+    std::string nextLevelMode;
+    int nextGridRow = 0;
 };

@@ -1,0 +1,73 @@
+#include "AppDelegate.hpp"
+
+#include "SplashScene.hpp"
+#include "engine/Director.hpp"
+#include "engine/Log.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Size.hpp"
+#include "engine/View.hpp"
+#include "plugins/Analytics.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr engine::Size designSize{480.0f, 320.0f};
+constexpr engine::Size smallAssetSize{480.0f, 320.0f};
+constexpr engine::Size mediumAssetSize{1024.0f, 768.0f};
+constexpr engine::Size largeAssetSize{2048.0f, 1536.0f};
+constexpr float kFrameInterval = 1.0f / 60.0f;
+
+// How many picture pixels make one design point for pictures made for `assetSize`.
+float factorFor(engine::Size assetSize) {
+    return std::min(assetSize.height / designSize.height, assetSize.width / designSize.width);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::initSurfaceAttributes() {
+    engine::SurfaceAttributes attributes;
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    engine::Director::getInstance()->setSurfaceAttributes(attributes);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    plugins::Analytics::init();
+    if (director->getView() == nullptr) {
+        director->setView(engine::View::create("test"));
+    }
+    engine::View* view = director->getView();
+    director->setAnimationInterval(kFrameInterval);
+    view->setDesignResolutionSize(designSize.width, designSize.height, engine::ResolutionPolicy::NoBorder);
+    director->setContentScaleFactor(contentScaleFactorForFrameHeight(view->getFrameSize().height));
+    director->runWithScene(SplashScene::createScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}
+
+float AppDelegate::contentScaleFactorForFrameHeight(float frameHeight) {
+    if (frameHeight > mediumAssetSize.height) {
+        return factorFor(largeAssetSize);
+    }
+    if (frameHeight > smallAssetSize.height) {
+        return factorFor(mediumAssetSize);
+    }
+    return factorFor(smallAssetSize);
+}

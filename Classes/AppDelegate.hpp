@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Application.hpp"
+
+/// The game's application object: the platform calls its four moments. Launching starts the
+/// analytics service, sets up the view (1/60 s frames, a 480 x 320 design area covering the
+/// screen, a content scale from the frame height) and runs the title screen. Background and
+/// foreground only stop and start the frame loop. It holds no state.
+class AppDelegate : public engine::Application {
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    /// Red, green, blue and alpha 8 bits each, depth 24, stencil 8.
+    void initSurfaceAttributes() override;
+    /// The start sequence; true in every case.
+    bool applicationDidFinishLaunching() override;
+    /// Stops the frame loop; nothing else.
+    void applicationDidEnterBackground() override;
+    /// Starts the frame loop again; nothing else.
+    void applicationWillEnterForeground() override;
+
+    /// The content scale factor for a frame of that many pixels high: 2048 / 480 above 768,
+    /// 1024 / 480 above 320, 1 otherwise (the width never matters).
+    [[nodiscard]] static float contentScaleFactorForFrameHeight(float frameHeight);
+};

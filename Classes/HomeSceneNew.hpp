@@ -1,0 +1,71 @@
+#pragma once
+
+#include "InitialLevelStatusModel.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Size.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Event;
+class ListView;
+class Scene;
+class Sprite;
+} // namespace engine
+
+/// The category screen: a header band with "Select" / "Category" and the list of the 24
+/// categories sliding in from the left. Every touch event on an item stores that category as
+/// the choice; lifting the finger on it opens the level selection screen at once. The back key
+/// fades to the title screen.
+class HomeSceneNew : public engine::LayerColor {
+public:
+    /// A new scene holding a new category screen.
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
+    /// A new screen with its set-up run, or nullptr when the colour layer (or the director's
+    /// settings store) is missing.
+    [[nodiscard]] static std::unique_ptr<HomeSceneNew> create();
+
+    HomeSceneNew();
+    ~HomeSceneNew() override;
+
+    /// Builds the header and the list, then fills it (initLevelsUI).
+    bool init() override;
+    /// The back key: back sound, then the title screen through the 0.5 s fade.
+    void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+
+    /// Loads the records, appends one item per category (category 1 on top) and starts the
+    /// slide-in.
+    void initLevelsUI(engine::ListView* list);
+    /// (Re)loads levelStatusModels from the settings store (it reads no file).
+    void populateDataFromJson();
+    /// The item picture for category i, scaled to exactly `size`.
+    [[nodiscard]] std::unique_ptr<engine::Button> getLevelButton(engine::Size size, int categoryNumber);
+    /// A plain item: the name with only its first character upper case ("Tv shows").
+    [[nodiscard]] std::unique_ptr<engine::Button> getLockedSprite(int categoryNumber);
+    /// A starred item: the name as stored and a star; the record's fields are not consulted.
+    [[nodiscard]] std::unique_ptr<engine::Button> getUnLockedSprite(int categoryNumber, InitialLevelStatusModel model);
+    /// Tags the item, lets touches pass to the list and attaches the item's touch handler.
+    void addButtonClickEvent(engine::Button* button, int categoryNumber);
+
+    /// The first character kept, every later one in lower case: "80S" gives "80s".
+    [[nodiscard]] static std::string itemTitle(const std::string& categoryName);
+
+    [[nodiscard]] const std::vector<InitialLevelStatusModel>& getLevelStatusModels() const;
+    [[nodiscard]] engine::ListView* getListView() const;
+    [[nodiscard]] engine::Sprite* getBgTopSprite() const;
+
+private:
+    /// Stores the touched category as the choice (every touch event of an item).
+    void storeSelection(int categoryNumber);
+
+    std::vector<InitialLevelStatusModel> levelStatusModels;
+    engine::ListView* listView = nullptr;
+    float itemHeight = 25.0f;
+    float itemGap = 5.0f;
+    float listTopPadding = 0.0f;
+    engine::Sprite* bgTopSprite = nullptr;
+};

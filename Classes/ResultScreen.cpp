@@ -1,0 +1,270 @@
+#include "ResultScreen.hpp"
+
+#include "AdManager.hpp"
+#include "AnimationHandler.hpp"
+#include "GameSceneNew.hpp"
+#include "GridSizeModes.hpp"
+#include "HomeSceneNew.hpp"
+#include "LevelInfo.hpp"
+#include "SettingsKeys.hpp"
+#include "SoundManager.hpp"
+#include "engine/CallFunc.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/Log.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/TransitionFade.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr engine::Color4B kBackground{255, 255, 255, 240};
+constexpr const char* kTrophyImage = "trophy.png";
+constexpr const char* kBackgroundImage = "result_screen_background_image.png";
+constexpr const char* kCurrentPlateImage = "result_screen_level_current.png";
+constexpr const char* kNextPlateImage = "result_screen_level_next.png";
+constexpr const char* kSystemFont = "system";
+constexpr float kPlateFontSize = 14.0f;
+// Points kept clear on each side of a plate text, so a long one wraps instead of leaving the screen.
+constexpr float kPlateTextMargin = 8.0f;
+constexpr float kTextGrowth = 1.5f;
+constexpr float kTextShrink = 0.6666667f;
+constexpr float kTrophyGrowth = 3.0f;
+constexpr float kTrophyShrink = 0.33333334f;
+constexpr float kTrophySwing = 12.0f;
+constexpr float kSwingSeconds = 2.0f;
+// rotateWithCallback's third argument, which has no effect.
+constexpr float kUnusedRotateArgument = 2.0f;
+constexpr float kPauseBetweenSteps = 0.2f;
+constexpr float kFadeSeconds = 0.5f;
+
+engine::SettingsStore& settings() {
+    return *engine::Director::getInstance()->getSettings();
+}
+
+// The finished mode as stored; an unknown value counts as the mode readers fall back to.
+GridSizeMode finishedMode() {
+    const std::string stored =
+        settings().getStringForKey(std::string(SettingsKeys::kLevelMode), std::string(SettingsKeys::kDefaultLevelMode));
+    if (std::optional<GridSizeMode> mode = GridSizeModes::forMode(stored)) {
+        return *mode;
+    }
+    engine::Log::write("RESULT",
+                       "unknown level-mode \"" + stored + "\"; taken as " + std::string(GridSizeModes::kDefaultMode));
+    return *GridSizeModes::forMode(GridSizeModes::kDefaultMode);
+}
+
+std::unique_ptr<engine::CallFunc> callback(std::function<void(engine::Node*)> step) {
+    return engine::CallFunc::create(std::move(step));
+}
+
+} // namespace
+
+std::unique_ptr<engine::Scene> ResultScreen::createScene() {
+    auto scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+std::unique_ptr<ResultScreen> ResultScreen::create() {
+    auto layer = std::make_unique<ResultScreen>();
+    return layer->init() ? std::move(layer) : nullptr;
+}
+
+ResultScreen::ResultScreen() = default;
+
+ResultScreen::~ResultScreen() = default;
+
+bool ResultScreen::init() {
+    if (!initWithColor(kBackground)) {
+        return false;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSettings() == nullptr) {
+        engine::Log::write("RESULT", "no settings store; the screen cannot be built");
+        return false;
+    }
+    const engine::Size vs = director->getVisibleSize();
+    const engine::Vec2 o = director->getVisibleOrigin();
+    const engine::Vec2 centre{o.x + vs.width / 2.0f, o.y + vs.height / 2.0f};
+
+    auto trophy = engine::Sprite::create(kTrophyImage);
+
+    auto background = engine::Sprite::create(kBackgroundImage);
+    const engine::Size backgroundContent = background->getContentSize();
+    background->setScale(vs.width / backgroundContent.width, vs.height / backgroundContent.height);
+    background->setPosition(centre);
+    addChild(std::move(background));
+
+    trophy->setPosition(centre);
+    trophySprite = addChild(std::move(trophy));
+
+    auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
+    currentPlate->setPosition(centre.x, static_cast<float>(o.y + vs.height * 0.7));
+    const float s = vs.width / currentPlate->getContentSize().width;
+    currentPlate->setScale(s);
+    const engine::Size currentContent = currentPlate->getContentSize();
+    auto currentLabel = makePlateLabel(getCurrentLevelText(), s);
+    currentLabel->setPosition(currentContent.width / 2.0f, currentContent.height / 2.0f);
+    currentLevelLabel = currentPlate->addChild(std::move(currentLabel));
+    currentLevelSprite = currentPlate.get();
+
+    animateLevelText1(0.0f);
+    addChild(std::move(currentPlate));
+
+    auto nextPlate = engine::Sprite::create(kNextPlateImage);
+    nextPlate->setPosition(centre.x, static_cast<float>(o.y + vs.height * 0.3));
+    nextPlate->setScale(s);
+    const engine::Size nextContent = nextPlate->getContentSize();
+    auto nextLabel = makePlateLabel(getNextLevelText(), s);
+    nextLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
+    nextLevelLabel = nextPlate->addChild(std::move(nextLabel));
+    nextLevelSprite = addChild(std::move(nextPlate));
+
+    SoundManager::getInstance()->playWinEffect();
+    return true;
+}
+
+std::string ResultScreen::getCurrentLevelText() {
+    return "Grid " + std::to_string(finishedMode().cellsPerSide) + " Complete !!!";
+}
+
+std::string ResultScreen::getNextLevelText() {
+    engine::SettingsStore& store = settings();
+    const GridSizeMode finished = finishedMode();
+    const int levelNumber =
+        store.getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    // Checked: the stored count is written back one higher and must not overflow.
+    nextGridRow = GridSizeModes::gridRowOrDefault(
+                      store.getIntegerForKey(std::string(SettingsKeys::kGridSize), SettingsKeys::kDefaultGridSize)) +
+                  1;
+
+    std::string text;
+    const GridSizeMode next = GridSizeModes::next(finished);
+    nextLevelMode = std::string(next.mode);
+    if (finished.cellsPerSide < GridSizeModes::kLargestCellsPerSide) {
+        text = "Next : Grid " + std::to_string(next.cellsPerSide);
+        store.setIntegerForKey(std::string(SettingsKeys::kGridSize), nextGridRow);
+        store.setStringForKey(std::string(SettingsKeys::kLevelMode), nextLevelMode);
+        const int secondsLeft = store.getIntegerForKey(SettingsKeys::savedTimeForGrid(levelNumber, next.cellsPerSide),
+                                                       SettingsKeys::kDefaultCurrentLevelTime);
+        store.setIntegerForKey(std::string(SettingsKeys::kCurrentLevelTime), secondsLeft);
+        store.setIntegerForKey(std::string(SettingsKeys::kCurrentLevelMaxTime), next.maxTimeMinutes);
+    } else if (LevelInfo::categoryNumberOrDefault(levelNumber) < LevelInfo::kCategoryCount) {
+        text = "Category " + LevelInfo::categoryName(levelNumber) + " complete !!!";
+    } else {
+        text = kAllCategoriesFinished;
+    }
+    store.setStringForKey(std::string(SettingsKeys::kLevelMode), nextLevelMode);
+    return text;
+}
+
+void ResultScreen::animateLevelText1(float /*delay*/) {
+    AnimationHandler::getInstance()->scaleOnTopOfAnotherWithCallback(
+        currentLevelLabel, kTextGrowth, kTextGrowth, 1.0f, false,
+        callback([this](engine::Node* node) { onScaleAnimationEndForText1(node, true); }));
+}
+
+void ResultScreen::onScaleAnimationEndForText1(engine::Node* node, bool first) {
+    if (!first) {
+        return;
+    }
+    AnimationHandler::getInstance()->scaleOnTopOfAnotherWithCallback(
+        node, kTextShrink, kTextShrink, 0.5f, false,
+        callback([this](engine::Node* target) { onScaleAnimationEndForText1(target, false); }));
+    scheduleOnce([this](float delay) { animateResult(delay); }, kPauseBetweenSteps, "animateResult");
+}
+
+void ResultScreen::animateResult(float /*delay*/) {
+    AnimationHandler::getInstance()->scaleOnTopOfAnotherWithCallback(
+        trophySprite, kTrophyGrowth, kTrophyGrowth, 1.0f, false,
+        callback([this](engine::Node* node) { onScaleAnimationEnd(node, true); }));
+}
+
+void ResultScreen::onScaleAnimationEnd(engine::Node* node, bool first) {
+    if (!first) {
+        return;
+    }
+    AnimationHandler::getInstance()->scaleOnTopOfAnotherWithCallback(
+        node, kTrophyShrink, kTrophyShrink, 0.5f, false,
+        callback([this](engine::Node* target) { onScaleAnimationEnd(target, false); }));
+    scheduleOnce([this](float delay) { animateLevelText2(delay); }, kPauseBetweenSteps, "animateLevelText2");
+}
+
+void ResultScreen::animateLevelText2(float /*delay*/) {
+    AnimationHandler::getInstance()->scaleOnTopOfAnotherWithCallback(
+        nextLevelLabel, kTextGrowth, kTextGrowth, 1.0f, false,
+        callback([this](engine::Node* node) { onScaleAnimationEndForText2(node, true); }));
+}
+
+void ResultScreen::onScaleAnimationEndForText2(engine::Node* node, bool first) {
+    if (first) {
+        AnimationHandler::getInstance()->scaleOnTopOfAnotherWithCallback(
+            node, kTextShrink, kTextShrink, 0.5f, false,
+            callback([this](engine::Node* target) { onScaleAnimationEndForText2(target, false); }));
+        return;
+    }
+    startSpriteAnimation();
+    leaveScreen();
+}
+
+void ResultScreen::startSpriteAnimation() {
+    AnimationHandler::getInstance()->rotateWithCallback(
+        trophySprite, kTrophySwing, kUnusedRotateArgument, kSwingSeconds,
+        callback([this](engine::Node* node) { onSpriteRotateAnimationEnd(node, true); }));
+}
+
+void ResultScreen::onSpriteRotateAnimationEnd(engine::Node* node, bool first) {
+    // Swings to -12 after reaching 12, and back, for as long as the screen lives.
+    const float angle = first ? -kTrophySwing : kTrophySwing;
+    AnimationHandler::getInstance()->rotateWithCallback(
+        node, angle, kUnusedRotateArgument, kSwingSeconds,
+        callback([this, first](engine::Node* target) { onSpriteRotateAnimationEnd(target, !first); }));
+}
+
+const std::string& ResultScreen::getNextLevelMode() const {
+    return nextLevelMode;
+}
+
+int ResultScreen::getNextGridRow() const {
+    return nextGridRow;
+}
+
+engine::Sprite* ResultScreen::getTrophySprite() const {
+    return trophySprite;
+}
+
+engine::Label* ResultScreen::getCurrentLevelLabel() const {
+    return currentLevelLabel;
+}
+
+engine::Label* ResultScreen::getNextLevelLabel() const {
+    return nextLevelLabel;
+}
+
+std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, float plateScale) {
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
+    label->setScale(1.0f / plateScale);
+    // The label shows at its natural size, so its units are screen points.
+    const float visibleWidth = engine::Director::getInstance()->getVisibleSize().width;
+    label->setWidth(visibleWidth - 2.0f * kPlateTextMargin);
+    return label;
+}
+
+void ResultScreen::leaveScreen() {
+    std::unique_ptr<engine::Scene> next;
+    // Wrapping round to the smallest grid means the category is done.
+    if (nextLevelMode == GridSizeModes::modeName(GridSizeModes::kSmallestCellsPerSide)) {
+        next = HomeSceneNew::createScene();
+    } else {
+        AdManager::getInstance()->showInGameAd(false);
+        next = GameSceneNew::createScene();
+    }
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, std::move(next)));
+}

@@ -1,0 +1,116 @@
+#include "SettingsPopup.hpp"
+
+#include "SettingsKeys.hpp"
+#include "engine/Button.hpp"
+#include "engine/Color.hpp"
+#include "engine/Director.hpp"
+#include "engine/Log.hpp"
+#include "engine/PlatformServices.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Text.hpp"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kTitleText = "Settings";
+constexpr const char* kRateImage = "level_violet_1.png";
+constexpr const char* kSoundImage = "level_blue_1.png";
+constexpr const char* kRateTitle = "rate the app!";
+constexpr float kButtonGap = 30.0f;
+// The buttons are this much wider than the frame, so they stick out a little on each side.
+constexpr float kButtonOverhang = 30.0f;
+constexpr float kTitleX = 40.0f;
+constexpr float kTitleInset = 20.0f;
+constexpr float kButtonFontSize = 14.0f;
+constexpr int kContentZOrder = 3;
+
+float inverse(float scale) {
+    return scale != 0.0f ? 1.0f / scale : 1.0f;
+}
+
+engine::SettingsStore* settings() {
+    const engine::Director* director = engine::Director::getInstance();
+    return director != nullptr ? director->getSettings() : nullptr;
+}
+
+const char* soundTitle(bool enabled) {
+    return enabled ? SettingsPopup::kSoundsOnTitle : SettingsPopup::kSoundsOffTitle;
+}
+
+} // namespace
+
+std::unique_ptr<SettingsPopup> SettingsPopup::create() {
+    auto popup = std::make_unique<SettingsPopup>();
+    return popup->init() ? std::move(popup) : nullptr;
+}
+
+SettingsPopup::SettingsPopup() = default;
+
+SettingsPopup::~SettingsPopup() = default;
+
+bool SettingsPopup::init() {
+    if (!Popup::init()) {
+        return false;
+    }
+    const engine::SettingsStore* store = settings();
+    if (store == nullptr) {
+        engine::Log::write("SETTINGS", "no settings store; the popup cannot be built");
+        return false;
+    }
+    const engine::Size picture = background->getContentSize();
+
+    auto title = engine::Text::create();
+    title->setString(kTitleText);
+    title->setTextColor(engine::Color4B::Black);
+    title->setScale(inverse(background->getScaleX()), inverse(background->getScaleY()));
+    title->setPosition(kTitleX, picture.height - kTitleInset);
+    background->addChild(std::move(title), kContentZOrder);
+
+    const float width = background->getBoundingBox().size.width + kButtonOverhang;
+
+    auto rate = engine::Button::create(kRateImage);
+    rate->setTitleText(kRateTitle);
+    rate->setTitleFontSize(kButtonFontSize);
+    const float ratePictureWidth = rate->getContentSize().width;
+    const float k = ratePictureWidth > 0.0f ? width / ratePictureWidth : 1.0f;
+    rate->setScale(k, k);
+    const float rateHeight = rate->getContentSize().height * k;
+    rate->setPosition(picture.width / 2.0f, rateHeight);
+    rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    engine::Button* rateButton = background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
+
+    const bool enabled =
+        store->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
+    auto sound = engine::Button::create(kSoundImage);
+    sound->setTitleText(soundTitle(enabled));
+    sound->setTitleFontSize(kButtonFontSize);
+    sound->setScale(k, k);
+    sound->setPosition(picture.width / 2.0f, rateButton->getPositionY() + rateHeight / 2.0f + kButtonGap);
+    sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
+    return true;
+}
+
+void SettingsPopup::onButtonClicked(engine::Node* sender) {
+    auto* button = dynamic_cast<engine::Button*>(sender);
+    if (button == nullptr) {
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    if (button->getName() == kRateButtonName) {
+        engine::PlatformServices* platform = director->getPlatformServices();
+        // A page that cannot be opened leaves the popup as it is.
+        if (platform == nullptr || !platform->openUrl(kStorePageUrl)) {
+            engine::Log::write("SETTINGS", "the store page could not be opened");
+        }
+    } else if (button->getName() == kSoundButtonName) {
+        engine::SettingsStore* store = director->getSettings();
+        const std::string key(SettingsKeys::kSoundsEnabled);
+        const bool enabled = !store->getBoolForKey(key, SettingsKeys::kDefaultSoundsEnabled);
+        store->setBoolForKey(key, enabled);
+        button->setTitleText(soundTitle(enabled));
+    }
+}

@@ -1,0 +1,295 @@
+#include "SplashScene.hpp"
+
+#include "AdManager.hpp"
+#include "HomeSceneNew.hpp"
+#include "Popup.hpp"
+#include "ProductManager.hpp"
+#include "SettingsKeys.hpp"
+#include "SettingsPopup.hpp"
+#include "ShoppingPopup.hpp"
+#include "SoundManager.hpp"
+#include "WordTile.hpp"
+#include "engine/Button.hpp"
+#include "engine/CallFunc.hpp"
+#include "engine/Director.hpp"
+#include "engine/Log.hpp"
+#include "engine/PlatformServices.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Sprite.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr engine::Color4B kBackground{255, 255, 255, 240};
+constexpr const char* kBandImage = "background_inkscape_metallic.png";
+constexpr const char* kPlayImage = "play_button_new_1.png";
+constexpr const char* kSettingsImage = "settings_button_new.png";
+constexpr const char* kShoppingImage = "shopping_button_new.png";
+// The small buttons sit this far either side of the middle.
+constexpr float kSmallButtonOffset = 50.0f;
+
+// The title's letter tiles.
+constexpr engine::Size kTileSize{20.0f, 20.0f};
+constexpr float kLetterFontSize = 10.0f;
+constexpr float kTileGap = 2.0f;
+constexpr float kTilePadding = 5.0f;
+constexpr float kTileStep = kTileSize.width + kTileGap;
+constexpr float kSecondRowDelay = 0.3f;
+constexpr float kSlideSeconds = 0.8f;
+constexpr float kSlideTurnSeconds = 1.0f;
+// A rotate-to 360 from upright turns nothing: the tiles slide in without a turn.
+constexpr float kSlideAngle = 360.0f;
+
+struct FirstRowTile {
+    const char* letter;
+    const char* image;
+    float angle;
+};
+
+constexpr std::array<FirstRowTile, 4> kFirstRow = {{
+    {"v", "word_tile_1.png", 90.0f},
+    {"e", "word_tile_2.png", 180.0f},
+    {"k", "word_tile_3.png", 270.0f},
+    {"a", "word_tile_4.png", 90.0f},
+}};
+
+struct SecondRowTile {
+    const char* step;
+    const char* letter;
+    const char* image;
+};
+
+// Even places start on the left edge, odd ones on the right.
+constexpr std::array<SecondRowTile, 6> kSecondRow = {{
+    {"layer2TileAnimT", "t", "word_tile_4.png"},
+    {"layer2TileAnimO", "o", "word_tile_2.png"},
+    {"layer2TileAnimL", "l", "word_tile_5.png"},
+    {"layer2TileAnimM", "m", "word_tile_3.png"},
+    {"layer2TileAnimI", "i", "word_tile_1.png"},
+    {"layer2TileAnimK", "k", "word_tile_4.png"},
+}};
+
+// The visible area, with the band's centre and size the title rows are placed from.
+struct TitleFrame {
+    engine::Size visible;
+    engine::Vec2 origin;
+    engine::Vec2 bandPosition;
+    engine::Size bandSize;
+};
+
+TitleFrame titleFrame() {
+    const engine::Director* director = engine::Director::getInstance();
+    TitleFrame frame;
+    frame.visible = director->getVisibleSize();
+    frame.origin = director->getVisibleOrigin();
+    frame.bandPosition = {frame.origin.x + frame.visible.width / 2.0f,
+                          frame.origin.y + static_cast<float>(frame.visible.height * 0.8)};
+    frame.bandSize = {frame.visible.width, static_cast<float>(frame.visible.height * 0.4)};
+    return frame;
+}
+
+engine::SettingsStore& settings() {
+    return *engine::Director::getInstance()->getSettings();
+}
+
+} // namespace
+
+std::unique_ptr<engine::Scene> SplashScene::createScene() {
+    auto scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+std::unique_ptr<SplashScene> SplashScene::create() {
+    auto layer = std::make_unique<SplashScene>();
+    return layer->init() ? std::move(layer) : nullptr;
+}
+
+SplashScene::SplashScene() = default;
+
+SplashScene::~SplashScene() = default;
+
+bool SplashScene::init() {
+    if (!initWithColor(kBackground)) {
+        return false;
+    }
+    if (engine::Director::getInstance()->getSettings() == nullptr) {
+        engine::Log::write("TITLE", "no settings store; the screen cannot be built");
+        return false;
+    }
+    // The services are made here on the first build and reused afterwards.
+    static_cast<void>(SoundManager::getInstance());
+    setKeyboardEnabled(true);
+    static_cast<void>(ProductManager::getInstance());
+
+    const TitleFrame frame = titleFrame();
+    const float w = frame.visible.width;
+    const float h = frame.visible.height;
+    const engine::Vec2 o = frame.origin;
+
+    auto band = engine::Sprite::create(kBandImage);
+    const engine::Size bandContent = band->getContentSize();
+    band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
+    band->setPosition(frame.bandPosition);
+    addChild(std::move(band));
+
+    auto play = engine::Button::create(kPlayImage);
+    const float playContentWidth = play->getContentSize().width;
+    play->setScale(static_cast<float>(w * 0.5) / playContentWidth);
+    play->setPosition(o.x + w / 2.0f, o.y + static_cast<float>(h * 0.3));
+    play->addTouchEventListener(
+        [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
+    addChild(std::move(play));
+
+    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
+    const float smallScale = static_cast<float>(w * 0.4) / playContentWidth;
+    const float smallY = o.y + static_cast<float>(h * 0.2);
+    auto settingsButton = engine::Button::create(kSettingsImage);
+    settingsButton->setScale(smallScale);
+    settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
+    settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
+    settingsButton->setName(kSettingsButtonName);
+    addChild(std::move(settingsButton));
+
+    auto shopButton = engine::Button::create(kShoppingImage);
+    shopButton->setScale(smallScale);
+    shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
+    shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
+    shopButton->setName(kShoppingButtonName);
+    addChild(std::move(shopButton));
+
+    initTiles();
+
+    const std::string coinsKey(SettingsKeys::kTotalCoins);
+    if (settings().getIntegerForKey(coinsKey, SettingsKeys::kTotalCoinsFirstRun) == SettingsKeys::kTotalCoinsFirstRun) {
+        settings().setIntegerForKey(coinsKey, kStartingCoins);
+    }
+    SoundManager::getInstance()->PlayLaunchEffect();
+    // Made here, the ad service starts loading its ads.
+    static_cast<void>(AdManager::getInstance());
+    return true;
+}
+
+void SplashScene::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
+    if (keyCode != engine::KeyCode::Back) {
+        return;
+    }
+    SoundManager::getInstance()->PlayBackEffect();
+    AdManager::getInstance()->showInGameAd(false);
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    if (engine::PlatformServices* platform = director->getPlatformServices()) {
+        platform->exitProcess(0);
+    }
+}
+
+void SplashScene::buttonClickEvent(engine::Node* sender) {
+    if (dynamic_cast<engine::Button*>(sender) == nullptr) {
+        return;
+    }
+    SoundManager::getInstance()->playClickEffect();
+    std::unique_ptr<Popup> popup;
+    if (sender->getName() == kSettingsButtonName) {
+        popup = SettingsPopup::create();
+    } else if (sender->getName() == kShoppingButtonName) {
+        popup = ShoppingPopup::create();
+    }
+    if (!popup) {
+        return;
+    }
+    const TitleFrame frame = titleFrame();
+    popup->setAnchorPoint({0.5f, 0.5f});
+    popup->setPosition(frame.origin.x + frame.visible.width / 2.0f, frame.origin.y + frame.visible.height / 2.0f);
+    addChild(std::move(popup));
+}
+
+void SplashScene::initTiles() {
+    const TitleFrame frame = titleFrame();
+    const float firstRowY = frame.bandPosition.y + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
+    // Drops by 0.1H + 10, then rises by 10: ends 0.1H below where it was built.
+    const float drop = static_cast<float>(frame.visible.height * 0.1) + kTileSize.width / 2.0f;
+    const float rise = kTileSize.width / 2.0f;
+    float x = frame.origin.x + (frame.visible.width - 3.0f * kTileStep) / 2.0f;
+    for (const FirstRowTile& entry : kFirstRow) {
+        auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
+        if (tile) {
+            tile->setPosition(x, firstRowY);
+            WordTile* placed = addChild(std::move(tile));
+            placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f, 1.0f,
+                                    1.0f, entry.angle, 0.0f, false);
+        }
+        x += kTileStep;
+    }
+
+    scheduleOnce([this](float dt) { layer2TileAnimT(dt); }, kSecondRowDelay, kSecondRow[0].step);
+    scheduleOnce([this](float dt) { layer2TileAnimO(dt); }, kSecondRowDelay, kSecondRow[1].step);
+    scheduleOnce([this](float dt) { layer2TileAnimL(dt); }, kSecondRowDelay, kSecondRow[2].step);
+    scheduleOnce([this](float dt) { layer2TileAnimM(dt); }, kSecondRowDelay, kSecondRow[3].step);
+    scheduleOnce([this](float dt) { layer2TileAnimI(dt); }, kSecondRowDelay, kSecondRow[4].step);
+    scheduleOnce([this](float dt) { layer2TileAnimK(dt); }, kSecondRowDelay, kSecondRow[5].step);
+}
+
+void SplashScene::layer2TileAnimT(float /*dt*/) {
+    slideInSecondRowTile(0);
+}
+
+void SplashScene::layer2TileAnimO(float /*dt*/) {
+    slideInSecondRowTile(1);
+}
+
+void SplashScene::layer2TileAnimL(float /*dt*/) {
+    slideInSecondRowTile(2);
+}
+
+void SplashScene::layer2TileAnimM(float /*dt*/) {
+    slideInSecondRowTile(3);
+}
+
+void SplashScene::layer2TileAnimI(float /*dt*/) {
+    slideInSecondRowTile(4);
+}
+
+void SplashScene::layer2TileAnimK(float /*dt*/) {
+    slideInSecondRowTile(5);
+}
+
+void SplashScene::onPlayTouched(engine::Widget::TouchEventType type) {
+    if (type != engine::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    SoundManager::getInstance()->playClickEffect();
+    AdManager::getInstance()->showAdOnLaunch();
+    engine::Director::getInstance()->replaceScene(HomeSceneNew::createScene());
+}
+
+void SplashScene::slideInSecondRowTile(int k) {
+    const TitleFrame frame = titleFrame();
+    const float secondRowY = (frame.bandPosition.y + frame.bandSize.height / 2.0f) - kTileSize.height -
+                             static_cast<float>(frame.visible.height * 0.2) - kTilePadding;
+    const float secondRowFirstX = frame.origin.x + (frame.visible.width - 5.0f * kTileStep) / 2.0f;
+    const float finalX = secondRowFirstX + static_cast<float>(k) * kTileStep;
+    const SecondRowTile& entry = kSecondRow[static_cast<std::size_t>(k)];
+
+    auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
+    if (!tile) {
+        return;
+    }
+    // The edges are in the layer's own space, without the visible origin; the distance is
+    // measured from there, so the tile lands exactly.
+    const bool fromLeft = k % 2 == 0;
+    const float startX = fromLeft ? 0.0f : frame.visible.width;
+    tile->setPosition(startX, secondRowY);
+    WordTile* placed = addChild(std::move(tile));
+    if (fromLeft) {
+        placed->animate(WordTile::Direction::RIGHT, finalX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle, nullptr,
+                        false);
+    } else {
+        placed->animate(WordTile::Direction::LEFT, frame.visible.width - finalX, kSlideSeconds, kSlideTurnSeconds,
+                        kSlideAngle, nullptr, false);
+    }
+}

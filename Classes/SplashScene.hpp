@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/KeyCode.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Widget.hpp"
+
+#include <memory>
+
+namespace engine {
+class Event;
+class Node;
+class Scene;
+} // namespace engine
+
+/// The title screen: a band across the top with the letter-tile title VEKA / TOLMIK falling and
+/// sliding into place over 2 s, a large play button and the settings and shop buttons. Building
+/// it creates the game's services, gives a first run its 100 coins and plays the launch sound.
+/// Play opens the category screen; the back key ends the application.
+class SplashScene : public engine::LayerColor {
+public:
+    static constexpr const char* kSettingsButtonName = "settings_button";
+    static constexpr const char* kShoppingButtonName = "shopping_button";
+    /// Coins a first run starts with.
+    static constexpr int kStartingCoins = 100;
+
+    /// A new scene holding a new title screen.
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
+    /// A new screen with its set-up run, or nullptr when the colour layer (or the director's
+    /// settings store) is missing.
+    [[nodiscard]] static std::unique_ptr<SplashScene> create();
+
+    SplashScene();
+    ~SplashScene() override;
+
+    /// Builds the screen, the services and the title, then the first-run coins and the sound.
+    bool init() override;
+    /// The back key: back sound, the "ingame" ad request, then the engine ends and the process
+    /// exits with status 0. Other keys do nothing.
+    void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+
+    /// The settings and shop buttons' click handler: opens the popup the sender names.
+    void buttonClickEvent(engine::Node* sender);
+
+    /// Places the first row (VEKA) and starts its drop; schedules the six second-row steps.
+    void initTiles();
+    // The second row (TOLMIK), one tile each, run once 0.3 s after initTiles; the argument is
+    // the scheduler's and is not used.
+    void layer2TileAnimT(float dt);
+    void layer2TileAnimO(float dt);
+    void layer2TileAnimL(float dt);
+    void layer2TileAnimM(float dt);
+    void layer2TileAnimI(float dt);
+    void layer2TileAnimK(float dt);
+
+private:
+    /// Touch ended on play: click sound, the launch ad request, the category screen at once.
+    void onPlayTouched(engine::Widget::TouchEventType type);
+    /// Second-row tile k slides in from the left (even k) or the right (odd k).
+    void slideInSecondRowTile(int k);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Layer.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+class Event;
+class Touch;
+} // namespace engine
+
+namespace plugins {
+
+/// The stand-in's interstitial: the game dimmed behind a house-ad card for another word game,
+/// with a close control in the card's top-right corner. It claims every touch while shown; the
+/// close control calls the close handler once, which takes the card away.
+class AdHouseCard final : public engine::Layer {
+public:
+    using CloseHandler = std::function<void()>;
+
+    /// A card for `placement`; nullptr when the layer cannot be set up.
+    [[nodiscard]] static std::unique_ptr<AdHouseCard> create(const std::string& placement, CloseHandler onClose);
+
+    AdHouseCard(std::string placement, CloseHandler onClose);
+
+    bool init() override;
+    /// Claims every touch so nothing beneath hears it.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    [[nodiscard]] const std::string& getPlacement() const;
+    [[nodiscard]] engine::Button* getCloseButton() const;
+    /// Calls the close handler (the first call only).
+    void close();
+
+private:
+    std::string m_placement;
+    CloseHandler m_onClose;
+    bool m_closed = false;
+    engine::Button* m_closeButton = nullptr;
+};
+
+} // namespace plugins

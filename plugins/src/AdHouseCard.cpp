@@ -1,0 +1,116 @@
+#include "plugins/AdHouseCard.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayerColor.hpp"
+
+#include <utility>
+
+namespace plugins {
+
+namespace {
+
+constexpr engine::Color4B kDimColor{0, 0, 0, 190};
+constexpr engine::Color4B kCardColor{250, 244, 228, 255};
+constexpr engine::Color4B kBandColor{46, 125, 94, 255};
+constexpr engine::Color4B kInstallColor{232, 120, 52, 255};
+constexpr engine::Color4B kInkColor{40, 40, 56, 255};
+constexpr engine::Color4B kLightInk{255, 255, 255, 255};
+constexpr const char* kSystemFont = "system";
+constexpr const char* kCloseImage = "close_button.png";
+// Share of the visible area the card covers.
+constexpr float kCardWidthShare = 0.84f;
+constexpr float kCardHeightShare = 0.62f;
+constexpr float kCloseSize = 20.0f;
+
+std::unique_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B color, float width) {
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, size);
+    label->setTextColor(color);
+    label->setWidth(width);
+    return label;
+}
+
+} // namespace
+
+std::unique_ptr<AdHouseCard> AdHouseCard::create(const std::string& placement, CloseHandler onClose) {
+    auto card = std::make_unique<AdHouseCard>(placement, std::move(onClose));
+    return card->init() ? std::move(card) : nullptr;
+}
+
+AdHouseCard::AdHouseCard(std::string placement, CloseHandler onClose)
+    : m_placement(std::move(placement)), m_onClose(std::move(onClose)) {}
+
+bool AdHouseCard::init() {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director == nullptr || !Layer::init()) {
+        return false;
+    }
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    addChild(engine::LayerColor::create(kDimColor));
+
+    const engine::Size cardSize{visible.width * kCardWidthShare, visible.height * kCardHeightShare};
+    auto* card = addChild(engine::LayerColor::create(kCardColor, cardSize.width, cardSize.height));
+    card->setPosition(origin.x + (visible.width - cardSize.width) / 2.0f,
+                      origin.y + (visible.height - cardSize.height) / 2.0f);
+
+    const float bandHeight = cardSize.height * 0.22f;
+    auto* band = card->addChild(engine::LayerColor::create(kBandColor, cardSize.width, bandHeight));
+    band->setPosition(0.0f, cardSize.height - bandHeight);
+    auto* caption = band->addChild(makeLabel("Advertisement", 8.0f, kLightInk, cardSize.width - 12.0f));
+    caption->setPosition(cardSize.width / 2.0f, bandHeight / 2.0f);
+
+    const float textWidth = cardSize.width - 16.0f;
+    auto* headline = card->addChild(makeLabel("Word Orchard", 18.0f, kInkColor, textWidth));
+    headline->setPosition(cardSize.width / 2.0f, cardSize.height * 0.62f);
+    auto* body =
+        card->addChild(makeLabel("Grow words letter by letter.\nA new garden every day.", 9.0f, kInkColor, textWidth));
+    body->setPosition(cardSize.width / 2.0f, cardSize.height * 0.44f);
+
+    const engine::Size installSize{cardSize.width * 0.6f, cardSize.height * 0.13f};
+    auto* install = card->addChild(engine::LayerColor::create(kInstallColor, installSize.width, installSize.height));
+    install->setPosition((cardSize.width - installSize.width) / 2.0f, cardSize.height * 0.1f);
+    auto* installLabel = install->addChild(makeLabel("Free download", 10.0f, kLightInk, installSize.width));
+    installLabel->setPosition(installSize.width / 2.0f, installSize.height / 2.0f);
+
+    auto closeButton = engine::Button::create(kCloseImage);
+    const engine::Size closeContent = closeButton->getContentSize();
+    if (closeContent.width > 0.0f && closeContent.height > 0.0f) {
+        closeButton->setScale(kCloseSize / closeContent.width, kCloseSize / closeContent.height);
+    } else {
+        // Without its picture the control still closes the card.
+        closeButton->setTitleText("Close");
+    }
+    closeButton->setPosition(cardSize.width - kCloseSize * 0.5f - 4.0f, cardSize.height - kCloseSize * 0.5f - 4.0f);
+    closeButton->addClickEventListener([this](engine::Node* /*sender*/) { close(); });
+    m_closeButton = card->addChild(std::move(closeButton), 1, "close");
+
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+bool AdHouseCard::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    return true;
+}
+
+const std::string& AdHouseCard::getPlacement() const {
+    return m_placement;
+}
+
+engine::Button* AdHouseCard::getCloseButton() const {
+    return m_closeButton;
+}
+
+void AdHouseCard::close() {
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    if (m_onClose) {
+        m_onClose();
+    }
+}
+
+} // namespace plugins

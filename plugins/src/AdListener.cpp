@@ -1,0 +1,7 @@
+#include "plugins/AdListener.hpp"
+
+namespace plugins {
+
+AdListener::~AdListener() = default;
+
+} // namespace plugins

@@ -1,0 +1,7 @@
+#include "plugins/AdPlugin.hpp"
+
+namespace plugins {
+
+AdPlugin::~AdPlugin() = default;
+
+} // namespace plugins
