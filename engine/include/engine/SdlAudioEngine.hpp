@@ -27,8 +27,9 @@ public:
     /// Whether the output device is open.
     [[nodiscard]] bool isAvailable() const;
     void preloadEffect(const std::string& file) override;
-    /// pan -1 (left) .. 1 (right) and gain 0..1 are clamped; returns a new identifier, or 0
-    /// when nothing plays (missing file, no device, every channel busy).
+    /// pan -1 (left) .. 1 (right), gain 0..1 and pitch (see effectivePitch()) are clamped;
+    /// returns a new identifier, or 0 when nothing plays (missing file, no device, every
+    /// channel busy).
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
 
     /// Effects sounding now.

@@ -1,6 +1,8 @@
 #include "engine/SdlInput.hpp"
 
+#include "SdlTestHelpers.hpp"
 #include "engine/InputEvent.hpp"
+#include "engine/SdlWindow.hpp"
 
 #include <SDL.h>
 #include <cmath>
@@ -192,6 +194,25 @@ TEST(SdlInput, TouchStreamIsFreeAgainAfterEveryKindOfEnding) {
     input.translate(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), events);
     EXPECT_TRUE(input.isTouching()) << "a new finger starts a touch after the cancel";
     EXPECT_EQ(events.size(), 5U);
+}
+
+TEST(SdlInput, PollDrainsSdlsQueueIntoEngineEvents) {
+    const auto window = sdltest::headlessWindow(120, 80);
+    ASSERT_NE(window, nullptr);
+    engine::SdlInput input;
+    static_cast<void>(input.poll(*window)); // whatever SDL queued while opening the window
+    SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, 30, 40);
+    SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, 31, 41);
+    SDL_Event quit = plain(SDL_QUIT);
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&up), 1);
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    std::vector<std::string> seen;
+    for (const InputEvent& event : input.poll(*window)) {
+        seen.push_back(describe(event));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"TouchDown 30,40", "TouchUp 31,41", "Quit"}));
+    EXPECT_TRUE(input.poll(*window).empty());
 }
 
 } // namespace
