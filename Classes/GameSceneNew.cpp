@@ -11,6 +11,7 @@
 #include "SoundManager.hpp"
 #include "WordDirection.hpp"
 #include "WordListReader.hpp"
+#include "engine/AssetFiles.hpp"
 #include "engine/Director.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/EventDispatcher.hpp"
@@ -376,7 +377,12 @@ const std::string& GameSceneNew::cellText(int x, int y) const {
 // --- Puzzle data -----------------------------------------------------------------------------
 
 void GameSceneNew::readFromJson(const std::string& fileName, const std::string& category) {
-    WordListReader::readFromJson(*engine::Director::getInstance()->getAssetFiles(), fileName, category, wordTable);
+    const engine::AssetFiles* files = engine::Director::getInstance()->getAssetFiles();
+    if (files == nullptr) {
+        engine::Log::write(kLogTag, "no asset files; no words read");
+        return;
+    }
+    WordListReader::readFromJson(*files, fileName, category, wordTable);
 }
 
 void GameSceneNew::removeSpaceFromString(std::string& text) {

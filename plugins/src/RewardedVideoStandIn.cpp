@@ -37,6 +37,7 @@ void RewardedVideoStandIn::setListener(RewardedVideoListener* listener) {
 }
 
 void RewardedVideoStandIn::show(const std::string& zoneName) {
+    ++m_showRequests;
     if (!m_started) {
         engine::Log::write(kLogTag, "show before start; ignored");
         return;
@@ -106,6 +107,10 @@ bool RewardedVideoStandIn::skipVideo() {
 
 bool RewardedVideoStandIn::isShowing() const {
     return getCard() != nullptr;
+}
+
+int RewardedVideoStandIn::getShowRequestCount() const {
+    return m_showRequests;
 }
 
 RewardedVideoCard* RewardedVideoStandIn::getCard() const {

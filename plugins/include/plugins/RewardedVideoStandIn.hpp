@@ -53,6 +53,8 @@ public:
     bool skipVideo();
     /// True while a card shows in the live director's overlay.
     [[nodiscard]] bool isShowing() const;
+    /// How many times show() was called since the stand-in was made.
+    [[nodiscard]] int getShowRequestCount() const;
     /// The card being shown, or nullptr.
     [[nodiscard]] RewardedVideoCard* getCard() const;
 
@@ -63,6 +65,7 @@ private:
     RewardedVideoListener* m_listener = nullptr;
     bool m_started = false;
     bool m_available = true;
+    int m_showRequests = 0;
 };
 
 } // namespace plugins

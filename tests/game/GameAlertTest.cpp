@@ -1,0 +1,86 @@
+#include "GameAlert.hpp"
+
+#include "EngineTestFixture.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/Scene.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class GameAlertTest : public EngineTestFixture {
+protected:
+    GameAlertTest() { setFrameSize({540.0f, 960.0f}); }
+
+    static std::unique_ptr<GameAlert> alertWith(const std::string& text) {
+        auto alert = GameAlert::create();
+        alert->setText(text);
+        return alert;
+    }
+};
+
+} // namespace
+
+TEST_F(GameAlertTest, IsARedBandAcrossTheMiddleOfTheVisibleArea) {
+    engine::Scene* scene = runEmptyScene();
+    GameAlert* alert = GameAlert::show(alertWith("Hello"), 2.0f);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), scene);
+    EXPECT_EQ(alert->getLocalZOrder(), GameAlert::kSceneZOrder);
+    const engine::Rect box = alert->getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(box.origin.x, 150.0f);
+    EXPECT_FLOAT_EQ(box.size.width, 180.0f);
+    EXPECT_FLOAT_EQ(box.size.height, 128.0f);
+    EXPECT_FLOAT_EQ(box.getMidY(), 160.0f);
+
+    const auto* band = dynamic_cast<const engine::LayerColor*>(alert->getChildren().front().get());
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->getLocalZOrder(), -1);
+    EXPECT_EQ(band->getFillColor(), (engine::Color4B{208, 58, 82, 255}));
+    EXPECT_FLOAT_EQ(band->getWorldBoundingBox().size.height, 128.0f);
+
+    const engine::Label* text = nullptr;
+    for (const auto& child : alert->getChildren()) {
+        if (auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+            text = label;
+        }
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Hello");
+    EXPECT_EQ(text->getFontFile(), "fonts/sans-regular.ttf");
+    EXPECT_FLOAT_EQ(text->getFontSize(), 8.0f);
+    EXPECT_EQ(text->getLocalZOrder(), 3);
+    EXPECT_FLOAT_EQ(text->getWorldBoundingBox().getMidX(), 240.0f);
+    EXPECT_FLOAT_EQ(text->getWorldBoundingBox().getMidY(), 160.0f);
+}
+
+TEST_F(GameAlertTest, DisappearsAfterItsDuration) {
+    engine::Scene* scene = runEmptyScene();
+    GameAlert::show(alertWith("Bye"), 2.0f);
+    runSeconds(1.9f);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    runSeconds(0.2f);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(GameAlertTest, TwoAlertsOverlapWithTheLaterOnTop) {
+    engine::Scene* scene = runEmptyScene();
+    GameAlert* first = GameAlert::show(alertWith("one"), 2.0f);
+    runFrames(30);
+    GameAlert* second = GameAlert::show(alertWith("two"), 2.0f);
+    ASSERT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_EQ(scene->getChildren()[0].get(), first);
+    EXPECT_EQ(scene->getChildren()[1].get(), second);
+    EXPECT_EQ(first->getWorldBoundingBox(), second->getWorldBoundingBox());
+    runSeconds(1.6f);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(scene->getChildren()[0].get(), second);
+}
+
+TEST_F(GameAlertTest, ShowWithoutARunningSceneShowsNothing) {
+    EXPECT_EQ(GameAlert::show(alertWith("nobody"), 2.0f), nullptr);
+    runFrames(3);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+}

@@ -1,0 +1,110 @@
+#include "GameTestFixture.hpp"
+
+#include "DeviceRandomSource.hpp"
+#include "GameSceneNew.hpp"
+#include "Popup.hpp"
+#include "ProductManager.hpp"
+#include "PuzzleRecord.hpp"
+#include "RandomSource.hpp"
+#include "SeededRandomSource.hpp"
+#include "SettingsKeys.hpp"
+#include "engine/Button.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "plugins/RewardedVideoStandIn.hpp"
+
+#include <memory>
+
+GameTestFixture::GameTestFixture(const std::filesystem::path& assetRoot) : EngineTestFixture(assetRoot) {
+    setFrameSize({540.0f, 960.0f});
+    // What the application picks for a frame taller than 768 pixels.
+    director().setContentScaleFactor(2048.0f / 480.0f);
+    RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(kSeed));
+    // The coin seller outlives every test: clear what an earlier test left pending.
+    ProductManager::getInstance()->init();
+    videoStandIn().setAvailable(true);
+}
+
+GameTestFixture::~GameTestFixture() {
+    RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
+}
+
+void GameTestFixture::saveRecord(int levelNumber, const std::string& levelMode, const LetterGrid& grid,
+                                 const std::vector<WordObject>& remaining, const std::vector<WordObject>& found,
+                                 int secondsLeft) {
+    const int gridRow = static_cast<int>(grid.size());
+    PuzzleRecord::writePuzzleDataToSettingsStore(settings(), levelNumber, levelMode, gridRow,
+                                                 static_cast<float>(secondsLeft / 60),
+                                                 static_cast<float>(secondsLeft % 60), remaining, found, grid);
+    settings().setIntegerForKey(std::string(SettingsKeys::kLevelNumber), levelNumber);
+    settings().setStringForKey(std::string(SettingsKeys::kLevelMode), levelMode);
+}
+
+GameSceneNew* GameTestFixture::startGame() {
+    engine::Scene* scene = runScene(GameSceneNew::createScene());
+    return scene != nullptr ? findChild<GameSceneNew>(scene) : nullptr;
+}
+
+GameSceneNew* GameTestFixture::runningGame() {
+    return findChild<GameSceneNew>(director().getRunningScene());
+}
+
+std::string GameTestFixture::runningScreenClass() {
+    const engine::Scene* scene = director().getRunningScene();
+    if (scene == nullptr || scene->getChildren().empty()) {
+        return "";
+    }
+    return scene->getChildren().front()->getClassName();
+}
+
+void GameTestFixture::tapNode(const engine::Node* node) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    tap({box.getMidX(), box.getMidY()});
+}
+
+void GameTestFixture::dragCells(GameSceneNew* game, const std::vector<engine::Vec2>& cells) {
+    if (cells.empty()) {
+        return;
+    }
+    auto centre = [game](engine::Vec2 cell) {
+        return game->cellCentre(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    };
+    touch(engine::TouchPhase::Began, centre(cells.front()));
+    runFrames(1);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        touch(engine::TouchPhase::Moved, centre(cells[i]));
+        runFrames(1);
+    }
+    touch(engine::TouchPhase::Ended, centre(cells.back()));
+    runFrames(1);
+}
+
+engine::Node* GameTestFixture::closeButtonOf(const Popup* popup) const {
+    return popup != nullptr ? findChild<engine::Button>(popup->getBackground()) : nullptr;
+}
+
+plugins::RewardedVideoStandIn& GameTestFixture::videoStandIn() {
+    return dynamic_cast<plugins::RewardedVideoStandIn&>(ProductManager::getInstance()->getRewardedVideo());
+}
+
+std::string GameTestFixture::formulaLetter(int x, int y) {
+    return std::string(1, static_cast<char>('A' + (7 * x + 3 * y) % 26));
+}
+
+LetterGrid GameTestFixture::formulaGrid(int cellsPerSide) {
+    LetterGrid grid = makeEmptyLetterGrid(cellsPerSide + 1);
+    for (int x = 0; x < cellsPerSide; ++x) {
+        for (int y = 0; y < cellsPerSide; ++y) {
+            grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = formulaLetter(x, y);
+        }
+    }
+    return grid;
+}
+
+std::string GameTestFixture::formulaWord(int x, int y, int dx, int dy, int length) {
+    std::string word;
+    for (int i = 0; i < length; ++i) {
+        word += formulaLetter(x + i * dx, y + i * dy);
+    }
+    return word;
+}

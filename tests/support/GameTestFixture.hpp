@@ -1,0 +1,77 @@
+#pragma once
+
+#include "EngineTestFixture.hpp"
+#include "LetterGrid.hpp"
+#include "WordObject.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class GameSceneNew;
+class Popup;
+
+namespace engine {
+class Node;
+}
+
+namespace plugins {
+class RewardedVideoStandIn;
+}
+
+/// The engine fixture set up for the game's screens: the packaged assets under `assetRoot`, a
+/// 540 x 960 frame (visible 180 x 320 points at origin (150, 0)) with the application's content
+/// scale for it (2048 / 480), a seeded random source for the
+/// process, and the coin seller's pending request and video availability reset.
+class GameTestFixture : public EngineTestFixture {
+protected:
+    static constexpr std::uint32_t kSeed = 20240611u;
+
+    explicit GameTestFixture(const std::filesystem::path& assetRoot);
+    ~GameTestFixture() override;
+
+    /// Stores a saved puzzle record for (levelNumber, levelMode) and makes it the current choice
+    /// ("level-number", "level-mode").
+    void saveRecord(int levelNumber, const std::string& levelMode, const LetterGrid& grid,
+                    const std::vector<WordObject>& remaining, const std::vector<WordObject>& found,
+                    int secondsLeft = 120);
+    /// Runs a new game screen at once and returns it.
+    GameSceneNew* startGame();
+    /// The game screen of the running scene, or nullptr.
+    [[nodiscard]] GameSceneNew* runningGame();
+    /// The class name of the running scene's first child ("" without one).
+    [[nodiscard]] std::string runningScreenClass();
+
+    /// Taps the centre of a node's bounds in scene points.
+    void tapNode(const engine::Node* node);
+    /// Down on the first cell, a move to each further cell, up; one frame apart.
+    void dragCells(GameSceneNew* game, const std::vector<engine::Vec2>& cells);
+    /// The popup of type T among the game screen's children, or nullptr.
+    template <typename T>
+    [[nodiscard]] T* findChild(const engine::Node* parent) const;
+    /// The close button of an open popup.
+    [[nodiscard]] engine::Node* closeButtonOf(const Popup* popup) const;
+    /// The rewarded-video stand-in behind the coin seller.
+    [[nodiscard]] plugins::RewardedVideoStandIn& videoStandIn();
+
+    /// Letter (x, y) of a known test grid of N cells per side: 'A' + (7x + 3y) mod 26.
+    [[nodiscard]] static std::string formulaLetter(int x, int y);
+    /// A letter grid of N + 1 lines per side filled with formulaLetter on its N x N cells.
+    [[nodiscard]] static LetterGrid formulaGrid(int cellsPerSide);
+    /// The word a line of `length` letters spells on a formulaGrid.
+    [[nodiscard]] static std::string formulaWord(int x, int y, int dx, int dy, int length);
+};
+
+template <typename T>
+T* GameTestFixture::findChild(const engine::Node* parent) const {
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    for (const auto& child : parent->getChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child.get())) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
