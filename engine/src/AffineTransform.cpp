@@ -1,6 +1,7 @@
 #include "engine/AffineTransform.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -33,7 +34,9 @@ Rect AffineTransform::applyToRect(const Rect& rect) const {
 AffineTransform AffineTransform::inverted() const {
     const float determinant = a * d - b * c;
     if (determinant == 0.0f) {
-        return {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        // Every point maps to infinity, so no rectangle holds it and hit tests fail.
+        constexpr float kFar = std::numeric_limits<float>::infinity();
+        return {0.0f, 0.0f, 0.0f, 0.0f, kFar, kFar};
     }
     const float inverse = 1.0f / determinant;
     return {

@@ -199,6 +199,8 @@ void Director::startTransition(std::unique_ptr<TransitionFade> transition) {
     if (!incoming) {
         return;
     }
+    // Blocked first, so a touch in progress is cancelled while its listener still hears it.
+    m_eventDispatcher.setTouchesBlocked(true);
     if (m_runningScene) {
         // The outgoing screen stops now; it is only drawn while it fades out.
         m_runningScene->exitTree();
@@ -209,7 +211,6 @@ void Director::startTransition(std::unique_ptr<TransitionFade> transition) {
     m_runningScene->enterTree();
     m_inTransition = true;
     m_fadeElapsed = 0.0;
-    m_eventDispatcher.setTouchesBlocked(true);
     updateSceneGraphRoots();
     if (m_fadeDuration <= 0.0f) {
         finishTransition();

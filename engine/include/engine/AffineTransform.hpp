@@ -20,8 +20,8 @@ struct AffineTransform {
     [[nodiscard]] Vec2 applyToVector(Vec2 vector) const;
     /// The smallest axis-aligned rectangle holding the mapped corners of `rect`.
     [[nodiscard]] Rect applyToRect(const Rect& rect) const;
-    /// The inverse; a singular transform (a zero scale) inverts to all zeros, mapping every point
-    /// to the origin, so hit tests against it simply fail.
+    /// The inverse; a singular transform (a zero scale) inverts to one that maps every point to
+    /// infinity, so hit tests against it simply fail.
     [[nodiscard]] AffineTransform inverted() const;
 
     static const AffineTransform Identity;

@@ -1,0 +1,312 @@
+#include "engine/Director.hpp"
+
+#include "EngineTestFixture.hpp"
+#include "engine/Action.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/LayerColor.hpp"
+#include "engine/MoveBy.hpp"
+#include "engine/Node.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/TransitionFade.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+using engine::Director;
+using engine::Node;
+using engine::Scene;
+using engine::TouchPhase;
+
+namespace {
+
+// A scene that records when it starts and stops running.
+class ProbeScene : public Scene {
+public:
+    explicit ProbeScene(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    ~ProbeScene() override { m_log.push_back("destroyed " + m_name); }
+    void onEnter() override { m_log.push_back("enter " + m_name); }
+    void onEnterTransitionDidFinish() override { m_log.push_back("finished " + m_name); }
+    void onExit() override { m_log.push_back("exit " + m_name); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+std::unique_ptr<ProbeScene> probeScene(std::vector<std::string>& log, const std::string& name) {
+    auto scene = std::make_unique<ProbeScene>(log, name);
+    scene->init();
+    return scene;
+}
+
+// The alpha of the fade quad, the last command of the frame, or -1 when there is none.
+int fadeAlpha(const engine::DrawList& list, Director& director) {
+    if (!director.isInTransition() || list.commands.empty()) {
+        return -1;
+    }
+    const auto* batch = std::get_if<engine::TriangleBatch>(&list.commands.back());
+    return batch != nullptr && !batch->vertices.empty() ? batch->vertices.front().color.a : -1;
+}
+
+} // namespace
+
+// The log outlives the director, whose teardown destroys the probes that write to it.
+struct SceneLog {
+    std::vector<std::string> log;
+};
+
+class DirectorScenes : public SceneLog, public EngineTestFixture {};
+
+TEST_F(DirectorScenes, LiveDirectorIsTheInstance) {
+    EXPECT_EQ(Director::getInstance(), &director());
+}
+
+TEST_F(DirectorScenes, RunWithSceneStartsAtOnce) {
+    ProbeScene* first = static_cast<ProbeScene*>(runScene(probeScene(log, "a")));
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_EQ(director().getRunningScene(), first);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "finished a"}));
+}
+
+TEST_F(DirectorScenes, ReplaceSceneTakesEffectAtTheNextFrame) {
+    runScene(probeScene(log, "a"));
+    log.clear();
+    director().replaceScene(probeScene(log, "b"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director().getRunningScene()->getClassName(), "ProbeScene");
+    runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "enter b", "finished b", "destroyed a"}));
+}
+
+TEST_F(DirectorScenes, LaterReplacementBeforeTheFrameWins) {
+    runScene(probeScene(log, "a"));
+    director().replaceScene(probeScene(log, "b"));
+    director().replaceScene(probeScene(log, "c"));
+    log.clear();
+    runFrames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "enter b"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "enter c"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroyed b"), 1);
+}
+
+TEST_F(DirectorScenes, NullSceneIsIgnored) {
+    Scene* running = runEmptyScene();
+    director().replaceScene(nullptr);
+    runFrames(1);
+    EXPECT_EQ(director().getRunningScene(), running);
+}
+
+// --- The fade --------------------------------------------------------------------------------------
+
+TEST_F(DirectorScenes, FadeRunsThroughBlackOverHalfASecond) {
+    runScene(probeScene(log, "out"));
+    auto incoming = probeScene(log, "in");
+    ProbeScene* in = incoming.get();
+    director().replaceScene(engine::TransitionFade::create(0.5f, std::move(incoming)));
+    log.clear();
+    std::vector<int> alphas;
+    for (int frame = 1; frame <= 30; ++frame) {
+        runFrames(1);
+        alphas.push_back(fadeAlpha(backend().getLastFrame(), director()));
+        if (frame == 1) {
+            // The incoming scene runs from the first frame of the fade; the outgoing one stopped.
+            EXPECT_EQ(log, (std::vector<std::string>{"exit out", "enter in"}));
+            EXPECT_TRUE(in->isRunning());
+            EXPECT_EQ(director().getRunningScene(), in);
+        }
+    }
+    EXPECT_EQ(alphas[0], 17);   // 1/15 of the first half
+    EXPECT_EQ(alphas[7], 136);  // darkening
+    EXPECT_EQ(alphas[14], 255); // the midpoint is black
+    EXPECT_EQ(alphas[22], 119); // lightening
+    EXPECT_EQ(alphas[29], -1);  // done in frame 30: no fade drawn
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(log, (std::vector<std::string>{"exit out", "enter in", "finished in", "destroyed out"}));
+}
+
+TEST_F(DirectorScenes, FadeDrawsTheOutgoingSceneFirstThenTheIncoming) {
+    Scene* out = runEmptyScene();
+    out->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+    auto incoming = Scene::create();
+    incoming->addChild(engine::LayerColor::create({0, 0, 255, 255}));
+    director().replaceScene(engine::TransitionFade::create(0.5f, std::move(incoming)));
+    const auto firstColour = [this]() {
+        const auto& batch = std::get<engine::TriangleBatch>(backend().getLastFrame().commands.front());
+        return batch.vertices.front().color;
+    };
+    runFrames(14);
+    EXPECT_EQ(firstColour(), (engine::Color4B{255, 0, 0, 255}));
+    runFrames(1);
+    EXPECT_EQ(firstColour(), (engine::Color4B{0, 0, 255, 255}));
+}
+
+TEST_F(DirectorScenes, IncomingActionsStartWhenTheFadeStarts) {
+    runEmptyScene();
+    auto incoming = Scene::create();
+    Node* mover = incoming->addChild(Node::create());
+    mover->runAction(engine::MoveBy::create(0.5f, {30.0f, 0.0f}));
+    director().replaceScene(engine::TransitionFade::create(0.5f, std::move(incoming)));
+    runFrames(30);
+    EXPECT_EQ(mover->getPositionX(), 30.0f);
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(DirectorScenes, TouchesAreIgnoredDuringTheFade) {
+    runEmptyScene();
+    auto incoming = Scene::create();
+    int began = 0;
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&began](engine::Touch*, engine::Event*) {
+        ++began;
+        return true;
+    };
+    Node* target = incoming->addChild(Node::create());
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), target);
+    director().replaceScene(engine::TransitionFade::create(0.5f, std::move(incoming)));
+    for (int frame = 1; frame <= 29; ++frame) {
+        runFrames(1);
+        touch(TouchPhase::Began, {1.0f, 1.0f});
+        touch(TouchPhase::Ended, {1.0f, 1.0f});
+    }
+    EXPECT_EQ(began, 0);
+    runFrames(1);
+    touch(TouchPhase::Began, {1.0f, 1.0f});
+    EXPECT_EQ(began, 1);
+}
+
+TEST_F(DirectorScenes, TouchInProgressIsCancelledWhenAFadeStarts) {
+    Scene* scene = runEmptyScene();
+    std::vector<std::string> phases;
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&phases](engine::Touch*, engine::Event*) {
+        phases.push_back("began");
+        return true;
+    };
+    listener->onTouchCancelled = [&phases](engine::Touch*, engine::Event*) { phases.push_back("cancelled"); };
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), scene);
+    touch(TouchPhase::Began, {1.0f, 1.0f});
+    director().replaceScene(engine::TransitionFade::create(0.5f, Scene::create()));
+    runFrames(1);
+    EXPECT_EQ(phases, (std::vector<std::string>{"began", "cancelled"}));
+}
+
+TEST_F(DirectorScenes, ReplacingDuringAFadeFinishesItFirst) {
+    runScene(probeScene(log, "a"));
+    director().replaceScene(engine::TransitionFade::create(0.5f, probeScene(log, "b")));
+    runFrames(5);
+    director().replaceScene(probeScene(log, "c"));
+    log.clear();
+    runFrames(1);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"finished b", "exit b", "enter c", "finished c", "destroyed a", "destroyed b"}));
+    EXPECT_FALSE(director().getEventDispatcher().areTouchesBlocked());
+}
+
+// --- Frame loop ---------------------------------------------------------------------------------------
+
+TEST_F(DirectorScenes, StoppedLoopDrawsNothingAndTimeStands) {
+    runEmptyScene();
+    runFrames(3);
+    director().stopAnimation();
+    runFrames(10);
+    EXPECT_EQ(backend().getRenderCalls(), 3);
+    EXPECT_EQ(director().getTotalFrames(), 3u);
+    director().startAnimation();
+    runFrames(1);
+    EXPECT_EQ(backend().getRenderCalls(), 4);
+}
+
+TEST_F(DirectorScenes, EndStopsTheLoopForGood) {
+    runEmptyScene();
+    director().end();
+    EXPECT_TRUE(director().hasEnded());
+    director().startAnimation();
+    runFrames(2);
+    EXPECT_EQ(backend().getRenderCalls(), 0);
+}
+
+TEST_F(DirectorScenes, OverlayIsDrawnAboveTheScene) {
+    Scene* scene = runEmptyScene();
+    scene->addChild(engine::LayerColor::create({1, 2, 3, 255}), 1000);
+    director().getOverlayRoot()->addChild(engine::LayerColor::create({4, 5, 6, 255}));
+    runFrames(1);
+    const auto& commands = backend().getLastFrame().commands;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(std::get<engine::TriangleBatch>(commands[1]).vertices.front().color, (engine::Color4B{4, 5, 6, 255}));
+    EXPECT_TRUE(director().getOverlayRoot()->isRunning());
+}
+
+TEST_F(DirectorScenes, DrawingFollowsZOrderAndSkipsHiddenSubtrees) {
+    Scene* scene = runEmptyScene();
+    scene->addChild(engine::LayerColor::create({2, 0, 0, 255}), 2);
+    Node* hidden = scene->addChild(engine::LayerColor::create({9, 0, 0, 255}), 3);
+    hidden->addChild(engine::LayerColor::create({8, 0, 0, 255}));
+    hidden->setVisible(false);
+    scene->addChild(engine::LayerColor::create({1, 0, 0, 255}), 1);
+    runFrames(1);
+    std::vector<int> reds;
+    for (const auto& command : backend().getLastFrame().commands) {
+        reds.push_back(std::get<engine::TriangleBatch>(command).vertices.front().color.r);
+    }
+    EXPECT_EQ(reds, (std::vector<int>{1, 2}));
+}
+
+TEST_F(DirectorScenes, OpacityIsMultipliedDownTheTree) {
+    Scene* scene = runEmptyScene();
+    Node* parent = scene->addChild(Node::create());
+    parent->setOpacity(128);
+    Node* layer = parent->addChild(engine::LayerColor::create({10, 20, 30, 200}));
+    layer->setOpacity(128);
+    runFrames(1);
+    const auto& batch = std::get<engine::TriangleBatch>(backend().getLastFrame().commands.front());
+    EXPECT_EQ(batch.vertices.front().color.a, 50); // 200 x 128/255 x 128/255
+}
+
+TEST_F(DirectorScenes, DrawListMapsPointsThroughTheView) {
+    setFrameSize({1080.0f, 1920.0f});
+    runEmptyScene();
+    runFrames(1);
+    const engine::ViewMapping& view = backend().getLastFrame().view;
+    EXPECT_EQ(view.scale, 6.0f);
+    EXPECT_EQ(view.visibleOrigin, (engine::Vec2{150.0f, 0.0f}));
+    EXPECT_EQ(director().getVisibleSize(), (engine::Size{180.0f, 320.0f}));
+    EXPECT_EQ(director().getWinSize(), (engine::Size{480.0f, 320.0f}));
+}
+
+TEST_F(DirectorScenes, SteadySceneReusesTheDrawListStorage) {
+    Scene* scene = runEmptyScene();
+    for (int i = 0; i < 10; ++i) {
+        scene->addChild(engine::LayerColor::create({1, 2, 3, 255}, 10.0f, 10.0f));
+    }
+    runFrames(1);
+    const auto& commands = director().getLastDrawList().commands;
+    const void* storage = commands.data();
+    const void* firstVertices = std::get<engine::TriangleBatch>(commands.front()).vertices.data();
+    runFrames(5);
+    EXPECT_EQ(commands.data(), storage);
+    EXPECT_EQ(std::get<engine::TriangleBatch>(commands.front()).vertices.data(), firstVertices);
+}
+
+TEST_F(DirectorScenes, ServicesAreInstalledAndReachable) {
+    EXPECT_EQ(director().getSettings(), &settings());
+    EXPECT_EQ(director().getAudioEngine(), &audio());
+    EXPECT_EQ(director().getPlatformServices(), &platform());
+}
+
+TEST(Director, DestroyingTheDirectorExitsItsScenes) {
+    std::vector<std::string> log;
+    {
+        engine::NullBackend backend;
+        Director director(backend);
+        director.runWithScene(probeScene(log, "a"));
+        log.clear();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "destroyed a"}));
+    EXPECT_EQ(Director::getInstance(), nullptr);
+}

@@ -1,0 +1,303 @@
+#include "engine/Node.hpp"
+
+#include "EngineTestFixture.hpp"
+#include "engine/Action.hpp"
+#include "engine/CallFunc.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/Layer.hpp"
+#include "engine/MoveBy.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sequence.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::Node;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+void expectRectNear(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, 1e-3f);
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, 1e-3f);
+    EXPECT_NEAR(actual.size.width, expected.size.width, 1e-3f);
+    EXPECT_NEAR(actual.size.height, expected.size.height, 1e-3f);
+}
+
+// Counts its own destruction and records its life-cycle calls.
+class ProbeNode : public Node {
+public:
+    ProbeNode(std::vector<std::string>& log, std::string label) : m_log(log), m_label(std::move(label)) {}
+    ~ProbeNode() override { m_log.push_back("destroyed " + m_label); }
+    void onEnter() override { m_log.push_back("enter " + m_label); }
+    void onExit() override { m_log.push_back("exit " + m_label); }
+    void onEnterTransitionDidFinish() override { m_log.push_back("finished " + m_label); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_label;
+};
+
+} // namespace
+
+// --- Transforms and bounding boxes -----------------------------------------------------------
+
+struct BoundingBoxCase {
+    const char* label;
+    Vec2 anchor;
+    Vec2 scale;
+    float rotation;
+    Rect expected;
+};
+
+class NodeBoundingBox : public ::testing::TestWithParam<BoundingBoxCase> {};
+
+TEST_P(NodeBoundingBox, IsTheContentRectangleInTheParentSpace) {
+    const BoundingBoxCase& c = GetParam();
+    auto node = Node::create();
+    node->setContentSize({40.0f, 20.0f});
+    node->setPosition(100.0f, 50.0f);
+    node->setAnchorPoint(c.anchor);
+    node->setScale(c.scale.x, c.scale.y);
+    node->setRotation(c.rotation);
+    expectRectNear(node->getBoundingBox(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeBoundingBox,
+    ::testing::Values(
+        BoundingBoxCase{"bottomLeftAnchor", {0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, {{100.0f, 50.0f}, {40.0f, 20.0f}}},
+        BoundingBoxCase{"centredAnchor", {0.5f, 0.5f}, {1.0f, 1.0f}, 0.0f, {{80.0f, 40.0f}, {40.0f, 20.0f}}},
+        BoundingBoxCase{"unevenScaleAboutCentre", {0.5f, 0.5f}, {2.0f, 0.5f}, 0.0f, {{60.0f, 45.0f}, {80.0f, 10.0f}}},
+        // Clockwise quarter turn about the centre: the box stands up.
+        BoundingBoxCase{"quarterTurn", {0.5f, 0.5f}, {1.0f, 1.0f}, 90.0f, {{90.0f, 30.0f}, {20.0f, 40.0f}}},
+        // About the bottom-left corner, clockwise swings the box below the position.
+        BoundingBoxCase{"quarterTurnAboutCorner", {0.0f, 0.0f}, {1.0f, 1.0f}, 90.0f, {{100.0f, 10.0f}, {20.0f, 40.0f}}},
+        BoundingBoxCase{"negativeScaleFlips", {0.0f, 0.0f}, {-1.0f, 1.0f}, 0.0f, {{60.0f, 50.0f}, {40.0f, 20.0f}}},
+        BoundingBoxCase{"halfTurnScaled", {0.5f, 0.5f}, {0.5f, 0.5f}, 180.0f, {{90.0f, 45.0f}, {20.0f, 10.0f}}}),
+    [](const ::testing::TestParamInfo<BoundingBoxCase>& param) { return std::string(param.param.label); });
+
+TEST(Node, RotationIsClockwise) {
+    auto node = Node::create();
+    node->setRotation(90.0f);
+    const Vec2 mapped = node->getNodeToParentTransform().apply({1.0f, 0.0f});
+    EXPECT_NEAR(mapped.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(mapped.y, -1.0f, 1e-6f);
+}
+
+TEST(Node, WorldTransformFollowsAncestorChanges) {
+    auto root = Node::create();
+    Node* middle = root->addChild(Node::create());
+    Node* leaf = middle->addChild(Node::create());
+    leaf->setPosition(10.0f, 0.0f);
+    middle->setPosition(100.0f, 100.0f);
+    EXPECT_EQ(leaf->convertToWorldSpace(Vec2::Zero), (Vec2{110.0f, 100.0f}));
+
+    // Cached world transforms must be rebuilt when any ancestor moves, scales or turns.
+    root->setScale(2.0f);
+    EXPECT_EQ(leaf->convertToWorldSpace(Vec2::Zero), (Vec2{220.0f, 200.0f}));
+    middle->setRotation(90.0f);
+    const Vec2 turned = leaf->convertToWorldSpace(Vec2::Zero);
+    EXPECT_NEAR(turned.x, 200.0f, 1e-3f);
+    EXPECT_NEAR(turned.y, 180.0f, 1e-3f);
+    const Vec2 back = leaf->convertToNodeSpace(turned);
+    EXPECT_NEAR(back.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-3f);
+}
+
+TEST(Node, IgnoringTheAnchorPlacesTheBottomLeftCorner) {
+    auto layer = Node::create();
+    layer->setContentSize({200.0f, 100.0f});
+    layer->setAnchorPoint({0.5f, 0.5f});
+    layer->setIgnoreAnchorPointForPosition(true);
+    layer->setPosition(10.0f, 20.0f);
+    EXPECT_EQ(layer->getBoundingBox(), (Rect{{10.0f, 20.0f}, {200.0f, 100.0f}}));
+    // Scaling still happens about the anchor.
+    layer->setScale(0.5f);
+    expectRectNear(layer->getBoundingBox(), {{60.0f, 45.0f}, {100.0f, 50.0f}});
+}
+
+TEST(Node, ZeroScaleGivesAHitTestThatNeverMatches) {
+    auto node = Node::create();
+    node->setContentSize({10.0f, 10.0f});
+    node->setScale(0.0f);
+    for (Vec2 point : {Vec2{0.0f, 0.0f}, Vec2{5.0f, 5.0f}, Vec2{500.0f, 500.0f}}) {
+        EXPECT_FALSE((Rect{Vec2::Zero, node->getContentSize()}.containsPoint(node->convertToNodeSpace(point))));
+    }
+}
+
+// --- Tree ----------------------------------------------------------------------------------------
+
+TEST(Node, ChildrenAreOrderedByZThenInsertion) {
+    auto parent = Node::create();
+    parent->addChild(Node::create(), 1, "a");
+    parent->addChild(Node::create(), -1, "b");
+    parent->addChild(Node::create(), 1, "c");
+    Node* d = parent->addChild(Node::create(), 0, "d");
+    std::string order;
+    for (const auto& child : parent->getChildren()) {
+        order += child->getName();
+    }
+    EXPECT_EQ(order, "bdac");
+
+    d->setLocalZOrder(5);
+    order.clear();
+    for (const auto& child : parent->getChildren()) {
+        order += child->getName();
+    }
+    EXPECT_EQ(order, "bacd");
+}
+
+TEST(Node, FindsChildrenByNameAndTag) {
+    auto parent = Node::create();
+    Node* named = parent->addChild(Node::create(), 0, "play");
+    Node* tagged = parent->addChild(Node::create(), 0, 7);
+    EXPECT_EQ(parent->getChildByName("play"), named);
+    EXPECT_EQ(parent->getChildByTag(7), tagged);
+    EXPECT_EQ(parent->getChildByName("missing"), nullptr);
+    EXPECT_EQ(parent->getChildByTag(8), nullptr);
+    EXPECT_EQ(parent->getChildByName<engine::Scene>("play"), nullptr);
+}
+
+TEST(Node, AddingANullChildIsRefused) {
+    auto parent = Node::create();
+    std::unique_ptr<Node> nothing;
+    EXPECT_EQ(parent->addChild(std::move(nothing)), nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST(Node, ClassNameIsTheMostDerivedWithoutNamespace) {
+    std::vector<std::string> log;
+    ProbeNode probe(log, "x");
+    EXPECT_EQ(probe.getClassName(), "ProbeNode");
+    EXPECT_EQ(engine::Scene::create()->getClassName(), "Scene");
+}
+
+// --- Life cycle ----------------------------------------------------------------------------------
+
+// The log outlives the director, whose teardown destroys the probes that write to it.
+struct LifeLog {
+    std::vector<std::string> log;
+};
+
+class NodeLife : public LifeLog, public EngineTestFixture {};
+
+TEST_F(NodeLife, EnterRunsParentFirstAndExitChildFirst) {
+    auto parent = std::make_unique<ProbeNode>(log, "parent");
+    parent->addChild(std::make_unique<ProbeNode>(log, "child"));
+    engine::Scene* scene = runEmptyScene();
+    ProbeNode* added = scene->addChild(std::move(parent));
+    EXPECT_TRUE(added->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"enter parent", "enter child", "finished parent", "finished child"}));
+
+    log.clear();
+    added->removeFromParent();
+    EXPECT_FALSE(added->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"exit child", "exit parent"}));
+}
+
+TEST_F(NodeLife, RemovedNodeIsDestroyedAtTheEndOfTheFrame) {
+    engine::Scene* scene = runEmptyScene();
+    ProbeNode* probe = scene->addChild(std::make_unique<ProbeNode>(log, "p"));
+    probe->removeFromParent();
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroyed p"), 0);
+    runFrames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroyed p"), 1);
+}
+
+TEST_F(NodeLife, RemovingItselfInCallbackIsDeferred) {
+    engine::Scene* scene = runEmptyScene();
+    ProbeNode* probe = scene->addChild(std::make_unique<ProbeNode>(log, "p"));
+    probe->setContentSize({10.0f, 10.0f});
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this, probe](engine::Touch*, engine::Event*) {
+        probe->removeFromParent();
+        // Still whole here: its own handler is running.
+        log.push_back(std::string("still named ") + probe->getClassName());
+    };
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), probe);
+    tap({5.0f, 5.0f});
+    EXPECT_NE(std::find(log.begin(), log.end(), "still named ProbeNode"), log.end());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroyed p"), 1);
+    EXPECT_EQ(director().getEventDispatcher().getListenerCount(), 0u);
+}
+
+TEST_F(NodeLife, RemovalStopsActionsAndStepsOfTheWholeSubtree) {
+    engine::Scene* scene = runEmptyScene();
+    Node* parent = scene->addChild(Node::create());
+    Node* child = parent->addChild(Node::create());
+    int steps = 0;
+    child->schedule([&steps](float) { ++steps; }, 0.0f, "tick");
+    child->runAction(engine::MoveBy::create(1.0f, {100.0f, 0.0f}));
+    runFrames(2);
+    EXPECT_EQ(steps, 2);
+    parent->removeFromParent();
+    EXPECT_EQ(director().getActionManager().getActionCount(), 0u);
+    EXPECT_EQ(director().getScheduler().getEntryCount(), 0u);
+    runFrames(3);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(NodeLife, ActionsAndStepsWaitUntilTheNodeRuns) {
+    auto node = Node::create();
+    int steps = 0;
+    node->schedule([&steps](float) { ++steps; }, 0.0f, "tick");
+    node->runAction(engine::MoveBy::create(0.5f, {30.0f, 0.0f}));
+    runFrames(10);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(node->getPosition(), Vec2::Zero);
+
+    Node* running = runEmptyScene()->addChild(std::move(node));
+    runFrames(30);
+    EXPECT_EQ(steps, 30);
+    EXPECT_EQ(running->getPosition(), (Vec2{30.0f, 0.0f}));
+}
+
+TEST_F(NodeLife, ActionRemovingItsNodeThenMoreStepsInSequence) {
+    engine::Scene* scene = runEmptyScene();
+    Node* node = scene->addChild(Node::create());
+    int after = 0;
+    std::vector<std::unique_ptr<engine::FiniteTimeAction>> parts;
+    parts.push_back(engine::CallFunc::create([](Node* target) { target->removeFromParent(); }));
+    parts.push_back(engine::CallFunc::create([&after](Node*) { ++after; }));
+    node->runAction(engine::Sequence::create(std::move(parts)));
+    runFrames(2);
+    // The removal stopped the sequence: nothing after it runs on the removed node.
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeLife, DetachedNodeKeepsItsActionsForLater) {
+    engine::Scene* scene = runEmptyScene();
+    Node* node = scene->addChild(Node::create());
+    node->runAction(engine::MoveBy::create(1.0f, {60.0f, 0.0f}));
+    runFrames(30);
+    std::unique_ptr<Node> detached = node->detachFromParent();
+    ASSERT_NE(detached, nullptr);
+    runFrames(30);
+    EXPECT_NEAR(detached->getPositionX(), 30.0f, 1e-3f);
+    scene->addChild(std::move(detached));
+    runFrames(30);
+    EXPECT_NEAR(node->getPositionX(), 60.0f, 1e-3f);
+}
+
+TEST_F(NodeLife, DestroyingADetachedNodeLeavesNothingBehind) {
+    engine::Scene* scene = runEmptyScene();
+    Node* node = scene->addChild(Node::create());
+    node->runAction(engine::MoveBy::create(1.0f, {60.0f, 0.0f}));
+    node->scheduleUpdate();
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), node);
+    node->detachFromParent().reset();
+    EXPECT_EQ(director().getActionManager().getActionCount(), 0u);
+    EXPECT_EQ(director().getScheduler().getEntryCount(), 0u);
+    EXPECT_EQ(director().getEventDispatcher().getListenerCount(), 0u);
+    runFrames(2);
+}
