@@ -41,8 +41,16 @@ void GameTestFixture::saveRecord(int levelNumber, const std::string& levelMode, 
 }
 
 GameSceneNew* GameTestFixture::startGame() {
-    engine::Scene* scene = runScene(GameSceneNew::createScene());
-    return scene != nullptr ? findChild<GameSceneNew>(scene) : nullptr;
+    std::unique_ptr<engine::Scene> scene = GameSceneNew::createScene();
+    GameSceneNew* game = findChild<GameSceneNew>(scene.get());
+    if (director().getRunningScene() == nullptr) {
+        runScene(std::move(scene));
+    } else {
+        // The replacement takes effect at the next frame.
+        director().replaceScene(std::move(scene));
+        runFrames(1);
+    }
+    return game;
 }
 
 GameSceneNew* GameTestFixture::runningGame() {
@@ -107,4 +115,33 @@ std::string GameTestFixture::formulaWord(int x, int y, int dx, int dy, int lengt
         word += formulaLetter(x + i * dx, y + i * dy);
     }
     return word;
+}
+
+LetterGrid GameTestFixture::animalGrid() {
+    // Rows from the top, as the puzzle is seen.
+    const char* const rows[] = {"HPXOF", "EUEYW", "NEKAG", "BZJVO", "CATQD"};
+    LetterGrid grid = makeEmptyLetterGrid(6);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = std::string(1, rows[4 - y][x]);
+        }
+    }
+    return grid;
+}
+
+std::vector<WordObject> GameTestFixture::animalWords() {
+    return {
+        {"CAT", {0.0f, 0.0f}, "right"}, {"DOG", {4.0f, 0.0f}, "up"},   {"BEE", {0.0f, 1.0f}, "right_up"},
+        {"FOX", {4.0f, 4.0f}, "left"},  {"HEN", {0.0f, 4.0f}, "down"}, {"PEA", {1.0f, 4.0f}, "right_down"},
+    };
+}
+
+WordObject GameTestFixture::animalWord(const std::string& text) {
+    for (const WordObject& word : animalWords()) {
+        if (word.word == text) {
+            return word;
+        }
+    }
+    ADD_FAILURE() << "no animal word " << text;
+    return {};
 }

@@ -36,7 +36,8 @@ protected:
     void saveRecord(int levelNumber, const std::string& levelMode, const LetterGrid& grid,
                     const std::vector<WordObject>& remaining, const std::vector<WordObject>& found,
                     int secondsLeft = 120);
-    /// Runs a new game screen at once and returns it.
+    /// Runs a new game screen (at once, or replacing the running scene with one frame) and
+    /// returns it.
     GameSceneNew* startGame();
     /// The game screen of the running scene, or nullptr.
     [[nodiscard]] GameSceneNew* runningGame();
@@ -54,6 +55,16 @@ protected:
     [[nodiscard]] engine::Node* closeButtonOf(const Popup* popup) const;
     /// The rewarded-video stand-in behind the coin seller.
     [[nodiscard]] plugins::RewardedVideoStandIn& videoStandIn();
+
+public:
+    /// A known 5 x 5 puzzle (6 lines per side), rows from the top:
+    ///   H P X O F / E U E Y W / N E K A G / B Z J V O / C A T Q D
+    [[nodiscard]] static LetterGrid animalGrid();
+    /// Its words, in this order: CAT (0,0) right, DOG (4,0) up, BEE (0,1) right_up,
+    /// FOX (4,4) left, HEN (0,4) down, PEA (1,4) right_down.
+    [[nodiscard]] static std::vector<WordObject> animalWords();
+    /// The word of animalWords() with that text.
+    [[nodiscard]] static WordObject animalWord(const std::string& text);
 
     /// Letter (x, y) of a known test grid of N cells per side: 'A' + (7x + 3y) mod 26.
     [[nodiscard]] static std::string formulaLetter(int x, int y);

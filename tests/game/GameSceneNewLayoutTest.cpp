@@ -1,0 +1,228 @@
+#include "GameSceneNew.hpp"
+#include "GameTestFixture.hpp"
+#include "SettingsKeys.hpp"
+#include "WordDirection.hpp"
+#include "engine/DrawNode.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::string kCoins(SettingsKeys::kTotalCoins);
+const std::string kGridSize(SettingsKeys::kGridSize);
+
+// 540 x 960 pixels show 180 x 320 points from (150, 0).
+constexpr float kLeft = 150.0f;
+constexpr float kGridBottom = 28.0f;
+constexpr float kGridWidth = 180.0f;
+
+class GameSceneNewLayoutTest : public GameTestFixture {
+protected:
+    GameSceneNewLayoutTest() : GameTestFixture(VT_RESOURCES_DIR) {}
+};
+
+} // namespace
+
+TEST_F(GameSceneNewLayoutTest, AFiveByFiveGridSpansTheVisibleWidthAboveTheBannerStrip) {
+    settings().setIntegerForKey(kGridSize, 6);
+    GameSceneNew* game = startGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getGridRow(), 6);
+    EXPECT_FLOAT_EQ(game->getCellSize(), 36.0f);
+    EXPECT_EQ(game->getLbPoint(), (engine::Vec2{kLeft, kGridBottom}));
+    EXPECT_EQ(game->getRbPoint(), (engine::Vec2{kLeft + kGridWidth, kGridBottom}));
+    EXPECT_EQ(game->getLtPoint(), (engine::Vec2{kLeft, kGridBottom + kGridWidth}));
+    EXPECT_EQ(game->getRtPoint(), (engine::Vec2{kLeft + kGridWidth, kGridBottom + kGridWidth}));
+
+    // 6 x 6 strings: letters in the 5 x 5 puzzle, the last column and row empty.
+    const LetterGrid& grid = game->getLetterGrid();
+    ASSERT_EQ(grid.size(), 6u);
+    for (int x = 0; x < 6; ++x) {
+        ASSERT_EQ(grid[static_cast<std::size_t>(x)].size(), 6u);
+        for (int y = 0; y < 6; ++y) {
+            const std::string& cell = grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            EXPECT_EQ(cell.size(), x < 5 && y < 5 ? 1u : 0u) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(GameSceneNewLayoutTest, LettersAreBlackDefaultFontLabelsCentredOnTheirCells) {
+    saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
+    GameSceneNew* game = startGame();
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 5; ++y) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            const engine::Label* letter = game->getLetterLabel(x, y);
+            ASSERT_NE(letter, nullptr);
+            EXPECT_EQ(letter->getString(), animalGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+            EXPECT_EQ(letter->getTextColor(), engine::Color4B::Black);
+            EXPECT_EQ(letter->getFontFile(), "");
+            EXPECT_FLOAT_EQ(letter->getFontSize(), 12.0f);
+            const engine::Rect box = letter->getWorldBoundingBox();
+            EXPECT_FLOAT_EQ(box.getMidX(), kLeft + 36.0f * static_cast<float>(x) + 18.0f);
+            EXPECT_FLOAT_EQ(box.getMidY(), kGridBottom + 36.0f * static_cast<float>(y) + 18.0f);
+        }
+    }
+    EXPECT_EQ(game->getLetterLabel(5, 0), nullptr);
+}
+
+TEST_F(GameSceneNewLayoutTest, TheGridHasAWhiteBackdropAndNoLineOnItsRightAndTopEdges) {
+    settings().setIntegerForKey(kGridSize, 6);
+    GameSceneNew* game = startGame();
+    const engine::DrawNode* grid = game->getGridNode();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->getPolygons().size(), 1u);
+    const engine::DrawNode::Polygon& backdrop = grid->getPolygons().front();
+    EXPECT_EQ(backdrop.fill, (engine::Color4F{1.0f, 1.0f, 1.0f, 0.9f}));
+    EXPECT_EQ(backdrop.points,
+              (std::vector<engine::Vec2>{{150.0f, 28.0f}, {330.0f, 28.0f}, {330.0f, 208.0f}, {150.0f, 208.0f}}));
+
+    ASSERT_EQ(grid->getLines().size(), 10u);
+    for (int i = 0; i < 5; ++i) {
+        const engine::DrawNode::Line& column = grid->getLines()[static_cast<std::size_t>(i)];
+        const engine::DrawNode::Line& row = grid->getLines()[static_cast<std::size_t>(i + 5)];
+        const float offset = 36.0f * static_cast<float>(i);
+        EXPECT_EQ(column.from, (engine::Vec2{150.0f + offset, 28.0f}));
+        EXPECT_EQ(column.to, (engine::Vec2{150.0f + offset, 208.0f}));
+        EXPECT_EQ(row.from, (engine::Vec2{150.0f, 28.0f + offset}));
+        EXPECT_EQ(row.to, (engine::Vec2{330.0f, 28.0f + offset}));
+        EXPECT_EQ(column.color, (engine::Color4F{0.3f, 0.3f, 0.3f, 1.0f}));
+    }
+}
+
+TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
+    settings().setIntegerForKey(kCoins, 100);
+    saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
+    GameSceneNew* game = startGame();
+
+    // One line of words, centred between the grid top (208) and the visible top (320).
+    const engine::Label* words = game->getAllWordsLabel();
+    EXPECT_EQ(words->getString(), " CAT DOG BEE FOX HEN PEA");
+    EXPECT_EQ(words->getPosition(), (engine::Vec2{240.0f, 264.0f}));
+    EXPECT_FLOAT_EQ(words->getWidth(), 180.0f);
+    const float halfWords = words->getBoundingBox().size.height / 2.0f;
+    const float topGap = ((264.0f - halfWords) - 208.0f) / 2.0f;
+    const float headerGap = ((320.0f - 264.0f) - halfWords) / 2.0f;
+    ASSERT_GT(2.0f * topGap, 20.0f);
+    ASSERT_GT(2.0f * headerGap, 20.0f);
+
+    struct Expected {
+        const char* name;
+        const engine::Node* node;
+        float midX;
+        float midY;
+        float width;
+        float height;
+    };
+    const Expected controls[] = {
+        {"hint", game->getHintButton(), 300.0f, 208.0f + topGap, 60.0f, 18.0f},
+        {"restart", game->getRestartButton(), 180.0f, 208.0f + topGap, 60.0f, 18.0f},
+        {"coins icon", game->getCoinsIcon(), 250.0f, 320.0f - headerGap, 20.0f, 18.0f},
+    };
+    for (const Expected& control : controls) {
+        SCOPED_TRACE(control.name);
+        const engine::Rect box = control.node->getWorldBoundingBox();
+        EXPECT_NEAR(box.getMidX(), control.midX, 1e-3f);
+        EXPECT_NEAR(box.getMidY(), control.midY, 1e-3f);
+        EXPECT_NEAR(box.size.width, control.width, 1e-3f);
+        EXPECT_NEAR(box.size.height, control.height, 1e-3f);
+    }
+    EXPECT_EQ(game->getTimerLabel()->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
+    EXPECT_EQ(game->getTimerLabel()->getString(), "");
+
+    const engine::Label* coins = game->getCoinsLabel();
+    EXPECT_EQ(coins->getString(), "100");
+    EXPECT_EQ(coins->getPosition(), (engine::Vec2{230.0f, 320.0f - headerGap}));
+    EXPECT_FLOAT_EQ(coins->getScaleX(), game->getCoinsIcon()->getScaleX());
+    EXPECT_FLOAT_EQ(coins->getScaleY(), game->getCoinsIcon()->getScaleY());
+}
+
+TEST_F(GameSceneNewLayoutTest, TheHintButtonPictureAtEntryFollowsTheBalance) {
+    struct Case {
+        int coins;
+        const char* image;
+    };
+    for (const Case& c : {Case{9, "get_more_hints.png"}, Case{10, "use_hints.png"}, Case{0, "get_more_hints.png"}}) {
+        SCOPED_TRACE(c.coins);
+        settings().setIntegerForKey(kCoins, c.coins);
+        saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
+        GameSceneNew* game = startGame();
+        EXPECT_EQ(game->getHintButton()->getFileName(), c.image);
+        EXPECT_EQ(game->getRestartButton()->getFileName(), "restart_icon.png");
+        EXPECT_EQ(game->getCoinsIcon()->getFileName(), "coins_icon.png");
+    }
+}
+
+TEST_F(GameSceneNewLayoutTest, StoredGridSizesOutsideTheGameFallBackToTheDefault) {
+    struct Case {
+        int storedGridSize;
+        int savedGridSize;
+        int expectedGridRow;
+    };
+    const Case cases[] = {
+        {6, SettingsKeys::kNoSavedGridSize, 6},
+        {13, SettingsKeys::kNoSavedGridSize, 13},
+        {5, SettingsKeys::kNoSavedGridSize, 11},
+        {14, SettingsKeys::kNoSavedGridSize, 11},
+        {0, SettingsKeys::kNoSavedGridSize, 11},
+        {-5, SettingsKeys::kNoSavedGridSize, 11},
+        {2000000000, SettingsKeys::kNoSavedGridSize, 11},
+        // A saved size wins over "gridsize", and is checked the same way.
+        {8, 12, 12},
+        {8, 99, 11},
+        {8, 0, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.storedGridSize) + " / " + std::to_string(c.savedGridSize));
+        settings().clear();
+        settings().setIntegerForKey(kGridSize, c.storedGridSize);
+        if (c.savedGridSize != SettingsKeys::kNoSavedGridSize) {
+            settings().setIntegerForKey(SettingsKeys::savedGridSize(1, "Grid-5"), c.savedGridSize);
+        }
+        GameSceneNew* game = startGame();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->getGridRow(), c.expectedGridRow);
+        EXPECT_EQ(game->getLetterGrid().size(), static_cast<std::size_t>(c.expectedGridRow));
+        EXPECT_FALSE(game->getRemainingWords().empty());
+    }
+}
+
+TEST_F(GameSceneNewLayoutTest, ASavedPuzzleIsLaidOutAtItsOwnSize) {
+    settings().setIntegerForKey(kGridSize, 13);
+    saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
+    GameSceneNew* game = startGame();
+    EXPECT_TRUE(game->isPuzzleRestored());
+    EXPECT_EQ(game->getGridRow(), 6);
+    EXPECT_EQ(game->getLetterGrid(), animalGrid());
+    EXPECT_EQ(game->getRemainingWords(), animalWords());
+}
+
+TEST_F(GameSceneNewLayoutTest, AFreshPuzzleIsGeneratedFromTheChosenCategory) {
+    settings().setIntegerForKey(kGridSize, 13);
+    settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
+    GameSceneNew* game = startGame();
+    EXPECT_FALSE(game->isPuzzleRestored());
+    EXPECT_EQ(game->getGridRow(), 13);
+    EXPECT_GT(game->getWordTable().wordsByLength.size(), 0u);
+    ASSERT_FALSE(game->getRemainingWords().empty());
+    EXPECT_LE(game->getRemainingWords().size(), 20u);
+    EXPECT_EQ(game->getLoadedWords(), game->getRemainingWords());
+    // Every placed word reads letter by letter from its start cell along its direction.
+    for (const WordObject& word : game->getRemainingWords()) {
+        SCOPED_TRACE(word.word);
+        const std::optional<CellStep> step = WordDirection::stepForName(word.direction);
+        ASSERT_TRUE(step.has_value());
+        std::string read;
+        for (std::size_t i = 0; i < word.word.size(); ++i) {
+            const int x = static_cast<int>(word.position.x) + static_cast<int>(i) * step->dx;
+            const int y = static_cast<int>(word.position.y) + static_cast<int>(i) * step->dy;
+            read += game->getLetterGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        }
+        EXPECT_EQ(read, word.word);
+    }
+}

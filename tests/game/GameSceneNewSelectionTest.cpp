@@ -1,0 +1,262 @@
+#include "GameSceneNew.hpp"
+#include "GameTestFixture.hpp"
+#include "engine/DrawNode.hpp"
+#include "engine/Touch.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A 10 x 10 formula grid: cells are 18 points, so q = 4 and r = 4 * sqrt(2); the centre of cell
+// (x, y) is (159 + 18x, 37 + 18y).
+constexpr int kCells = 10;
+constexpr float kR = 5.656854f;
+
+const WordObject kRowWord{GameTestFixture::formulaWord(0, 0, 1, 0, 4), {0.0f, 0.0f}, "right"};
+const WordObject kDiagonalWord{GameTestFixture::formulaWord(2, 2, 1, 1, 3), {2.0f, 2.0f}, "right_up"};
+
+struct Box {
+    float minX;
+    float maxX;
+    float minY;
+    float maxY;
+};
+
+struct DragCase {
+    const char* name;
+    std::vector<engine::Vec2> cells;
+    std::string text;
+    // The selection band before the finger is lifted; none for a tap.
+    std::optional<Box> band;
+    int direction;
+    // The word found when the finger is lifted, or "" for a miss.
+    std::string found;
+};
+
+std::string letters(std::initializer_list<engine::Vec2> cells) {
+    std::string text;
+    for (const engine::Vec2 cell : cells) {
+        text += GameTestFixture::formulaLetter(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    }
+    return text;
+}
+
+const std::vector<DragCase>& dragCases() {
+    static const std::vector<DragCase> cases = {
+        {"a tap selects one letter and draws nothing",
+         {{3, 3}},
+         letters({{3, 3}}),
+         std::nullopt,
+         GameSceneNew::Vertical,
+         ""},
+        {"three cells right select four letters and match",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+         kRowWord.word,
+         Box{155.0f, 217.0f, 37.0f - kR, 37.0f + kR},
+         GameSceneNew::Horizontal,
+         kRowWord.word},
+        {"moving back one cell shortens the selection",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 0}},
+         kRowWord.word.substr(0, 3),
+         Box{155.0f, 199.0f, 37.0f - kR, 37.0f + kR},
+         GameSceneNew::Horizontal,
+         ""},
+        {"last letter to first spells the word reversed",
+         {{3, 0}, {2, 0}, {1, 0}, {0, 0}},
+         std::string(kRowWord.word.rbegin(), kRowWord.word.rend()),
+         Box{155.0f, 217.0f, 37.0f - kR, 37.0f + kR},
+         GameSceneNew::Horizontal,
+         ""},
+        {"straying off a diagonal keeps its letters and its band",
+         {{2, 2}, {3, 3}, {4, 4}, {5, 4}},
+         kDiagonalWord.word,
+         Box{187.0f, 235.0f, 65.0f, 113.0f},
+         GameSceneNew::DiagonalLeft,
+         kDiagonalWord.word},
+        {"a first move off every line snaps the band to the column",
+         {{2, 2}, {3, 5}},
+         letters({{2, 2}}),
+         Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f},
+         GameSceneNew::DiagonalLeft,
+         ""},
+        {"a longer line in another direction replaces the selection",
+         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
+         letters({{0, 0}, {1, 1}, {2, 2}}),
+         Box{151.0f, 199.0f, 29.0f, 77.0f},
+         GameSceneNew::DiagonalLeft,
+         ""},
+        {"down a column",
+         {{4, 6}, {4, 5}, {4, 4}},
+         letters({{4, 6}, {4, 5}, {4, 4}}),
+         Box{231.0f - kR, 231.0f + kR, 105.0f, 149.0f},
+         GameSceneNew::Vertical,
+         ""},
+        {"along a falling diagonal",
+         {{1, 5}, {2, 4}, {3, 3}},
+         letters({{1, 5}, {2, 4}, {3, 3}}),
+         Box{169.0f, 217.0f, 87.0f, 135.0f},
+         GameSceneNew::DiagonalRight,
+         ""},
+        {"moves beyond the letters are ignored",
+         {{0, 0}, {1, 0}, {10, 0}},
+         letters({{0, 0}, {1, 0}}),
+         Box{155.0f, 181.0f, 37.0f - kR, 37.0f + kR},
+         GameSceneNew::Horizontal,
+         ""},
+    };
+    return cases;
+}
+
+Box boundsOf(const std::vector<engine::Vec2>& points) {
+    Box box{points.front().x, points.front().x, points.front().y, points.front().y};
+    for (const engine::Vec2 point : points) {
+        box.minX = std::min(box.minX, point.x);
+        box.maxX = std::max(box.maxX, point.x);
+        box.minY = std::min(box.minY, point.y);
+        box.maxY = std::max(box.maxY, point.y);
+    }
+    return box;
+}
+
+class GameSceneNewSelectionTest : public GameTestFixture {
+protected:
+    GameSceneNewSelectionTest() : GameTestFixture(VT_RESOURCES_DIR) {}
+
+    GameSceneNew* startFormulaGame(const std::vector<WordObject>& words) {
+        saveRecord(1, "Grid-10", formulaGrid(kCells), words, {});
+        return startGame();
+    }
+
+    // Down on the first cell and a move to each further one; the finger stays down.
+    void press(GameSceneNew* game, const std::vector<engine::Vec2>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const engine::Vec2 at = game->cellCentre(static_cast<int>(cells[i].x), static_cast<int>(cells[i].y));
+            touch(i == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved, at);
+            runFrames(1);
+        }
+    }
+
+    std::size_t playsOf(const std::string& file) {
+        std::size_t count = 0;
+        for (const auto& play : audio().getPlays()) {
+            count += play.file == file ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease) {
+    for (const DragCase& c : dragCases()) {
+        SCOPED_TRACE(c.name);
+        GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+        press(game, c.cells);
+        EXPECT_TRUE(game->isTouchBegan());
+        EXPECT_EQ(game->getCurrentSelectedWord(), c.text);
+        ASSERT_EQ(game->getPolyNodeVector().size(), 1u);
+        const engine::DrawNode* band = game->getPolyNodeVector().back();
+        if (c.band) {
+            ASSERT_EQ(band->getPolygons().size(), 1u);
+            const engine::DrawNode::Polygon& polygon = band->getPolygons().front();
+            EXPECT_EQ(polygon.fill, (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
+            const Box box = boundsOf(polygon.points);
+            EXPECT_NEAR(box.minX, c.band->minX, 1e-3f);
+            EXPECT_NEAR(box.maxX, c.band->maxX, 1e-3f);
+            EXPECT_NEAR(box.minY, c.band->minY, 1e-3f);
+            EXPECT_NEAR(box.maxY, c.band->maxY, 1e-3f);
+            EXPECT_EQ(game->getSelectionDirection(), c.direction);
+        } else {
+            EXPECT_TRUE(band->getPolygons().empty());
+        }
+
+        audio().clear();
+        touch(engine::TouchPhase::Ended, game->cellCentre(0, 0));
+        EXPECT_FALSE(game->isTouchBegan());
+        if (c.found.empty()) {
+            EXPECT_EQ(playsOf("wrong.wav"), 1u);
+            EXPECT_TRUE(band->getPolygons().empty());
+            EXPECT_EQ(game->getCurrentSelectedWord(), "");
+            EXPECT_EQ(game->getRemainingWords().size(), 2u);
+        } else {
+            EXPECT_EQ(playsOf("click.mp3"), 1u);
+            EXPECT_FALSE(band->getPolygons().empty());
+            ASSERT_EQ(game->getFoundWords().size(), 1u);
+            EXPECT_EQ(game->getFoundWords().front().word, c.found);
+            EXPECT_EQ(game->getRemainingWords().size(), 1u);
+            EXPECT_EQ(game->getPrevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
+        }
+    }
+}
+
+TEST_F(GameSceneNewSelectionTest, TheBandIsTheQuadrilateralP1P2P4P3OutlinedInGrey) {
+    GameSceneNew* game = startFormulaGame({kRowWord});
+    press(game, {{0, 0}, {3, 0}});
+    const engine::DrawNode* band = game->getPolyNodeVector().back();
+    ASSERT_EQ(band->getPolygons().size(), 1u);
+    const std::vector<engine::Vec2>& points = band->getPolygons().front().points;
+    const std::vector<engine::Vec2> expected{
+        {155.0f, 37.0f + kR}, {155.0f, 37.0f - kR}, {217.0f, 37.0f - kR}, {217.0f, 37.0f + kR}};
+    ASSERT_EQ(points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(points[i].x, expected[i].x, 1e-3f) << i;
+        EXPECT_NEAR(points[i].y, expected[i].y, 1e-3f) << i;
+    }
+    ASSERT_EQ(band->getLines().size(), 4u);
+    EXPECT_EQ(band->getLines().front().color, (engine::Color4F{0.65f, 0.65f, 0.65f, 1.0f}));
+}
+
+TEST_F(GameSceneNewSelectionTest, AMatchRecordsTheFirstRemainingWordOfThatTextWhereverItWasPlaced) {
+    const WordObject elsewhere{kRowWord.word, {5.0f, 5.0f}, "up"};
+    const WordObject twin{kRowWord.word, {6.0f, 6.0f}, "down"};
+    GameSceneNew* game = startFormulaGame({kDiagonalWord, elsewhere, twin});
+    dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(game->getFoundWords(), (std::vector<WordObject>{elsewhere}));
+    EXPECT_EQ(game->getRemainingWords(), (std::vector<WordObject>{kDiagonalWord, twin}));
+    // The hint moves on to the first remaining word.
+    ASSERT_TRUE(game->getHintWordObject().has_value());
+    EXPECT_EQ(*game->getHintWordObject(), kDiagonalWord);
+    EXPECT_EQ(game->getHintWordObjectIndex(), 0);
+}
+
+TEST_F(GameSceneNewSelectionTest, EachDragKeepsItsOwnBandAndFoundWordsStayMarked) {
+    const WordObject unfound{formulaWord(9, 0, 0, 1, 5), {9.0f, 0.0f}, "up"};
+    GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord, unfound});
+    dragCells(game, {{0, 0}, {3, 0}});
+    dragCells(game, {{5, 5}, {6, 5}});
+    dragCells(game, {{2, 2}, {4, 4}});
+    ASSERT_EQ(game->getPolyNodeVector().size(), 3u);
+    EXPECT_FALSE(game->getPolyNodeVector()[0]->getPolygons().empty());
+    EXPECT_TRUE(game->getPolyNodeVector()[1]->getPolygons().empty());
+    EXPECT_FALSE(game->getPolyNodeVector()[2]->getPolygons().empty());
+}
+
+TEST_F(GameSceneNewSelectionTest, TouchesThatCannotStartADragAreRefused) {
+    GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+    // The right and top edges of the grid lie on the empty last column and row.
+    EXPECT_FALSE(touch(engine::TouchPhase::Began, {330.0f, 100.0f}));
+    EXPECT_FALSE(touch(engine::TouchPhase::Began, {200.0f, 208.0f}));
+    // Below the grid, beside the buttons: nothing.
+    EXPECT_FALSE(touch(engine::TouchPhase::Began, {240.0f, 10.0f}));
+    EXPECT_TRUE(game->getPolyNodeVector().empty());
+
+    // A second finger while a drag runs.
+    ASSERT_TRUE(touch(engine::TouchPhase::Began, game->cellCentre(1, 1)));
+    engine::Touch second(99, game->cellCentre(4, 4));
+    EXPECT_FALSE(game->onTouchBegan(&second, nullptr));
+    EXPECT_EQ(game->getPolyNodeVector().size(), 1u);
+}
+
+TEST_F(GameSceneNewSelectionTest, ACancelledDragLeavesItsBandAndItsLastEnd) {
+    GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+    press(game, {{0, 0}, {1, 0}, {2, 0}});
+    touch(engine::TouchPhase::Cancelled, game->cellCentre(2, 0));
+    EXPECT_FALSE(game->isTouchBegan());
+    EXPECT_FALSE(game->getPolyNodeVector().back()->getPolygons().empty());
+    EXPECT_EQ(game->getCurrentSelectedWord(), kRowWord.word.substr(0, 3));
+    EXPECT_EQ(game->getPrevTouchPoint(), (engine::Vec2{2.0f, 0.0f}));
+    EXPECT_TRUE(game->getFoundWords().empty());
+}
