@@ -1,7 +1,29 @@
-#include <cstdio>
+#include "AppHost.hpp"
+#include "CommandLine.hpp"
+#include "GameSceneNew.hpp"
+#include "HomeSceneNew.hpp"
+#include "LevelSelector.hpp"
+#include "ResultScreen.hpp"
+#include "SplashScene.hpp"
 
-// The screens are not built yet; say so rather than pretend to play.
-int main() {
-    std::puts("Veka Tolmik: everything is built, but the game has no screens yet.");
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::CommandLine::Result parsed = app::CommandLine::parse(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "veka-tolmik: " << parsed.error << "\n" << app::CommandLine::usage();
+        return 2;
+    }
+
+    app::AppSetup setup;
+    // The screens a run may begin on; the title is the application's own first scene.
+    setup.startScreens = {
+        {"title", &SplashScene::createScene},   {"category", &HomeSceneNew::createScene},
+        {"level", &LevelSelector::createScene}, {"game", &GameSceneNew::createScene},
+        {"result", &ResultScreen::createScene},
+    };
+    return app::runApp(parsed.options, setup);
 }

@@ -1,0 +1,431 @@
+#include "AppHost.hpp"
+
+#include "EngineDemo.hpp"
+#include "RandomSource.hpp"
+#include "ScriptRunner.hpp"
+#include "ScriptTarget.hpp"
+#include "SeededRandomSource.hpp"
+#include "SettingsJson.hpp"
+#include "engine/AssetFiles.hpp"
+#include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/InputEvent.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/Log.hpp"
+#include "engine/MemorySettingsStore.hpp"
+#include "engine/NullAudioEngine.hpp"
+#include "engine/NullPlatformServices.hpp"
+#include "engine/SdlAudioEngine.hpp"
+#include "engine/SdlBackend.hpp"
+#include "engine/SdlFramePacer.hpp"
+#include "engine/SdlInput.hpp"
+#include "engine/SdlPaths.hpp"
+#include "engine/SdlPlatformServices.hpp"
+#include "engine/SdlWindow.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/SqliteSettingsStore.hpp"
+#include "engine/Touch.hpp"
+#include "engine/View.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#ifndef VT_DEFAULT_ASSETS
+#define VT_DEFAULT_ASSETS "Resources"
+#endif
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBadInput = 2;
+constexpr int kPlatformFailure = 1;
+constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kDemoScreen = "engine-demo";
+constexpr const char* kTitleScreen = "title";
+const std::set<std::string> kGameScreens = {"title", "category", "level", "game", "result"};
+// A folder is an asset root when it holds the game's font.
+constexpr const char* kAssetMarker = "fonts/sans-regular.ttf";
+
+bool isAssetRoot(const fs::path& folder) {
+    std::error_code error;
+    return !folder.empty() && fs::is_regular_file(folder / kAssetMarker, error);
+}
+
+// --assets when given (it must be a folder); else beside the executable; else the build's.
+std::optional<fs::path> findAssetRoot(const Options& options, std::ostream& errors) {
+    std::error_code error;
+    if (!options.assetsDir.empty()) {
+        if (!fs::is_directory(options.assetsDir, error)) {
+            errors << "veka-tolmik: no asset folder at '" << options.assetsDir << "'\n";
+            return std::nullopt;
+        }
+        return fs::path(options.assetsDir);
+    }
+    const fs::path executable = engine::SdlPaths::executableFolder();
+    for (const fs::path& candidate : {executable / "Resources", executable}) {
+        if (isAssetRoot(candidate)) {
+            return candidate;
+        }
+    }
+    return fs::path(VT_DEFAULT_ASSETS);
+}
+
+std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
+    if (!options.settingsPath.empty()) {
+        return std::make_unique<engine::SqliteSettingsStore>(options.settingsPath);
+    }
+    const fs::path folder = engine::SdlPaths::userDataFolder("vekatolmik", "veka-tolmik");
+    if (folder.empty()) {
+        engine::Log::write("APP", "no user data folder: settings last for this run only");
+        return std::make_unique<engine::MemorySettingsStore>();
+    }
+    return std::make_unique<engine::SqliteSettingsStore>(folder / "settings.sqlite");
+}
+
+engine::TouchPhase toEnginePhase(script::TouchPhase phase) {
+    switch (phase) {
+    case script::TouchPhase::Down:
+        return engine::TouchPhase::Began;
+    case script::TouchPhase::Move:
+        return engine::TouchPhase::Moved;
+    case script::TouchPhase::Up:
+        return engine::TouchPhase::Ended;
+    case script::TouchPhase::Cancel:
+        break;
+    }
+    return engine::TouchPhase::Cancelled;
+}
+
+// The platform, the engine and the application of one run, and its frame loop.
+class Host final : public ScriptTarget {
+public:
+    Host(const Options& options, AppSetup& setup) : m_options(options), m_setup(setup) {}
+
+    int run();
+
+    void advanceFrames(long count) override;
+    void touch(script::TouchPhase phase, engine::Vec2 point) override;
+    void backKey() override;
+    void lifecycle(bool toBackground) override;
+    std::string saveShot(const std::string& path) override;
+    std::string dumpJson() override;
+    std::string settingsJson() override;
+    std::string setSetting(const script::SetSetting& command) override;
+    std::string runAds(const script::Ads& command) override;
+    std::string runVideo(const script::Video& command) override;
+    std::optional<int> endedWithStatus() const override;
+
+private:
+    bool chooseApplication();
+    bool buildPlatform(const fs::path& assetRoot);
+    void launch();
+    int runFrameLoop();
+    int runScript(std::istream& script);
+    /// Routes one platform event; false when the user asked to quit.
+    bool handle(const engine::InputEvent& event, bool scripted);
+    void drainEvents(bool scripted);
+    void present();
+
+    const Options& m_options;
+    AppSetup& m_setup;
+    // Declared in the order they are made; destroyed the other way round.
+    std::unique_ptr<engine::SdlWindow> m_window;
+    std::unique_ptr<engine::SdlBackend> m_backend;
+    std::unique_ptr<engine::Director> m_director;
+    std::unique_ptr<engine::Application> m_application;
+    engine::NullPlatformServices* m_nullPlatform = nullptr;
+    engine::SdlInput m_input;
+    std::optional<engine::SdlFramePacer> m_pacer;
+    bool m_quitRequested = false;
+};
+
+int Host::run() {
+    if (!chooseApplication()) {
+        return kBadInput;
+    }
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (m_options.scriptPath == "-") {
+        script = &std::cin;
+    } else if (!m_options.scriptPath.empty()) {
+        scriptFile.open(m_options.scriptPath, std::ios::binary);
+        if (!scriptFile) {
+            std::cerr << "veka-tolmik: cannot read the script '" << m_options.scriptPath << "'\n";
+            return kBadInput;
+        }
+        script = &scriptFile;
+    }
+    const std::optional<fs::path> assetRoot = findAssetRoot(m_options, std::cerr);
+    if (!assetRoot) {
+        return kBadInput;
+    }
+    if (m_options.seed) {
+        RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(*m_options.seed));
+    }
+    if (!buildPlatform(*assetRoot)) {
+        return kPlatformFailure;
+    }
+    if (!m_application) {
+        std::cout << "Veka Tolmik: everything is built, but the game has no screens yet.\n";
+        return 0;
+    }
+    launch();
+    return script != nullptr ? runScript(*script) : runFrameLoop();
+}
+
+bool Host::chooseApplication() {
+    const std::string& start = m_options.startScreen;
+    if (start == kDemoScreen) {
+        m_application = std::make_unique<EngineDemoApplication>();
+        return true;
+    }
+    if (kGameScreens.count(start) == 0) {
+        std::cerr << "veka-tolmik: unknown start screen '" << start << "' (title, category, level, game or result)\n";
+        return false;
+    }
+    if (!m_setup.makeApplication) {
+        if (start == kTitleScreen) {
+            // Built anyway, so a run still checks the platform; then said plainly.
+            return true;
+        }
+        std::cerr << "veka-tolmik: the " << start << " screen is not built yet\n";
+        return false;
+    }
+    if (start != kTitleScreen && m_setup.startScreens.count(start) == 0) {
+        std::cerr << "veka-tolmik: the " << start << " screen is not built yet\n";
+        return false;
+    }
+    m_application = m_setup.makeApplication();
+    return true;
+}
+
+bool Host::buildPlatform(const fs::path& assetRoot) {
+    engine::SdlWindow::Config config;
+    config.width = m_options.frameWidth;
+    config.height = m_options.frameHeight;
+    config.headless = m_options.headless;
+    m_window = engine::SdlWindow::create(config);
+    if (!m_window) {
+        std::cerr << "veka-tolmik: cannot open a window (see the log above)\n";
+        return false;
+    }
+    m_backend = std::make_unique<engine::SdlBackend>(*m_window, engine::SdlBackend::Config{assetRoot, {}, 256});
+    m_director = std::make_unique<engine::Director>(*m_backend);
+    m_director->setView(engine::View::createWithFrameSize("veka-tolmik", m_window->getFramePixelSize()));
+    // Labels made while launching measure at the scale they will be drawn at.
+    m_backend->setViewScale(m_director->getView()->getScale());
+    m_director->setSettingsStore(openSettings(m_options));
+    m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(assetRoot));
+    if (m_options.headless) {
+        m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
+        auto platform = std::make_unique<engine::NullPlatformServices>();
+        m_nullPlatform = platform.get();
+        m_director->setPlatformServices(std::move(platform));
+    } else {
+        m_director->setAudioEngine(std::make_unique<engine::SdlAudioEngine>(assetRoot));
+        m_director->setPlatformServices(std::make_unique<engine::SdlPlatformServices>());
+    }
+    return true;
+}
+
+void Host::launch() {
+    // SDL's renderer takes no surface attributes; the request is recorded on the director.
+    m_application->initSurfaceAttributes();
+    m_application->applicationDidFinishLaunching();
+    m_backend->setViewScale(m_director->getView()->getScale());
+    const std::string& start = m_options.startScreen;
+    if (start != kTitleScreen && start != kDemoScreen) {
+        // The title screen is built as at every start, then replaced before the first frame.
+        m_director->replaceScene(m_setup.startScreens.at(start)());
+    }
+}
+
+int Host::runFrameLoop() {
+    m_pacer.emplace(m_director->getAnimationInterval(), m_window->hasVsync());
+    while (true) {
+        drainEvents(false);
+        if (const std::optional<int> status = endedWithStatus()) {
+            return *status;
+        }
+        m_director->mainLoop(m_pacer->nextFrame());
+        present();
+    }
+}
+
+int Host::runScript(std::istream& script) {
+    // The first frame shows the start at time zero, before any command.
+    drainEvents(true);
+    m_director->mainLoop(0.0f);
+    present();
+    ScriptRunner runner(*this, std::cout, std::cerr);
+    return runner.run(script);
+}
+
+void Host::drainEvents(bool scripted) {
+    for (const engine::InputEvent& event : m_input.poll(*m_window)) {
+        if (!handle(event, scripted)) {
+            m_quitRequested = true;
+            return;
+        }
+    }
+}
+
+bool Host::handle(const engine::InputEvent& event, bool scripted) {
+    using Type = engine::InputEvent::Type;
+    engine::View* view = m_director->getView();
+    switch (event.type) {
+    case Type::Quit:
+        return false;
+    case Type::Resized:
+        view->setFrameSize(event.frameSize);
+        m_backend->setViewScale(view->getScale());
+        return true;
+    default:
+        break;
+    }
+    // Under a script only its own commands touch, press keys or send the game away.
+    if (scripted) {
+        return true;
+    }
+    engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
+    switch (event.type) {
+    case Type::TouchDown:
+        dispatcher.dispatchTouch(engine::TouchPhase::Began, view->framePixelToPoint(event.position));
+        break;
+    case Type::TouchMove:
+        dispatcher.dispatchTouch(engine::TouchPhase::Moved, view->framePixelToPoint(event.position));
+        break;
+    case Type::TouchUp:
+        dispatcher.dispatchTouch(engine::TouchPhase::Ended, view->framePixelToPoint(event.position));
+        break;
+    case Type::TouchCancel:
+        dispatcher.dispatchTouch(engine::TouchPhase::Cancelled, view->framePixelToPoint(event.position));
+        break;
+    case Type::KeyDown:
+    case Type::KeyUp:
+        dispatcher.dispatchKey(event.key == engine::InputEvent::Key::Back ? engine::KeyCode::Back
+                                                                          : engine::KeyCode::Other,
+                               event.type == Type::KeyDown);
+        break;
+    case Type::Background:
+        m_application->applicationDidEnterBackground();
+        break;
+    case Type::Foreground:
+        m_application->applicationWillEnterForeground();
+        if (m_pacer) {
+            // The time spent away is not a frame.
+            m_pacer->reset();
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Host::present() {
+    // Headless frames stay in the software renderer's target, which is what shots read.
+    if (!m_options.headless) {
+        m_window->present();
+    }
+}
+
+void Host::advanceFrames(long count) {
+    for (long i = 0; i < count && !endedWithStatus(); ++i) {
+        drainEvents(true);
+        m_director->mainLoop(kScriptFrameSeconds);
+        present();
+    }
+}
+
+void Host::touch(script::TouchPhase phase, engine::Vec2 point) {
+    m_director->getEventDispatcher().dispatchTouch(toEnginePhase(phase), point);
+}
+
+void Host::backKey() {
+    engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
+    dispatcher.dispatchKey(engine::KeyCode::Back, true);
+    dispatcher.dispatchKey(engine::KeyCode::Back, false);
+}
+
+void Host::lifecycle(bool toBackground) {
+    if (toBackground) {
+        m_application->applicationDidEnterBackground();
+    } else {
+        m_application->applicationWillEnterForeground();
+    }
+}
+
+std::string Host::saveShot(const std::string& path) {
+    if (!m_options.headless) {
+        // A window's renderer may drop the frame once presented: draw it again to read it.
+        m_backend->render(m_director->getLastDrawList());
+    }
+    const bool saved = m_window->savePng(path);
+    if (!m_options.headless) {
+        m_window->present();
+    }
+    return saved ? std::string() : "cannot write a PNG to " + path;
+}
+
+std::string Host::dumpJson() {
+    return m_director->dumpJson();
+}
+
+std::string Host::settingsJson() {
+    const engine::SettingsStore* store = m_director->getSettings();
+    return store != nullptr ? SettingsJson::toJson(*store) : std::string("{}");
+}
+
+std::string Host::setSetting(const script::SetSetting& command) {
+    engine::SettingsStore* store = m_director->getSettings();
+    if (store == nullptr) {
+        return "no settings store";
+    }
+    if (const auto* number = std::get_if<int>(&command.value)) {
+        store->setIntegerForKey(command.key, *number);
+    } else if (const auto* flag = std::get_if<bool>(&command.value)) {
+        store->setBoolForKey(command.key, *flag);
+    } else {
+        store->setStringForKey(command.key, std::get<std::string>(command.value));
+    }
+    return {};
+}
+
+std::string Host::runAds(const script::Ads& command) {
+    return m_setup.services.runAds(command, std::cerr);
+}
+std::string Host::runVideo(const script::Video& command) {
+    return m_setup.services.runVideo(command, std::cerr);
+}
+
+std::optional<int> Host::endedWithStatus() const {
+    if (m_quitRequested) {
+        return 0;
+    }
+    if (m_director && m_director->hasEnded()) {
+        const std::optional<int> status = m_nullPlatform != nullptr ? m_nullPlatform->getExitStatus() : std::nullopt;
+        return status.value_or(0);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runApp(const Options& options, AppSetup& setup) {
+    if (options.showHelp) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    Host host(options, setup);
+    return host.run();
+}
+
+} // namespace app

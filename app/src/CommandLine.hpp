@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the executable was asked to do.
+struct Options {
+    bool headless = false;
+    int frameWidth = 540;
+    int frameHeight = 960;
+    /// Empty: the user's data folder.
+    std::string settingsPath;
+    /// Empty: beside the executable, then the installed data folder.
+    std::string assetsDir;
+    /// Empty: no script; "-" reads standard input.
+    std::string scriptPath;
+    std::optional<std::uint32_t> seed;
+    std::string startScreen = "title";
+    bool showHelp = false;
+};
+
+/// Reads the command line. Pure: nothing is opened or checked on disk.
+class CommandLine {
+public:
+    /// The largest frame side accepted, in pixels.
+    static constexpr int MaxFrameSide = 16384;
+
+    struct Result {
+        Options options;
+        /// Empty unless the command line is wrong.
+        std::string error;
+    };
+
+    /// `arguments` without the program name.
+    [[nodiscard]] static Result parse(const std::vector<std::string>& arguments);
+    /// The usage text printed for --help.
+    [[nodiscard]] static std::string usage();
+};
+
+} // namespace app

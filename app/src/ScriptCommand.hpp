@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace app {
+
+/// One driver script command, parsed. Coordinates are points in the running scene's space.
+namespace script {
+
+/// `wait S` (converted to whole frames) and `frames N`.
+struct AdvanceFrames {
+    long frames = 0;
+};
+
+enum class TouchPhase { Down, Move, Up, Cancel };
+
+/// `down`, `move`, `up` or `cancel X Y`.
+struct TouchAt {
+    TouchPhase phase = TouchPhase::Down;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+/// `tap X Y`.
+struct Tap {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+/// `drag X1 Y1 X2 Y2 [STEPS]`.
+struct Drag {
+    float fromX = 0.0f;
+    float fromY = 0.0f;
+    float toX = 0.0f;
+    float toY = 0.0f;
+    int steps = 8;
+};
+
+/// `key back`.
+struct BackKey {};
+
+/// `background` and `foreground`.
+struct Lifecycle {
+    bool toBackground = true;
+};
+
+/// `shot PATH`.
+struct Shot {
+    std::string path;
+};
+
+/// `dump [PATH]`; an empty path means standard output.
+struct Dump {
+    std::string path;
+};
+
+/// `settings [PATH]`; an empty path means standard output.
+struct DumpSettings {
+    std::string path;
+};
+
+/// `set KEY int|bool|string VALUE`.
+struct SetSetting {
+    std::string key;
+    std::variant<int, bool, std::string> value;
+};
+
+enum class AdFill { Ready, Never };
+
+/// `ads PLACEMENT ready|never`.
+struct Ads {
+    std::string placement;
+    AdFill fill = AdFill::Ready;
+};
+
+enum class VideoAction { Available, Unavailable, Complete, Skip };
+
+/// `video available|unavailable|complete|skip`.
+struct Video {
+    VideoAction action = VideoAction::Available;
+};
+
+/// `quit`.
+struct Quit {};
+
+using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Lifecycle, Shot, Dump, DumpSettings,
+                             SetSetting, Ads, Video, Quit>;
+
+} // namespace script
+
+} // namespace app

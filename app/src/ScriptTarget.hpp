@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ScriptCommand.hpp"
+#include "engine/Vec2.hpp"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What a driver script acts on: the running game, or a fake in tests. Methods that can fail
+/// return why, or "" when done.
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+
+    /// Runs `count` frames of 1/60 s each (fewer when the game ends on the way).
+    virtual void advanceFrames(long count) = 0;
+    /// One touch phase at a point of the running scene.
+    virtual void touch(script::TouchPhase phase, engine::Vec2 point) = 0;
+    /// The back key pressed and released.
+    virtual void backKey() = 0;
+    /// The application's background or foreground callback.
+    virtual void lifecycle(bool toBackground) = 0;
+    /// Saves the current frame as a PNG.
+    [[nodiscard]] virtual std::string saveShot(const std::string& path) = 0;
+    [[nodiscard]] virtual std::string dumpJson() = 0;
+    /// Every key of the settings store as one JSON object.
+    [[nodiscard]] virtual std::string settingsJson() = 0;
+    [[nodiscard]] virtual std::string setSetting(const script::SetSetting& command) = 0;
+    [[nodiscard]] virtual std::string runAds(const script::Ads& command) = 0;
+    [[nodiscard]] virtual std::string runVideo(const script::Video& command) = 0;
+    /// The exit status once the game has ended (or the window was closed), else nullopt.
+    [[nodiscard]] virtual std::optional<int> endedWithStatus() const = 0;
+};
+
+} // namespace app
