@@ -1,0 +1,257 @@
+#include "GameAlert.hpp"
+#include "GameSceneNew.hpp"
+#include "GameTestFixture.hpp"
+#include "SettingsKeys.hpp"
+#include "ShoppingPopup.hpp"
+#include "engine/Button.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "plugins/RewardedVideoStandIn.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kCoins(SettingsKeys::kTotalCoins);
+const std::string kLevelTime(SettingsKeys::kCurrentLevelTime);
+const std::string kMaxTime(SettingsKeys::kCurrentLevelMaxTime);
+
+// A 4-letter word going down from (2, 6) on a 10 x 10 formula grid, and a second word.
+const WordObject kDownWord{GameTestFixture::formulaWord(2, 6, 0, -1, 4), {2.0f, 6.0f}, "down"};
+const WordObject kRowWord{GameTestFixture::formulaWord(0, 0, 1, 0, 4), {0.0f, 0.0f}, "right"};
+
+class GameSceneNewHintsTest : public GameTestFixture {
+protected:
+    GameSceneNewHintsTest() : GameTestFixture(VT_RESOURCES_DIR) {}
+
+    GameSceneNew* startWithCoins(int coins) {
+        settings().setIntegerForKey(kCoins, coins);
+        saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {});
+        return startGame();
+    }
+
+    int balance() { return settings().getIntegerForKey(kCoins, -1); }
+
+    ShoppingPopup* shopOf(const GameSceneNew* game) const { return findChild<ShoppingPopup>(game); }
+
+    void closeShop(const GameSceneNew* game) {
+        ShoppingPopup* shop = shopOf(game);
+        ASSERT_NE(shop, nullptr);
+        tapNode(closeButtonOf(shop));
+        runFrames(1);
+    }
+
+    std::string timerText(const GameSceneNew* game) const { return game->getTimerLabel()->getString(); }
+};
+
+} // namespace
+
+TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
+    GameSceneNew* game = startWithCoins(100);
+    const int expectedRows[] = {6, 5, 4, 3, 6};
+    int coins = 100;
+    for (const int row : expectedRows) {
+        SCOPED_TRACE(row);
+        tapNode(game->getHintButton());
+        coins -= 10;
+        EXPECT_EQ(balance(), coins);
+        EXPECT_EQ(game->getCoinsLabel()->getString(), std::to_string(coins));
+        runSeconds(0.1f);
+        const engine::Sprite* tile = game->getHintTile();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->getFileName(), "word_tile_1.png");
+        const engine::Rect box = tile->getWorldBoundingBox();
+        EXPECT_NEAR(box.getMidX(), game->cellCentre(2, row).x, 1e-3f);
+        EXPECT_NEAR(box.getMidY(), game->cellCentre(2, row).y, 1e-3f);
+        EXPECT_NEAR(box.size.width, 18.0f, 1e-3f);
+        EXPECT_NEAR(box.size.height, 18.0f, 1e-3f);
+        // Half see-through and above the letter, so the letter reads through it.
+        EXPECT_EQ(tile->getOpacity(), 140);
+        EXPECT_EQ(tile->getParent(), game);
+        EXPECT_EQ(game->getChildren().back().get(), tile);
+    }
+    EXPECT_EQ(game->getHintWordObjectIndex(), 1);
+}
+
+TEST_F(GameSceneNewHintsTest, FindingAWordRestartsTheHintsOnTheNextWord) {
+    GameSceneNew* game = startWithCoins(100);
+    tapNode(game->getHintButton());
+    runSeconds(0.1f);
+    EXPECT_EQ(game->getHintWordObjectIndex(), 1);
+    dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
+    ASSERT_EQ(game->getFoundWords().size(), 1u);
+    EXPECT_EQ(*game->getHintWordObject(), kRowWord);
+    EXPECT_EQ(game->getHintWordObjectIndex(), 0);
+    runSeconds(1.0f);
+    tapNode(game->getHintButton());
+    runSeconds(0.1f);
+    ASSERT_NE(game->getHintTile(), nullptr);
+    EXPECT_NEAR(game->getHintTile()->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
+}
+
+TEST_F(GameSceneNewHintsTest, TheHintTileGoesAtTheNextTickOfTheFlashCycle) {
+    GameSceneNew* game = startWithCoins(100);
+    tapNode(game->getHintButton());
+    runSeconds(0.1f);
+    ASSERT_NE(game->getHintTile(), nullptr);
+    runSeconds(0.7f);
+    EXPECT_NE(game->getHintTile(), nullptr);
+    runSeconds(0.1f);
+    EXPECT_EQ(game->getHintTile(), nullptr);
+}
+
+TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) {
+    struct Case {
+        const char* name;
+        bool restart;
+        int coins;
+        bool shopOpens;
+        int coinsAfter;
+        const char* hintImageAfter;
+    };
+    const Case cases[] = {
+        {"hint with 10", false, 10, false, 0, "use_hints.png"},
+        {"hint with 9", false, 9, true, 9, "get_more_hints.png"},
+        {"restart with 49", true, 49, true, 49, "use_hints.png"},
+        {"restart with 50", true, 50, false, 0, "use_hints.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Enough at entry for the hint picture, then the balance under test.
+        GameSceneNew* game = startWithCoins(100);
+        settings().setIntegerForKey(kCoins, c.coins);
+        audio().clear();
+        tapNode(c.restart ? game->getRestartButton() : game->getHintButton());
+        EXPECT_EQ(balance(), c.coinsAfter);
+        EXPECT_EQ(shopOf(game) != nullptr, c.shopOpens);
+        EXPECT_EQ(game->isTimerPaused(), c.shopOpens);
+        EXPECT_EQ(game->getHintButton()->getFileName(), c.hintImageAfter);
+        ASSERT_FALSE(audio().getPlays().empty());
+        EXPECT_EQ(audio().getPlays().front().file, "hint.wav");
+    }
+}
+
+TEST_F(GameSceneNewHintsTest, TheLastAffordableHintKeepsThePictureUntilTheNextTap) {
+    GameSceneNew* game = startWithCoins(10);
+    tapNode(game->getHintButton());
+    runSeconds(0.1f);
+    EXPECT_NE(game->getHintTile(), nullptr);
+    EXPECT_EQ(game->getHintButton()->getFileName(), "use_hints.png");
+    EXPECT_EQ(shopOf(game), nullptr);
+    tapNode(game->getHintButton());
+    EXPECT_EQ(game->getHintButton()->getFileName(), "get_more_hints.png");
+    EXPECT_NE(shopOf(game), nullptr);
+    EXPECT_EQ(balance(), 0);
+}
+
+TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewGameScreen) {
+    GameSceneNew* game = startWithCoins(50);
+    tapNode(game->getRestartButton());
+    EXPECT_EQ(balance(), 0);
+    runFrames(1);
+    EXPECT_TRUE(director().isInTransition());
+    runSeconds(0.6f);
+    EXPECT_FALSE(director().isInTransition());
+    GameSceneNew* restarted = runningGame();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_NE(restarted, game);
+    // Nothing was stored, so the saved puzzle comes back as it was.
+    EXPECT_EQ(restarted->getRemainingWords(), (std::vector<WordObject>{kDownWord, kRowWord}));
+    EXPECT_EQ(restarted->getCoinsLabel()->getString(), "0");
+}
+
+TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) {
+    struct Case {
+        int levelTime;
+        std::optional<int> maxMinutes;
+        float seconds;
+        const char* text;
+        bool timerUp;
+    };
+    const Case cases[] = {
+        {0, std::nullopt, 1.0f, "01 : 59", false}, {0, 4, 1.0f, "03 : 59", false},
+        {125, 2, 1.0f, "02 : 04", false},          {60, std::nullopt, 1.0f, "00 : 59", false},
+        {1, std::nullopt, 1.0f, "00 : 00", false}, {1, std::nullopt, 2.0f, "00 : 00", true},
+        {1, std::nullopt, 5.0f, "00 : 00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levelTime) + " after " + std::to_string(c.seconds));
+        settings().clear();
+        settings().setIntegerForKey(kLevelTime, c.levelTime);
+        if (c.maxMinutes) {
+            settings().setIntegerForKey(kMaxTime, *c.maxMinutes);
+        }
+        saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {});
+        GameSceneNew* game = startGame();
+        EXPECT_EQ(timerText(game), "");
+        runSeconds(c.seconds);
+        EXPECT_EQ(timerText(game), c.text);
+        EXPECT_EQ(game->isTimerUp(), c.timerUp);
+    }
+}
+
+TEST_F(GameSceneNewHintsTest, AClockThatRanOutRefusesNewDragsButTheButtonsStillWork) {
+    settings().setIntegerForKey(kLevelTime, 1);
+    GameSceneNew* game = startWithCoins(100);
+    runSeconds(2.0f);
+    ASSERT_TRUE(game->isTimerUp());
+    EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
+    EXPECT_TRUE(game->getPolyNodeVector().empty());
+    tapNode(game->getHintButton());
+    EXPECT_EQ(balance(), 90);
+}
+
+TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
+    settings().setIntegerForKey(kLevelTime, 60);
+    GameSceneNew* game = startWithCoins(100);
+    settings().setIntegerForKey(kCoins, 0);
+    tapNode(game->getHintButton());
+    ASSERT_NE(shopOf(game), nullptr);
+    EXPECT_TRUE(game->isTimerPaused());
+
+    // 01 : 00 turns into the next lower minute with 60 seconds, and stays there.
+    runSeconds(1.0f);
+    EXPECT_EQ(timerText(game), "00 : 60");
+    runSeconds(2.0f);
+    EXPECT_EQ(timerText(game), "00 : 60");
+
+    // Coins earned while the shop was open show once it closes.
+    settings().setIntegerForKey(kCoins, 20);
+    closeShop(game);
+    EXPECT_FALSE(game->isTimerPaused());
+    EXPECT_EQ(game->getCoinsLabel()->getString(), "20");
+    runSeconds(1.0f);
+    EXPECT_EQ(timerText(game), "00 : 59");
+
+    // A second visit adds a second subscription; the end state is the same.
+    tapNode(game->getRestartButton());
+    ASSERT_NE(shopOf(game), nullptr);
+    EXPECT_TRUE(game->isTimerPaused());
+    closeShop(game);
+    EXPECT_FALSE(game->isTimerPaused());
+    EXPECT_EQ(game->getCoinsLabel()->getString(), "20");
+    EXPECT_EQ(balance(), 20);
+}
+
+TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShopCloses) {
+    GameSceneNew* game = startWithCoins(100);
+    settings().setIntegerForKey(kCoins, 3);
+    tapNode(game->getHintButton());
+    ShoppingPopup* shop = shopOf(game);
+    ASSERT_NE(shop, nullptr);
+    const engine::Node* offer = shop->getBackground()->getChildByName(ShoppingPopup::kWatchVideoButtonName);
+    tapNode(offer);
+    tapNode(offer);
+    EXPECT_TRUE(videoStandIn().isShowing());
+    runSeconds(5.1f);
+    EXPECT_FALSE(videoStandIn().isShowing());
+    EXPECT_EQ(balance(), 13);
+    EXPECT_NE(findChild<GameAlert>(director().getRunningScene()), nullptr);
+    EXPECT_EQ(game->getCoinsLabel()->getString(), "100");
+    closeShop(game);
+    EXPECT_EQ(game->getCoinsLabel()->getString(), "13");
+}
