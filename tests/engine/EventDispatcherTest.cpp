@@ -296,6 +296,37 @@ TEST_F(DispatcherFixture, KeyboardEnabledLayerHearsPressAndRelease) {
     EXPECT_EQ(raw->released.size(), 2u);
 }
 
+namespace {
+class TouchLayer : public engine::Layer {
+public:
+    bool onTouchBegan(Touch* touch, Event*) override {
+        phases.push_back("began");
+        return touch->getLocation().x < 100.0f;
+    }
+    void onTouchEnded(Touch*, Event*) override { phases.push_back("ended"); }
+    void onTouchCancelled(Touch*, Event*) override { phases.push_back("cancelled"); }
+    std::vector<std::string> phases;
+};
+} // namespace
+
+TEST_F(DispatcherFixture, TouchEnabledLayerHearsThroughItsVirtuals) {
+    auto layer = std::make_unique<TouchLayer>();
+    layer->init();
+    TouchLayer* raw = scene()->addChild(std::move(layer));
+    raw->setTouchEnabled(true);
+    raw->setSwallowsTouches(true);
+    logTouches(scene()->addChild(Node::create(), -1), "below", true, false);
+    touch(TouchPhase::Began, {50.0f, 50.0f});
+    touch(TouchPhase::Ended, {50.0f, 50.0f});
+    touch(TouchPhase::Began, {150.0f, 50.0f});
+    touch(TouchPhase::Cancelled, {150.0f, 50.0f});
+    EXPECT_EQ(raw->phases, (std::vector<std::string>{"began", "ended", "began"}));
+    EXPECT_EQ(log(), (Log{"below:began", "below:cancelled"}));
+    raw->setTouchEnabled(false);
+    touch(TouchPhase::Began, {50.0f, 50.0f});
+    EXPECT_EQ(raw->phases.size(), 3u);
+}
+
 TEST_F(DispatcherFixture, StoppedKeyEventReachesNoLowerListener) {
     std::vector<std::string> heard;
     auto first = engine::EventListenerKeyboard::create();

@@ -197,3 +197,22 @@ TEST_F(SchedulerFixture, PerFrameUpdateGetsTheFrameDelta) {
     runFrames(5);
     EXPECT_EQ(counting->updates, 5);
 }
+
+TEST_F(SchedulerFixture, StepRemovingItsOwnNodeIsSafe) {
+    Node* sibling = node()->getParent()->addChild(Node::create());
+    int own = 0;
+    int other = 0;
+    node()->schedule(
+        [this, &own](float) {
+            ++own;
+            node()->removeFromParent();
+            // Still whole while its own step runs.
+            EXPECT_EQ(node()->getNumberOfRunningActions(), 0u);
+        },
+        0.5f, "leave");
+    sibling->schedule([&other](float) { ++other; }, 0.5f, "stay");
+    runFrames(90);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(other, 3);
+    EXPECT_EQ(director().getScheduler().getEntryCount(), 1u);
+}
