@@ -17,7 +17,6 @@
 namespace {
 
 const std::string kCoins(SettingsKeys::kTotalCoins);
-const std::string kLevelTime(SettingsKeys::kCurrentLevelTime);
 const std::string kMaxTime(SettingsKeys::kCurrentLevelMaxTime);
 
 // A 4-letter word going down from (2, 6) on a 10 x 10 formula grid, and a second word.
@@ -28,9 +27,9 @@ class GameSceneNewHintsTest : public GameTestFixture {
 protected:
     GameSceneNewHintsTest() : GameTestFixture(VT_RESOURCES_DIR) {}
 
-    GameSceneNew* startWithCoins(int coins) {
+    GameSceneNew* startWithCoins(int coins, int secondsLeft = 120) {
         settings().setIntegerForKey(kCoins, coins);
-        saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {});
+        saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {}, secondsLeft);
         return startGame();
     }
 
@@ -181,11 +180,10 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.levelTime) + " after " + std::to_string(c.seconds));
         settings().clear();
-        settings().setIntegerForKey(kLevelTime, c.levelTime);
         if (c.maxMinutes) {
             settings().setIntegerForKey(kMaxTime, *c.maxMinutes);
         }
-        saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {});
+        saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {}, c.levelTime);
         GameSceneNew* game = startGame();
         EXPECT_EQ(timerText(game), "");
         runSeconds(c.seconds);
@@ -195,8 +193,7 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) 
 }
 
 TEST_F(GameSceneNewHintsTest, AClockThatRanOutRefusesNewDragsButTheButtonsStillWork) {
-    settings().setIntegerForKey(kLevelTime, 1);
-    GameSceneNew* game = startWithCoins(100);
+    GameSceneNew* game = startWithCoins(100, 1);
     runSeconds(2.0f);
     ASSERT_TRUE(game->isTimerUp());
     EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
@@ -206,8 +203,7 @@ TEST_F(GameSceneNewHintsTest, AClockThatRanOutRefusesNewDragsButTheButtonsStillW
 }
 
 TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
-    settings().setIntegerForKey(kLevelTime, 60);
-    GameSceneNew* game = startWithCoins(100);
+    GameSceneNew* game = startWithCoins(100, 60);
     settings().setIntegerForKey(kCoins, 0);
     tapNode(game->getHintButton());
     ASSERT_NE(shopOf(game), nullptr);

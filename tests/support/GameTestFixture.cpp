@@ -38,6 +38,8 @@ void GameTestFixture::saveRecord(int levelNumber, const std::string& levelMode, 
                                                  static_cast<float>(secondsLeft % 60), remaining, found, grid);
     settings().setIntegerForKey(std::string(SettingsKeys::kLevelNumber), levelNumber);
     settings().setStringForKey(std::string(SettingsKeys::kLevelMode), levelMode);
+    // As the level selection screen hands the saved time on.
+    settings().setIntegerForKey(std::string(SettingsKeys::kCurrentLevelTime), secondsLeft);
 }
 
 GameSceneNew* GameTestFixture::startGame() {

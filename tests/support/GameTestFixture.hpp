@@ -32,7 +32,8 @@ protected:
     ~GameTestFixture() override;
 
     /// Stores a saved puzzle record for (levelNumber, levelMode) and makes it the current choice
-    /// ("level-number", "level-mode").
+    /// as the level selection screen would ("level-number", "level-mode", and the record's
+    /// seconds left as "current-level-time").
     void saveRecord(int levelNumber, const std::string& levelMode, const LetterGrid& grid,
                     const std::vector<WordObject>& remaining, const std::vector<WordObject>& found,
                     int secondsLeft = 120);

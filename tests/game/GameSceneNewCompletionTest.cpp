@@ -1,0 +1,215 @@
+#include "GameSceneNew.hpp"
+#include "GameTestFixture.hpp"
+#include "PuzzleRecord.hpp"
+#include "SettingsKeys.hpp"
+#include "engine/Director.hpp"
+#include "engine/DrawNode.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "engine/TransitionFade.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kR = 5.656854f;
+
+class GameSceneNewCompletionTest : public GameTestFixture {
+protected:
+    GameSceneNewCompletionTest() : GameTestFixture(VT_RESOURCES_DIR) {}
+
+    std::vector<WordObject> storedWords(const std::string& key) {
+        return PuzzleRecord::parseWordVector(settings().getStringForKey(key, "<absent>"));
+    }
+
+    std::size_t playsOf(const std::string& file) {
+        return static_cast<std::size_t>(std::count_if(audio().getPlays().begin(), audio().getPlays().end(),
+                                                      [&](const auto& play) { return play.file == file; }));
+    }
+
+    // The axis-aligned bounds of a band node's one polygon.
+    static engine::Rect bandBounds(const engine::DrawNode* node) {
+        const std::vector<engine::Vec2>& points = node->getPolygons().front().points;
+        float minX = points.front().x;
+        float maxX = minX;
+        float minY = points.front().y;
+        float maxY = minY;
+        for (const engine::Vec2 point : points) {
+            minX = std::min(minX, point.x);
+            maxX = std::max(maxX, point.x);
+            minY = std::min(minY, point.y);
+            maxY = std::max(maxY, point.y);
+        }
+        return {{minX, minY}, {maxX - minX, maxY - minY}};
+    }
+};
+
+void expectBounds(const engine::Rect& box, float minX, float maxX, float minY, float maxY) {
+    EXPECT_NEAR(box.getMinX(), minX, 1e-3f);
+    EXPECT_NEAR(box.getMaxX(), maxX, 1e-3f);
+    EXPECT_NEAR(box.getMinY(), minY, 1e-3f);
+    EXPECT_NEAR(box.getMaxY(), maxY, 1e-3f);
+}
+
+} // namespace
+
+TEST_F(GameSceneNewCompletionTest, TheListStartsWithASpaceAndSeparatesWordsByOne) {
+    saveRecord(3, "Grid-5", animalGrid(), {animalWord("CAT"), animalWord("DOG")}, {});
+    GameSceneNew* game = startGame();
+    EXPECT_EQ(game->getAllWordsLabel()->getString(), " CAT DOG");
+    dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(game->getAllWordsLabel()->getString(), " DOG");
+}
+
+TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheResultScreen) {
+    std::vector<WordObject> found = animalWords();
+    const WordObject last = found.front();
+    found.erase(found.begin());
+    saveRecord(3, "Grid-5", animalGrid(), {last}, found, 65);
+    GameSceneNew* game = startGame();
+    audio().clear();
+
+    touch(engine::TouchPhase::Began, game->cellCentre(0, 0));
+    touch(engine::TouchPhase::Moved, game->cellCentre(2, 0));
+    touch(engine::TouchPhase::Ended, game->cellCentre(2, 0));
+    // Stored at once; the result screen comes at the next frame.
+    EXPECT_TRUE(game->isGameFinished());
+    EXPECT_EQ(game->getAllWordsLabel()->getString(), "");
+    EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(3, "Grid-5"), "<absent>"), "");
+    std::vector<WordObject> allFound = found;
+    allFound.push_back(last);
+    EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")), allFound);
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedGridSize(3, "Grid-5"), -1), 6);
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 65);
+    EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedGrid(3, "Grid-5"), ""),
+              PuzzleRecord::getGridJsonString(animalGrid(), 6));
+    EXPECT_EQ(playsOf("click.mp3"), 1u);
+    EXPECT_EQ(runningScreenClass(), "GameSceneNew");
+    runFrames(1);
+    EXPECT_EQ(runningScreenClass(), "ResultScreen");
+}
+
+TEST_F(GameSceneNewCompletionTest, TheBackKeyStoresThePuzzleAsItStandsAndLeaves) {
+    saveRecord(3, "Grid-5", animalGrid(), animalWords(), {}, 90);
+    GameSceneNew* game = startGame();
+    dragCells(game, {{4, 4}, {2, 4}});
+    runSeconds(1.0f);
+    // Mid-drag: the selection is not part of the record.
+    touch(engine::TouchPhase::Began, game->cellCentre(0, 0));
+    touch(engine::TouchPhase::Moved, game->cellCentre(1, 0));
+    audio().clear();
+    pressBack();
+    EXPECT_EQ(playsOf("back.wav"), 1u);
+    std::vector<WordObject> remaining = animalWords();
+    remaining.erase(remaining.begin() + 3);
+    EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(3, "Grid-5")), remaining);
+    EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")),
+              (std::vector<WordObject>{animalWord("FOX")}));
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 89);
+    runFrames(1);
+    EXPECT_EQ(runningScreenClass(), "LevelSelector");
+}
+
+TEST_F(GameSceneNewCompletionTest, OtherKeysLeaveTheScreenAlone) {
+    saveRecord(3, "Grid-5", animalGrid(), animalWords(), {});
+    GameSceneNew* game = startGame();
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Other, true);
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Other, false);
+    runFrames(2);
+    EXPECT_EQ(runningGame(), game);
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 120);
+}
+
+TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAndNewOnesInRed) {
+    const WordObject left{formulaWord(5, 3, -1, 0, 4), {5.0f, 3.0f}, "left"};
+    const WordObject rightUp{formulaWord(1, 1, 1, 1, 3), {1.0f, 1.0f}, "right_up"};
+    const WordObject down{formulaWord(8, 8, 0, -1, 3), {8.0f, 8.0f}, "down"};
+    const WordObject rightDown{formulaWord(5, 9, 1, -1, 3), {5.0f, 9.0f}, "right_down"};
+    const WordObject toFind{formulaWord(0, 9, 1, 0, 5), {0.0f, 9.0f}, "right"};
+    const WordObject another{formulaWord(9, 0, 0, 1, 5), {9.0f, 0.0f}, "up"};
+    saveRecord(2, "Grid-10", formulaGrid(10), {toFind, another}, {left, rightUp, down, rightDown});
+    GameSceneNew* game = startGame();
+    ASSERT_TRUE(game->isPuzzleRestored());
+    EXPECT_EQ(game->getFoundWords().size(), 4u);
+
+    const std::vector<engine::DrawNode*>& bands = game->getRestoredBandNodes();
+    ASSERT_EQ(bands.size(), 4u);
+    for (const engine::DrawNode* band : bands) {
+        ASSERT_EQ(band->getPolygons().size(), 1u);
+        EXPECT_EQ(band->getPolygons().front().fill,
+                  (engine::Color4F{22.0f / 255.0f, 246.0f / 255.0f, 222.0f / 255.0f, 0.5f}));
+        EXPECT_EQ(band->getLines().front().color, (engine::Color4F{0.65f, 0.65f, 0.65f, 1.0f}));
+    }
+    // "left" from (5, 3) to (2, 3) by the horizontal rule; "right_up" from (1, 1) to (3, 3) by the
+    // diagonal-left rule; "down" from (8, 8) to (8, 6); "right_down" from (5, 9) to (7, 7).
+    expectBounds(bandBounds(bands[0]), 191.0f, 253.0f, 91.0f - kR, 91.0f + kR);
+    expectBounds(bandBounds(bands[1]), 169.0f, 217.0f, 47.0f, 95.0f);
+    expectBounds(bandBounds(bands[2]), 303.0f - kR, 303.0f + kR, 141.0f, 185.0f);
+    expectBounds(bandBounds(bands[3]), 241.0f, 289.0f, 159.0f, 207.0f);
+
+    // No drag clears them; a new find is red.
+    EXPECT_TRUE(game->getPolyNodeVector().empty());
+    dragCells(game, {{0, 9}, {4, 9}});
+    dragCells(game, {{0, 0}, {1, 1}});
+    ASSERT_EQ(game->getPolyNodeVector().size(), 2u);
+    EXPECT_EQ(game->getPolyNodeVector()[0]->getPolygons().front().fill, (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(game->getFoundWords().back(), toFind);
+    for (const engine::DrawNode* band : bands) {
+        EXPECT_EQ(band->getPolygons().size(), 1u);
+    }
+}
+
+TEST_F(GameSceneNewCompletionTest, APuzzleWithNoWordsCompletesAsSoonAsTheScreenIsOn) {
+    struct Case {
+        const char* name;
+        bool throughFade;
+    };
+    for (const Case& c : {Case{"run at once", false}, Case{"faded in", true}}) {
+        SCOPED_TRACE(c.name);
+        settings().clear();
+        settings().setIntegerForKey(std::string(SettingsKeys::kGridSize), 8);
+        settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "NO SUCH CATEGORY");
+        std::unique_ptr<engine::Scene> scene = GameSceneNew::createScene();
+        const GameSceneNew* game = findChild<GameSceneNew>(scene.get());
+        ASSERT_NE(game, nullptr);
+        EXPECT_TRUE(game->getRemainingWords().empty());
+        EXPECT_TRUE(game->isGameFinished());
+        EXPECT_EQ(game->getHintWordObjectIndex(), -1);
+        EXPECT_FALSE(game->getHintWordObject().has_value());
+        // Stored during the set-up: nothing found, nothing left, the random letters.
+        EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedGridSize(1, "Grid-5"), -1), 8);
+        EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-5"), "<absent>"), "");
+        EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(1, "Grid-5"), "<absent>"), "");
+        EXPECT_NE(settings().getStringForKey(SettingsKeys::savedGrid(1, "Grid-5"), ""), "");
+
+        if (director().getRunningScene() == nullptr) {
+            runScene(engine::Scene::create());
+        }
+        if (c.throughFade) {
+            director().replaceScene(engine::TransitionFade::create(0.5f, std::move(scene)));
+            runSeconds(0.4f);
+            EXPECT_EQ(runningScreenClass(), "GameSceneNew");
+            runSeconds(0.2f);
+        } else {
+            director().replaceScene(std::move(scene));
+            runFrames(2);
+        }
+        EXPECT_EQ(runningScreenClass(), "ResultScreen");
+    }
+}
+
+TEST_F(GameSceneNewCompletionTest, AFinishedPuzzleRestoresFinished) {
+    std::vector<WordObject> found = animalWords();
+    saveRecord(4, "Grid-5", animalGrid(), {}, found);
+    GameSceneNew* game = startGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isPuzzleRestored());
+    EXPECT_TRUE(game->isGameFinished());
+    EXPECT_EQ(game->getRestoredBandNodes().size(), found.size());
+    runFrames(1);
+    EXPECT_EQ(runningScreenClass(), "ResultScreen");
+}
