@@ -3,8 +3,10 @@
 #include "GameSceneNew.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelSelector.hpp"
+#include "ProductManager.hpp"
 #include "ResultScreen.hpp"
 #include "SplashScene.hpp"
+#include "plugins/RewardedVideoStandIn.hpp"
 
 #include <iostream>
 #include <string>
@@ -25,5 +27,25 @@ int main(int argc, char** argv) {
         {"level", &LevelSelector::createScene}, {"game", &GameSceneNew::createScene},
         {"result", &ResultScreen::createScene},
     };
+    // The `video` command drives the rewarded-video stand-in behind the coin seller.
+    setup.services.setVideoHandler([](app::script::VideoAction action) -> std::string {
+        auto* video = dynamic_cast<plugins::RewardedVideoStandIn*>(&ProductManager::getInstance()->getRewardedVideo());
+        if (video == nullptr) {
+            return "the video service is not the stand-in";
+        }
+        switch (action) {
+        case app::script::VideoAction::Available:
+            video->setAvailable(true);
+            return "";
+        case app::script::VideoAction::Unavailable:
+            video->setAvailable(false);
+            return "";
+        case app::script::VideoAction::Complete:
+            return video->completeVideo() ? "" : "no video is showing";
+        case app::script::VideoAction::Skip:
+            return video->skipVideo() ? "" : "no video is showing";
+        }
+        return "unknown video action";
+    });
     return app::runApp(parsed.options, setup);
 }
