@@ -1,0 +1,64 @@
+#include "CommandLine.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::CommandLine;
+
+TEST(CommandLine, DefaultsWithoutFlags) {
+    const CommandLine::Result result = CommandLine::parse({});
+    EXPECT_TRUE(result.error.empty());
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_EQ(result.options.frameWidth, 540);
+    EXPECT_EQ(result.options.frameHeight, 960);
+    EXPECT_EQ(result.options.startScreen, "title");
+    EXPECT_TRUE(result.options.scriptPath.empty());
+    EXPECT_FALSE(result.options.seed.has_value());
+}
+
+TEST(CommandLine, ReadsEveryFlag) {
+    const CommandLine::Result result =
+        CommandLine::parse({"--headless", "--frame-size", "1080x1920", "--settings", "/tmp/s.sqlite", "--assets", "res",
+                            "--script", "-", "--seed", "4294967295", "--start", "game"});
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    const app::Options& options = result.options;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frameWidth, 1080);
+    EXPECT_EQ(options.frameHeight, 1920);
+    EXPECT_EQ(options.settingsPath, "/tmp/s.sqlite");
+    EXPECT_EQ(options.assetsDir, "res");
+    EXPECT_EQ(options.scriptPath, "-");
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_EQ(options.startScreen, "game");
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed wants a whole number"},
+        {{"--seed", "4294967296"}, "--seed wants a whole number"},
+        {{"--seed", "12abc"}, "--seed wants a whole number"},
+        {{"--frame-size", "540"}, "--frame-size wants WxH"},
+        {{"--frame-size", "0x960"}, "--frame-size wants WxH"},
+        {{"--frame-size", "540x99999"}, "--frame-size wants WxH"},
+        {{"--frame-size", "540x-960"}, "--frame-size wants WxH"},
+        {{"--frame-size", "x"}, "--frame-size wants WxH"},
+        {{"--script", ""}, "--script needs a value"},
+        {{"--start"}, "--start needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CommandLine::Result result = CommandLine::parse(c.arguments);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
+} // namespace
