@@ -1,3 +1,4 @@
+#include "AppDelegate.hpp"
 #include "AppHost.hpp"
 #include "CommandLine.hpp"
 #include "GameSceneNew.hpp"
@@ -9,6 +10,7 @@
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     }
 
     app::AppSetup setup;
+    setup.makeApplication = [] { return std::make_unique<AppDelegate>(); };
     // The screens a run may begin on; the title is the application's own first scene.
     setup.startScreens = {
         {"title", &SplashScene::createScene},   {"category", &HomeSceneNew::createScene},
