@@ -111,6 +111,10 @@ void AdHouseCard::close() {
     if (m_onClose) {
         m_onClose();
     }
+    // The handler normally takes the card away; without one it goes by itself.
+    if (getParent() != nullptr) {
+        removeFromParent();
+    }
 }
 
 } // namespace plugins

@@ -7,6 +7,7 @@
 #include "plugins/AdHouseCard.hpp"
 #include "plugins/AdListener.hpp"
 
+#include <memory>
 #include <utility>
 
 namespace plugins {
@@ -22,15 +23,29 @@ engine::Node* overlayRoot() {
 
 } // namespace
 
-AdStandIn::AdStandIn() = default;
+// The invisible node whose scheduler times one stand-in's loads.
+class AdStandIn::Loader final : public engine::Node {
+public:
+    explicit Loader(const AdStandIn* owner) : m_owner(owner) { setName(kLoaderName); }
+
+    [[nodiscard]] const AdStandIn* getOwner() const { return m_owner; }
+
+private:
+    const AdStandIn* m_owner;
+};
+
+AdStandIn::AdStandIn() : m_alive(std::make_shared<bool>(true)) {}
 
 AdStandIn::~AdStandIn() {
     engine::Node* root = overlayRoot();
     if (root == nullptr) {
         return;
     }
-    // What it drew calls back into it, so none of it may outlive it.
-    for (const char* name : {kLoaderName, kCardName, kBannerName}) {
+    if (Loader* timer = findLoader()) {
+        timer->removeFromParent();
+    }
+    // A card or banner is of no use without its service.
+    for (const char* name : {kCardName, kBannerName}) {
         if (engine::Node* node = root->getChildByName(name)) {
             node->removeFromParent();
         }
@@ -62,7 +77,14 @@ void AdStandIn::cache(const std::string& name) {
     }
     placement.loading = true;
     const float delay = placement.fill == Fill::Ready ? 0.0f : kLoadSeconds;
-    timer->scheduleOnce([this, name](float /*dt*/) { finishLoad(name); }, delay, loadKey(name));
+    std::weak_ptr<bool> alive = m_alive;
+    timer->scheduleOnce(
+        [this, alive, name](float /*dt*/) {
+            if (alive.lock()) {
+                finishLoad(name);
+            }
+        },
+        delay, loadKey(name));
 }
 
 bool AdStandIn::isAvailable(const std::string& name) const {
@@ -102,7 +124,7 @@ void AdStandIn::setFill(const std::string& name, Fill fill) {
     }
     if (placement.loading) {
         placement.loading = false;
-        if (engine::Node* timer = loader()) {
+        if (Loader* timer = findLoader()) {
             timer->unschedule(loadKey(name));
         }
     }
@@ -166,7 +188,12 @@ void AdStandIn::finishLoad(const std::string& name) {
 }
 
 void AdStandIn::showCard(const std::string& name) {
-    auto card = AdHouseCard::create(name, [this, name]() { dismissCard(name); });
+    std::weak_ptr<bool> alive = m_alive;
+    auto card = AdHouseCard::create(name, [this, alive, name]() {
+        if (alive.lock()) {
+            dismissCard(name);
+        }
+    });
     if (!card) {
         return;
     }
@@ -201,15 +228,26 @@ void AdStandIn::dismissCard(const std::string& name) {
     }
 }
 
-engine::Node* AdStandIn::loader() {
+AdStandIn::Loader* AdStandIn::findLoader() const {
     engine::Node* root = overlayRoot();
     if (root == nullptr) {
         return nullptr;
     }
-    if (engine::Node* existing = root->getChildByName(kLoaderName)) {
+    for (const auto& child : root->getChildren()) {
+        auto* timer = dynamic_cast<Loader*>(child.get());
+        if (timer != nullptr && timer->getOwner() == this) {
+            return timer;
+        }
+    }
+    return nullptr;
+}
+
+engine::Node* AdStandIn::loader() {
+    if (Loader* existing = findLoader()) {
         return existing;
     }
-    return root->addChild(engine::Node::create(), 0, kLoaderName);
+    engine::Node* root = overlayRoot();
+    return root != nullptr ? root->addChild(std::make_unique<Loader>(this)) : nullptr;
 }
 
 std::string AdStandIn::loadKey(const std::string& name) {

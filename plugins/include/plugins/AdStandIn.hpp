@@ -68,6 +68,8 @@ public:
     bool closeCard();
 
 private:
+    class Loader;
+
     struct Placement {
         Fill fill = Fill::Normal;
         bool loading = false;
@@ -78,13 +80,17 @@ private:
     void showCard(const std::string& name);
     void showBanner();
     void dismissCard(const std::string& name);
+    /// This stand-in's load timer under the live overlay root, made when missing.
     [[nodiscard]] engine::Node* loader();
+    [[nodiscard]] Loader* findLoader() const;
     [[nodiscard]] static std::string loadKey(const std::string& name);
 
     AdListener* m_listener = nullptr;
     bool m_started = false;
     std::map<std::string, Placement> m_placements;
     std::vector<std::string> m_shown;
+    // Steps and handlers left on the overlay check it before calling back.
+    std::shared_ptr<bool> m_alive;
 };
 
 } // namespace plugins

@@ -1,0 +1,250 @@
+#include "HomeSceneNew.hpp"
+
+#include "LevelSelector.hpp"
+#include "MenuTestFixture.hpp"
+#include "SettingsKeys.hpp"
+#include "SplashScene.hpp"
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/ListView.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HomeSceneNewTest : public MenuTestFixture {
+protected:
+    HomeSceneNewTest() : MenuTestFixture(VT_RESOURCES_DIR) {}
+
+    HomeSceneNew* openCategories() {
+        runScene(HomeSceneNew::createScene());
+        return runningScreen<HomeSceneNew>();
+    }
+
+    // The list after its slide-in has settled.
+    engine::ListView* settledList() {
+        HomeSceneNew* screen = runningScreen<HomeSceneNew>();
+        runSeconds(0.3f);
+        return screen->getListView();
+    }
+
+    static engine::Label* titleOf(const engine::Widget* item) { return findChild<engine::Label>(item); }
+
+    template <typename T>
+    static T* findChild(const engine::Node* parent) {
+        for (const auto& child : parent->getChildren()) {
+            if (auto* typed = dynamic_cast<T*>(child.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] std::string storedCategory() {
+        return settings().getStringForKey(std::string(SettingsKeys::kLevelCategory), "-");
+    }
+    [[nodiscard]] int storedNumber() {
+        return settings().getIntegerForKey(std::string(SettingsKeys::kLevelNumber), -1);
+    }
+};
+
+TEST_F(HomeSceneNewTest, HeaderCoversTheTopThirtyPercentWithItsTwoWords) {
+    HomeSceneNew* screen = openCategories();
+    ASSERT_NE(screen, nullptr);
+    engine::Sprite* header = screen->getBgTopSprite();
+    const engine::Rect box = header->getBoundingBox();
+    EXPECT_NEAR(box.getMidX(), 240.0f, 1e-3f);
+    EXPECT_NEAR(box.getMidY(), 272.0f, 1e-3f);
+    EXPECT_NEAR(box.size.width, 180.0f, 1e-3f);
+    EXPECT_NEAR(box.size.height, 96.0f, 1e-3f);
+
+    std::vector<engine::Label*> words = findAll<engine::Label>(header);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0]->getString(), "Select");
+    EXPECT_EQ(words[1]->getString(), "Category");
+    EXPECT_FLOAT_EQ(words[0]->getSystemFontSize(), 20.0f);
+    EXPECT_FLOAT_EQ(words[0]->getScaleX() * header->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(words[0]->getScaleY() * header->getScaleY(), 1.0f);
+    const float selectHeight = words[0]->getContentSize().height;
+    EXPECT_FLOAT_EQ(words[1]->getPositionY(), words[0]->getPositionY() - selectHeight);
+    EXPECT_GT(words[0]->getWorldBoundingBox().getMidY(), words[1]->getWorldBoundingBox().getMidY());
+}
+
+TEST_F(HomeSceneNewTest, ListSlidesInFromTheLeftEdgeOvershootingByTen) {
+    HomeSceneNew* screen = openCategories();
+    engine::ListView* list = screen->getListView();
+    EXPECT_FLOAT_EQ(list->getPositionX(), 150.0f);
+    EXPECT_EQ(list->getContentSize(), (engine::Size{180.0f, 196.0f}));
+    runSeconds(0.2f);
+    EXPECT_NEAR(list->getPositionX(), 250.0f, 1e-3f);
+    runSeconds(0.1f);
+    EXPECT_NEAR(list->getPositionX(), 240.0f, 1e-3f);
+    EXPECT_NEAR(list->getPositionY(), 126.0f, 1e-3f);
+    // From 28 points above the bottom up to the header's lower edge.
+    const engine::Rect box = list->getWorldBoundingBox();
+    EXPECT_NEAR(box.getMinY(), 28.0f, 1e-3f);
+    EXPECT_NEAR(box.getMaxY(), 224.0f, 1e-3f);
+}
+
+TEST_F(HomeSceneNewTest, ListsTheTwentyFourCategoriesAsPlainItems) {
+    openCategories();
+    engine::ListView* list = settledList();
+    const std::vector<engine::Widget*>& items = list->getItems();
+    ASSERT_EQ(items.size(), 24u);
+
+    struct Case {
+        int number;
+        const char* title;
+        const char* image;
+    };
+    const Case cases[] = {
+        {1, "Animals", "level_blue_2.png"},     {2, "Countries", "level_red_1.png"},
+        {3, "Celebrities", "level_blue_1.png"}, {4, "Characters", "level_green_2.png"},
+        {5, "Movies", "level_violet_1.png"},    {12, "80s", "level_red_1.png"},
+        {22, "Tv shows", "level_red_1.png"},    {24, "Winter", "level_green_2.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        auto* item = dynamic_cast<engine::Button*>(items[static_cast<std::size_t>(c.number - 1)]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getTag(), c.number);
+        EXPECT_EQ(item->getNormalImage(), c.image);
+        EXPECT_FALSE(item->isSwallowTouches());
+        const engine::Rect box = item->getBoundingBox();
+        EXPECT_NEAR(box.size.width, 126.0f, 1e-3f);
+        EXPECT_NEAR(box.size.height, 25.0f, 1e-3f);
+        engine::Label* title = titleOf(item);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), c.title);
+        EXPECT_FLOAT_EQ(title->getSystemFontSize(), 10.0f);
+        EXPECT_FLOAT_EQ(title->getScaleX() * item->getScaleX(), 1.0f);
+        EXPECT_EQ(findChild<engine::Sprite>(item), nullptr);
+    }
+    EXPECT_GT(items.front()->getWorldBoundingBox().getMidY(), items.back()->getWorldBoundingBox().getMidY());
+}
+
+TEST_F(HomeSceneNewTest, UnlockedCategoryGetsTheStarredItem) {
+    settings().setBoolForKey(SettingsKeys::levelUnlocked(5), true);
+    openCategories();
+    const std::vector<engine::Widget*>& items = settledList()->getItems();
+    const engine::Widget* movies = items[4];
+    ASSERT_NE(findChild<engine::Sprite>(movies), nullptr);
+    EXPECT_EQ(findChild<engine::Sprite>(movies)->getFileName(), "star_blue.png");
+    engine::Label* title = titleOf(movies);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "MOVIES");
+    EXPECT_FLOAT_EQ(title->getSystemFontSize(), 5.0f);
+    EXPECT_FLOAT_EQ(title->getScaleX(), 1.0f);
+    // The text begins at the item's centre; the star is as far to its left.
+    const float centreX = movies->getContentSize().width / 2.0f;
+    EXPECT_NEAR(title->getBoundingBox().getMinX(), centreX, 1e-3f);
+    EXPECT_NEAR(findChild<engine::Sprite>(movies)->getPositionX(), centreX - title->getContentSize().width / 2.0f,
+                1e-3f);
+    for (std::size_t i : {0u, 3u, 5u, 23u}) {
+        EXPECT_EQ(findChild<engine::Sprite>(items[i]), nullptr) << i;
+    }
+}
+
+TEST_F(HomeSceneNewTest, RecordsLoadEveryCategorysKeys) {
+    settings().setIntegerForKey(SettingsKeys::savedTimeForGrid(22, 10), 33);
+    settings().setBoolForKey(SettingsKeys::levelGridComplete(3, 12), true);
+    HomeSceneNew* screen = openCategories();
+    const std::vector<InitialLevelStatusModel>& models = screen->getLevelStatusModels();
+    ASSERT_EQ(models.size(), 24u);
+    EXPECT_EQ(models[21].gridTime[5], 33);
+    EXPECT_TRUE(models[2].gridComplete[7]);
+    EXPECT_FALSE(models[2].gridComplete[6]);
+    EXPECT_FALSE(models[0].unlocked);
+}
+
+TEST_F(HomeSceneNewTest, EveryTouchEventOnAnItemStoresItsCategory) {
+    settings().setBoolForKey(SettingsKeys::levelGridComplete(7, 9), true);
+    HomeSceneNew* screen = openCategories();
+    engine::Widget* brands = settledList()->getItems()[6];
+
+    touchNode(engine::TouchPhase::Began, brands);
+    EXPECT_EQ(storedCategory(), "BRANDS");
+    EXPECT_EQ(storedNumber(), 7);
+    for (int g = 5; g <= 12; ++g) {
+        EXPECT_EQ(settings().getBoolForKey(SettingsKeys::gridComplete(g), g != 9), g == 9) << g;
+    }
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"click.mp3"}));
+
+    settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "stale");
+    touch(engine::TouchPhase::Moved, centreOf(brands) + engine::Vec2{2.0f, 1.0f});
+    EXPECT_EQ(storedCategory(), "BRANDS");
+    runFrames(1);
+    EXPECT_EQ(runningScreen<HomeSceneNew>(), screen);
+
+    touch(engine::TouchPhase::Ended, centreOf(brands));
+    runFrames(1);
+    EXPECT_NE(runningScreen<LevelSelector>(), nullptr);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(playedEffects().size(), 1u);
+}
+
+TEST_F(HomeSceneNewTest, TvShowsIsStoredAsNamedInTheList) {
+    openCategories();
+    engine::ListView* list = settledList();
+    list->jumpToScrollOffset(list->getMaxScrollOffset());
+    runFrames(1);
+    engine::Widget* tvShows = list->getItems()[21];
+    tapNode(tvShows);
+    EXPECT_EQ(storedCategory(), "TV SHOWS");
+    EXPECT_EQ(storedNumber(), 22);
+    EXPECT_NE(runningScreen<LevelSelector>(), nullptr);
+}
+
+TEST_F(HomeSceneNewTest, ScrollingOffAnItemStoresItButStaysOnTheScreen) {
+    HomeSceneNew* screen = openCategories();
+    engine::Widget* countries = settledList()->getItems()[1];
+    const engine::Vec2 start = centreOf(countries);
+    touch(engine::TouchPhase::Began, start);
+    runFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        touch(engine::TouchPhase::Moved, start + engine::Vec2{0.0f, 6.0f * static_cast<float>(step)});
+        runFrames(1);
+    }
+    touch(engine::TouchPhase::Ended, start + engine::Vec2{0.0f, 36.0f});
+    runSeconds(1.0f);
+    EXPECT_EQ(runningScreen<HomeSceneNew>(), screen);
+    EXPECT_EQ(storedCategory(), "COUNTRIES");
+    EXPECT_EQ(storedNumber(), 2);
+}
+
+TEST_F(HomeSceneNewTest, BackKeyFadesToTheTitleScreen) {
+    HomeSceneNew* screen = openCategories();
+    screen->onKeyReleased(engine::KeyCode::Other, nullptr);
+    runFrames(1);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_TRUE(playedEffects().empty());
+
+    pressBack();
+    // The new title screen is built at once and plays its launch sound.
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"back.wav", "launch.mp3"}));
+    runFrames(1);
+    EXPECT_TRUE(director().isInTransition());
+    runSeconds(0.45f);
+    EXPECT_TRUE(director().isInTransition());
+    runSeconds(0.1f);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_NE(runningScreen<SplashScene>(), nullptr);
+}
+
+TEST(HomeSceneNew, ItemTitleKeepsOnlyTheFirstCharacterAsStored) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"ANIMALS", "Animals"}, {"TV SHOWS", "Tv shows"}, {"80S", "80s"}, {"A", "A"}, {"", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(HomeSceneNew::itemTitle(c.stored), c.shown);
+    }
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "LevelSelector.hpp"
+
+#include "GameSceneNew.hpp"
+#include "HomeSceneNew.hpp"
+#include "MenuTestFixture.hpp"
+#include "RecordingSettingsStore.hpp"
+#include "SettingsKeys.hpp"
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/ListView.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LevelSelectorTest : public MenuTestFixture {
+protected:
+    LevelSelectorTest() : MenuTestFixture(VT_RESOURCES_DIR) {}
+
+    LevelSelector* openLevels() {
+        runScene(LevelSelector::createScene());
+        return runningScreen<LevelSelector>();
+    }
+
+    // The item of grid size N once the slide-in has settled.
+    engine::Button* settledItem(LevelSelector* screen, int gridSize) {
+        runSeconds(0.3f);
+        return dynamic_cast<engine::Button*>(screen->getListView()->getItems()[static_cast<std::size_t>(gridSize - 5)]);
+    }
+
+    static std::string titleOf(const engine::Node* node) {
+        for (const auto& child : node->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                return label->getString();
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(LevelSelectorTest, HeaderNamesTheStoredCategoryAndFallsBackToTheFirst) {
+    struct Case {
+        bool stored;
+        int number;
+        const char* title;
+    };
+    const Case cases[] = {{true, 22, "TV SHOWS"}, {true, 1, "ANIMALS"},  {true, 24, "WINTER"}, {false, 0, "ANIMALS"},
+                          {true, 0, "ANIMALS"},   {true, 25, "ANIMALS"}, {true, -7, "ANIMALS"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        settings().clear();
+        if (c.stored) {
+            settings().setIntegerForKey(std::string(SettingsKeys::kLevelNumber), c.number);
+        }
+        auto screen = LevelSelector::create();
+        ASSERT_NE(screen, nullptr);
+        engine::Sprite* header = screen->getBgTopSprite();
+        EXPECT_EQ(titleOf(header), c.title);
+    }
+}
+
+TEST_F(LevelSelectorTest, HeaderAndListLayout) {
+    LevelSelector* screen = openLevels();
+    const engine::Rect header = screen->getBgTopSprite()->getBoundingBox();
+    EXPECT_NEAR(header.getMidX(), 240.0f, 1e-3f);
+    EXPECT_NEAR(header.getMidY(), 272.0f, 1e-3f);
+    EXPECT_NEAR(header.size.width, 180.0f, 1e-3f);
+    EXPECT_NEAR(header.size.height, 96.0f, 1e-3f);
+
+    engine::ListView* list = screen->getListView();
+    EXPECT_NEAR(list->getPositionX(), 330.0f, 1e-3f);
+    EXPECT_NEAR(list->getPositionY(), 126.0f, 1e-3f);
+    runSeconds(0.2f);
+    EXPECT_NEAR(list->getPositionX(), 230.0f, 1e-3f);
+    runSeconds(0.1f);
+    EXPECT_NEAR(list->getPositionX(), 240.0f, 1e-3f);
+}
+
+TEST_F(LevelSelectorTest, EightGridButtonsFromFiveToTwelve) {
+    LevelSelector* screen = openLevels();
+    runSeconds(0.3f);
+    const std::vector<engine::Widget*>& items = screen->getListView()->getItems();
+    ASSERT_EQ(items.size(), 8u);
+    const char* images[] = {"level_violet_1.png", "level_blue_2.png",   "level_red_1.png",  "level_blue_1.png",
+                            "level_green_2.png",  "level_violet_1.png", "level_blue_2.png", "level_red_1.png"};
+    for (int n = 5; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        auto* item = dynamic_cast<engine::Button*>(items[static_cast<std::size_t>(n - 5)]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getTag(), n);
+        EXPECT_EQ(item->getNormalImage(), images[n - 5]);
+        EXPECT_EQ(titleOf(item), "Grid " + std::to_string(n));
+        EXPECT_FALSE(item->isSwallowTouches());
+        EXPECT_NEAR(item->getBoundingBox().size.width, 126.0f, 1e-3f);
+        EXPECT_NEAR(item->getBoundingBox().size.height, 25.0f, 1e-3f);
+    }
+}
+
+TEST_F(LevelSelectorTest, ChoosingAGridWritesItsKeysInOrderAndFadesToTheGame) {
+    auto store = std::make_unique<RecordingSettingsStore>();
+    RecordingSettingsStore* recorder = store.get();
+    director().setSettingsStore(std::move(store));
+    recorder->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 3);
+    recorder->setIntegerForKey(SettingsKeys::savedTimeForGrid(3, 7), 65);
+    recorder->clearWrites();
+
+    LevelSelector* screen = openLevels();
+    engine::Button* grid7 = settledItem(screen, 7);
+    touchNode(engine::TouchPhase::Began, grid7);
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"click.mp3"}));
+    EXPECT_TRUE(recorder->getWrites().empty());
+    touchNode(engine::TouchPhase::Ended, grid7);
+
+    const std::vector<std::string> expectedOrder = {"level-mode", "current-level-time", "current-level-max-time",
+                                                    "gridsize"};
+    ASSERT_GE(recorder->getWrites().size(), expectedOrder.size());
+    EXPECT_EQ(std::vector<std::string>(recorder->getWrites().begin(), recorder->getWrites().begin() + 4),
+              expectedOrder);
+    EXPECT_EQ(recorder->getStringForKey("level-mode", ""), "Grid-7");
+    EXPECT_EQ(recorder->getIntegerForKey("current-level-time", -1), 65);
+    EXPECT_EQ(recorder->getIntegerForKey("current-level-max-time", -1), 2);
+    EXPECT_EQ(recorder->getIntegerForKey("gridsize", -1), 8);
+
+    runFrames(1);
+    EXPECT_TRUE(director().isInTransition());
+    runSeconds(0.55f);
+    EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
+}
+
+TEST_F(LevelSelectorTest, EveryGridWritesItsModeLinesAndClock) {
+    struct Case {
+        int grid;
+        int gridRow;
+        int minutes;
+    };
+    const Case cases[] = {{5, 6, 2}, {7, 8, 2}, {8, 9, 3}, {11, 12, 3}, {12, 13, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        settings().clear();
+        director().replaceScene(LevelSelector::createScene());
+        runFrames(1);
+        LevelSelector* screen = runningScreen<LevelSelector>();
+        ASSERT_NE(screen, nullptr);
+        engine::Button* item = settledItem(screen, c.grid);
+        tapNode(item);
+        EXPECT_EQ(settings().getStringForKey("level-mode", ""), "Grid-" + std::to_string(c.grid));
+        EXPECT_EQ(settings().getIntegerForKey("gridsize", -1), c.gridRow);
+        EXPECT_EQ(settings().getIntegerForKey("current-level-max-time", -1), c.minutes);
+        // Never played: a full clock.
+        EXPECT_EQ(settings().getIntegerForKey("current-level-time", -1), 0);
+        runSeconds(0.6f);
+    }
+}
+
+TEST_F(LevelSelectorTest, SlidingOffAButtonChangesNothing) {
+    LevelSelector* screen = openLevels();
+    engine::Button* grid9 = settledItem(screen, 9);
+    touchNode(engine::TouchPhase::Began, grid9);
+    runFrames(1);
+    touch(engine::TouchPhase::Moved, centreOf(grid9) + engine::Vec2{0.0f, 40.0f});
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, centreOf(grid9) + engine::Vec2{0.0f, 40.0f});
+    runSeconds(1.0f);
+    EXPECT_EQ(runningScreen<LevelSelector>(), screen);
+    EXPECT_EQ(settings().getStringForKey("level-mode", "none"), "none");
+    EXPECT_EQ(settings().getIntegerForKey("gridsize", -1), -1);
+}
+
+TEST_F(LevelSelectorTest, BackKeyReturnsToTheCategoryScreenAtOnce) {
+    LevelSelector* screen = openLevels();
+    screen->onKeyReleased(engine::KeyCode::Other, nullptr);
+    runFrames(1);
+    EXPECT_EQ(runningScreen<LevelSelector>(), screen);
+
+    pressBack();
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"back.wav"}));
+    runFrames(1);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_NE(runningScreen<HomeSceneNew>(), nullptr);
+}
+
+} // namespace

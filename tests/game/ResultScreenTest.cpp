@@ -1,0 +1,214 @@
+#include "ResultScreen.hpp"
+
+#include "AdManager.hpp"
+#include "GameSceneNew.hpp"
+#include "HomeSceneNew.hpp"
+#include "MenuTestFixture.hpp"
+#include "RecordingSettingsStore.hpp"
+#include "SettingsKeys.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "plugins/AdStandIn.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ResultScreenTest : public MenuTestFixture {
+protected:
+    ResultScreenTest() : MenuTestFixture(VT_RESOURCES_DIR) {}
+
+    void choose(const std::string& mode, int levelNumber, int gridRow) {
+        settings().setStringForKey("level-mode", mode);
+        settings().setIntegerForKey("level-number", levelNumber);
+        settings().setIntegerForKey("gridsize", gridRow);
+    }
+
+    ResultScreen* openResult() {
+        runScene(ResultScreen::createScene());
+        return runningScreen<ResultScreen>();
+    }
+};
+
+struct Finish {
+    const char* mode;
+    int levelNumber;
+    int gridRow;
+    const char* upper;
+    const char* lower;
+    const char* nextMode;
+    int writtenGridRow; // -1: "gridsize" keeps its value
+    int maxMinutes;     // -1: not written
+};
+
+class ResultScreenTextTest : public ResultScreenTest, public ::testing::WithParamInterface<Finish> {};
+
+TEST_P(ResultScreenTextTest, TextsAndTheNextGridsKeys) {
+    const Finish f = GetParam();
+    choose(f.mode, f.levelNumber, f.gridRow);
+    // The time the next grid of this category was left at, and sentinels for keys not written.
+    settings().setIntegerForKey(SettingsKeys::savedTimeForGrid(f.levelNumber, 6), 41);
+    settings().setIntegerForKey(SettingsKeys::savedTimeForGrid(f.levelNumber, 12), 90);
+    settings().setIntegerForKey("current-level-time", 777);
+    settings().setIntegerForKey("current-level-max-time", 9);
+
+    ResultScreen* screen = openResult();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getCurrentLevelLabel()->getString(), f.upper);
+    EXPECT_EQ(screen->getNextLevelLabel()->getString(), f.lower);
+    EXPECT_EQ(screen->getNextLevelMode(), f.nextMode);
+    EXPECT_EQ(settings().getStringForKey("level-mode", ""), f.nextMode);
+    if (f.writtenGridRow < 0) {
+        EXPECT_EQ(settings().getIntegerForKey("gridsize", -1), f.gridRow);
+        EXPECT_EQ(settings().getIntegerForKey("current-level-time", -1), 777);
+        EXPECT_EQ(settings().getIntegerForKey("current-level-max-time", -1), 9);
+    } else {
+        EXPECT_EQ(settings().getIntegerForKey("gridsize", -1), f.writtenGridRow);
+        EXPECT_EQ(settings().getIntegerForKey("current-level-max-time", -1), f.maxMinutes);
+        const std::string next = f.nextMode;
+        const int expectedTime = next == "Grid-6" ? 41 : next == "Grid-12" ? 90 : 0;
+        EXPECT_EQ(settings().getIntegerForKey("current-level-time", -1), expectedTime);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinishedGrids, ResultScreenTextTest,
+    ::testing::Values(
+        Finish{"Grid-5", 2, 6, "Grid 5 Complete !!!", "Next : Grid 6", "Grid-6", 7, 2},
+        Finish{"Grid-7", 9, 8, "Grid 7 Complete !!!", "Next : Grid 8", "Grid-8", 9, 3},
+        Finish{"Grid-9", 5, 10, "Grid 9 Complete !!!", "Next : Grid 10", "Grid-10", 11, 3},
+        Finish{"Grid-11", 1, 12, "Grid 11 Complete !!!", "Next : Grid 12", "Grid-12", 13, 4},
+        Finish{"Grid-12", 1, 13, "Grid 12 Complete !!!", "Category ANIMALS complete !!!", "Grid-5", -1, -1},
+        Finish{"Grid-12", 23, 13, "Grid 12 Complete !!!", "Category UNDERWATER complete !!!", "Grid-5", -1, -1},
+        Finish{"Grid-12", 24, 13, "Grid 12 Complete !!!", "Congratulations...All Category Finished !!!", "Grid-5", -1,
+               -1},
+        // Stored values outside their ranges: category 1 and a valid grid line count.
+        Finish{"Grid-12", 99, 13, "Grid 12 Complete !!!", "Category ANIMALS complete !!!", "Grid-5", -1, -1},
+        Finish{"Grid-6", 0, 2147483647, "Grid 6 Complete !!!", "Next : Grid 7", "Grid-7", 12, 2},
+        Finish{"Grid-99", 3, 6, "Grid 5 Complete !!!", "Next : Grid 6", "Grid-6", 7, 2}));
+
+TEST_F(ResultScreenTest, NextGridsKeysAreWrittenInOrder) {
+    auto store = std::make_unique<RecordingSettingsStore>();
+    RecordingSettingsStore* recorder = store.get();
+    director().setSettingsStore(std::move(store));
+    recorder->setStringForKey("level-mode", "Grid-5");
+    recorder->setIntegerForKey("level-number", 2);
+    recorder->setIntegerForKey("gridsize", 6);
+    recorder->clearWrites();
+
+    auto screen = ResultScreen::create();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(recorder->getWrites(), (std::vector<std::string>{"gridsize", "level-mode", "current-level-time",
+                                                               "current-level-max-time", "level-mode"}));
+    EXPECT_EQ(screen->getNextGridRow(), 7);
+}
+
+TEST_F(ResultScreenTest, PlatesTextsAndTrophyLayout) {
+    choose("Grid-10", 4, 11);
+    ResultScreen* screen = openResult();
+    EXPECT_EQ(screen->getTrophySprite()->getPosition(), (engine::Vec2{240.0f, 160.0f}));
+    engine::Label* upper = screen->getCurrentLevelLabel();
+    engine::Node* upperPlate = upper->getParent();
+    const engine::Rect plate = upperPlate->getBoundingBox();
+    EXPECT_NEAR(plate.size.width, 180.0f, 1e-3f);
+    EXPECT_NEAR(plate.getMidY(), 224.0f, 1e-3f);
+    EXPECT_NEAR(screen->getNextLevelLabel()->getParent()->getBoundingBox().getMidY(), 96.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(upper->getSystemFontSize(), 14.0f);
+    EXPECT_FLOAT_EQ(upper->getScaleX() * upperPlate->getScaleX(), 1.0f);
+    // Wrapped inside the screen, so a long text takes a second line rather than leaving it.
+    EXPECT_GT(upper->getWidth(), 0.0f);
+    EXPECT_LE(upper->getWidth(), 180.0f);
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"win.ogg"}));
+}
+
+TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
+    choose("Grid-5", 2, 6);
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Ready);
+    ResultScreen* screen = openResult();
+    engine::Label* upper = screen->getCurrentLevelLabel();
+    engine::Label* lower = screen->getNextLevelLabel();
+    engine::Sprite* trophy = screen->getTrophySprite();
+    const float rest = upper->getScaleX();
+
+    // Each step starts when the one before ends (a step scheduled in a frame moves in that frame).
+    runFrames(60); // 1.0 s
+    EXPECT_NEAR(upper->getScaleX(), rest * 1.5f, 1e-3f);
+    runFrames(9); // 1.15 s
+    EXPECT_FLOAT_EQ(trophy->getScaleX(), 1.0f);
+    runFrames(6); // 1.25 s
+    EXPECT_GT(trophy->getScaleX(), 1.0f);
+    runFrames(16); // 1.52 s
+    EXPECT_NEAR(upper->getScaleX(), rest, 1e-3f);
+    runFrames(44); // 2.25 s
+    EXPECT_LT(trophy->getScaleX(), 3.0f);
+    EXPECT_GT(trophy->getScaleX(), 2.5f);
+    runFrames(6); // 2.35 s
+    EXPECT_FLOAT_EQ(lower->getScaleX(), rest);
+    runFrames(6); // 2.45 s
+    EXPECT_GT(lower->getScaleX(), rest);
+    runFrames(16); // 2.72 s
+    EXPECT_NEAR(trophy->getScaleX(), 1.0f, 1e-3f);
+    runFrames(44); // 3.45 s
+    EXPECT_LT(lower->getScaleX(), rest * 1.5f);
+    EXPECT_GT(lower->getScaleX(), rest * 1.4f);
+    runFrames(24); // 3.85 s
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_TRUE(adsShownSinceStart().empty());
+    runFrames(4); // 3.92 s
+    EXPECT_TRUE(director().isInTransition());
+    EXPECT_EQ(adsShownSinceStart(), (std::vector<std::string>{"ingame"}));
+    runSeconds(0.5f);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
+    adStandIn().closeCard();
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
+}
+
+TEST_F(ResultScreenTest, AfterTheLastGridItFadesToTheCategoriesWithoutAnAd) {
+    choose("Grid-12", 6, 13);
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Ready);
+    openResult();
+    runSeconds(4.5f);
+    EXPECT_NE(runningScreen<HomeSceneNew>(), nullptr);
+    EXPECT_TRUE(adsShownSinceStart().empty());
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
+}
+
+TEST_F(ResultScreenTest, BackKeyAndTouchesChangeNothing) {
+    choose("Grid-8", 1, 9);
+    ResultScreen* screen = openResult();
+    runSeconds(1.0f);
+    pressBack();
+    tap({240.0f, 160.0f});
+    runSeconds(2.5f);
+    EXPECT_EQ(runningScreen<ResultScreen>(), screen);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"win.ogg"}));
+}
+
+TEST_F(ResultScreenTest, TrophyRocksBetweenTwelveAndMinusTwelve) {
+    choose("Grid-8", 1, 9);
+    ResultScreen* screen = openResult();
+    // Halt the chain so the screen stays and only the rocking runs.
+    screen->getCurrentLevelLabel()->stopAllActions();
+    screen->startSpriteAnimation();
+    engine::Sprite* trophy = screen->getTrophySprite();
+    const struct {
+        int frames;
+        float angle;
+    } checkpoints[] = {{60, 6.0f}, {60, 12.0f}, {120, -12.0f}, {60, 0.0f}, {60, 12.0f}, {120, -12.0f}};
+    for (const auto& checkpoint : checkpoints) {
+        runFrames(checkpoint.frames);
+        // Each swing starts in the frame after the last one ended.
+        EXPECT_NEAR(trophy->getRotation(), checkpoint.angle, 0.5f);
+    }
+    EXPECT_EQ(runningScreen<ResultScreen>(), screen);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "SettingsPopup.hpp"
+
+#include "MenuTestFixture.hpp"
+#include "SettingsKeys.hpp"
+#include "SoundManager.hpp"
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/Text.hpp"
+#include "engine/UrlPolicy.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SettingsPopupTest : public MenuTestFixture {
+protected:
+    SettingsPopupTest() : MenuTestFixture(VT_RESOURCES_DIR) { scene = runEmptyScene(); }
+
+    SettingsPopup* openPopup() {
+        auto popup = SettingsPopup::create();
+        const engine::Vec2 origin = director().getVisibleOrigin();
+        const engine::Size visible = director().getVisibleSize();
+        popup->setAnchorPoint({0.5f, 0.5f});
+        popup->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+        SettingsPopup* placed = scene->addChild(std::move(popup));
+        runFrames(1);
+        return placed;
+    }
+
+    static engine::Button* button(const SettingsPopup* popup, const char* name) {
+        return popup->getBackground()->getChildByName<engine::Button>(name);
+    }
+
+    [[nodiscard]] std::optional<bool> storedSwitch() {
+        for (const engine::SettingsEntry& entry : settings().allEntries()) {
+            if (entry.key == SettingsKeys::kSoundsEnabled) {
+                return std::get<bool>(entry.value);
+            }
+        }
+        return std::nullopt;
+    }
+
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(SettingsPopupTest, TitleAndTwoButtonsOnTheFrame) {
+    SettingsPopup* popup = openPopup();
+    engine::Sprite* background = popup->getBackground();
+    engine::Text* title = nullptr;
+    for (const auto& child : background->getChildren()) {
+        if (auto* text = dynamic_cast<engine::Text*>(child.get())) {
+            title = text;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Settings");
+    EXPECT_EQ(title->getTextColor(), engine::Color4B::Black);
+    EXPECT_EQ(title->getPosition(), (engine::Vec2{40.0f, background->getContentSize().height - 20.0f}));
+
+    engine::Button* rate = button(popup, "btn_rateme");
+    engine::Button* sound = button(popup, "btn_sound");
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(rate->getTitleText(), "rate the app!");
+    EXPECT_EQ(rate->getNormalImage(), "level_violet_1.png");
+    EXPECT_EQ(sound->getNormalImage(), "level_blue_1.png");
+    EXPECT_FLOAT_EQ(rate->getTitleFontSize(), 14.0f);
+    EXPECT_EQ(rate->getLocalZOrder(), 3);
+    EXPECT_EQ(sound->getLocalZOrder(), 3);
+
+    // Both are as wide as the frame on screen plus 30, in the frame's own units.
+    const float k = (background->getBoundingBox().size.width + 30.0f) / rate->getContentSize().width;
+    EXPECT_FLOAT_EQ(rate->getScaleX(), k);
+    EXPECT_FLOAT_EQ(sound->getScaleY(), k);
+    const float rateHeight = rate->getContentSize().height * k;
+    EXPECT_FLOAT_EQ(rate->getPositionY(), rateHeight);
+    EXPECT_FLOAT_EQ(sound->getPositionY(), rateHeight + rateHeight / 2.0f + 30.0f);
+    EXPECT_FLOAT_EQ(rate->getPositionX(), background->getContentSize().width / 2.0f);
+}
+
+TEST_F(SettingsPopupTest, SoundButtonShowsAndFlipsTheStoredSwitch) {
+    struct Case {
+        std::optional<bool> stored;
+        const char* before;
+        bool afterOneTap;
+        const char* after;
+    };
+    const Case cases[] = {{std::nullopt, "sounds on", false, "sounds off"},
+                          {true, "sounds on", false, "sounds off"},
+                          {false, "sounds off", true, "sounds on"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        settings().clear();
+        if (c.stored) {
+            settings().setBoolForKey(std::string(SettingsKeys::kSoundsEnabled), *c.stored);
+        }
+        SettingsPopup* popup = openPopup();
+        EXPECT_EQ(button(popup, "btn_sound")->getTitleText(), c.before);
+        tapNode(button(popup, "btn_sound"));
+        EXPECT_EQ(storedSwitch(), std::optional<bool>(c.afterOneTap));
+        EXPECT_EQ(button(popup, "btn_sound")->getTitleText(), c.after);
+        popup->removeFromParent();
+        runFrames(1);
+
+        // Reopened, it shows what is stored; a second tap returns to the first value.
+        SettingsPopup* reopened = openPopup();
+        EXPECT_EQ(button(reopened, "btn_sound")->getTitleText(), c.after);
+        tapNode(button(reopened, "btn_sound"));
+        EXPECT_EQ(storedSwitch(), std::optional<bool>(!c.afterOneTap));
+        EXPECT_EQ(button(reopened, "btn_sound")->getTitleText(), c.before);
+        reopened->removeFromParent();
+        runFrames(1);
+    }
+}
+
+TEST_F(SettingsPopupTest, SwitchingSoundOffSilencesTheNextEffect) {
+    SettingsPopup* popup = openPopup();
+    engine::Button* sound = button(popup, "btn_sound");
+    audio().clear();
+    tapNode(sound);
+    SoundManager::getInstance()->playClickEffect();
+    EXPECT_TRUE(audio().getPlays().empty());
+    tapNode(sound);
+    SoundManager::getInstance()->playClickEffect();
+    EXPECT_EQ(playedEffects(), (std::vector<std::string>{"click.mp3"}));
+}
+
+TEST_F(SettingsPopupTest, RateOpensTheStorePageEveryTimeAndThePopupStays) {
+    SettingsPopup* popup = openPopup();
+    engine::Button* rate = button(popup, "btn_rateme");
+    tapNode(rate);
+    tapNode(rate);
+    EXPECT_EQ(platform().getOpenedUrls(),
+              (std::vector<std::string>{SettingsPopup::kStorePageUrl, SettingsPopup::kStorePageUrl}));
+    EXPECT_TRUE(engine::isOpenableUrl(SettingsPopup::kStorePageUrl));
+    EXPECT_EQ(popup->getParent(), scene);
+    // No sound of its own.
+    EXPECT_TRUE(audio().getPlays().empty());
+}
+
+TEST_F(SettingsPopupTest, OnlyItsOwnButtonsDoAnything) {
+    SettingsPopup* popup = openPopup();
+    auto stranger = engine::Button::create();
+    stranger->setName("btn_other");
+    popup->onButtonClicked(stranger.get());
+    auto notAButton = engine::Sprite::create();
+    notAButton->setName("btn_sound");
+    popup->onButtonClicked(notAButton.get());
+    EXPECT_FALSE(storedSwitch().has_value());
+    EXPECT_TRUE(platform().getOpenedUrls().empty());
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "SplashScene.hpp"
+
+#include "AdManager.hpp"
+#include "HomeSceneNew.hpp"
+#include "MenuTestFixture.hpp"
+#include "SettingsKeys.hpp"
+#include "SettingsPopup.hpp"
+#include "ShoppingPopup.hpp"
+#include "WordTile.hpp"
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "plugins/AdStandIn.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SplashSceneTest : public MenuTestFixture {
+protected:
+    SplashSceneTest() : MenuTestFixture(VT_RESOURCES_DIR) {}
+
+    SplashScene* openTitle() {
+        runScene(SplashScene::createScene());
+        return runningScreen<SplashScene>();
+    }
+
+    engine::Button* buttonWithImage(SplashScene* title, const std::string& image) {
+        for (engine::Button* button : findAll<engine::Button>(title)) {
+            if (button->getNormalImage() == image) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] int coins() { return settings().getIntegerForKey(std::string(SettingsKeys::kTotalCoins), -99); }
+
+    [[nodiscard]] long countPlayed(const std::string& file) {
+        const std::vector<std::string> played = playedEffects();
+        return std::count(played.begin(), played.end(), file);
+    }
+};
+
+void expectBox(const engine::Rect& box, float centreX, float centreY, float width, float height) {
+    EXPECT_NEAR(box.getMidX(), centreX, 1e-3f);
+    EXPECT_NEAR(box.getMidY(), centreY, 1e-3f);
+    EXPECT_NEAR(box.size.width, width, 1e-3f);
+    if (height >= 0.0f) {
+        EXPECT_NEAR(box.size.height, height, 1e-3f);
+    }
+}
+
+TEST_F(SplashSceneTest, LayoutOnTheFullDesignArea) {
+    setFrameSize({480.0f, 320.0f});
+    SplashScene* title = openTitle();
+    ASSERT_NE(title, nullptr);
+
+    const auto sprites = findAll<engine::Sprite>(title);
+    auto band = std::find_if(sprites.begin(), sprites.end(), [](const engine::Sprite* sprite) {
+        return sprite->getFileName() == "background_inkscape_metallic.png";
+    });
+    ASSERT_NE(band, sprites.end());
+    expectBox((*band)->getBoundingBox(), 240.0f, 256.0f, 480.0f, 128.0f);
+
+    engine::Button* play = buttonWithImage(title, "play_button_new_1.png");
+    engine::Button* settingsButton = buttonWithImage(title, "settings_button_new.png");
+    engine::Button* shop = buttonWithImage(title, "shopping_button_new.png");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(settingsButton, nullptr);
+    ASSERT_NE(shop, nullptr);
+    expectBox(play->getBoundingBox(), 240.0f, 96.0f, 240.0f, -1.0f);
+    EXPECT_EQ(settingsButton->getPosition(), (engine::Vec2{190.0f, 64.0f}));
+    EXPECT_EQ(shop->getPosition(), (engine::Vec2{290.0f, 64.0f}));
+    EXPECT_FLOAT_EQ(settingsButton->getScaleX(), 0.8f * play->getScaleX());
+    EXPECT_FLOAT_EQ(shop->getScaleY(), 0.8f * play->getScaleX());
+    EXPECT_EQ(settingsButton->getName(), "settings_button");
+    EXPECT_EQ(shop->getName(), "shopping_button");
+
+    // The tiles are added last, over the band and the buttons.
+    EXPECT_NE(dynamic_cast<WordTile*>(title->getChildren().back().get()), nullptr);
+}
+
+struct TitleArea {
+    engine::Size frame;
+    float builtRowY;
+    float firstRowY;
+    float secondRowY;
+};
+
+class SplashSceneTileTest : public SplashSceneTest, public ::testing::WithParamInterface<TitleArea> {};
+
+TEST_P(SplashSceneTileTest, TitleTilesEndInTheirRowsCentredOnTheScreen) {
+    const TitleArea area = GetParam();
+    setFrameSize(area.frame);
+    SplashScene* title = openTitle();
+    std::vector<WordTile*> tiles = findAll<WordTile>(title);
+    ASSERT_EQ(tiles.size(), 4u);
+    for (WordTile* tile : tiles) {
+        EXPECT_FLOAT_EQ(tile->getPositionY(), area.builtRowY);
+    }
+
+    runSeconds(2.0f);
+    tiles = findAll<WordTile>(title);
+    ASSERT_EQ(tiles.size(), 10u);
+    const std::vector<std::string> expected = {"v", "e", "k", "a", "t", "o", "l", "m", "i", "k"};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool firstRow = i < 4;
+        const float x = firstRow ? 207.0f + 22.0f * static_cast<float>(i) : 185.0f + 22.0f * static_cast<float>(i - 4);
+        EXPECT_EQ(tiles[i]->getLetterLabel()->getString(), expected[i]);
+        EXPECT_NEAR(tiles[i]->getPositionX(), x, 1e-3f);
+        EXPECT_NEAR(tiles[i]->getPositionY(), firstRow ? area.firstRowY : area.secondRowY, 1e-3f);
+        EXPECT_NEAR(std::fmod(tiles[i]->getRotation(), 360.0f), 0.0f, 1e-3f);
+        const engine::Rect box = tiles[i]->getBoundingBox();
+        EXPECT_NEAR(box.size.width, 20.0f, 1e-3f);
+        EXPECT_NEAR(box.size.height, 20.0f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VisibleAreas, SplashSceneTileTest,
+                         ::testing::Values(TitleArea{{480.0f, 320.0f}, 291.0f, 259.0f, 231.0f},
+                                           TitleArea{{1920.0f, 1080.0f}, 276.0f, 249.0f, 216.0f}));
+
+TEST_F(SplashSceneTest, TitleAnimationTimeline) {
+    setFrameSize({480.0f, 320.0f});
+    SplashScene* title = openTitle();
+    runFrames(17); // 0.28 s
+    EXPECT_EQ(findAll<WordTile>(title).size(), 4u);
+    runFrames(2); // 0.32 s
+    std::vector<WordTile*> tiles = findAll<WordTile>(title);
+    ASSERT_EQ(tiles.size(), 10u);
+    // The second row starts on the edges of the layer: left for t, l, i and right for o, m, k.
+    EXPECT_LT(tiles[4]->getPositionX(), 20.0f);
+    EXPECT_GT(tiles[5]->getPositionX(), 450.0f);
+
+    runFrames(41); // 1.0 s: the first row is at the bottom of its drop, turned
+    const float turned[] = {90.0f, 180.0f, -90.0f, 90.0f};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(tiles[k]->getPositionY(), 291.0f - 42.0f, 1e-2f);
+        EXPECT_NEAR(tiles[k]->getRotation(), turned[k], 1e-2f);
+    }
+    // Sliding tiles show no turn.
+    EXPECT_NEAR(tiles[7]->getRotation(), 0.0f, 1e-3f);
+
+    runFrames(7); // 1.12 s: the second row has landed
+    for (std::size_t k = 4; k < 10; ++k) {
+        EXPECT_NEAR(tiles[k]->getPositionX(), 185.0f + 22.0f * static_cast<float>(k - 4), 1e-3f);
+    }
+    EXPECT_GT(tiles[0]->getPositionY(), 249.0f);
+    EXPECT_LT(tiles[0]->getPositionY(), 259.0f);
+}
+
+TEST_F(SplashSceneTest, FirstRunGetsStartingCoinsAndAStoredBalanceIsKept) {
+    struct Case {
+        bool stored;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {{false, 0, 100}, {true, -1, 100}, {true, 0, 0}, {true, 37, 37}, {true, 100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        settings().clear();
+        if (c.stored) {
+            settings().setIntegerForKey(std::string(SettingsKeys::kTotalCoins), c.value);
+        }
+        auto title = SplashScene::create();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(coins(), c.expected);
+    }
+}
+
+TEST_F(SplashSceneTest, EveryBuildPlaysTheLaunchSoundAndComingBackGivesNoCoins) {
+    openTitle();
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(countPlayed("launch.mp3"), 1);
+    settings().setIntegerForKey(std::string(SettingsKeys::kTotalCoins), 40);
+    director().replaceScene(SplashScene::createScene());
+    runFrames(1);
+    EXPECT_EQ(countPlayed("launch.mp3"), 2);
+    EXPECT_EQ(coins(), 40);
+}
+
+TEST_F(SplashSceneTest, PlayLeavesForTheCategoryScreenOnlyWhenTheTouchEndsOnIt) {
+    SplashScene* title = openTitle();
+    runFrames(1);
+    engine::Button* play = buttonWithImage(title, "play_button_new_1.png");
+
+    // Down on play, slide off, lift: the button reports cancelled and nothing happens.
+    touchNode(engine::TouchPhase::Began, play);
+    runFrames(1);
+    touch(engine::TouchPhase::Moved, {centreOf(play).x, 300.0f});
+    touch(engine::TouchPhase::Ended, {centreOf(play).x, 300.0f});
+    runFrames(2);
+    EXPECT_EQ(runningScreen<SplashScene>(), title);
+    EXPECT_EQ(countPlayed("click.mp3"), 0);
+
+    tapNode(play);
+    EXPECT_NE(runningScreen<HomeSceneNew>(), nullptr);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(countPlayed("click.mp3"), 1);
+}
+
+TEST_F(SplashSceneTest, PlayShowsTheLaunchAdWhenItHasLoaded) {
+    adStandIn().setFill(AdManager::kLaunchPlacement, plugins::AdStandIn::Fill::Ready);
+    SplashScene* title = openTitle();
+    runFrames(1);
+    tapNode(buttonWithImage(title, "play_button_new_1.png"));
+    EXPECT_EQ(adsShownSinceStart(), (std::vector<std::string>{"launch"}));
+    EXPECT_TRUE(AdManager::getInstance()->isLaunchAdShown());
+    EXPECT_NE(runningScreen<HomeSceneNew>(), nullptr);
+    adStandIn().closeCard();
+    adStandIn().setFill(AdManager::kLaunchPlacement, plugins::AdStandIn::Fill::Normal);
+}
+
+TEST_F(SplashSceneTest, SmallButtonsOpenTheirPopupsCentredOverTheTitle) {
+    SplashScene* title = openTitle();
+    runFrames(1);
+    tapNode(buttonWithImage(title, "settings_button_new.png"));
+    auto* settingsPopup = findChild<SettingsPopup>(title);
+    ASSERT_NE(settingsPopup, nullptr);
+    EXPECT_EQ(settingsPopup->getPosition(), (engine::Vec2{240.0f, 160.0f}));
+    EXPECT_EQ(settingsPopup->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(title->getChildren().back().get(), settingsPopup);
+    EXPECT_EQ(countPlayed("click.mp3"), 1);
+    settingsPopup->onCloseButtonCliked(nullptr);
+    runFrames(1);
+
+    tapNode(buttonWithImage(title, "shopping_button_new.png"));
+    EXPECT_NE(findChild<ShoppingPopup>(title), nullptr);
+    EXPECT_EQ(countPlayed("click.mp3"), 2);
+}
+
+TEST_F(SplashSceneTest, ClicksFromAnythingButAButtonAreIgnored) {
+    SplashScene* title = openTitle();
+    const std::size_t children = title->getChildrenCount();
+    auto stranger = engine::Sprite::create();
+    stranger->setName(SplashScene::kSettingsButtonName);
+    title->buttonClickEvent(stranger.get());
+    EXPECT_EQ(title->getChildrenCount(), children);
+    EXPECT_EQ(countPlayed("click.mp3"), 0);
+}
+
+TEST_F(SplashSceneTest, BackKeyPlaysItsSoundRequestsTheInGameAdAndEndsWithStatusZero) {
+    openTitle();
+    runFrames(1);
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Ready);
+    pressBack();
+    EXPECT_EQ(playedEffects().back(), "back.wav");
+    EXPECT_EQ(adsShownSinceStart(), (std::vector<std::string>{"ingame"}));
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(platform().getExitStatus(), std::optional<int>(0));
+    adStandIn().closeCard();
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
+}
+
+TEST_F(SplashSceneTest, BackKeyWithASettingsPopupOpenStillEnds) {
+    SplashScene* title = openTitle();
+    runFrames(1);
+    tapNode(buttonWithImage(title, "settings_button_new.png"));
+    ASSERT_NE(findChild<SettingsPopup>(title), nullptr);
+    pressBack();
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(platform().getExitStatus(), std::optional<int>(0));
+}
+
+TEST_F(SplashSceneTest, OtherKeysDoNothing) {
+    SplashScene* title = openTitle();
+    title->onKeyReleased(engine::KeyCode::Other, nullptr);
+    EXPECT_FALSE(director().hasEnded());
+    EXPECT_FALSE(platform().getExitStatus().has_value());
+    EXPECT_TRUE(playedEffects() == std::vector<std::string>{"launch.mp3"});
+}
+
+} // namespace
