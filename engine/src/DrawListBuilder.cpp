@@ -52,6 +52,10 @@ RenderTargetPass& DrawListBuilder::addRenderTargetPass() {
     return pass;
 }
 
+ClipRect& DrawListBuilder::addClip() {
+    return slot<ClipRect>();
+}
+
 std::size_t DrawListBuilder::getCommandCount() const {
     return m_count;
 }

@@ -2,6 +2,7 @@
 
 #include "WidgetTestScene.hpp"
 #include "engine/Button.hpp"
+#include "engine/DrawList.hpp"
 #include "engine/Rect.hpp"
 #include "engine/SceneDump.hpp"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -336,6 +338,25 @@ TEST_F(ListViewTest, ForgetsItemsRemovedFromOutside) {
     EXPECT_TRUE(list->getItems().empty());
     list->pushBackCustomItem(nullptr);
     EXPECT_TRUE(list->getItems().empty());
+}
+
+TEST_F(ListViewTest, ItemsAreDrawnBetweenAClipToTheViewAndItsRelease) {
+    list = addList(2);
+    frames(1);
+    const std::vector<engine::DrawCommand>& commands = backend.getLastFrame().commands;
+    std::vector<std::string> kinds;
+    for (const engine::DrawCommand& command : commands) {
+        if (const auto* clip = std::get_if<engine::ClipRect>(&command)) {
+            kinds.push_back(clip->enabled ? "clip" : "unclip");
+            if (clip->enabled) {
+                EXPECT_EQ(clip->origin, (Vec2{90.0f, 110.0f}));
+                EXPECT_EQ(clip->size, (Size{300.0f, 100.0f}));
+            }
+        } else if (std::holds_alternative<engine::SpriteQuad>(command)) {
+            kinds.push_back("item");
+        }
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"clip", "item", "item", "unclip"}));
 }
 
 TEST_F(ListViewTest, DumpShowsTheListAndItsItems) {

@@ -64,7 +64,15 @@ struct RenderTargetPass {
     std::vector<CustomDrawStep> steps;
 };
 
-using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass>;
+/// Limits the commands after it to a rectangle of scene points (a list view's window onto its
+/// items), until a ClipRect that is not enabled lifts the limit.
+struct ClipRect {
+    bool enabled = false;
+    Vec2 origin;
+    Size size;
+};
+
+using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass, ClipRect>;
 
 /// How scene points map to frame pixels: pixel x = (x - visibleOrigin.x) * scale, pixel y from
 /// the top = framePixels.height - (y - visibleOrigin.y) * scale.

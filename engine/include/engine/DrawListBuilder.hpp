@@ -21,6 +21,7 @@ public:
     SpriteQuad& addSprite();
     TextQuad& addText();
     RenderTargetPass& addRenderTargetPass();
+    ClipRect& addClip();
     /// The number of commands added in this frame.
     [[nodiscard]] std::size_t getCommandCount() const;
 

@@ -24,8 +24,9 @@ class Touch;
 /// Items must not swallow touches for the list to scroll when a drag starts on them. The list
 /// swallows the touches it claims. There is no scroll bar.
 ///
-/// The backend draws no clip, so an item scrolled partly or wholly out of the view still shows
-/// outside it; touches outside the view never reach an item.
+/// Items are drawn clipped to the view (to its upright bounds when the list is turned), and
+/// touches outside the view never reach an item. A list inside another list lifts the outer
+/// clip where it ends.
 class ListView : public Widget {
 public:
     enum class Direction { VERTICAL };
@@ -93,6 +94,8 @@ public:
     void onEnter() override;
 
 protected:
+    /// Starts the clip to the view; a last child of the list lifts it after the items.
+    void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;

@@ -12,6 +12,7 @@
 #include "engine/SdlWindow.hpp"
 #include "engine/Texture.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -68,6 +69,7 @@ struct SdlBackend::Impl {
     void drawSprite(SDL_Renderer* target, const SpriteQuad& quad);
     void drawText(SDL_Renderer* target, const TextQuad& quad);
     void runPass(SDL_Renderer* target, const RenderTargetPass& pass);
+    void applyClip(SDL_Renderer* target, const ClipRect& clip) const;
     /// Returns whether the quad was drawn with blending.
     bool drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners,
                           bool opaque);
@@ -82,6 +84,28 @@ struct SdlBackend::Impl {
     FrameStats stats;
     std::vector<SDL_Vertex> scratch;
 };
+
+void SdlBackend::Impl::applyClip(SDL_Renderer* target, const ClipRect& clip) const {
+    if (!clip.enabled) {
+        SDL_RenderSetClipRect(target, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle touches, so an edge at a fraction of a pixel is kept.
+    const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
+    const SDL_FPoint topLeft = toPixels({clip.origin.x, clip.origin.y + clip.size.height});
+    const SDL_FPoint bottomRight = toPixels({clip.origin.x + clip.size.width, clip.origin.y});
+    const int left = static_cast<int>(std::floor(topLeft.x));
+    const int top = static_cast<int>(std::floor(topLeft.y));
+    const SDL_Rect rect{left, top, std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - left),
+                        std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - top)};
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL takes an empty rectangle as no clip at all; one pixel off-frame clips everything.
+        const SDL_Rect nothing{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(target, &nothing);
+        return;
+    }
+    SDL_RenderSetClipRect(target, &rect);
+}
 
 void SdlBackend::Impl::drawBatch(SDL_Renderer* target, const TriangleBatch& batch) {
     sdl::drawColoredTriangles(target, batch.vertices, sdl::PixelMapping::forView(view), scratch);
@@ -242,15 +266,19 @@ void SdlBackend::render(const DrawList& list) {
     m_impl->stats = {};
     m_impl->text.beginFrame();
     SDL_SetRenderTarget(target, nullptr);
+    // A clip left by the last frame would also limit the clear.
+    SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
     SDL_RenderClear(target);
     for (const DrawCommand& command : list.commands) {
         std::visit(Overloaded{[&](const TriangleBatch& batch) { m_impl->drawBatch(target, batch); },
                               [&](const SpriteQuad& quad) { m_impl->drawSprite(target, quad); },
                               [&](const TextQuad& quad) { m_impl->drawText(target, quad); },
-                              [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); }},
+                              [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); },
+                              [&](const ClipRect& clip) { m_impl->applyClip(target, clip); }},
                    command);
     }
+    SDL_RenderSetClipRect(target, nullptr);
 }
 
 void SdlBackend::setViewScale(float pixelsPerPoint) {

@@ -6,6 +6,7 @@
 #include "engine/DrawNode.hpp"
 #include "engine/Label.hpp"
 #include "engine/LayerColor.hpp"
+#include "engine/ListView.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SdlBackend.hpp"
 #include "engine/SdlFrameImage.hpp"
@@ -219,6 +220,35 @@ TEST_F(Frame, ButtonDrawsItsTitleOverItsPicture) {
     EXPECT_GT(yellow, 60);
     EXPECT_GT(blue, 3000);
     EXPECT_EQ(at(image, {170.0f, 160.0f}), kBlack);
+}
+
+TEST_F(Frame, ListViewShowsItsItemsOnlyInsideItsView) {
+    sdltest::writePng(
+        dir.path() / "item.png", 200, 50, [](int, int) { return kGreen; }, false);
+    // A 200 x 100 view over x 140..340, y 110..210, holding four 50-point items.
+    engine::ListView* list = scene->addChild(engine::ListView::create());
+    list->setContentSize({200.0f, 100.0f});
+    list->setPosition(140.0f, 110.0f);
+    for (int i = 0; i < 4; ++i) {
+        list->pushBackCustomItem(engine::Button::create("item.png"));
+    }
+    // Drawn after the list, so a clip left on would hide it.
+    engine::DrawNode* after = scene->addChild(engine::DrawNode::create());
+    after->drawSolidRect({10.0f, 10.0f}, {30.0f, 30.0f}, engine::Color4F::White);
+
+    engine::SdlFrameImage image = frames(1);
+    EXPECT_EQ(at(image, {240.0f, 185.0f}), kGreen);
+    EXPECT_EQ(at(image, {240.0f, 111.0f}), kGreen);
+    EXPECT_EQ(at(image, {240.0f, 108.0f}), kBlack);
+    EXPECT_EQ(at(image, {240.0f, 60.0f}), kBlack);
+    EXPECT_EQ(at(image, {20.0f, 20.0f}), kWhite);
+
+    // Scrolled to the bottom, the last items come in and the first go above the view.
+    list->jumpToScrollOffset(100.0f);
+    image = frames(1);
+    EXPECT_EQ(at(image, {240.0f, 150.0f}), kGreen);
+    EXPECT_EQ(at(image, {240.0f, 215.0f}), kBlack);
+    EXPECT_EQ(at(image, {240.0f, 260.0f}), kBlack);
 }
 
 } // namespace
