@@ -1,3 +1,4 @@
+#include "AdManager.hpp"
 #include "AppDelegate.hpp"
 #include "AppHost.hpp"
 #include "CommandLine.hpp"
@@ -7,6 +8,8 @@
 #include "ProductManager.hpp"
 #include "ResultScreen.hpp"
 #include "SplashScene.hpp"
+#include "plugins/AdPlugin.hpp"
+#include "plugins/AdStandIn.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <iostream>
@@ -49,6 +52,16 @@ int main(int argc, char** argv) {
             return video->skipVideo() ? "" : "no video is showing";
         }
         return "unknown video action";
+    });
+    // The `ads` command makes a placement of the ad stand-in load at once or never.
+    setup.services.setAdHandler([](const std::string& placement, app::script::AdFill fill) -> std::string {
+        auto* ads = dynamic_cast<plugins::AdStandIn*>(&AdManager::getInstance()->getPlugin());
+        if (ads == nullptr) {
+            return "the ad service is not the stand-in";
+        }
+        ads->setFill(placement, fill == app::script::AdFill::Ready ? plugins::AdStandIn::Fill::Ready
+                                                                   : plugins::AdStandIn::Fill::Never);
+        return "";
     });
     return app::runApp(parsed.options, setup);
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr engine::Color4B kStripColor{28, 32, 58, 255};
 constexpr engine::Color4B kTextColor{236, 236, 244, 255};
-constexpr float kTextSize = 9.0f;
+constexpr float kTextSize = 8.0f;
 
 } // namespace
 
@@ -32,8 +32,7 @@ bool AdBanner::init() {
     }
     setPosition(director->getVisibleOrigin());
 
-    auto label =
-        engine::Label::createWithSystemFont("Ad  |  Word Orchard: a new puzzle every day", "system", kTextSize);
+    auto label = engine::Label::createWithSystemFont("Ad: Word Orchard, free word puzzles", "system", kTextSize);
     label->setTextColor(kTextColor);
     label->setWidth(visible.width - 8.0f);
     label->setPosition(visible.width / 2.0f, kHeight / 2.0f);
