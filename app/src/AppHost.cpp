@@ -1,6 +1,7 @@
 #include "AppHost.hpp"
 
 #include "EngineDemo.hpp"
+#include "InputRouter.hpp"
 #include "RandomSource.hpp"
 #include "ScriptRunner.hpp"
 #include "ScriptTarget.hpp"
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<engine::SdlBackend> m_backend;
     std::unique_ptr<engine::Director> m_director;
     std::unique_ptr<engine::Application> m_application;
+    std::unique_ptr<InputRouter> m_router;
     engine::NullPlatformServices* m_nullPlatform = nullptr;
     engine::SdlInput m_input;
     std::optional<engine::SdlFramePacer> m_pacer;
@@ -236,6 +238,10 @@ bool Host::buildPlatform(const fs::path& assetRoot) {
 }
 
 void Host::launch() {
+    m_router = std::make_unique<InputRouter>(*m_director, *m_application, [this] {
+        // Labels measure at the scale of the re-fitted view.
+        m_backend->setViewScale(m_director->getView()->getScale());
+    });
     // SDL's renderer takes no surface attributes; the request is recorded on the director.
     m_application->initSurfaceAttributes();
     m_application->applicationDidFinishLaunching();
@@ -278,54 +284,12 @@ void Host::drainEvents(bool scripted) {
 }
 
 bool Host::handle(const engine::InputEvent& event, bool scripted) {
-    using Type = engine::InputEvent::Type;
-    engine::View* view = m_director->getView();
-    switch (event.type) {
-    case Type::Quit:
+    if (!m_router->route(event, scripted)) {
         return false;
-    case Type::Resized:
-        view->setFrameSize(event.frameSize);
-        m_backend->setViewScale(view->getScale());
-        return true;
-    default:
-        break;
     }
-    // Under a script only its own commands touch, press keys or send the game away.
-    if (scripted) {
-        return true;
-    }
-    engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
-    switch (event.type) {
-    case Type::TouchDown:
-        dispatcher.dispatchTouch(engine::TouchPhase::Began, view->framePixelToPoint(event.position));
-        break;
-    case Type::TouchMove:
-        dispatcher.dispatchTouch(engine::TouchPhase::Moved, view->framePixelToPoint(event.position));
-        break;
-    case Type::TouchUp:
-        dispatcher.dispatchTouch(engine::TouchPhase::Ended, view->framePixelToPoint(event.position));
-        break;
-    case Type::TouchCancel:
-        dispatcher.dispatchTouch(engine::TouchPhase::Cancelled, view->framePixelToPoint(event.position));
-        break;
-    case Type::KeyDown:
-    case Type::KeyUp:
-        dispatcher.dispatchKey(event.key == engine::InputEvent::Key::Back ? engine::KeyCode::Back
-                                                                          : engine::KeyCode::Other,
-                               event.type == Type::KeyDown);
-        break;
-    case Type::Background:
-        m_application->applicationDidEnterBackground();
-        break;
-    case Type::Foreground:
-        m_application->applicationWillEnterForeground();
-        if (m_pacer) {
-            // The time spent away is not a frame.
-            m_pacer->reset();
-        }
-        break;
-    default:
-        break;
+    if (event.type == engine::InputEvent::Type::Foreground && !scripted && m_pacer) {
+        // The time spent away is not a frame.
+        m_pacer->reset();
     }
     return true;
 }

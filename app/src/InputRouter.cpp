@@ -1,0 +1,77 @@
+#include "InputRouter.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/Touch.hpp"
+#include "engine/View.hpp"
+
+#include <utility>
+
+namespace app {
+
+InputRouter::InputRouter(engine::Director& director, engine::Application& application, ResizeHook onResize)
+    : m_director(director), m_application(application), m_onResize(std::move(onResize)) {}
+
+bool InputRouter::route(const engine::InputEvent& event, bool scriptedInput) {
+    using Type = engine::InputEvent::Type;
+    if (event.type == Type::Quit) {
+        return false;
+    }
+    if (event.type == Type::Resized) {
+        if (engine::View* view = m_director.getView()) {
+            view->setFrameSize(event.frameSize);
+        }
+        if (m_onResize) {
+            m_onResize();
+        }
+        return true;
+    }
+    if (!scriptedInput) {
+        routePlayerInput(event);
+    }
+    return true;
+}
+
+void InputRouter::routePlayerInput(const engine::InputEvent& event) {
+    using Type = engine::InputEvent::Type;
+    engine::EventDispatcher& dispatcher = m_director.getEventDispatcher();
+    const engine::View* view = m_director.getView();
+    const auto touch = [&](engine::TouchPhase phase) {
+        if (view != nullptr) {
+            dispatcher.dispatchTouch(phase, view->framePixelToPoint(event.position));
+        }
+    };
+    switch (event.type) {
+    case Type::TouchDown:
+        touch(engine::TouchPhase::Began);
+        break;
+    case Type::TouchMove:
+        touch(engine::TouchPhase::Moved);
+        break;
+    case Type::TouchUp:
+        touch(engine::TouchPhase::Ended);
+        break;
+    case Type::TouchCancel:
+        touch(engine::TouchPhase::Cancelled);
+        break;
+    case Type::KeyDown:
+    case Type::KeyUp:
+        dispatcher.dispatchKey(event.key == engine::InputEvent::Key::Back ? engine::KeyCode::Back
+                                                                          : engine::KeyCode::Other,
+                               event.type == Type::KeyDown);
+        break;
+    case Type::Background:
+        m_application.applicationDidEnterBackground();
+        break;
+    case Type::Foreground:
+        m_application.applicationWillEnterForeground();
+        break;
+    case Type::Resized:
+    case Type::Quit:
+        break;
+    }
+}
+
+} // namespace app

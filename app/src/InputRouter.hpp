@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/InputEvent.hpp"
+
+#include <functional>
+
+namespace engine {
+class Application;
+class Director;
+} // namespace engine
+
+namespace app {
+
+/// Hands the platform's input events to the engine: touches (frame pixels) to the dispatcher
+/// in scene points through the view, keys as key codes, background and foreground to the
+/// application's callbacks, a new frame size to the view. The dispatcher never sees SDL.
+class InputRouter {
+public:
+    /// Called after the view took a new frame size (to re-fit what measures text, say).
+    using ResizeHook = std::function<void()>;
+
+    InputRouter(engine::Director& director, engine::Application& application, ResizeHook onResize);
+
+    /// Routes one event; returns false when the user asked to quit. With `scriptedInput`, the
+    /// player's touches, keys and the system's background and foreground are dropped: a script
+    /// sends its own.
+    bool route(const engine::InputEvent& event, bool scriptedInput);
+
+private:
+    void routePlayerInput(const engine::InputEvent& event);
+
+    engine::Director& m_director;
+    engine::Application& m_application;
+    ResizeHook m_onResize;
+};
+
+} // namespace app

@@ -1,0 +1,149 @@
+#include "InputRouter.hpp"
+#include "engine/Application.hpp"
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerKeyboard.hpp"
+#include "engine/NullBackend.hpp"
+#include "engine/Scene.hpp"
+#include "engine/View.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::InputEvent;
+using Type = engine::InputEvent::Type;
+
+class RecordingApplication final : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { calls.push_back("background"); }
+    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+
+    std::vector<std::string> calls;
+};
+
+InputEvent touchAt(Type type, float x, float y) {
+    InputEvent event;
+    event.type = type;
+    event.position = {x, y};
+    return event;
+}
+
+InputEvent key(Type type, InputEvent::Key which) {
+    InputEvent event;
+    event.type = type;
+    event.key = which;
+    return event;
+}
+
+InputEvent simple(Type type) {
+    InputEvent event;
+    event.type = type;
+    return event;
+}
+
+// A portrait 540 x 960 frame: 3 pixels per point, the visible area from x = 150.
+class InputRouterTest : public ::testing::Test {
+protected:
+    InputRouterTest() {
+        backend.addPicture("button.png", 60, 30, true);
+        auto view = engine::View::createWithFrameSize("test", {540.0f, 960.0f});
+        view->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
+        director.setView(std::move(view));
+        auto scene = engine::Scene::create();
+        // 60 x 30 points around (240, 160): frame pixels x 180..360, y 435..525 from the top.
+        button = scene->addChild(engine::Button::create("button.png"));
+        button->setPosition(240.0f, 160.0f);
+        button->addClickEventListener([this](engine::Node*) { ++clicks; });
+        auto keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](engine::KeyCode code, engine::Event*) { keyLog.push_back(name(code) + " down"); };
+        keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) { keyLog.push_back(name(code) + " up"); };
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(keys), scene.get());
+        director.runWithScene(std::move(scene));
+        director.mainLoop(1.0f / 60.0f);
+    }
+
+    static std::string name(engine::KeyCode code) { return code == engine::KeyCode::Back ? "back" : "other"; }
+
+    engine::NullBackend backend;
+    engine::Director director{backend};
+    RecordingApplication application;
+    int resizes = 0;
+    app::InputRouter router{director, application, [this] { ++resizes; }};
+    engine::Button* button = nullptr;
+    int clicks = 0;
+    std::vector<std::string> keyLog;
+};
+
+TEST_F(InputRouterTest, TouchesArriveInScenePointsThroughTheView) {
+    struct Case {
+        const char* name;
+        float x;
+        float y;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"centre", 270.0f, 480.0f, 1},
+        {"inside its left edge", 182.0f, 500.0f, 1},
+        {"left of it", 175.0f, 480.0f, 0},
+        {"below it", 270.0f, 530.0f, 0},
+        // Where the button would be if pixels were points.
+        {"pixels taken as points", 240.0f, 800.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        EXPECT_TRUE(router.route(touchAt(Type::TouchDown, c.x, c.y), false));
+        EXPECT_TRUE(router.route(touchAt(Type::TouchUp, c.x, c.y), false));
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    // Lifted after sliding off: no click; taken away by the system: no click either.
+    clicks = 0;
+    router.route(touchAt(Type::TouchDown, 270.0f, 480.0f), false);
+    router.route(touchAt(Type::TouchMove, 500.0f, 480.0f), false);
+    router.route(touchAt(Type::TouchUp, 500.0f, 480.0f), false);
+    router.route(touchAt(Type::TouchDown, 270.0f, 480.0f), false);
+    router.route(touchAt(Type::TouchCancel, 270.0f, 480.0f), false);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputRouterTest, KeysAndLifecycleReachTheEngineAndTheApplication) {
+    router.route(key(Type::KeyDown, InputEvent::Key::Back), false);
+    router.route(key(Type::KeyUp, InputEvent::Key::Back), false);
+    router.route(key(Type::KeyUp, InputEvent::Key::Other), false);
+    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down", "back up", "other up"}));
+    router.route(simple(Type::Background), false);
+    router.route(simple(Type::Foreground), false);
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+TEST_F(InputRouterTest, UnderAScriptThePlayersInputIsDropped) {
+    for (const InputEvent& event :
+         {touchAt(Type::TouchDown, 270.0f, 480.0f), touchAt(Type::TouchUp, 270.0f, 480.0f),
+          key(Type::KeyUp, InputEvent::Key::Back), simple(Type::Background), simple(Type::Foreground)}) {
+        EXPECT_TRUE(router.route(event, true));
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(keyLog.empty());
+    EXPECT_TRUE(application.calls.empty());
+}
+
+TEST_F(InputRouterTest, ResizeRefitsTheViewAndQuitStops) {
+    for (const bool scripted : {false, true}) {
+        InputEvent resized = simple(Type::Resized);
+        resized.frameSize = scripted ? engine::Size{1920.0f, 1080.0f} : engine::Size{1080.0f, 1920.0f};
+        EXPECT_TRUE(router.route(resized, scripted));
+        EXPECT_EQ(director.getView()->getFrameSize(), resized.frameSize);
+        EXPECT_FALSE(router.route(simple(Type::Quit), scripted));
+    }
+    EXPECT_EQ(resizes, 2);
+    // A landscape frame shows the full width and less height.
+    EXPECT_FLOAT_EQ(director.getVisibleSize().width, 480.0f);
+    EXPECT_FLOAT_EQ(director.getVisibleSize().height, 270.0f);
+}
+
+} // namespace
