@@ -251,7 +251,8 @@ engine::Label* ResultScreen::getNextLevelLabel() const {
 std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, float plateScale) {
     auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
     label->setScale(1.0f / plateScale);
-    // The label shows at its natural size, so its units are screen points.
+    // The label shows at its natural size, so its units are screen points. Narrower, to allow
+    // for the growth during the chain, would break the longest words in the middle.
     const float visibleWidth = engine::Director::getInstance()->getVisibleSize().width;
     label->setWidth(visibleWidth - 2.0f * kPlateTextMargin);
     return label;

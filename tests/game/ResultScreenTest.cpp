@@ -30,6 +30,12 @@ protected:
         settings().setIntegerForKey("gridsize", gridRow);
     }
 
+    // The banner may show meanwhile; only the interstitials count here.
+    long inGameAdsShown() {
+        const std::vector<std::string> shown = adsShownSinceStart();
+        return std::count(shown.begin(), shown.end(), AdManager::kInGamePlacement);
+    }
+
     ResultScreen* openResult() {
         runScene(ResultScreen::createScene());
         return runningScreen<ResultScreen>();
@@ -159,10 +165,10 @@ TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
     EXPECT_GT(lower->getScaleX(), rest * 1.4f);
     runFrames(24); // 3.85 s
     EXPECT_FALSE(director().isInTransition());
-    EXPECT_TRUE(adsShownSinceStart().empty());
+    EXPECT_EQ(inGameAdsShown(), 0);
     runFrames(4); // 3.92 s
     EXPECT_TRUE(director().isInTransition());
-    EXPECT_EQ(adsShownSinceStart(), (std::vector<std::string>{"ingame"}));
+    EXPECT_EQ(inGameAdsShown(), 1);
     runSeconds(0.5f);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
@@ -176,7 +182,7 @@ TEST_F(ResultScreenTest, AfterTheLastGridItFadesToTheCategoriesWithoutAnAd) {
     openResult();
     runSeconds(4.5f);
     EXPECT_NE(runningScreen<HomeSceneNew>(), nullptr);
-    EXPECT_TRUE(adsShownSinceStart().empty());
+    EXPECT_EQ(inGameAdsShown(), 0);
     adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
 }
 
