@@ -81,11 +81,17 @@ struct Video {
     VideoAction action = VideoAction::Available;
 };
 
+/// `echo TEXT`: prints TEXT (the rest of the line) to standard output, so a test reading the
+/// output knows every command before it has been carried out.
+struct Echo {
+    std::string text;
+};
+
 /// `quit`.
 struct Quit {};
 
 using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Lifecycle, Shot, Dump, DumpSettings,
-                             SetSetting, Ads, Video, Quit>;
+                             SetSetting, Ads, Video, Echo, Quit>;
 
 } // namespace script
 

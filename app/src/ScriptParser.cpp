@@ -351,6 +351,9 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
         const std::size_t action = args.choice("action", {"available", "unavailable", "complete", "skip"});
         return finish(args, Video{static_cast<VideoAction>(action)});
     }
+    if (*name == "echo") {
+        return {Command(Echo{std::string(words.rawRest())}), {}};
+    }
     if (*name == "quit") {
         return finish(args, Quit{});
     }

@@ -85,6 +85,7 @@ public:
     std::string operator()(const SetSetting& command) { return m_target.setSetting(command); }
     std::string operator()(const Ads& command) { return m_target.runAds(command); }
     std::string operator()(const Video& command) { return m_target.runVideo(command); }
+    std::string operator()(const Echo& command) { return writeOut(command.text, {}, m_output); }
     std::string operator()(const Quit& /*command*/) { return {}; }
 
 private:
