@@ -7,6 +7,7 @@
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,7 +29,11 @@ protected:
         return engine::CallFunc::create([this](engine::Node*) { ++ends; });
     }
 
-    [[nodiscard]] bool attached() const { return node->getParent() == scene; }
+    // Looked up among the scene's children: a removed node is destroyed and must not be touched.
+    [[nodiscard]] bool attached() const {
+        const auto& children = scene->getChildren();
+        return std::any_of(children.begin(), children.end(), [this](const auto& child) { return child.get() == node; });
+    }
 
     AnimationHandler& handler = *AnimationHandler::getInstance();
     engine::Scene* scene = nullptr;
@@ -139,8 +144,10 @@ TEST_F(AnimationHandlerTest, TwoLegsRunOneAfterTheOtherAndRemoveOnlyAfterTheSeco
         EXPECT_NEAR(node->getPositionX(), 0.0f, 1e-3f);
         EXPECT_TRUE(attached());
         runSeconds(0.1f);
-        EXPECT_NEAR(node->getPositionX(), 10.0f, 1e-3f);
         EXPECT_EQ(!attached(), remove);
+        if (!remove) {
+            EXPECT_NEAR(node->getPositionX(), 10.0f, 1e-3f);
+        }
     }
 }
 
@@ -182,8 +189,10 @@ TEST_F(AnimationHandlerTest, ScaleStepsMultiplyAndRemoveOnlyAfterTheSecond) {
         EXPECT_FLOAT_EQ(node->getScaleX(), 3.0f);
         EXPECT_TRUE(attached());
         runSeconds(0.5f);
-        EXPECT_NEAR(node->getScaleY(), 2.0f, 1e-5f);
         EXPECT_EQ(!attached(), remove);
+        if (!remove) {
+            EXPECT_NEAR(node->getScaleY(), 2.0f, 1e-5f);
+        }
     }
 }
 

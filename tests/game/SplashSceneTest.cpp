@@ -221,6 +221,17 @@ TEST_F(SplashSceneTest, PlayShowsTheLaunchAdWhenItHasLoaded) {
     adStandIn().setFill(AdManager::kLaunchPlacement, plugins::AdStandIn::Fill::Normal);
 }
 
+TEST_F(SplashSceneTest, LeavingBeforeTheTitleIsCompleteTakesNothingAlong) {
+    SplashScene* title = openTitle();
+    runFrames(6);
+    tapNode(buttonWithImage(title, "play_button_new_1.png"));
+    // The second row was still to come; its steps went with the title screen.
+    runSeconds(2.0f);
+    HomeSceneNew* categories = runningScreen<HomeSceneNew>();
+    ASSERT_NE(categories, nullptr);
+    EXPECT_TRUE(findAll<WordTile>(director().getRunningScene()).empty());
+}
+
 TEST_F(SplashSceneTest, SmallButtonsOpenTheirPopupsCentredOverTheTitle) {
     SplashScene* title = openTitle();
     runFrames(1);
