@@ -1,14 +1,10 @@
 #include "engine/Action.hpp"
 
+#include "FrameTime.hpp"
+
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-// Frame deltas are floats summed in double; this absorbs their rounding so an action of 0.5 s
-// ends in frame 30 at 60 frames a second rather than in frame 31.
-constexpr double kEndTolerance = 1e-7;
-} // namespace
 
 Action::Action() = default;
 Action::~Action() = default;
@@ -48,7 +44,7 @@ double ActionInterval::step(double dt) {
     }
     m_elapsed += std::max(0.0, dt);
     const double duration = getDuration();
-    if (m_elapsed + kEndTolerance >= duration) {
+    if (hasReached(m_elapsed, duration)) {
         m_done = true;
         update(1.0f);
         return std::max(0.0, m_elapsed - duration);

@@ -1,6 +1,7 @@
 #include "engine/Director.hpp"
 
 #include "DrawHelpers.hpp"
+#include "FrameTime.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/AudioEngine.hpp"
 #include "engine/Backend.hpp"
@@ -22,8 +23,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "DIRECTOR";
-// Absorbs the rounding of float frame deltas summed in double (see Action.cpp).
-constexpr double kEndTolerance = 1e-7;
 constexpr Size kDefaultDesignSize{480.0f, 320.0f};
 
 // The live director; the application or a test fixture owns it.
@@ -222,7 +221,7 @@ void Director::advanceTransition(double dt) {
         return;
     }
     m_fadeElapsed += dt;
-    if (m_fadeElapsed + kEndTolerance >= m_fadeDuration) {
+    if (hasReached(m_fadeElapsed, m_fadeDuration)) {
         finishTransition();
     }
 }

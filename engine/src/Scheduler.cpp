@@ -1,17 +1,12 @@
 #include "engine/Scheduler.hpp"
 
+#include "FrameTime.hpp"
 #include "engine/Node.hpp"
 
 #include <algorithm>
 #include <utility>
 
 namespace engine {
-
-namespace {
-// Frame deltas are floats summed in double; this absorbs their rounding so a 1 s step fires in
-// frame 60 at 60 frames a second.
-constexpr double kDueTolerance = 1e-7;
-} // namespace
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
@@ -151,7 +146,7 @@ void Scheduler::fire(Entry& entry, double dt) {
         return entry.alive;
     };
     if (entry.useDelay) {
-        if (entry.elapsed + kDueTolerance < entry.delay) {
+        if (!hasReached(entry.elapsed, entry.delay)) {
             return;
         }
         entry.elapsed -= entry.delay;
@@ -171,7 +166,7 @@ void Scheduler::fire(Entry& entry, double dt) {
         return;
     }
     // Once per elapsed interval, keeping the remainder, so the step does not drift.
-    while (entry.elapsed + kDueTolerance >= entry.interval) {
+    while (hasReached(entry.elapsed, entry.interval)) {
         entry.elapsed -= entry.interval;
         if (!call(entry.interval)) {
             return;
