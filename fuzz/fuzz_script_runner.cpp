@@ -43,6 +43,8 @@ public:
     std::string runAds(const Ads& /*command*/) override { return {}; }
     std::string runVideo(const Video& /*command*/) override { return {}; }
     std::optional<int> endedWithStatus() const override { return std::nullopt; }
+    // Fuzzed paths must never reach the disk.
+    std::string writeTextFile(const std::string& /*path*/, const std::string& /*text*/) override { return {}; }
 
     unsigned long long frames = 0;
 };

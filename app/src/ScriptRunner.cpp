@@ -3,7 +3,6 @@
 #include "ScriptParser.hpp"
 #include "ScriptTarget.hpp"
 
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -18,17 +17,14 @@ using namespace script;
 
 constexpr int kBadLine = 2;
 
-// Writes text to a file, or to `output` when the path is empty.
-std::string writeOut(const std::string& text, const std::string& path, std::ostream& output) {
+// Writes text through the target to a file, or to `output` when the path is empty.
+std::string writeOut(ScriptTarget& target, const std::string& text, const std::string& path, std::ostream& output) {
     if (path.empty()) {
         output << text << '\n';
         output.flush();
         return {};
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text << '\n';
-    file.close();
-    return file ? std::string() : "cannot write " + path;
+    return target.writeTextFile(path, text);
 }
 
 // Carries out one parsed command; returns why it failed, or "".
@@ -76,16 +72,18 @@ public:
     }
 
     std::string operator()(const Shot& command) { return m_target.saveShot(command.path); }
-    std::string operator()(const Dump& command) { return writeOut(m_target.dumpJson(), command.path, m_output); }
+    std::string operator()(const Dump& command) {
+        return writeOut(m_target, m_target.dumpJson(), command.path, m_output);
+    }
 
     std::string operator()(const DumpSettings& command) {
-        return writeOut(m_target.settingsJson(), command.path, m_output);
+        return writeOut(m_target, m_target.settingsJson(), command.path, m_output);
     }
 
     std::string operator()(const SetSetting& command) { return m_target.setSetting(command); }
     std::string operator()(const Ads& command) { return m_target.runAds(command); }
     std::string operator()(const Video& command) { return m_target.runVideo(command); }
-    std::string operator()(const Echo& command) { return writeOut(command.text, {}, m_output); }
+    std::string operator()(const Echo& command) { return writeOut(m_target, command.text, {}, m_output); }
     std::string operator()(const Quit& /*command*/) { return {}; }
 
 private:

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] virtual std::string runVideo(const script::Video& command) = 0;
     /// The exit status once the game has ended (or the window was closed), else nullopt.
     [[nodiscard]] virtual std::optional<int> endedWithStatus() const = 0;
+    /// Writes the output of `dump PATH` or `settings PATH`: the text and a line break, replacing
+    /// the file. Fakes that must not touch the disk (the fuzzer's) override it.
+    [[nodiscard]] virtual std::string writeTextFile(const std::string& path, const std::string& text);
 };
 
 } // namespace app
