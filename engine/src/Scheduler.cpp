@@ -18,19 +18,11 @@ void Scheduler::scheduleUpdate(Node* target) {
     Entry entry;
     entry.target = target;
     entry.isUpdate = true;
-    add(std::move(entry));
+    m_entries.add(std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    for (auto* list : {&m_entries, &m_added}) {
-        for (Entry& entry : *list) {
-            if (entry.alive && entry.isUpdate && entry.target == target) {
-                entry.alive = false;
-                m_needsPrune = true;
-            }
-        }
-    }
-    prune();
+    m_entries.retireIf([target](const Entry& entry) { return entry.isUpdate && entry.target == target; });
 }
 
 void Scheduler::schedule(Node* target, Step step, float interval, unsigned repeat, float delay,
@@ -48,87 +40,48 @@ void Scheduler::schedule(Node* target, Step step, float interval, unsigned repea
     entry.useDelay = delay > 0.0f;
     // Total fires left; RepeatForever never counts down.
     entry.remaining = repeat == RepeatForever ? RepeatForever : repeat + 1;
-    add(std::move(entry));
+    m_entries.add(std::move(entry));
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    for (auto* list : {&m_entries, &m_added}) {
-        for (Entry& entry : *list) {
-            if (entry.alive && !entry.isUpdate && entry.target == target && entry.key == key) {
-                entry.alive = false;
-                m_needsPrune = true;
-            }
-        }
-    }
-    prune();
+    m_entries.retireIf([target, &key](const Entry& entry) { return isStep(entry, target, key); });
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (auto* list : {&m_entries, &m_added}) {
-        for (Entry& entry : *list) {
-            if (entry.alive && entry.target == target) {
-                entry.alive = false;
-                m_needsPrune = true;
-            }
-        }
-    }
-    prune();
+    m_entries.retireIf([target](const Entry& entry) { return entry.target == target; });
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
-    for (const auto* list : {&m_entries, &m_added}) {
-        for (const Entry& entry : *list) {
-            if (entry.alive && !entry.isUpdate && entry.target == target && entry.key == key) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m_entries.findLive([target, &key](const Entry& entry) { return isStep(entry, target, key); }) != nullptr;
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
-    for (const auto* list : {&m_entries, &m_added}) {
-        for (const Entry& entry : *list) {
-            if (entry.alive && entry.isUpdate && entry.target == target) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m_entries.findLive([target](const Entry& entry) { return entry.isUpdate && entry.target == target; }) !=
+           nullptr;
+}
+
+bool Scheduler::isStep(const Entry& entry, const Node* target, const std::string& key) {
+    return !entry.isUpdate && entry.target == target && entry.key == key;
 }
 
 std::size_t Scheduler::getEntryCount() const {
-    std::size_t count = 0;
-    for (const auto* list : {&m_entries, &m_added}) {
-        count += static_cast<std::size_t>(
-            std::count_if(list->begin(), list->end(), [](const Entry& entry) { return entry.alive; }));
-    }
-    return count;
+    return m_entries.liveCount();
 }
 
 void Scheduler::tick(double dt) {
     dt = std::max(0.0, dt);
-    m_ticking = true;
-    // Entries added while ticking wait in m_added, so references into m_entries stay valid.
-    const std::size_t count = m_entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = m_entries[i];
-        if (entry.alive && entry.isUpdate && entry.target->isRunning()) {
-            entry.target->update(static_cast<float>(dt));
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = m_entries[i];
-        if (entry.alive && !entry.isUpdate && entry.target->isRunning()) {
-            fire(entry, dt);
-        }
-    }
-    m_ticking = false;
-    for (Entry& entry : m_added) {
-        m_entries.push_back(std::move(entry));
-    }
-    m_added.clear();
-    prune();
+    // Updates first, then keyed steps; entries added meanwhile first run in the next tick.
+    m_entries.walk(
+        [dt](Entry& entry) {
+            if (entry.isUpdate && entry.target->isRunning()) {
+                entry.target->update(static_cast<float>(dt));
+            }
+        },
+        [this, dt](Entry& entry) {
+            if (!entry.isUpdate && entry.target->isRunning()) {
+                fire(entry, dt);
+            }
+        });
 }
 
 void Scheduler::fire(Entry& entry, double dt) {
@@ -140,8 +93,7 @@ void Scheduler::fire(Entry& entry, double dt) {
         // Unscheduling only marks the entry, so its step stays valid while it runs.
         entry.step(static_cast<float>(seconds));
         if (entry.alive && entry.remaining == 0) {
-            entry.alive = false;
-            m_needsPrune = true;
+            m_entries.retire(entry);
         }
         return entry.alive;
     };
@@ -172,24 +124,6 @@ void Scheduler::fire(Entry& entry, double dt) {
             return;
         }
     }
-}
-
-void Scheduler::add(Entry entry) {
-    if (m_ticking) {
-        m_added.push_back(std::move(entry));
-    } else {
-        m_entries.push_back(std::move(entry));
-    }
-}
-
-void Scheduler::prune() {
-    if (m_ticking || !m_needsPrune) {
-        return;
-    }
-    const auto dead = [](const Entry& entry) { return !entry.alive; };
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), dead), m_entries.end());
-    m_added.erase(std::remove_if(m_added.begin(), m_added.end(), dead), m_added.end());
-    m_needsPrune = false;
 }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/DeferredList.hpp"
+
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -39,12 +40,10 @@ private:
         bool alive = true;
     };
 
-    void prune();
+    /// Whether `entry` is an action of `target` with that tag.
+    [[nodiscard]] static bool isTagged(const Entry& entry, int tag, const Node* target);
 
-    std::vector<Entry> m_entries;
-    std::vector<Entry> m_added;
-    bool m_updating = false;
-    bool m_needsPrune = false;
+    DeferredList<Entry> m_entries;
 };
 
 } // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/DeferredList.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -55,14 +56,11 @@ private:
         bool alive = true;
     };
 
-    void add(Entry entry);
+    /// Whether `entry` is the keyed step `key` of `target`.
+    [[nodiscard]] static bool isStep(const Entry& entry, const Node* target, const std::string& key);
     void fire(Entry& entry, double dt);
-    void prune();
 
-    std::vector<Entry> m_entries;
-    std::vector<Entry> m_added;
-    bool m_ticking = false;
-    bool m_needsPrune = false;
+    DeferredList<Entry> m_entries;
 };
 
 } // namespace engine
