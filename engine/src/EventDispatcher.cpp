@@ -18,10 +18,7 @@ namespace {
 constexpr const char* kTag = "EVENTS";
 
 bool byPriority(const EventListener* lhs, const EventListener* rhs) {
-    if (lhs->getFixedPriority() != rhs->getFixedPriority()) {
-        return lhs->getFixedPriority() < rhs->getFixedPriority();
-    }
-    return false;
+    return lhs->getFixedPriority() < rhs->getFixedPriority();
 }
 
 bool isSubtreeOf(const Node* node, const Node* root) {
@@ -83,6 +80,20 @@ EventListener* EventDispatcher::registerListener(std::unique_ptr<EventListener> 
     return raw;
 }
 
+template <typename Match>
+std::vector<EventListener*> EventDispatcher::registeredWhere(Match match) const {
+    // Collected first: unregistering moves listeners between the lists.
+    std::vector<EventListener*> matching;
+    for (const auto* list : {&m_listeners, &m_added}) {
+        for (const auto& listener : *list) {
+            if (match(*listener)) {
+                matching.push_back(listener.get());
+            }
+        }
+    }
+    return matching;
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (listener == nullptr) {
         return;
@@ -96,66 +107,42 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
             removed->m_heldForNode = false;
         }
     }
-    if (m_dispatchDepth == 0) {
-        collectGarbage();
-    }
+    collectGarbageUnlessDispatching();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (node == nullptr) {
         return;
     }
-    std::vector<EventListener*> matching;
-    for (const auto* list : {&m_listeners, &m_added}) {
-        for (const auto& listener : *list) {
-            Node* bound = listener->m_node;
-            if (bound != nullptr && (bound == node || (recursive && isSubtreeOf(bound, node)))) {
-                matching.push_back(listener.get());
-            }
-        }
-    }
+    const std::vector<EventListener*> matching = registeredWhere([node, recursive](const EventListener& listener) {
+        const Node* bound = listener.m_node;
+        return bound != nullptr && (bound == node || (recursive && isSubtreeOf(bound, node)));
+    });
     for (EventListener* listener : matching) {
         unregister(listener);
         listener->m_heldForNode = true;
     }
-    if (m_dispatchDepth == 0) {
-        collectGarbage();
-    }
+    collectGarbageUnlessDispatching();
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
-    std::vector<EventListener*> matching;
-    for (const auto* list : {&m_listeners, &m_added}) {
-        for (const auto& listener : *list) {
-            if (listener->getType() == EventListener::Type::Custom &&
-                static_cast<const EventListenerCustom&>(*listener).getEventName() == eventName) {
-                matching.push_back(listener.get());
-            }
-        }
-    }
+    const std::vector<EventListener*> matching = registeredWhere([&eventName](const EventListener& listener) {
+        return listener.getType() == EventListener::Type::Custom &&
+               static_cast<const EventListenerCustom&>(listener).getEventName() == eventName;
+    });
     for (EventListener* listener : matching) {
         unregister(listener);
     }
-    if (m_dispatchDepth == 0) {
-        collectGarbage();
-    }
+    collectGarbageUnlessDispatching();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<EventListener*> all;
-    for (const auto* list : {&m_listeners, &m_added}) {
-        for (const auto& listener : *list) {
-            all.push_back(listener.get());
-        }
-    }
-    for (EventListener* listener : all) {
+    for (EventListener* listener : registeredWhere([](const EventListener& /*listener*/) { return true; })) {
         unregister(listener);
         // Nodes may still hold pointers to their own listeners.
         listener->m_heldForNode = listener->m_node != nullptr;
     }
-    if (m_dispatchDepth == 0) {
-        collectGarbage();
-    }
+    collectGarbageUnlessDispatching();
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
@@ -173,15 +160,8 @@ void EventDispatcher::unregister(EventListener* listener) {
 }
 
 void EventDispatcher::forgetNode(const Node* node) {
-    std::vector<EventListener*> bound;
-    for (const auto* list : {&m_listeners, &m_added}) {
-        for (const auto& listener : *list) {
-            if (listener->m_node == node) {
-                bound.push_back(listener.get());
-            }
-        }
-    }
-    for (EventListener* listener : bound) {
+    for (EventListener* listener :
+         registeredWhere([node](const EventListener& listener) { return listener.m_node == node; })) {
         unregister(listener);
     }
     for (auto& removed : m_removed) {
@@ -190,6 +170,11 @@ void EventDispatcher::forgetNode(const Node* node) {
             removed->m_heldForNode = false;
         }
     }
+    collectGarbageUnlessDispatching();
+}
+
+void EventDispatcher::collectGarbageUnlessDispatching() {
+    // The outermost dispatch collects when it ends.
     if (m_dispatchDepth == 0) {
         collectGarbage();
     }

@@ -85,9 +85,13 @@ private:
     std::vector<EventListener*> listenersInOrder(int typeMask) const;
     void sceneGraphOrder(Node* node, const std::unordered_map<const Node*, std::vector<EventListener*>>& byNode,
                          std::vector<EventListener*>& out) const;
+    /// The registered listeners (heard or waiting to be) for which `match(listener)` holds.
+    template <typename Match>
+    [[nodiscard]] std::vector<EventListener*> registeredWhere(Match match) const;
     void unregister(EventListener* listener);
     void deliverToHolders(TouchPhase phase);
     void endTouch();
+    void collectGarbageUnlessDispatching();
     void collectGarbage();
 
     struct DispatchScope;
