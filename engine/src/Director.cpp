@@ -23,7 +23,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "DIRECTOR";
-constexpr Size kDefaultDesignSize{480.0f, 320.0f};
 
 // The live director; the application or a test fixture owns it.
 Director* s_instance = nullptr;
@@ -40,7 +39,7 @@ Director::Director(Backend& backend) : m_backend(&backend) {
     }
     s_instance = this;
     m_overlayRoot = Node::create();
-    m_overlayRoot->setContentSize(kDefaultDesignSize);
+    m_overlayRoot->setContentSize(View::kDefaultDesignSize);
     m_overlayRoot->enterTree();
     m_overlayRoot->finishEnterTransition();
     updateSceneGraphRoots();
@@ -91,10 +90,10 @@ void Director::setView(std::unique_ptr<View> view) {
 }
 
 Size Director::getWinSize() const {
-    return m_view ? m_view->getDesignResolutionSize() : kDefaultDesignSize;
+    return m_view ? m_view->getDesignResolutionSize() : View::kDefaultDesignSize;
 }
 Size Director::getVisibleSize() const {
-    return m_view ? m_view->getVisibleSize() : kDefaultDesignSize;
+    return m_view ? m_view->getVisibleSize() : View::kDefaultDesignSize;
 }
 Vec2 Director::getVisibleOrigin() const {
     return m_view ? m_view->getVisibleOrigin() : Vec2::Zero;

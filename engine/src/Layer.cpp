@@ -4,6 +4,7 @@
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerKeyboard.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/View.hpp"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ Layer::Layer() {
 
 bool Layer::init() {
     Director* director = Director::getInstance();
-    setContentSize(director != nullptr ? director->getWinSize() : Size{480.0f, 320.0f});
+    setContentSize(director != nullptr ? director->getWinSize() : View::kDefaultDesignSize);
     return Node::init();
 }
 

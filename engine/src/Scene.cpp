@@ -1,6 +1,7 @@
 #include "engine/Scene.hpp"
 
 #include "engine/Director.hpp"
+#include "engine/View.hpp"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ Scene::Scene() {
 
 bool Scene::init() {
     Director* director = Director::getInstance();
-    setContentSize(director != nullptr ? director->getWinSize() : Size{480.0f, 320.0f});
+    setContentSize(director != nullptr ? director->getWinSize() : View::kDefaultDesignSize);
     return Node::init();
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::unique_ptr<View> View::create(const std::string& name) {
-    return std::make_unique<View>(name, Size{480.0f, 320.0f});
+    return std::make_unique<View>(name, kDefaultDesignSize);
 }
 
 std::unique_ptr<View> View::createWithFrameSize(const std::string& name, Size framePixels) {

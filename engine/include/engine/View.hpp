@@ -16,6 +16,9 @@ enum class ResolutionPolicy { NoBorder };
 /// The drawing surface: frame size in pixels and the design resolution fitted to it.
 class View {
 public:
+    /// The design size until one is set, and the window size of nodes made without a view.
+    static constexpr Size kDefaultDesignSize{480.0f, 320.0f};
+
     /// A view with a 480 x 320 pixel frame until the platform sets the real one.
     [[nodiscard]] static std::unique_ptr<View> create(const std::string& name);
     [[nodiscard]] static std::unique_ptr<View> createWithFrameSize(const std::string& name, Size framePixels);
@@ -44,7 +47,7 @@ private:
 
     std::string m_name;
     Size m_framePixels;
-    Size m_designSize{480.0f, 320.0f};
+    Size m_designSize = kDefaultDesignSize;
     ResolutionPolicy m_policy = ResolutionPolicy::NoBorder;
     float m_scale = 1.0f;
     Size m_visibleSize;
