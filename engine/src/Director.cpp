@@ -27,6 +27,14 @@ constexpr const char* kTag = "DIRECTOR";
 // The live director; the application or a test fixture owns it.
 Director* s_instance = nullptr;
 
+std::unique_ptr<Backend> orNullBackend(std::unique_ptr<Backend> backend) {
+    if (backend) {
+        return backend;
+    }
+    Log::write(kTag, "no backend given: nothing will be drawn");
+    return std::make_unique<NullBackend>();
+}
+
 } // namespace
 
 Director* Director::getInstance() {
@@ -34,6 +42,15 @@ Director* Director::getInstance() {
 }
 
 Director::Director(Backend& backend) : m_backend(&backend) {
+    becomeLive();
+}
+
+Director::Director(std::unique_ptr<Backend> backend)
+    : m_ownedBackend(orNullBackend(std::move(backend))), m_backend(m_ownedBackend.get()) {
+    becomeLive();
+}
+
+void Director::becomeLive() {
     if (s_instance != nullptr) {
         Log::write(kTag, "a second director replaces the live one");
     }
@@ -43,16 +60,6 @@ Director::Director(Backend& backend) : m_backend(&backend) {
     m_overlayRoot->enterTree();
     m_overlayRoot->finishEnterTransition();
     updateSceneGraphRoots();
-}
-
-Director::Director(std::unique_ptr<Backend> backend)
-    : Director(backend ? *backend : *std::make_unique<NullBackend>().release()) {
-    if (backend) {
-        m_ownedBackend = std::move(backend);
-    } else {
-        Log::write(kTag, "no backend given: nothing will be drawn");
-        m_ownedBackend.reset(m_backend);
-    }
 }
 
 Director::~Director() {

@@ -2,11 +2,13 @@
 
 #include "EngineTestFixture.hpp"
 #include "engine/Action.hpp"
+#include "engine/Backend.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/MoveBy.hpp"
 #include "engine/Node.hpp"
+#include "engine/NullBackend.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TransitionFade.hpp"
@@ -309,4 +311,18 @@ TEST(Director, DestroyingTheDirectorExitsItsScenes) {
     }
     EXPECT_EQ(log, (std::vector<std::string>{"exit a", "destroyed a"}));
     EXPECT_EQ(Director::getInstance(), nullptr);
+}
+
+TEST(Director, WithoutABackendItOwnsANullOneAndStillRunsFrames) {
+    std::vector<std::string> log;
+    {
+        Director director(std::unique_ptr<engine::Backend>{});
+        auto* fallback = dynamic_cast<engine::NullBackend*>(&director.getBackend());
+        ASSERT_NE(fallback, nullptr);
+        director.runWithScene(probeScene(log, "a"));
+        director.mainLoop(1.0f / 60.0f);
+        EXPECT_EQ(fallback->getRenderCalls(), 1);
+        EXPECT_EQ(Director::getInstance(), &director);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "finished a", "exit a", "destroyed a"}));
 }

@@ -119,6 +119,8 @@ public:
     [[nodiscard]] PlatformServices* getPlatformServices() const;
 
 private:
+    /// Makes this the live director, with a running overlay root.
+    void becomeLive();
     void applyPendingScene();
     void startTransition(std::unique_ptr<TransitionFade> transition);
     void advanceTransition(double dt);
@@ -128,6 +130,7 @@ private:
     void purgeRetiredNodes();
     void updateSceneGraphRoots();
 
+    // Declared first: m_backend may point into it.
     std::unique_ptr<Backend> m_ownedBackend;
     Backend* m_backend;
     // Services outlive the scenes: declared first, destroyed last.
