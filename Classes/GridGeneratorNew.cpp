@@ -12,16 +12,6 @@ bool isInsidePuzzle(int x, int y, int rows, int cols) {
     return x >= 0 && x < rows && y >= 0 && y < cols;
 }
 
-// The grid must hold every cell the puzzle addresses.
-bool gridCoversPuzzle(const LetterGrid& letterGrid, int rows, int cols) {
-    if (rows < 1 || cols < 1 || letterGrid.size() < static_cast<std::size_t>(rows)) {
-        return false;
-    }
-    return std::all_of(letterGrid.begin(), letterGrid.begin() + rows, [cols](const std::vector<std::string>& column) {
-        return column.size() >= static_cast<std::size_t>(cols);
-    });
-}
-
 std::string& cellAt(LetterGrid& letterGrid, int x, int y) {
     return letterGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
@@ -72,7 +62,8 @@ void GridGeneratorNew::populate(LetterGrid& letterGrid, const WordsByLength& wor
                                 std::vector<WordObject>& placedWords, int minWordLength, int maxWordLength, int rows,
                                 int cols) {
     placedWords.clear();
-    if (!gridCoversPuzzle(letterGrid, rows, cols)) {
+    // The grid must hold every cell the puzzle addresses.
+    if (!letterGridCovers(letterGrid, rows, cols)) {
         engine::Log::write("GRID", "letter grid smaller than the puzzle " + std::to_string(rows) + " x " +
                                        std::to_string(cols) + ": nothing generated");
         return;

@@ -1,5 +1,6 @@
 #include "LetterGrid.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 LetterGrid makeEmptyLetterGrid(int gridRow) {
@@ -9,4 +10,13 @@ LetterGrid makeEmptyLetterGrid(int gridRow) {
     const auto side = static_cast<std::size_t>(gridRow);
     // Parentheses make it plainly the count-and-value constructor, not a list of two elements.
     return LetterGrid(side, std::vector<std::string>(side)); // NOLINT(modernize-return-braced-init-list)
+}
+
+bool letterGridCovers(const LetterGrid& letterGrid, int columns, int rows) {
+    if (columns < 1 || rows < 1 || letterGrid.size() < static_cast<std::size_t>(columns)) {
+        return false;
+    }
+    return std::all_of(
+        letterGrid.begin(), letterGrid.begin() + columns,
+        [rows](const std::vector<std::string>& column) { return column.size() >= static_cast<std::size_t>(rows); });
 }

@@ -81,18 +81,6 @@ std::optional<WordObject> wordObjectFrom(const rapidjson::Value& element) {
     return wordObject;
 }
 
-bool gridHoldsPuzzle(const LetterGrid& letterGrid, std::size_t side) {
-    if (letterGrid.size() < side) {
-        return false;
-    }
-    for (std::size_t x = 0; x < side; ++x) {
-        if (letterGrid[x].size() < side) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Every column an array of `side` one-letter strings, and exactly `side` columns.
 bool gridTextFits(const rapidjson::Value& columns, rapidjson::SizeType side) {
     if (!columns.IsArray() || columns.Size() != side) {
@@ -208,13 +196,10 @@ std::vector<WordObject> PuzzleRecord::parseWordVector(std::string_view jsonText)
 }
 
 bool PuzzleRecord::parseGrid(std::string_view jsonText, int cellsPerSide, LetterGrid& letterGrid) {
-    if (cellsPerSide < 1 || jsonText.empty()) {
+    if (jsonText.empty() || !letterGridCovers(letterGrid, cellsPerSide, cellsPerSide)) {
         return false;
     }
     const auto side = static_cast<std::size_t>(cellsPerSide);
-    if (!gridHoldsPuzzle(letterGrid, side)) {
-        return false;
-    }
     rapidjson::Document document;
     document.Parse<kParseFlags>(jsonText.data(), jsonText.size());
     if (document.HasParseError() || !gridTextFits(document, static_cast<rapidjson::SizeType>(side))) {

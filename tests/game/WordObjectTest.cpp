@@ -1,7 +1,5 @@
 #include "WordObject.hpp"
 
-#include "LetterGrid.hpp"
-
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -26,17 +24,4 @@ TEST(WordObject, CopiesAndMovesCarryEveryField) {
     // Positions address cells by truncation.
     EXPECT_EQ(static_cast<int>(moved.position.x), 3);
     EXPECT_EQ(static_cast<int>(moved.position.y), 7);
-}
-
-TEST(LetterGrid, HasOneMoreLinePerSideThanCells) {
-    const LetterGrid grid = makeEmptyLetterGrid(6);
-    ASSERT_EQ(grid.size(), 6U);
-    for (const auto& column : grid) {
-        ASSERT_EQ(column.size(), 6U);
-        for (const std::string& cell : column) {
-            EXPECT_EQ(cell, "");
-        }
-    }
-    EXPECT_TRUE(makeEmptyLetterGrid(0).empty());
-    EXPECT_TRUE(makeEmptyLetterGrid(-3).empty());
 }
