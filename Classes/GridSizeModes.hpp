@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsKeys.hpp"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -24,9 +26,9 @@ public:
     static constexpr int kLargestCellsPerSide = 12;
     static constexpr int kCount = kLargestCellsPerSide - kSmallestCellsPerSide + 1;
     /// The "gridsize" a reader falls back to when none was stored (a 10 x 10 grid).
-    static constexpr int kDefaultGridRow = 11;
+    static constexpr int kDefaultGridRow = SettingsKeys::kDefaultGridSize;
     /// The mode a reader falls back to when none was stored.
-    static constexpr std::string_view kDefaultMode = "Grid-5";
+    static constexpr std::string_view kDefaultMode = SettingsKeys::kDefaultLevelMode;
 
     /// All eight modes, "Grid-5" first.
     [[nodiscard]] static const std::array<GridSizeMode, kCount>& all();
