@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDefaultFontSize = 12.0f;
-
 bool isFontFile(const std::string& font) {
     constexpr const char* kSuffix = ".ttf";
     return font.size() > 4 && font.compare(font.size() - 4, 4, kSuffix) == 0;
@@ -45,7 +43,6 @@ std::unique_ptr<Label> Label::createWithTTF(const std::string& text, const std::
 
 Label::Label() {
     setAnchorPoint({0.5f, 0.5f});
-    m_style.fontSize = kDefaultFontSize;
 }
 
 const char* Label::getTypeName() const {
