@@ -24,7 +24,7 @@ protected:
     void update(float t) override;
 
 private:
-    float m_target;
+    float m_angle;
     float m_start = 0.0f;
     float m_delta = 0.0f;
 };
