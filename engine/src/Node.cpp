@@ -40,6 +40,16 @@ void sineCosine(float degrees, float& sine, float& cosine) {
     cosine = static_cast<float>(std::cos(radians));
 }
 
+// Children may be added or removed by what is called on each of them, so walk a copy.
+std::vector<Node*> childList(const std::vector<std::unique_ptr<Node>>& children) {
+    std::vector<Node*> list;
+    list.reserve(children.size());
+    for (const auto& child : children) {
+        list.push_back(child.get());
+    }
+    return list;
+}
+
 } // namespace
 
 std::unique_ptr<Node> Node::create() {
@@ -188,12 +198,7 @@ void Node::removeChildByName(const std::string& name) {
 }
 
 void Node::removeAllChildren() {
-    std::vector<Node*> children;
-    children.reserve(m_children.size());
-    for (const auto& child : m_children) {
-        children.push_back(child.get());
-    }
-    for (Node* child : children) {
+    for (Node* child : childList(m_children)) {
         removeChild(child);
     }
 }
@@ -471,18 +476,6 @@ bool Node::isRunning() const {
 void Node::onEnter() {}
 void Node::onEnterTransitionDidFinish() {}
 void Node::onExit() {}
-
-namespace {
-// Children may be added or removed by the hooks below, so walk a copy.
-std::vector<Node*> childList(const std::vector<std::unique_ptr<Node>>& children) {
-    std::vector<Node*> list;
-    list.reserve(children.size());
-    for (const auto& child : children) {
-        list.push_back(child.get());
-    }
-    return list;
-}
-} // namespace
 
 void Node::enterTree() {
     if (m_running) {
