@@ -16,7 +16,14 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-// The shortest text that reads back as the same float, so 0.1f dumps as 0.1.
+// The shortest text that reads back as the same value, so 0.1f dumps as 0.1.
+template <typename Number>
+void writeShortest(Writer& writer, Number value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    writer.RawValue(text, static_cast<rapidjson::SizeType>(result.ptr - text), rapidjson::kNumberType);
+}
+
 void writeFloat(Writer& writer, float value) {
     if (!std::isfinite(value)) {
         writer.Null();
@@ -25,9 +32,7 @@ void writeFloat(Writer& writer, float value) {
     if (value == 0.0f) {
         value = 0.0f; // no "-0"
     }
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    writer.RawValue(text, static_cast<rapidjson::SizeType>(result.ptr - text), rapidjson::kNumberType);
+    writeShortest(writer, value);
 }
 
 void writeString(Writer& writer, const std::string& text) {
@@ -117,10 +122,7 @@ std::string SceneDump::toJson(const Director& director) {
     writer.StartObject();
     writer.Key("time");
     // Microseconds are plenty, and spare readers the float noise of summed frame deltas.
-    const double time = std::round(director.getTotalTime() * 1e6) / 1e6;
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, time);
-    writer.RawValue(text, static_cast<rapidjson::SizeType>(result.ptr - text), rapidjson::kNumberType);
+    writeShortest(writer, std::round(director.getTotalTime() * 1e6) / 1e6);
     writer.Key("scene");
     if (const Scene* scene = director.getRunningScene()) {
         writeNode(writer, *scene);
