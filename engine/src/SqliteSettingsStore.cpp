@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "SETTINGS";
+// The kind of write failure when there is no database to write to; SQLite's codes are positive.
+constexpr int kNotOpen = -1;
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeBool = "bool";
 constexpr const char* kTypeString = "string";
@@ -244,6 +246,11 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadRows() {
     if (isNotADatabase(result)) {
         return OpenResult::NotADatabase;
     }
+    if (!m_options.readOnly && (result & 0xff) == SQLITE_ERROR) {
+        // Another program's table of that name (the create step left it as it was): our rows
+        // cannot live in it, so the file is treated as not ours.
+        return OpenResult::NotADatabase;
+    }
     if (result != SQLITE_DONE) {
         // Locked by another process, or a read-only store without the table: go on with what
         // was read; writes will report their own failures.
@@ -271,6 +278,13 @@ void SqliteSettingsStore::moveAsideCorruptFile() {
                          ", starting a fresh store");
 }
 
+void SqliteSettingsStore::reportWriteFailure(int kind, const std::string& message) {
+    // A read-only or locked store fails every write the same way: one line says so.
+    if (m_reportedWriteFailures.insert(kind).second) {
+        Log::write(kTag, message + " (further writes failing so are not logged)");
+    }
+}
+
 void SqliteSettingsStore::closeDatabase() {
     m_upsert.reset();
     m_database.reset();
@@ -278,7 +292,7 @@ void SqliteSettingsStore::closeDatabase() {
 
 void SqliteSettingsStore::writeRow(const std::string& key, const char* type, const MemorySettingsStore::Value& value) {
     if (!m_upsert) {
-        Log::write(kTag, "'" + key + "' kept in memory only: the store is not open");
+        reportWriteFailure(kNotOpen, "'" + key + "' kept in memory only: the store is not open");
         return;
     }
     const auto* text = std::get_if<std::string>(&value);
@@ -299,7 +313,7 @@ void SqliteSettingsStore::writeRow(const std::string& key, const char* type, con
     }
     const int result = sqlite3_step(statement);
     if (result != SQLITE_DONE) {
-        Log::write(kTag, "cannot store '" + key + "': " + sqlite3_errmsg(m_database.get()));
+        reportWriteFailure(result, "cannot store '" + key + "': " + sqlite3_errmsg(m_database.get()));
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

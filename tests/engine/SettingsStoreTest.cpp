@@ -328,6 +328,40 @@ TEST_F(SqliteSettingsStoreTest, ReadOnlyStoreServesWritesForThisRunOnly) {
     expectSampleValues(engine::SqliteSettingsStore(storePath()));
 }
 
+TEST_F(SqliteSettingsStoreTest, EachKindOfFailedWriteIsLoggedOnce) {
+    writeSampleValues();
+    const LogLines log;
+    engine::SqliteSettingsStore store(storePath(), {true, 300});
+    for (int i = 0; i < 5; ++i) {
+        store.setIntegerForKey("key-" + std::to_string(i), i);
+    }
+    EXPECT_EQ(store.getIntegerForKey("key-3", 0), 3);
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_NE(log.lines()[0].find("cannot store 'key-0'"), std::string::npos) << log.lines()[0];
+}
+
+TEST_F(SqliteSettingsStoreTest, AnotherProgramsSettingsTableIsMovedAsideWithItsRows) {
+    {
+        const RawConnection other(storePath());
+        ASSERT_EQ(other.exec("CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT);"
+                             "INSERT INTO settings (name) VALUES ('theirs')"),
+                  SQLITE_OK);
+    }
+    const LogLines log;
+    {
+        engine::SqliteSettingsStore store(storePath());
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.allEntries().empty());
+        store.setIntegerForKey("total-coins", 100);
+    }
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_NE(log.lines()[0].find("moved aside"), std::string::npos) << log.lines()[0];
+    const std::vector<std::filesystem::path> copies = corruptCopies(storePath());
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(RawConnection(copies[0]).single("SELECT name FROM settings"), "theirs");
+    EXPECT_EQ(engine::SqliteSettingsStore(storePath()).getIntegerForKey("total-coins", 0), 100);
+}
+
 TEST_F(SqliteSettingsStoreTest, LockedStoreLogsFailedWritesAndKeepsServingThem) {
     writeSampleValues();
     engine::SqliteSettingsStore store(storePath(), {false, 0});

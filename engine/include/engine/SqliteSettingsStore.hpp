@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ namespace engine {
 /// every read; a write updates the mirror first, so a write that fails (locked or read-only
 /// file) is logged and its value is still served for the rest of the run.
 ///
-/// Opening never fails: a file that is not a database (garbage, truncated, a directory at the
-/// path) is moved aside to "<file>.corrupt-<UTC timestamp>" with one log line and a fresh store
-/// is started; a file that cannot be opened at all leaves a store that lives in memory only.
+/// Opening never fails: a file that is not a settings database (garbage, truncated, a directory
+/// at the path, another program's database with a "settings" table of its own) is moved aside to
+/// "<file>.corrupt-<UTC timestamp>" with one log line and a fresh store is started; a file that
+/// cannot be opened at all leaves a store that lives in memory only. Each kind of failed write
+/// is logged once per store, not once per write.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     struct Options {
@@ -70,12 +73,14 @@ private:
     void moveAsideCorruptFile();
     void closeDatabase();
     void writeRow(const std::string& key, const char* type, const MemorySettingsStore::Value& value);
+    void reportWriteFailure(int kind, const std::string& message);
 
     std::filesystem::path m_path;
     Options m_options;
     MemorySettingsStore m_mirror;
     Database m_database;
     Statement m_upsert;
+    std::set<int> m_reportedWriteFailures;
 };
 
 } // namespace engine
