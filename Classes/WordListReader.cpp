@@ -31,6 +31,13 @@ void fileWord(const rapidjson::Value& element, WordTable& table) {
 
 void WordListReader::readFromJson(const engine::AssetFiles& files, const std::string& fileName,
                                   const std::string& category, WordTable& table) {
+    if (!files.isFileExist(fileName)) {
+        // Said as it is: an empty text would be reported as JSON that does not parse.
+        table.minWordLength = WordTable::kNoMinWordLength;
+        table.maxWordLength = WordTable::kNoMaxWordLength;
+        engine::Log::write("WORDS", "no word list at " + fileName);
+        return;
+    }
     readFromJsonText(files.getStringFromFile(fileName), category, table);
 }
 
