@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -33,7 +34,8 @@ void closeIfOpen(int& fd) {
 } // namespace
 
 std::unique_ptr<DriverProcess> DriverProcess::start(const std::vector<std::string>& arguments,
-                                                    const std::filesystem::path& errorFile) {
+                                                    const std::filesystem::path& errorFile,
+                                                    const std::vector<std::string>& launcher) {
     int input[2];
     int output[2];
     if (!makeSocketPair(input)) {
@@ -52,7 +54,8 @@ std::unique_ptr<DriverProcess> DriverProcess::start(const std::vector<std::strin
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> words{VT_APP_PATH};
+    std::vector<std::string> words = launcher;
+    words.push_back(VT_APP_PATH);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
@@ -61,12 +64,12 @@ std::unique_ptr<DriverProcess> DriverProcess::start(const std::vector<std::strin
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, VT_APP_PATH, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(input[1]);
     close(output[1]);
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << VT_APP_PATH << ": " << std::strerror(spawned);
+        ADD_FAILURE() << "cannot start " << words.front() << ": " << std::strerror(spawned);
         close(input[0]);
         close(output[0]);
         return nullptr;
@@ -103,7 +106,7 @@ void DriverProcess::closeInput() {
     closeIfOpen(m_input);
 }
 
-std::optional<std::string> DriverProcess::readLine() {
+std::optional<std::string> DriverProcess::readLine(std::chrono::milliseconds timeout) {
     while (true) {
         const std::size_t end = m_buffer.find('\n');
         if (end != std::string::npos) {
@@ -112,6 +115,14 @@ std::optional<std::string> DriverProcess::readLine() {
             return line;
         }
         if (m_outputEnded) {
+            return std::nullopt;
+        }
+        pollfd watch{m_output, POLLIN, 0};
+        const int ready = poll(&watch, 1, static_cast<int>(timeout.count()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
             return std::nullopt;
         }
         char chunk[65536];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,9 +23,12 @@ public:
         int signal = 0;
     };
 
-    /// Starts VT_APP_PATH with `arguments`; nullptr (with a test failure) when it cannot start.
+    /// Starts VT_APP_PATH with `arguments`, under `launcher` when given (a program and its
+    /// arguments that run the rest of the command line); nullptr (with a test failure) when it
+    /// cannot start.
     [[nodiscard]] static std::unique_ptr<DriverProcess> start(const std::vector<std::string>& arguments,
-                                                              const std::filesystem::path& errorFile);
+                                                              const std::filesystem::path& errorFile,
+                                                              const std::vector<std::string>& launcher = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
@@ -33,9 +37,10 @@ public:
     bool send(std::string_view text);
     /// Closes the child's input, so its script ends.
     void closeInput();
-    /// The next line the child printed, without its line break; none at the end of its output.
-    /// A last line without a line break is not returned (it was cut off).
-    [[nodiscard]] std::optional<std::string> readLine();
+    /// The next line the child printed, without its line break; none at the end of its output
+    /// or when nothing comes within `timeout` (a stuck game fails its test instead of hanging
+    /// it). A last line without a line break is not returned: it was cut off.
+    [[nodiscard]] std::optional<std::string> readLine(std::chrono::milliseconds timeout = std::chrono::seconds(120));
     /// Ends the child at once with SIGKILL.
     void kill();
     /// Waits for the child to end and says how; each call after the first returns the same.

@@ -1,0 +1,343 @@
+// Starts the real game on bad input of each kind (settings stores that are garbage, read-only
+// or another program's, a word list that is missing or not JSON, a missing picture or sound)
+// and plays it from the title through a category and a grid size to the game screen, finding
+// a word where the word list allows and leaving with the back key. Each case must play through
+// with exactly one log line more than a run on good input, naming the problem.
+#include "DriverProcess.hpp"
+#include "SceneDump.hpp"
+#include "ScopedTempDirectory.hpp"
+#include "StoreSnapshot.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sqlite3.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWordList = "content/veka_tolmik_eng.json";
+constexpr int kCoins = 250;
+
+// Where one run of the game reads from, set up by each case.
+struct RunInput {
+    fs::path store;
+    fs::path assets = VT_RESOURCES_DIR;
+    /// A command the game is started under (dropping root for the read-only case).
+    std::vector<std::string> launcher;
+    /// Without --headless the game has its real audio engine (over SDL's dummy device), which
+    /// is what notices a missing sound.
+    bool headless = true;
+};
+
+struct BadInput {
+    const char* name;
+    /// Prepares the store and assets of `setup` inside `folder`.
+    std::function<void(RunInput& setup, const fs::path& folder)> prepare;
+    /// A piece of the one extra log line the problem gives.
+    const char* logLine;
+    /// Whether the game screen has words to find (not without a word list: then the puzzle is
+    /// complete at once and the result screen follows).
+    bool hasWords = true;
+    /// The coin balance the game screen must show.
+    int coins = kCoins;
+};
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The lines of `lines` beyond those of `baseline`, each baseline line taking away one match.
+std::vector<std::string> extraLines(std::vector<std::string> lines, const std::vector<std::string>& baseline) {
+    for (const std::string& known : baseline) {
+        const auto found = std::find(lines.begin(), lines.end(), known);
+        if (found != lines.end()) {
+            lines.erase(found);
+        }
+    }
+    return lines;
+}
+
+void goodStore(RunInput& setup, const fs::path& folder) {
+    setup.store = folder / "settings.sqlite";
+    writeStoreFile(setup.store, {{"total-coins", kCoins}});
+}
+
+// A copy of the packaged assets to damage.
+fs::path copyAssets(RunInput& setup, const fs::path& folder) {
+    const fs::path copy = folder / "Resources";
+    fs::copy(VT_RESOURCES_DIR, copy, fs::copy_options::recursive);
+    setup.assets = copy;
+    return copy;
+}
+
+void execSql(const fs::path& file, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(raw, &sqlite3_close);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, &error), SQLITE_OK) << (error != nullptr ? error : "");
+    sqlite3_free(error);
+}
+
+const BadInput kBadInputs[] = {
+    {"GarbageStore",
+     [](RunInput& setup, const fs::path& folder) {
+         setup.store = folder / "settings.sqlite";
+         std::mt19937 random(7);
+         std::string bytes(4096, '\0');
+         for (char& byte : bytes) {
+             byte = static_cast<char>(random());
+         }
+         writeFile(setup.store, bytes);
+     },
+     "is not a settings database", true, 100},
+    {"ReadOnlyStore",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         fs::permissions(setup.store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         if (geteuid() == 0) {
+             // Root writes through any permission: run the game as nobody, in a folder it may use.
+             fs::permissions(folder, fs::perms::all);
+             setup.launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+         }
+     },
+     "cannot store"},
+    {"AnotherProgramsDatabase",
+     [](RunInput& setup, const fs::path& folder) {
+         setup.store = folder / "settings.sqlite";
+         execSql(setup.store, "CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT, data BLOB);"
+                              "INSERT INTO settings (name, data) VALUES ('volume', x'0102'), ('theme', 'dark');"
+                              "CREATE TABLE scores (player TEXT, points INTEGER);");
+     },
+     "moved aside", true, 100},
+    {"AnotherProgramsKeys",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         // Keys of the game under other types, keys of its own, and a type the game never writes.
+         execSql(setup.store, "INSERT OR REPLACE INTO settings VALUES ('volume', 'real', 0.8), "
+                              "('player', 'string', 'Ann'), ('level-number', 'string', 'three'), "
+                              "('gridsize', 'bool', 1), ('level-mode', 'int', 7), ('sounds-enabled', 'int', 5), "
+                              "('Level-1-Grid-5-grid', 'int', 3), ('Level-1-Grid-5-grid_size', 'string', '6');");
+     },
+     "unknown type"},
+    {"MissingWordList",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         fs::remove(copyAssets(setup, folder) / kWordList);
+     },
+     "no word list at content/veka_tolmik_eng.json", false},
+    {"WordListNotJson",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         writeFile(copyAssets(setup, folder) / kWordList, "ANIMALS: CAT, DOG {\x01\xff");
+     },
+     "word list does not parse", false},
+    {"MissingPicture",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         fs::remove(copyAssets(setup, folder) / "background_main_page.png");
+     },
+     "background_main_page.png"},
+    {"MissingSound",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         fs::remove(copyAssets(setup, folder) / "click.mp3");
+         setup.headless = false;
+     },
+     "click.mp3"},
+};
+
+// One run of the game from the title to the game screen and back to the grid sizes, aimed at
+// what the dump shows; every step that fails records why.
+class PlayThrough {
+public:
+    PlayThrough(const RunInput& setup, const fs::path& errorFile) : m_errorFile(errorFile) {
+        std::vector<std::string> arguments = {
+            "--settings", setup.store.string(), "--assets", setup.assets.string(), "--seed", "11", "--script", "-"};
+        if (setup.headless) {
+            arguments.push_back("--headless");
+        }
+        m_game = DriverProcess::start(arguments, errorFile, setup.launcher);
+    }
+
+    /// Plays up to a tap on the 5 x 5 grid; returns what shows a second later, or none (with a
+    /// test failure).
+    std::optional<SceneDump> playToGrid() {
+        if (!m_game) {
+            return std::nullopt;
+        }
+        // No interstitial over the screens: this run is about the input, not the ads.
+        send("ads launch never\nads ingame never\nwait 2.2");
+        if (!tapIn("SplashScene", [](const DumpNode& node) { return node.image == "play_button_new_1.png"; })) {
+            return std::nullopt;
+        }
+        send("wait 0.8");
+        if (!tapIn("HomeSceneNew", [](const DumpNode& node) { return node.hasTitle("Animals"); })) {
+            return std::nullopt;
+        }
+        send("wait 0.8");
+        if (!tapIn("LevelSelector", [](const DumpNode& node) { return node.hasTitle("Grid 5"); })) {
+            return std::nullopt;
+        }
+        send("wait 1");
+        return dump();
+    }
+
+    void send(const std::string& lines) { EXPECT_TRUE(m_game->send(lines + "\n")) << errors(); }
+
+    std::optional<SceneDump> dump() {
+        send("dump");
+        const std::optional<std::string> line = m_game->readLine();
+        std::optional<SceneDump> parsed = line ? parseSceneDump(*line) : std::nullopt;
+        EXPECT_TRUE(parsed.has_value()) << "no dump; the game's errors:\n" << errors();
+        return parsed;
+    }
+
+    /// The dump, when `expected` is the running screen.
+    std::optional<SceneDump> screen(const std::string& expected) {
+        std::optional<SceneDump> now = dump();
+        if (now && now->screen() != expected) {
+            ADD_FAILURE() << "on " << now->screen() << " instead of " << expected;
+            return std::nullopt;
+        }
+        return now;
+    }
+
+    std::optional<StoreSnapshot> settings() {
+        send("settings");
+        const std::optional<std::string> line = m_game->readLine();
+        return line ? parseSettingsJson(*line) : std::nullopt;
+    }
+
+    /// Ends the script and returns how the game ended.
+    DriverProcess::Exit finish() {
+        send("quit");
+        m_game->closeInput();
+        while (m_game->readLine()) {
+        }
+        return m_game->wait();
+    }
+
+    [[nodiscard]] std::string errors() const { return readFile(m_errorFile); }
+
+private:
+    bool tapIn(const std::string& expected, const std::function<bool(const DumpNode&)>& matches) {
+        const std::optional<SceneDump> now = screen(expected);
+        if (!now) {
+            return false;
+        }
+        const DumpNode* target = now->find(matches);
+        if (target == nullptr) {
+            ADD_FAILURE() << "nothing to tap on " << expected;
+            return false;
+        }
+        send("tap " + target->centreText());
+        return true;
+    }
+
+    fs::path m_errorFile;
+    std::unique_ptr<DriverProcess> m_game;
+};
+
+// What a run on good input logs, per audio mode: the lines every run has.
+const std::vector<std::string>& baselineLog(bool headless) {
+    static std::map<bool, std::vector<std::string>> baselines;
+    const auto known = baselines.find(headless);
+    if (known != baselines.end()) {
+        return known->second;
+    }
+    const ScopedTempDirectory folder;
+    RunInput setup;
+    goodStore(setup, folder.path());
+    setup.headless = headless;
+    PlayThrough run(setup, folder.path() / "stderr.txt");
+    const std::optional<SceneDump> game = run.playToGrid();
+    EXPECT_TRUE(game && game->screen() == "GameSceneNew");
+    run.send("key back");
+    EXPECT_EQ(run.finish().status, 0);
+    return baselines[headless] = linesOf(run.errors());
+}
+
+// Checks the game screen's coins and grid, finds its first word and leaves with the back key.
+void playOneWord(PlayThrough& run, const SceneDump& game, int coins) {
+    EXPECT_TRUE(game.find([coins](const DumpNode& node) { return node.text == std::to_string(coins); }))
+        << "the game screen does not show " << coins << " coins";
+    const std::optional<Board> board = boardOf(game);
+    ASSERT_TRUE(board.has_value()) << "no grid of letters on the game screen";
+    EXPECT_EQ(board->size, 5);
+    ASSERT_FALSE(board->words.empty());
+    const std::string word = board->words.front();
+    const std::optional<std::string> drag = board->dragFor(word);
+    ASSERT_TRUE(drag.has_value()) << word << " is not on the board";
+    run.send("drag " + *drag);
+    const std::optional<SceneDump> after = run.screen("GameSceneNew");
+    ASSERT_TRUE(after.has_value());
+    const std::optional<Board> left = boardOf(*after);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(std::count(left->words.begin(), left->words.end(), word), 0) << word << " was not taken";
+    run.send("key back");
+    EXPECT_TRUE(run.screen("LevelSelector").has_value());
+}
+
+class BadInputTest : public ::testing::TestWithParam<BadInput> {
+protected:
+    ScopedTempDirectory folder;
+};
+
+TEST_P(BadInputTest, GamePlaysWithOneLogLine) {
+    const BadInput& bad = GetParam();
+    const std::vector<std::string>& baseline = baselineLog(true);
+    RunInput setup;
+    bad.prepare(setup, folder.path());
+    const std::vector<std::string>& expectedLog = setup.headless ? baseline : baselineLog(false);
+    PlayThrough run(setup, folder.path() / "stderr.txt");
+
+    const std::optional<SceneDump> shown = run.playToGrid();
+    ASSERT_TRUE(shown.has_value());
+    if (bad.hasWords) {
+        ASSERT_EQ(shown->screen(), "GameSceneNew");
+        playOneWord(run, *shown, bad.coins);
+    } else {
+        // A puzzle without words is complete as soon as it is set up.
+        EXPECT_EQ(shown->screen(), "ResultScreen");
+    }
+    const DriverProcess::Exit exit = run.finish();
+    EXPECT_EQ(exit.status, 0) << run.errors();
+
+    const std::vector<std::string> extra = extraLines(linesOf(run.errors()), expectedLog);
+    ASSERT_EQ(extra.size(), 1U) << "the game's log:\n" << run.errors();
+    EXPECT_NE(extra.front().find(bad.logLine), std::string::npos) << extra.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInputs, BadInputTest, ::testing::ValuesIn(kBadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& param) { return param.param.name; });
+
+} // namespace
