@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -14,7 +13,7 @@ namespace engine {
 /// another.
 class MemorySettingsStore final : public SettingsStore {
 public:
-    using Value = std::variant<int, bool, std::string>;
+    using Value = SettingsValue;
 
     [[nodiscard]] int getIntegerForKey(const std::string& key, int defaultValue) const override;
     [[nodiscard]] bool getBoolForKey(const std::string& key, bool defaultValue) const override;

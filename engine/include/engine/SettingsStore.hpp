@@ -6,10 +6,13 @@
 
 namespace engine {
 
+/// A stored value with its type.
+using SettingsValue = std::variant<int, bool, std::string>;
+
 /// One stored value with its type, as the store holds it.
 struct SettingsEntry {
     std::string key;
-    std::variant<int, bool, std::string> value;
+    SettingsValue value;
 };
 
 /// The persistent key-value store of int, bool and string values. Every read passes a default,
