@@ -49,17 +49,13 @@ void RewardedVideoStandIn::show(const std::string& zoneName) {
     engine::Node* root = overlayRoot();
     const RewardedVideoInfo info = infoFor(zoneName);
     if (zoneName != kZone || !m_available || root == nullptr) {
-        if (m_listener != nullptr) {
-            m_listener->onAdColonyChange(info, false);
-        }
+        reportUnavailable(info);
         return;
     }
     auto card = RewardedVideoCard::create(kVideoSeconds, [this](bool watched) { finishVideo(watched); });
     if (!card) {
         engine::Log::write(kLogTag, "cannot make the video card");
-        if (m_listener != nullptr) {
-            m_listener->onAdColonyChange(info, false);
-        }
+        reportUnavailable(info);
         return;
     }
     card->setName(kCardName);
@@ -130,6 +126,12 @@ void RewardedVideoStandIn::finishVideo(bool watched) {
     m_listener->onAdColonyFinished(info);
     // The service loads the next video at once and reports the zone's state again.
     m_listener->onAdColonyChange(info, m_available);
+}
+
+void RewardedVideoStandIn::reportUnavailable(const RewardedVideoInfo& info) {
+    if (m_listener != nullptr) {
+        m_listener->onAdColonyChange(info, false);
+    }
 }
 
 RewardedVideoInfo RewardedVideoStandIn::infoFor(const std::string& zoneName) const {

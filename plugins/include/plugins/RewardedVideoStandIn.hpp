@@ -60,6 +60,8 @@ public:
 
 private:
     void finishVideo(bool watched);
+    /// Tells the listener a show could not start: the zone is unavailable.
+    void reportUnavailable(const RewardedVideoInfo& info);
     [[nodiscard]] RewardedVideoInfo infoFor(const std::string& zoneName) const;
 
     RewardedVideoListener* m_listener = nullptr;
