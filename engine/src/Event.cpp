@@ -1,7 +1,5 @@
 #include "engine/Event.hpp"
 
-#include <utility>
-
 namespace engine {
 
 Event::Event(Type type) : m_type(type) {}
@@ -20,22 +18,6 @@ Node* Event::getCurrentTarget() const {
 }
 void Event::setCurrentTarget(Node* target) {
     m_currentTarget = target;
-}
-
-EventTouch::EventTouch() : Event(Type::Touch) {}
-
-EventKeyboard::EventKeyboard(KeyCode keyCode, bool pressed)
-    : Event(Type::Keyboard), m_keyCode(keyCode), m_pressed(pressed) {}
-KeyCode EventKeyboard::getKeyCode() const {
-    return m_keyCode;
-}
-bool EventKeyboard::isPressed() const {
-    return m_pressed;
-}
-
-EventCustom::EventCustom(std::string eventName) : Event(Type::Custom), m_eventName(std::move(eventName)) {}
-const std::string& EventCustom::getEventName() const {
-    return m_eventName;
 }
 
 } // namespace engine

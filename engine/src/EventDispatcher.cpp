@@ -1,10 +1,12 @@
 #include "engine/EventDispatcher.hpp"
 
-#include "engine/Event.hpp"
+#include "engine/EventCustom.hpp"
+#include "engine/EventKeyboard.hpp"
 #include "engine/EventListener.hpp"
 #include "engine/EventListenerCustom.hpp"
 #include "engine/EventListenerKeyboard.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/EventTouch.hpp"
 #include "engine/Log.hpp"
 #include "engine/Node.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "EngineTestFixture.hpp"
 #include "engine/Event.hpp"
+#include "engine/EventCustom.hpp"
 #include "engine/EventListenerCustom.hpp"
 #include "engine/EventListenerKeyboard.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
