@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 namespace engine {
 
 class Node;
@@ -35,55 +33,6 @@ public:
 private:
     Node* m_target = nullptr;
     int m_tag = InvalidTag;
-};
-
-/// An action with a known duration in seconds.
-class FiniteTimeAction : public Action {
-public:
-    explicit FiniteTimeAction(float duration);
-
-    [[nodiscard]] float getDuration() const;
-
-private:
-    float m_duration;
-};
-
-/// An action that runs over its duration at constant speed: update(t) gets the fraction
-/// 0 < t <= 1 of the duration elapsed, and exactly 1 in the frame it ends.
-class ActionInterval : public FiniteTimeAction {
-public:
-    explicit ActionInterval(float duration);
-
-    void startWithTarget(Node* target) override;
-    double step(double dt) override;
-    [[nodiscard]] bool isDone() const override;
-    /// Seconds elapsed since the start.
-    [[nodiscard]] double getElapsed() const;
-
-protected:
-    /// Sets the node to its state at fraction t of the duration.
-    virtual void update(float t) = 0;
-
-private:
-    double m_elapsed = 0.0;
-    bool m_done = false;
-};
-
-/// An action with no duration: it acts once, in the first frame it advances, and leaves the
-/// whole delta to what follows.
-class ActionInstant : public FiniteTimeAction {
-public:
-    ActionInstant();
-
-    void startWithTarget(Node* target) override;
-    double step(double dt) override;
-    [[nodiscard]] bool isDone() const override;
-
-protected:
-    virtual void execute() = 0;
-
-private:
-    bool m_done = false;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Action.hpp"
+#include "engine/ActionInstant.hpp"
 
 #include <functional>
 #include <memory>

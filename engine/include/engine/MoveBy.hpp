@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Action.hpp"
+#include "engine/ActionInterval.hpp"
 #include "engine/Vec2.hpp"
 
 #include <memory>
