@@ -182,10 +182,17 @@ public:
     PlayThrough(const RunInput& setup, const fs::path& errorFile) : m_errorFile(errorFile) {
         std::vector<std::string> arguments = {
             "--settings", setup.store.string(), "--assets", setup.assets.string(), "--seed", "11", "--script", "-"};
+        std::vector<std::string> launcher = setup.launcher;
         if (setup.headless) {
             arguments.push_back("--headless");
+        } else {
+            // A window's accelerated renderer would load a GL driver that SDL unloads at the end
+            // with memory the leak checker then blames on the game; the picture is not the
+            // point here, the sound is.
+            launcher.insert(launcher.begin(),
+                            {"/usr/bin/env", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
         }
-        m_game = DriverProcess::start(arguments, errorFile, setup.launcher);
+        m_game = DriverProcess::start(arguments, errorFile, launcher);
     }
 
     /// Plays up to a tap on the 5 x 5 grid; returns what shows a second later, or none (with a
