@@ -1,7 +1,7 @@
 #include "engine/SdlAudioEngine.hpp"
 
+#include "MixerInit.hpp"
 #include "SdlHandles.hpp"
-#include "SdlInit.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/Log.hpp"
 #include "engine/SdlPitchShift.hpp"

@@ -1,7 +1,7 @@
 #include "engine/SdlWindow.hpp"
 
 #include "SdlHandles.hpp"
-#include "SdlInit.hpp"
+#include "SubsystemInit.hpp"
 #include "engine/Log.hpp"
 
 #include <SDL_image.h>
