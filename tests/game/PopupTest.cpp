@@ -1,10 +1,10 @@
 #include "Popup.hpp"
 
 #include "GameTestFixture.hpp"
+#include "TouchCounter.hpp"
 #include "engine/Button.hpp"
 #include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
-#include "engine/Layer.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
@@ -26,24 +26,11 @@ public:
     int clicks = 0;
 };
 
-// A full-window layer beneath the popup that counts the touches it hears.
-class TouchCounter : public engine::Layer {
-public:
-    bool onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class PopupTest : public GameTestFixture {
 protected:
     PopupTest() : GameTestFixture(VT_RESOURCES_DIR) {
         scene = runEmptyScene();
-        auto counter = std::make_unique<TouchCounter>();
-        counter->init();
-        counter->setTouchEnabled(true);
-        beneath = scene->addChild(std::move(counter));
+        beneath = TouchCounter::addTo(*scene);
     }
 
     CountingPopup* openPopup() {
@@ -105,13 +92,13 @@ TEST_F(PopupTest, TouchesOutsideItsButtonsReachNothingBeneath) {
     for (const engine::Vec2 point : points) {
         tap(point);
     }
-    EXPECT_EQ(beneath->touches, 0);
+    EXPECT_EQ(beneath->getTouches(), 0);
     EXPECT_EQ(popup->clicks, 0);
 
     popup->onCloseButtonCliked(nullptr);
     runFrames(1);
     tap({240.0f, 160.0f});
-    EXPECT_EQ(beneath->touches, 1);
+    EXPECT_EQ(beneath->getTouches(), 1);
 }
 
 TEST_F(PopupTest, CloseSendsPopupCloseOnceWhileThePopupStillExistsThenRemovesIt) {

@@ -1,9 +1,9 @@
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include "EngineTestFixture.hpp"
+#include "TouchCounter.hpp"
 #include "engine/Director.hpp"
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/Scene.hpp"
 #include "plugins/RewardedVideoCard.hpp"
@@ -31,15 +31,6 @@ public:
         reports.push_back("finished " + info.zoneId);
     }
     std::vector<std::string> reports;
-};
-
-class TouchCounter : public engine::Layer {
-public:
-    bool onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
 };
 
 class RewardedVideoStandInTest : public EngineTestFixture {
@@ -101,15 +92,12 @@ TEST_F(RewardedVideoStandInTest, EndingTheVideoReportsByHowItEnded) {
 }
 
 TEST_F(RewardedVideoStandInTest, TappingSkipSkipsAndOtherTouchesReachNothingBeneath) {
-    auto counter = std::make_unique<TouchCounter>();
-    counter->init();
-    counter->setTouchEnabled(true);
-    TouchCounter* beneath = scene->addChild(std::move(counter));
+    const TouchCounter* beneath = TouchCounter::addTo(*scene);
 
     video.show("v4vc");
     tap({240.0f, 160.0f});
     EXPECT_TRUE(video.isShowing());
-    EXPECT_EQ(beneath->touches, 0);
+    EXPECT_EQ(beneath->getTouches(), 0);
 
     const engine::Rect skip = video.getCard()->getSkipBox()->getWorldBoundingBox();
     EXPECT_GE(skip.getMinX(), 150.0f);
@@ -118,7 +106,7 @@ TEST_F(RewardedVideoStandInTest, TappingSkipSkipsAndOtherTouchesReachNothingBene
     tap({skip.getMidX(), skip.getMidY()});
     EXPECT_FALSE(video.isShowing());
     EXPECT_EQ(listener.reports[1], "reward v4vc failure");
-    EXPECT_EQ(beneath->touches, 0);
+    EXPECT_EQ(beneath->getTouches(), 0);
 }
 
 TEST_F(RewardedVideoStandInTest, WhenNoVideoCanShowTheZoneIsReportedUnavailable) {
