@@ -1,6 +1,7 @@
 #include "engine/Sequence.hpp"
 
-#include <algorithm>
+#include "ActionParts.hpp"
+
 #include <utility>
 
 namespace engine {
@@ -21,16 +22,11 @@ std::unique_ptr<Sequence> Sequence::create(std::vector<std::unique_ptr<FiniteTim
 
 std::unique_ptr<Sequence> Sequence::createWithTwoActions(std::unique_ptr<FiniteTimeAction> first,
                                                          std::unique_ptr<FiniteTimeAction> second) {
-    std::vector<std::unique_ptr<FiniteTimeAction>> actions;
-    actions.push_back(std::move(first));
-    actions.push_back(std::move(second));
-    return create(std::move(actions));
+    return create(twoParts(std::move(first), std::move(second)));
 }
 
 Sequence::Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
-    : FiniteTimeAction(totalDuration(actions)), m_actions(std::move(actions)) {
-    m_actions.erase(std::remove(m_actions.begin(), m_actions.end(), nullptr), m_actions.end());
-}
+    : FiniteTimeAction(totalDuration(actions)), m_actions(withoutEmptyParts(std::move(actions))) {}
 
 void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

@@ -1,5 +1,7 @@
 #include "engine/Spawn.hpp"
 
+#include "ActionParts.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -21,16 +23,11 @@ std::unique_ptr<Spawn> Spawn::create(std::vector<std::unique_ptr<FiniteTimeActio
 
 std::unique_ptr<Spawn> Spawn::createWithTwoActions(std::unique_ptr<FiniteTimeAction> first,
                                                    std::unique_ptr<FiniteTimeAction> second) {
-    std::vector<std::unique_ptr<FiniteTimeAction>> actions;
-    actions.push_back(std::move(first));
-    actions.push_back(std::move(second));
-    return create(std::move(actions));
+    return create(twoParts(std::move(first), std::move(second)));
 }
 
 Spawn::Spawn(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
-    : FiniteTimeAction(longestDuration(actions)), m_actions(std::move(actions)) {
-    m_actions.erase(std::remove(m_actions.begin(), m_actions.end(), nullptr), m_actions.end());
-}
+    : FiniteTimeAction(longestDuration(actions)), m_actions(withoutEmptyParts(std::move(actions))) {}
 
 void Spawn::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
