@@ -126,8 +126,12 @@ std::string SceneDump::screen() const {
     return scene.children.empty() ? std::string() : scene.children.front().className;
 }
 
-std::size_t SceneDump::nodeCount() const {
-    std::size_t count = countNodes(scene);
+std::size_t SceneDump::sceneNodeCount() const {
+    return countNodes(scene);
+}
+
+std::size_t SceneDump::overlayNodeCount() const {
+    std::size_t count = 0;
     for (const DumpNode& overlay : overlays) {
         count += countNodes(overlay);
     }

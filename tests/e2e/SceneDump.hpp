@@ -36,8 +36,10 @@ struct SceneDump {
 
     /// The class of the running screen: the scene's first child ("" for none).
     [[nodiscard]] std::string screen() const;
-    /// Nodes in the scene and the overlays, counted together.
-    [[nodiscard]] std::size_t nodeCount() const;
+    /// Nodes in the running scene, hidden ones included.
+    [[nodiscard]] std::size_t sceneNodeCount() const;
+    /// Nodes in the overlays above every scene, hidden ones included.
+    [[nodiscard]] std::size_t overlayNodeCount() const;
     /// Every visible node of the scene (or of the overlays) that matches, depth first in
     /// drawing order; a hidden node hides its children too.
     [[nodiscard]] std::vector<const DumpNode*> findAll(const std::function<bool(const DumpNode&)>& matches,
