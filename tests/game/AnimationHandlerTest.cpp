@@ -73,8 +73,10 @@ TEST(AnimationHandler, DirectionTableHoldsSinglePrecisionRadiansAndTheirUnitVect
         const float radians = static_cast<float>(c.degrees * 3.14159265358979323846 / 180.0);
         EXPECT_EQ(handler.getDirectionAngles()[index], radians);
         const engine::Vec2 unit = handler.getDirectionVectors()[index];
-        EXPECT_EQ(unit.x, std::cos(radians));
-        EXPECT_EQ(unit.y, std::sin(radians));
+        // Within a few units in the last place: an optimising build may fold the test's own
+        // sine at compile time, rounded differently from the library's at run time.
+        EXPECT_FLOAT_EQ(unit.x, std::cos(radians));
+        EXPECT_FLOAT_EQ(unit.y, std::sin(radians));
         EXPECT_NEAR(unit.x, c.x, 1e-4f);
         EXPECT_NEAR(unit.y, c.y, 1e-4f);
     }
