@@ -68,6 +68,8 @@ public:
         unsigned unblendedQuads = 0;
         unsigned textQuads = 0;
         unsigned renderTargetPasses = 0;
+        /// Batches and quads not drawn because an opaque picture over the whole frame covers them.
+        unsigned hiddenDraws = 0;
     };
     [[nodiscard]] FrameStats getLastFrameStats() const;
 

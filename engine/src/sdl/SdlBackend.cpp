@@ -67,6 +67,13 @@ struct SdlBackend::Impl {
                config.textCacheCapacity) {}
 
     void drawBatch(SDL_Renderer* target, const TriangleBatch& batch);
+    /// The frame-pixel corners of a sprite quad (y down), with its texture coordinates.
+    [[nodiscard]] std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad) const;
+    /// Whether the quad paints every pixel of the frame without blending.
+    [[nodiscard]] bool coversFrameOpaquely(const SpriteQuad& quad) const;
+    /// The first command whose pixels can show: none before it survives an opaque picture
+    /// copied over the whole frame.
+    [[nodiscard]] std::size_t firstVisibleCommand(const DrawList& list) const;
     void drawSprite(SDL_Renderer* target, const SpriteQuad& quad);
     void drawText(SDL_Renderer* target, const TextQuad& quad);
     void runPass(SDL_Renderer* target, const RenderTargetPass& pass);
@@ -144,20 +151,57 @@ bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& t
     return !opaque;
 }
 
-void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) {
-    auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
-    if (texture == nullptr) {
-        return;
-    }
+std::array<SDL_Vertex, 4> SdlBackend::Impl::pixelCorners(const SpriteQuad& quad) const {
     const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const TexturedVertex& corner = quad.corners[i];
         corners[i] = {toPixels(corner.position), toSdlColor(corner.color), {corner.texCoord.x, corner.texCoord.y}};
     }
+    return corners;
+}
+
+bool SdlBackend::Impl::coversFrameOpaquely(const SpriteQuad& quad) const {
+    auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
+    if (texture == nullptr || texture->get() == nullptr || !texture->drawsOpaque() ||
+        !sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4)) {
+        return false;
+    }
+    const std::optional<sdl::RectCopy> copy = sdl::asRectCopy(pixelCorners(quad), sdl::textureSize(texture->get()));
+    if (!copy || copy->angle != 0.0 || copy->flip != SDL_FLIP_NONE) {
+        return false;
+    }
+    // A thousandth of a pixel absorbs the rounding of a picture fitted to the frame exactly.
+    constexpr float kSlack = 1e-3f;
+    const SDL_FRect& to = copy->destination;
+    return to.x <= kSlack && to.y <= kSlack && to.x + to.w >= view.framePixels.width - kSlack &&
+           to.y + to.h >= view.framePixels.height - kSlack;
+}
+
+std::size_t SdlBackend::Impl::firstVisibleCommand(const DrawList& list) const {
+    std::size_t first = 0;
+    bool clipped = false;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (const auto* clip = std::get_if<ClipRect>(&command)) {
+            clipped = clip->enabled;
+        } else if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && !clipped) {
+            if (coversFrameOpaquely(*quad)) {
+                first = i;
+            }
+        }
+    }
+    return first;
+}
+
+void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) {
+    auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
+    if (texture == nullptr) {
+        return;
+    }
     // A faded quad must blend even over an opaque picture.
     const bool opaque = texture->drawsOpaque() && sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4);
-    const bool blended = drawTexturedQuad(target, *texture, corners, opaque);
+    const bool blended = drawTexturedQuad(target, *texture, pixelCorners(quad), opaque);
     ++(blended ? stats.blendedQuads : stats.unblendedQuads);
 }
 
@@ -271,13 +315,19 @@ void SdlBackend::render(const DrawList& list) {
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
     SDL_RenderClear(target);
-    for (const DrawCommand& command : list.commands) {
-        std::visit(Overloaded{[&](const TriangleBatch& batch) { m_impl->drawBatch(target, batch); },
-                              [&](const SpriteQuad& quad) { m_impl->drawSprite(target, quad); },
-                              [&](const TextQuad& quad) { m_impl->drawText(target, quad); },
+    // The software renderer fills every pixel of every quad: what a later opaque picture over
+    // the whole frame covers (a backdrop under a screen's own background) is skipped. Render
+    // target passes and clips still run, as later frames and commands depend on them.
+    const std::size_t firstVisible = m_impl->firstVisibleCommand(list);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const bool hidden = i < firstVisible;
+        const auto skip = [&] { ++m_impl->stats.hiddenDraws; };
+        std::visit(Overloaded{[&](const TriangleBatch& batch) { hidden ? skip() : m_impl->drawBatch(target, batch); },
+                              [&](const SpriteQuad& quad) { hidden ? skip() : m_impl->drawSprite(target, quad); },
+                              [&](const TextQuad& quad) { hidden ? skip() : m_impl->drawText(target, quad); },
                               [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); },
                               [&](const ClipRect& clip) { m_impl->applyClip(target, clip); }},
-                   command);
+                   list.commands[i]);
     }
     SDL_RenderSetClipRect(target, nullptr);
 }

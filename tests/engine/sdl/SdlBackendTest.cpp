@@ -212,6 +212,35 @@ TEST_F(SdlBackend, OpaquePictureIsDrawnUnblendedAndTransparentOrFadedOneBlended)
     }
 }
 
+TEST_F(SdlBackend, WhatAnOpaquePictureOverTheWholeFrameCoversIsNotDrawn) {
+    const auto cover = picture(
+        "cover.png", 16, 16, [](int, int) { return Red; }, false);
+    ASSERT_NE(cover, nullptr);
+    const float size = static_cast<float>(sdltest::FrameSize);
+    struct Case {
+        const char* name;
+        engine::SpriteQuad quad;
+        unsigned hidden;
+        Color4B centre;
+        Color4B corner;
+    };
+    // Drawn over a white rectangle, so anything that lets the rectangle through shows.
+    const Color4B pink{255, 127, 127, 255};
+    const Case cases[] = {
+        {"whole frame", axisQuad(cover, 0.0f, 0.0f, size, size), 1, Red, Red},
+        {"beyond the frame", axisQuad(cover, -10.0f, -10.0f, size + 20.0f, size + 20.0f), 1, Red, Red},
+        {"faded", axisQuad(cover, 0.0f, 0.0f, size, size, {255, 255, 255, 128}), 0, pink, pink},
+        {"a pixel short", axisQuad(cover, 1.0f, 0.0f, size - 1.0f, size), 0, Red, White},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const auto frame = draw({sdltest::solidRect(0.0f, 0.0f, size, size, White), item.quad});
+        EXPECT_EQ(backend->getLastFrameStats().hiddenDraws, item.hidden);
+        EXPECT_LE(colorDistance(frame.pixelAt(100, 100), item.centre), 3);
+        EXPECT_LE(colorDistance(frame.pixelAt(0, 100), item.corner), 3);
+    }
+}
+
 TEST_F(SdlBackend, QuadColourTintsThePicture) {
     const auto texture = picture("white.png", 8, 8, [](int, int) { return White; });
     const Color4B tint{255, 128, 0, 255};
