@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Prints the budget table from Google Benchmark JSON results: budget, measured median and pass
+or fail for each budget of the game. Exits 1 when a budget is missed or its benchmark gave no
+result (missing, skipped with an error).
+
+    tools/bench-table.py build/bench/results/*.json
+"""
+import json
+import sys
+
+# (what, benchmark run name, the measure: "time" or a counter name, unit, budget)
+BUDGETS = [
+    ("generating a 12 x 12 puzzle", "BM_Populate/12", "time", "ms", 1.0),
+    ("a scene frame, game-screen-shaped scene", "BM_SceneFrame", "time", "ms", 0.3),
+    ("a scene frame, real 12 x 12 game screen", "BM_GameScreenFrame", "time", "ms", 0.3),
+    ("a rasterised frame at 540 x 960, game-screen-shaped", "BM_RasterFrame", "time", "ms", 8.0),
+    ("a rasterised frame at 540 x 960, real game screen", "BM_GameScreenRaster", "time", "ms", 8.0),
+    ("start to the first frame, headless title", "BM_StartupTime/title", "time", "ms", 300.0),
+    ("peak memory, whole game played twice", "BM_PeakMemory", "peak_MB", "MB", 120.0),
+]
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def load(paths):
+    runs = []
+    for path in paths:
+        with open(path) as handle:
+            runs += json.load(handle).get("benchmarks", [])
+    return runs
+
+
+def matches(run, name):
+    # "BM_Populate/12" names "BM_Populate/12" but not "BM_Populate/120"; flags follow a slash.
+    run_name = run.get("run_name", run.get("name", ""))
+    return run_name == name or run_name.startswith(name + "/")
+
+
+def median(runs, name, measure):
+    chosen = [r for r in runs if matches(r, name) and r.get("aggregate_name", "median") == "median"]
+    if not chosen or chosen[0].get("error_occurred"):
+        return None, chosen[0].get("error_message", "") if chosen else "no result"
+    run = chosen[0]
+    if measure == "time":
+        return run["real_time"] * TO_MS[run.get("time_unit", "ns")], ""
+    return run.get(measure), "" if measure in run else "no " + measure
+
+
+def main():
+    runs = load(sys.argv[1:])
+    rows = [("what", "benchmark", "budget", "median", "result")]
+    failed = False
+    for what, name, measure, unit, budget in BUDGETS:
+        value, problem = median(runs, name, measure)
+        if value is None:
+            rows.append((what, name, "%g %s" % (budget, unit), "-", "FAIL (%s)" % problem))
+            failed = True
+            continue
+        ok = value <= budget
+        failed |= not ok
+        rows.append((what, name, "%g %s" % (budget, unit), "%.3g %s" % (value, unit), "pass" if ok else "FAIL"))
+    widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
+    for index, row in enumerate(rows):
+        print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
