@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <sqlite3.h>
 #include <sstream>
@@ -55,6 +56,11 @@ struct BadInput {
     /// The coin balance the game screen must show.
     int coins = kCoins;
 };
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BadInput& input, std::ostream* out) {
+    *out << input.name;
+}
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
