@@ -295,10 +295,8 @@ private:
     }
 
     void send(const std::string& line) {
-        if (!m_game->send(line + "\n")) {
-            // The game has gone; the next dump finds out how.
-            return;
-        }
+        // Writing to a game that has gone fails; the next dump finds out how it ended.
+        static_cast<void>(m_game->send(line + "\n"));
     }
 
     void finish() {
