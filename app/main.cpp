@@ -7,7 +7,6 @@
 #include "LevelSelector.hpp"
 #include "ProductManager.hpp"
 #include "ResultScreen.hpp"
-#include "SplashScene.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
@@ -18,19 +17,16 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const app::CommandLine::Result parsed = app::CommandLine::parse(arguments);
-    if (!parsed.error.empty()) {
-        std::cerr << "veka-tolmik: " << parsed.error << "\n" << app::CommandLine::usage();
-        return 2;
-    }
-
     app::AppSetup setup;
+    setup.title = "Veka Tolmik";
+    setup.systemFont = "fonts/sans-regular.ttf";
     setup.makeApplication = [] { return std::make_unique<AppDelegate>(); };
-    // The screens a run may begin on; the title is the application's own first scene.
+    // The one table of screens a run may begin on; the title is the application's own first scene.
     setup.startScreens = {
-        {"title", &SplashScene::createScene},   {"category", &HomeSceneNew::createScene},
-        {"level", &LevelSelector::createScene}, {"game", &GameSceneNew::createScene},
+        {"title", {}},
+        {"category", &HomeSceneNew::createScene},
+        {"level", &LevelSelector::createScene},
+        {"game", &GameSceneNew::createScene},
         {"result", &ResultScreen::createScene},
     };
     // The `video` command drives the rewarded-video stand-in behind the coin seller.
@@ -63,5 +59,12 @@ int main(int argc, char** argv) {
                                                                    : plugins::AdStandIn::Fill::Never);
         return "";
     });
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::CommandLine::Result parsed = app::CommandLine::parse(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "veka-tolmik: " << parsed.error << "\n" << app::CommandLine::usage(app::startScreenNames(setup));
+        return 2;
+    }
     return app::runApp(parsed.options, setup);
 }

@@ -8,7 +8,6 @@
 #include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/AssetFiles.hpp"
-#include "engine/Backend.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
 #include "engine/MemorySettingsStore.hpp"
@@ -16,9 +15,9 @@
 #include "engine/NullBackend.hpp"
 #include "engine/NullPlatformServices.hpp"
 #include "engine/Scene.hpp"
-#include "engine/SdlBackend.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/View.hpp"
+#include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -35,10 +34,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 void setUpGame(engine::Director& director) {
     auto view = engine::View::createWithFrameSize("bench", {kFrameWidth, kFrameHeight});
     view->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
-    // Labels measure and rasterise at the pixels per point they are drawn at.
-    if (auto* sdl = dynamic_cast<engine::SdlBackend*>(&director.getBackend())) {
-        sdl->setViewScale(view->getScale());
-    }
     director.setView(std::move(view));
     // What the application picks for a frame taller than 768 pixels.
     director.setContentScaleFactor(2048.0f / 480.0f);
@@ -81,7 +76,8 @@ void BM_GameScreenRaster(benchmark::State& state) {
         state.SkipWithError("no headless window");
         return;
     }
-    engine::SdlBackend backend(*window, engine::SdlBackend::Config{VT_RESOURCES_DIR, {}, 256});
+    engine::SdlBackend backend(
+        *window, engine::SdlBackend::Config{VT_RESOURCES_DIR, VT_RESOURCES_DIR "/fonts/sans-regular.ttf", 256});
     {
         engine::Director director(backend);
         setUpGame(director);

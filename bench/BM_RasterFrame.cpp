@@ -5,10 +5,10 @@
 #include "GameShapedScene.hpp"
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
-#include "engine/SdlBackend.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/View.hpp"
+#include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -46,11 +46,11 @@ void BM_RasterFrame(benchmark::State& state) {
         state.SkipWithError("no headless window");
         return;
     }
-    engine::SdlBackend backend(*window, engine::SdlBackend::Config{VT_RESOURCES_DIR, {}, 256});
+    engine::SdlBackend backend(
+        *window, engine::SdlBackend::Config{VT_RESOURCES_DIR, VT_RESOURCES_DIR "/fonts/sans-regular.ttf", 256});
     auto director = std::make_unique<engine::Director>(backend);
     auto view = engine::View::createWithFrameSize("bench", {kFrameWidth, kFrameHeight});
     view->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
-    backend.setViewScale(view->getScale());
     director->setView(std::move(view));
     director->setContentScaleFactor(2048.0f / 480.0f);
     auto scene = engine::Scene::create();

@@ -16,22 +16,22 @@
 #include "engine/MemorySettingsStore.hpp"
 #include "engine/NullAudioEngine.hpp"
 #include "engine/NullPlatformServices.hpp"
-#include "engine/SdlAudioEngine.hpp"
-#include "engine/SdlBackend.hpp"
-#include "engine/SdlFramePacer.hpp"
-#include "engine/SdlInput.hpp"
-#include "engine/SdlPaths.hpp"
-#include "engine/SdlPlatformServices.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/SqliteSettingsStore.hpp"
 #include "engine/Touch.hpp"
 #include "engine/View.hpp"
+#include "engine_sdl/SdlAudioEngine.hpp"
+#include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlFramePacer.hpp"
+#include "engine_sdl/SdlInput.hpp"
+#include "engine_sdl/SdlPaths.hpp"
+#include "engine_sdl/SdlPlatformServices.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -48,19 +48,18 @@ namespace fs = std::filesystem;
 constexpr int kBadInput = 2;
 constexpr int kPlatformFailure = 1;
 constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
+// The host's own screen of engine nodes, which the driver's tests use.
 constexpr const char* kDemoScreen = "engine-demo";
-constexpr const char* kTitleScreen = "title";
-const std::set<std::string> kGameScreens = {"title", "category", "level", "game", "result"};
-// A folder is an asset root when it holds the game's font.
-constexpr const char* kAssetMarker = "fonts/sans-regular.ttf";
+constexpr std::size_t kTextCacheCapacity = 256;
 
-bool isAssetRoot(const fs::path& folder) {
+// A folder is an asset root when it holds the game's font.
+bool isAssetRoot(const fs::path& folder, const fs::path& marker) {
     std::error_code error;
-    return !folder.empty() && fs::is_regular_file(folder / kAssetMarker, error);
+    return !folder.empty() && fs::is_regular_file(folder / marker, error);
 }
 
 // --assets when given (it must be a folder); else beside the executable; else the build's.
-std::optional<fs::path> findAssetRoot(const Options& options, std::ostream& errors) {
+std::optional<fs::path> findAssetRoot(const Options& options, const fs::path& marker, std::ostream& errors) {
     std::error_code error;
     if (!options.assetsDir.empty()) {
         if (!fs::is_directory(options.assetsDir, error)) {
@@ -71,7 +70,7 @@ std::optional<fs::path> findAssetRoot(const Options& options, std::ostream& erro
     }
     const fs::path executable = engine::SdlPaths::executableFolder();
     for (const fs::path& candidate : {executable / "Resources", executable}) {
-        if (isAssetRoot(candidate)) {
+        if (isAssetRoot(candidate, marker)) {
             return candidate;
         }
     }
@@ -145,6 +144,8 @@ private:
     engine::NullPlatformServices* m_nullPlatform = nullptr;
     engine::SdlInput m_input;
     std::optional<engine::SdlFramePacer> m_pacer;
+    // Replaces the application's first scene before the first frame; empty to keep it.
+    AppSetup::SceneFactory m_startScreen;
     bool m_quitRequested = false;
 };
 
@@ -164,7 +165,7 @@ int Host::run() {
         }
         script = &scriptFile;
     }
-    const std::optional<fs::path> assetRoot = findAssetRoot(m_options, std::cerr);
+    const std::optional<fs::path> assetRoot = findAssetRoot(m_options, m_setup.systemFont, std::cerr);
     if (!assetRoot) {
         return kBadInput;
     }
@@ -173,10 +174,6 @@ int Host::run() {
     }
     if (!buildPlatform(*assetRoot)) {
         return kPlatformFailure;
-    }
-    if (!m_application) {
-        std::cout << "Veka Tolmik: everything is built, but the game has no screens yet.\n";
-        return 0;
     }
     launch();
     return script != nullptr ? runScript(*script) : runFrameLoop();
@@ -188,22 +185,15 @@ bool Host::chooseApplication() {
         m_application = std::make_unique<EngineDemoApplication>();
         return true;
     }
-    if (kGameScreens.count(start) == 0) {
-        std::cerr << "veka-tolmik: unknown start screen '" << start << "' (title, category, level, game or result)\n";
+    const std::vector<AppSetup::StartScreen>& screens = m_setup.startScreens;
+    const auto found = std::find_if(screens.begin(), screens.end(),
+                                    [&start](const AppSetup::StartScreen& screen) { return screen.name == start; });
+    if (found == screens.end()) {
+        std::cerr << "veka-tolmik: unknown start screen '" << start << "' ("
+                  << CommandLine::choices(startScreenNames(m_setup)) << ")\n";
         return false;
     }
-    if (!m_setup.makeApplication) {
-        if (start == kTitleScreen) {
-            // Built anyway, so a run still checks the platform; then said plainly.
-            return true;
-        }
-        std::cerr << "veka-tolmik: the " << start << " screen is not built yet\n";
-        return false;
-    }
-    if (start != kTitleScreen && m_setup.startScreens.count(start) == 0) {
-        std::cerr << "veka-tolmik: the " << start << " screen is not built yet\n";
-        return false;
-    }
+    m_startScreen = found->make;
     m_application = m_setup.makeApplication();
     return true;
 }
@@ -213,16 +203,16 @@ bool Host::buildPlatform(const fs::path& assetRoot) {
     config.width = m_options.frameWidth;
     config.height = m_options.frameHeight;
     config.headless = m_options.headless;
+    config.title = m_setup.title;
     m_window = engine::SdlWindow::create(config);
     if (!m_window) {
         std::cerr << "veka-tolmik: cannot open a window (see the log above)\n";
         return false;
     }
-    m_backend = std::make_unique<engine::SdlBackend>(*m_window, engine::SdlBackend::Config{assetRoot, {}, 256});
+    m_backend = std::make_unique<engine::SdlBackend>(
+        *m_window, engine::SdlBackend::Config{assetRoot, assetRoot / m_setup.systemFont, kTextCacheCapacity});
     m_director = std::make_unique<engine::Director>(*m_backend);
     m_director->setView(engine::View::createWithFrameSize("veka-tolmik", m_window->getFramePixelSize()));
-    // Labels made while launching measure at the scale they will be drawn at.
-    m_backend->setViewScale(m_director->getView()->getScale());
     m_director->setSettingsStore(openSettings(m_options));
     m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(assetRoot));
     if (m_options.headless) {
@@ -238,18 +228,13 @@ bool Host::buildPlatform(const fs::path& assetRoot) {
 }
 
 void Host::launch() {
-    m_router = std::make_unique<InputRouter>(*m_director, *m_application, [this] {
-        // Labels measure at the scale of the re-fitted view.
-        m_backend->setViewScale(m_director->getView()->getScale());
-    });
+    m_router = std::make_unique<InputRouter>(*m_director, *m_application);
     // SDL's renderer takes no surface attributes; the request is recorded on the director.
     m_application->initSurfaceAttributes();
     m_application->applicationDidFinishLaunching();
-    m_backend->setViewScale(m_director->getView()->getScale());
-    const std::string& start = m_options.startScreen;
-    if (start != kTitleScreen && start != kDemoScreen) {
-        // The title screen is built as at every start, then replaced before the first frame.
-        m_director->replaceScene(m_setup.startScreens.at(start)());
+    if (m_startScreen) {
+        // The first scene is built as at every start, then replaced before the first frame.
+        m_director->replaceScene(m_startScreen());
     }
 }
 
@@ -383,9 +368,17 @@ std::optional<int> Host::endedWithStatus() const {
 
 } // namespace
 
+std::vector<std::string> startScreenNames(const AppSetup& setup) {
+    std::vector<std::string> names;
+    for (const AppSetup::StartScreen& screen : setup.startScreens) {
+        names.push_back(screen.name);
+    }
+    return names;
+}
+
 int runApp(const Options& options, AppSetup& setup) {
     if (options.showHelp) {
-        std::cout << CommandLine::usage();
+        std::cout << CommandLine::usage(startScreenNames(setup));
         return 0;
     }
     Host host(options, setup);

@@ -6,25 +6,40 @@
 #include "engine/Scene.hpp"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
-/// What the entry point hands the host: how to make the game's application object and the
-/// screens a run may start on.
+/// What the entry point hands the host: the game's name and font, how to make its application
+/// object, and the screens a run may start on.
 struct AppSetup {
     using MakeApplication = std::function<std::unique_ptr<engine::Application>()>;
     using SceneFactory = std::function<std::unique_ptr<engine::Scene>()>;
 
-    /// Empty while the game has no application object.
+    /// A screen a run may begin on.
+    struct StartScreen {
+        /// What `--start` takes.
+        std::string name;
+        /// Empty for the application's own first scene: every start builds it anyway.
+        SceneFactory make;
+    };
+
+    /// The window's title.
+    std::string title;
+    /// The font of text that names none, under the asset root; a folder holding it is an asset root.
+    std::string systemFont;
+    /// Makes the game's application object; required.
     MakeApplication makeApplication;
-    /// By the names `--start` takes; "title" is the application's own first scene.
-    std::map<std::string, SceneFactory> startScreens;
+    /// Every screen `--start` takes, in the order the usage lists them.
+    std::vector<StartScreen> startScreens;
     /// The handlers of the `ads` and `video` script commands.
     ServiceCommands services;
 };
+
+/// The names of setup's start screens, in order.
+[[nodiscard]] std::vector<std::string> startScreenNames(const AppSetup& setup);
 
 /// Runs the executable: window (or headless frame), drawing backend, audio, platform services,
 /// settings store, asset files and director; then the application and the frame loop, or the

@@ -89,7 +89,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     return result;
 }
 
-std::string CommandLine::usage() {
+std::string CommandLine::usage(const std::vector<std::string>& startScreens) {
+    const std::string defaultScreen = Options().startScreen;
+    std::vector<std::string> screens;
+    for (const std::string& name : startScreens) {
+        screens.push_back(name == defaultScreen ? name + " (default)" : name);
+    }
     return "usage: veka-tolmik [options]\n"
            "  --headless            no window and no audio device; frames are drawn off-screen\n"
            "  --frame-size WxH      frame size in pixels (default 540x960)\n"
@@ -97,7 +102,19 @@ std::string CommandLine::usage() {
            "  --assets DIR          the asset root (default: beside the executable, then the build's)\n"
            "  --script PATH|-       run driver commands from a file or standard input\n"
            "  --seed N              seeded randomness, for reproducible runs\n"
-           "  --start SCREEN        title (default), category, level, game or result\n";
+           "  --start SCREEN        " +
+           choices(screens) + "\n";
+}
+
+std::string CommandLine::choices(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == names.size() ? " or " : ", ";
+        }
+        list += names[i];
+    }
+    return list;
 }
 
 } // namespace app

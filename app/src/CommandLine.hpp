@@ -37,8 +37,10 @@ public:
 
     /// `arguments` without the program name.
     [[nodiscard]] static Result parse(const std::vector<std::string>& arguments);
-    /// The usage text printed for --help.
-    [[nodiscard]] static std::string usage();
+    /// The usage text printed for --help, naming the screens `--start` takes and its default.
+    [[nodiscard]] static std::string usage(const std::vector<std::string>& startScreens);
+    /// The names as a list for people: "a", "a or b", "a, b or c".
+    [[nodiscard]] static std::string choices(const std::vector<std::string>& names);
 };
 
 } // namespace app

@@ -7,12 +7,10 @@
 #include "engine/Touch.hpp"
 #include "engine/View.hpp"
 
-#include <utility>
-
 namespace app {
 
-InputRouter::InputRouter(engine::Director& director, engine::Application& application, ResizeHook onResize)
-    : m_director(director), m_application(application), m_onResize(std::move(onResize)) {}
+InputRouter::InputRouter(engine::Director& director, engine::Application& application)
+    : m_director(director), m_application(application) {}
 
 bool InputRouter::route(const engine::InputEvent& event, bool scriptedInput) {
     using Type = engine::InputEvent::Type;
@@ -22,9 +20,6 @@ bool InputRouter::route(const engine::InputEvent& event, bool scriptedInput) {
     if (event.type == Type::Resized) {
         if (engine::View* view = m_director.getView()) {
             view->setFrameSize(event.frameSize);
-        }
-        if (m_onResize) {
-            m_onResize();
         }
         return true;
     }

@@ -2,8 +2,6 @@
 
 #include "engine/InputEvent.hpp"
 
-#include <functional>
-
 namespace engine {
 class Application;
 class Director;
@@ -13,13 +11,11 @@ namespace app {
 
 /// Hands the platform's input events to the engine: touches (frame pixels) to the dispatcher
 /// in scene points through the view, keys as key codes, background and foreground to the
-/// application's callbacks, a new frame size to the view. The dispatcher never sees SDL.
+/// application's callbacks, a new frame size to the view (whose director hands the re-fitted
+/// mapping on). The dispatcher never sees a platform event.
 class InputRouter {
 public:
-    /// Called after the view took a new frame size (to re-fit what measures text, say).
-    using ResizeHook = std::function<void()>;
-
-    InputRouter(engine::Director& director, engine::Application& application, ResizeHook onResize);
+    InputRouter(engine::Director& director, engine::Application& application);
 
     /// Routes one event; returns false when the user asked to quit. With `scriptedInput`, the
     /// player's touches, keys and the system's background and foreground are dropped: a script
@@ -31,7 +27,6 @@ private:
 
     engine::Director& m_director;
     engine::Application& m_application;
-    ResizeHook m_onResize;
 };
 
 } // namespace app

@@ -130,6 +130,11 @@ void Button::updateContentSize() {
     }
 }
 
+void Button::onViewScaleChanged() {
+    m_titleMeasured = false;
+    updateContentSize();
+}
+
 void Button::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
     drawPicture(out, toScene, opacity);
     drawTitle(out, toScene, opacity);

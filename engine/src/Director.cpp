@@ -60,6 +60,7 @@ void Director::becomeLive() {
     m_overlayRoot->enterTree();
     m_overlayRoot->finishEnterTransition();
     updateSceneGraphRoots();
+    m_backend->setViewMapping(m_viewMapping);
 }
 
 Director::~Director() {
@@ -91,8 +92,34 @@ View* Director::getView() const {
 
 void Director::setView(std::unique_ptr<View> view) {
     m_view = std::move(view);
-    if (m_overlayRoot) {
-        m_overlayRoot->setContentSize(getWinSize());
+    if (m_view) {
+        m_view->setRefitHandler([this] { applyView(); });
+    }
+    applyView();
+}
+
+const ViewMapping& Director::getViewMapping() const {
+    return m_viewMapping;
+}
+
+void Director::applyView() {
+    m_overlayRoot->setContentSize(getWinSize());
+    const ViewMapping mapping = m_view ? m_view->getMapping() : ViewMapping{};
+    if (mapping == m_viewMapping) {
+        return;
+    }
+    const bool rescaled = mapping.scale != m_viewMapping.scale;
+    m_viewMapping = mapping;
+    m_backend->setViewMapping(m_viewMapping);
+    if (!rescaled) {
+        return;
+    }
+    // Text measures in whole pixels, so its size in points depends on the scale.
+    for (Node* root : {static_cast<Node*>(m_runningScene.get()), static_cast<Node*>(m_outgoingScene.get()),
+                       static_cast<Node*>(m_pendingScene.get()), m_overlayRoot.get()}) {
+        if (root != nullptr) {
+            root->notifyViewScaleChanged();
+        }
     }
 }
 
@@ -269,7 +296,7 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::buildDrawList() {
-    m_builder.begin(m_drawList, m_view ? m_view->getMapping() : ViewMapping{});
+    m_builder.begin(m_drawList);
     for (RenderTargetPass& pending : m_pendingPasses) {
         RenderTargetPass& pass = m_builder.addRenderTargetPass();
         pass.target = std::move(pending.target);

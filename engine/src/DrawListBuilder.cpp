@@ -2,9 +2,8 @@
 
 namespace engine {
 
-void DrawListBuilder::begin(DrawList& list, const ViewMapping& view) {
+void DrawListBuilder::begin(DrawList& list) {
     m_list = &list;
-    m_list->view = view;
     m_count = 0;
 }
 

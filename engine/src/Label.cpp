@@ -138,6 +138,11 @@ void Label::restyle() {
                     m_fixedHeight > 0.0f ? m_fixedHeight : m_measuredSize.height});
 }
 
+void Label::onViewScaleChanged() {
+    m_measured = false;
+    restyle();
+}
+
 void Label::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
     if (!m_measured) {
         // Made before the director existed.

@@ -641,4 +641,13 @@ void Node::visit(DrawListBuilder& out, float parentOpacity) {
 
 void Node::draw(DrawListBuilder& /*out*/, const AffineTransform& /*toScene*/, float /*opacity*/) {}
 
+void Node::onViewScaleChanged() {}
+
+void Node::notifyViewScaleChanged() {
+    onViewScaleChanged();
+    for (const std::unique_ptr<Node>& child : m_children) {
+        child->notifyViewScaleChanged();
+    }
+}
+
 } // namespace engine

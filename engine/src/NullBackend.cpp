@@ -192,6 +192,11 @@ void NullBackend::render(const DrawList& list) {
     }
 }
 
+void NullBackend::setViewMapping(const ViewMapping& mapping) {
+    ++m_viewMappingCalls;
+    m_viewMapping = mapping;
+}
+
 void NullBackend::addPicture(const std::string& file, int pixelWidth, int pixelHeight, bool opaque) {
     m_registered[file] = Picture{pixelWidth, pixelHeight, opaque};
     m_loaded.erase(file);
@@ -202,6 +207,9 @@ void NullBackend::setKeepLastFrame(bool keep) {
 }
 const DrawList& NullBackend::getLastFrame() const {
     return m_lastFrame;
+}
+const ViewMapping& NullBackend::getViewMapping() const {
+    return m_viewMapping;
 }
 int NullBackend::getLoadTextureCalls() const {
     return m_loadTextureCalls;
@@ -217,6 +225,9 @@ int NullBackend::getMeasureTextCalls() const {
 }
 int NullBackend::getRenderCalls() const {
     return m_renderCalls;
+}
+int NullBackend::getViewMappingCalls() const {
+    return m_viewMappingCalls;
 }
 int NullBackend::getCustomStepsRun() const {
     return m_customStepsRun;

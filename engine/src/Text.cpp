@@ -114,6 +114,11 @@ void Text::restyle() {
     setContentSize({m_style.wrapWidth > 0.0f ? m_style.wrapWidth : measured->width, measured->height});
 }
 
+void Text::onViewScaleChanged() {
+    m_measured = false;
+    restyle();
+}
+
 void Text::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
     if (!m_measured || m_measuredStyle != m_style) {
         // Made before the director existed.

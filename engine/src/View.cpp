@@ -14,7 +14,7 @@ std::unique_ptr<View> View::createWithFrameSize(const std::string& name, Size fr
 }
 
 View::View(std::string name, Size framePixels) : m_name(std::move(name)), m_framePixels(framePixels) {
-    refit();
+    fit();
 }
 
 const std::string& View::getName() const {
@@ -61,7 +61,18 @@ ViewMapping View::getMapping() const {
     return ViewMapping{m_scale, m_visibleOrigin, m_framePixels};
 }
 
+void View::setRefitHandler(RefitHandler handler) {
+    m_onRefit = std::move(handler);
+}
+
 void View::refit() {
+    fit();
+    if (m_onRefit) {
+        m_onRefit();
+    }
+}
+
+void View::fit() {
     const bool usable = m_designSize.width > 0.0f && m_designSize.height > 0.0f && m_framePixels.width > 0.0f &&
                         m_framePixels.height > 0.0f;
     if (!usable) {

@@ -72,8 +72,7 @@ protected:
     engine::NullBackend backend;
     engine::Director director{backend};
     RecordingApplication application;
-    int resizes = 0;
-    app::InputRouter router{director, application, [this] { ++resizes; }};
+    app::InputRouter router{director, application};
     engine::Button* button = nullptr;
     int clicks = 0;
     std::vector<std::string> keyLog;
@@ -138,9 +137,11 @@ TEST_F(InputRouterTest, ResizeRefitsTheViewAndQuitStops) {
         resized.frameSize = scripted ? engine::Size{1920.0f, 1080.0f} : engine::Size{1080.0f, 1920.0f};
         EXPECT_TRUE(router.route(resized, scripted));
         EXPECT_EQ(director.getView()->getFrameSize(), resized.frameSize);
+        // The backend draws and measures through the re-fitted view at once.
+        EXPECT_EQ(backend.getViewMapping(), director.getView()->getMapping());
+        EXPECT_EQ(backend.getViewMapping().framePixels, resized.frameSize);
         EXPECT_FALSE(router.route(simple(Type::Quit), scripted));
     }
-    EXPECT_EQ(resizes, 2);
     // A landscape frame shows the full width and less height.
     EXPECT_FLOAT_EQ(director.getVisibleSize().width, 480.0f);
     EXPECT_FLOAT_EQ(director.getVisibleSize().height, 270.0f);

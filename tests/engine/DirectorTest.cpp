@@ -274,7 +274,7 @@ TEST_F(DirectorScenes, DrawListMapsPointsThroughTheView) {
     setFrameSize({1080.0f, 1920.0f});
     runEmptyScene();
     runFrames(1);
-    const engine::ViewMapping& view = backend().getLastFrame().view;
+    const engine::ViewMapping& view = backend().getViewMapping();
     EXPECT_EQ(view.scale, 6.0f);
     EXPECT_EQ(view.visibleOrigin, (engine::Vec2{150.0f, 0.0f}));
     EXPECT_EQ(director().getVisibleSize(), (engine::Size{180.0f, 320.0f}));

@@ -9,6 +9,7 @@
 #include "engine/Size.hpp"
 #include "engine/Vec2.hpp"
 #include "engine/View.hpp"
+#include "engine/ViewMapping.hpp"
 
 #include <memory>
 #include <string>
@@ -45,7 +46,13 @@ public:
 
     /// nullptr until a view is installed.
     [[nodiscard]] View* getView() const;
+    /// Installs the view; from then on every change of its mapping (a new frame size or design
+    /// resolution) is handed to the backend at once, and when the scale changes the text of the
+    /// scenes and the overlay measures again.
     void setView(std::unique_ptr<View> view);
+    /// Scene points to frame pixels, as the backend was last given it (the view's; one to one
+    /// without a view).
+    [[nodiscard]] const ViewMapping& getViewMapping() const;
     /// The design size (480 x 320 once the design resolution is set).
     [[nodiscard]] Size getWinSize() const;
     [[nodiscard]] Size getVisibleSize() const;
@@ -121,6 +128,8 @@ public:
 private:
     /// Makes this the live director, with a running overlay root.
     void becomeLive();
+    /// Takes the view's current mapping and design size into the backend and the overlay.
+    void applyView();
     void applyPendingScene();
     void startTransition(std::unique_ptr<TransitionFade> transition);
     void advanceTransition(double dt);
@@ -142,6 +151,7 @@ private:
     ActionManager m_actionManager;
     EventDispatcher m_eventDispatcher;
     std::unique_ptr<View> m_view;
+    ViewMapping m_viewMapping;
     SurfaceAttributes m_surfaceAttributes;
     float m_contentScaleFactor = 1.0f;
     float m_animationInterval = 1.0f / 60.0f;

@@ -74,17 +74,9 @@ struct ClipRect {
 
 using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass, ClipRect>;
 
-/// How scene points map to frame pixels: pixel x = (x - visibleOrigin.x) * scale, pixel y from
-/// the top = framePixels.height - (y - visibleOrigin.y) * scale.
-struct ViewMapping {
-    float scale = 1.0f;
-    Vec2 visibleOrigin;
-    Size framePixels;
-};
-
-/// One frame, in drawing order. Render target passes come first in the frame they were queued.
+/// One frame, in drawing order, in scene points (the backend maps them through the view mapping
+/// it was last handed). Render target passes come first in the frame they were queued.
 struct DrawList {
-    ViewMapping view;
     std::vector<DrawCommand> commands;
 };
 

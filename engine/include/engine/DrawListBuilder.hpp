@@ -11,8 +11,8 @@ namespace engine {
 /// capacity, so fill every field.
 class DrawListBuilder {
 public:
-    /// Starts a frame: the list is emptied (logically) and takes the view mapping.
-    void begin(DrawList& list, const ViewMapping& view);
+    /// Starts a frame: the list is emptied (logically).
+    void begin(DrawList& list);
     /// Drops the slots of earlier frames that this frame did not use.
     void finish();
 

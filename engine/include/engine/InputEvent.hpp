@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// One thing the platform reported, in engine terms: the one boundary between SDL events and
-/// the engine's dispatcher.
+/// One thing the platform reported, in engine terms: the one boundary between the platform's
+/// events and the engine's dispatcher.
 struct InputEvent {
     enum class Type {
         /// A touch (finger or left mouse button) began, moved, lifted or was taken away by the
@@ -30,7 +30,7 @@ struct InputEvent {
     enum class Key { Back, Other };
 
     Type type = Type::Quit;
-    /// Touch position in frame pixels, origin at the top-left corner, y down (as SDL reports it).
+    /// Touch position in frame pixels, origin at the top-left corner, y down (as windows report it).
     Vec2 position;
     /// Key of KeyDown and KeyUp.
     Key key = Key::Other;

@@ -50,6 +50,8 @@ public:
 
 protected:
     void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
+    /// Measures the text again at the new scale.
+    void onViewScaleChanged() override;
 
 private:
     void restyle();

@@ -219,6 +219,9 @@ protected:
     /// Appends what this node itself draws; `toScene` maps its content space to scene points,
     /// `opacity` is the displayed opacity 0..1.
     virtual void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity);
+    /// Called between frames on every node of the director's scenes and overlay when the view's
+    /// pixels per point change (a window resized): text nodes measure again. Does nothing here.
+    virtual void onViewScaleChanged();
 
 private:
     // The director starts and stops scenes and the overlay root.
@@ -232,6 +235,8 @@ private:
     void enterTree();
     void exitTree();
     void finishEnterTransition();
+    /// onViewScaleChanged() on this node, then on its subtree.
+    void notifyViewScaleChanged();
 
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;

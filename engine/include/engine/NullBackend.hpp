@@ -2,6 +2,7 @@
 
 #include "engine/Backend.hpp"
 #include "engine/DrawList.hpp"
+#include "engine/ViewMapping.hpp"
 
 #include <filesystem>
 #include <map>
@@ -24,18 +25,22 @@ public:
     std::shared_ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
     Size measureText(const TextStyle& style) override;
     void render(const DrawList& list) override;
+    void setViewMapping(const ViewMapping& mapping) override;
 
     /// Makes `file` load as a picture of that pixel size, without reading any file.
     void addPicture(const std::string& file, int pixelWidth, int pixelHeight, bool opaque);
     /// Keep a copy of each rendered list (on by default; benchmarks turn it off).
     void setKeepLastFrame(bool keep);
     [[nodiscard]] const DrawList& getLastFrame() const;
+    /// The mapping last handed over by setViewMapping().
+    [[nodiscard]] const ViewMapping& getViewMapping() const;
 
     [[nodiscard]] int getLoadTextureCalls() const;
     [[nodiscard]] int getFailedLoads() const;
     [[nodiscard]] int getRenderTargetCalls() const;
     [[nodiscard]] int getMeasureTextCalls() const;
     [[nodiscard]] int getRenderCalls() const;
+    [[nodiscard]] int getViewMappingCalls() const;
     /// Custom draw steps run so far (render target passes are run against a no-op context).
     [[nodiscard]] int getCustomStepsRun() const;
 
@@ -52,12 +57,14 @@ private:
     std::map<std::string, Picture> m_registered;
     std::map<std::string, std::weak_ptr<Texture>> m_loaded;
     DrawList m_lastFrame;
+    ViewMapping m_viewMapping;
     bool m_keepLastFrame = true;
     int m_loadTextureCalls = 0;
     int m_failedLoads = 0;
     int m_renderTargetCalls = 0;
     int m_measureTextCalls = 0;
     int m_renderCalls = 0;
+    int m_viewMappingCalls = 0;
     int m_customStepsRun = 0;
 };
 

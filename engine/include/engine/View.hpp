@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/DrawList.hpp"
 #include "engine/Size.hpp"
 #include "engine/Vec2.hpp"
+#include "engine/ViewMapping.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ enum class ResolutionPolicy { NoBorder };
 /// The drawing surface: frame size in pixels and the design resolution fitted to it.
 class View {
 public:
+    /// Called after every re-fit (a new frame size or design resolution), with the view updated.
+    using RefitHandler = std::function<void()>;
+
     /// The design size until one is set, and the window size of nodes made without a view.
     static constexpr Size kDefaultDesignSize{480.0f, 320.0f};
 
@@ -41,9 +45,14 @@ public:
     /// A scene point in frame pixels (origin top left, y down).
     [[nodiscard]] Vec2 pointToFramePixel(Vec2 point) const;
     [[nodiscard]] ViewMapping getMapping() const;
+    /// The director that installs the view listens here, to hand a changed mapping on.
+    void setRefitHandler(RefitHandler handler);
 
 private:
+    /// fit(), then tells the refit handler.
     void refit();
+    /// Derives the scale, visible size and origin from the frame and design sizes.
+    void fit();
 
     std::string m_name;
     Size m_framePixels;
@@ -52,6 +61,7 @@ private:
     float m_scale = 1.0f;
     Size m_visibleSize;
     Vec2 m_visibleOrigin;
+    RefitHandler m_onRefit;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DrawList.hpp"
 #include "engine/Vec2.hpp"
+#include "engine/ViewMapping.hpp"
 
 #include <SDL.h>
 

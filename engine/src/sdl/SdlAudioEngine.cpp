@@ -1,10 +1,10 @@
-#include "engine/SdlAudioEngine.hpp"
+#include "engine_sdl/SdlAudioEngine.hpp"
 
 #include "MixerInit.hpp"
 #include "SdlHandles.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/Log.hpp"
-#include "engine/SdlPitchShift.hpp"
+#include "engine_sdl/SdlPitchShift.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,17 +1,19 @@
-#include "engine/SdlBackend.hpp"
+#include "engine_sdl/SdlBackend.hpp"
 
 #include "ImageInit.hpp"
 #include "PictureCache.hpp"
 #include "PixelMapping.hpp"
 #include "QuadPlacement.hpp"
 #include "SdlTexture.hpp"
+#include "SdlWindowImpl.hpp"
 #include "TextRasterizer.hpp"
 #include "TriangleDrawing.hpp"
 #include "TtfInit.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/Texture.hpp"
+#include "engine/ViewMapping.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <algorithm>
 #include <array>
@@ -61,10 +63,8 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 struct SdlBackend::Impl {
     Impl(const SdlWindow& window, const Config& config)
-        : renderer(window.getRenderer()), pictures(renderer, AssetFiles(config.assetRoot)),
-          text(renderer, AssetFiles(config.assetRoot),
-               config.systemFont.empty() ? config.assetRoot / "fonts" / "sans-regular.ttf" : config.systemFont,
-               config.textCacheCapacity) {}
+        : renderer(window.getNative().renderer), pictures(renderer, AssetFiles(config.assetRoot)),
+          text(renderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity) {}
 
     void drawBatch(SDL_Renderer* target, const TriangleBatch& batch);
     /// The frame-pixel corners of a sprite quad (y down), with its texture coordinates.
@@ -88,7 +88,6 @@ struct SdlBackend::Impl {
     sdl::PictureCache pictures;
     sdl::TextRasterizer text;
     ViewMapping view;
-    float viewScale = 1.0f;
     FrameStats stats;
     std::vector<SDL_Vertex> scratch;
 };
@@ -206,6 +205,7 @@ void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) 
 }
 
 void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
+    const float viewScale = view.scale;
     const sdl::TextRaster& unscaled = text.rasterFor(quad.style, viewScale);
     if (unscaled.pixelWidth <= 0 || unscaled.pixelHeight <= 0) {
         return;
@@ -295,7 +295,7 @@ std::shared_ptr<Texture> SdlBackend::createRenderTarget(int pixelWidth, int pixe
 }
 
 Size SdlBackend::measureText(const TextStyle& style) {
-    const float scale = m_impl->viewScale;
+    const float scale = m_impl->view.scale;
     const sdl::TextRaster& raster = m_impl->text.rasterFor(style, scale);
     return {static_cast<float>(raster.pixelWidth) / scale, static_cast<float>(raster.pixelHeight) / scale};
 }
@@ -306,8 +306,6 @@ void SdlBackend::render(const DrawList& list) {
         return;
     }
     SDL_Renderer* target = renderer.get();
-    m_impl->view = list.view;
-    setViewScale(list.view.scale);
     m_impl->stats = {};
     m_impl->text.beginFrame();
     SDL_SetRenderTarget(target, nullptr);
@@ -332,14 +330,13 @@ void SdlBackend::render(const DrawList& list) {
     SDL_RenderSetClipRect(target, nullptr);
 }
 
-void SdlBackend::setViewScale(float pixelsPerPoint) {
-    if (std::isfinite(pixelsPerPoint) && pixelsPerPoint > 0.0f) {
-        m_impl->viewScale = pixelsPerPoint;
+void SdlBackend::setViewMapping(const ViewMapping& mapping) {
+    // Measuring divides by the scale.
+    if (!std::isfinite(mapping.scale) || mapping.scale <= 0.0f) {
+        Log::write("RENDER", "a view scale of " + std::to_string(mapping.scale) + " pixels per point is refused");
+        return;
     }
-}
-
-float SdlBackend::getViewScale() const {
-    return m_impl->viewScale;
+    m_impl->view = mapping;
 }
 
 unsigned SdlBackend::getTextureLoadCount() const {

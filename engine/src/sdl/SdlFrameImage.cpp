@@ -1,4 +1,4 @@
-#include "engine/SdlFrameImage.hpp"
+#include "engine_sdl/SdlFrameImage.hpp"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "engine/SdlFramePacer.hpp"
+#include "engine_sdl/SdlFramePacer.hpp"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/SdlPaths.hpp"
+#include "engine_sdl/SdlPaths.hpp"
 
 #include "engine/Log.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/SdlPitchShift.hpp"
+#include "engine_sdl/SdlPitchShift.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/SdlPlatformServices.hpp"
+#include "engine_sdl/SdlPlatformServices.hpp"
 
 #include "engine/Log.hpp"
 #include "engine/UrlPolicy.hpp"

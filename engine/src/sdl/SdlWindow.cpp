@@ -1,7 +1,6 @@
-#include "engine/SdlWindow.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
-#include "SdlHandles.hpp"
-#include "SubsystemInit.hpp"
+#include "SdlWindowImpl.hpp"
 #include "engine/Log.hpp"
 
 #include <SDL_image.h>
@@ -42,16 +41,6 @@ RawFrame readFrame(SDL_Renderer* renderer) {
 }
 
 } // namespace
-
-struct SdlWindow::Impl {
-    sdl::SubsystemInit video{SDL_INIT_VIDEO};
-    sdl::WindowPtr window;
-    std::shared_ptr<SDL_Renderer> renderer;
-    bool headless = false;
-    bool vsync = false;
-    Size framePixels;
-    Size windowSize;
-};
 
 SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
@@ -166,12 +155,8 @@ bool SdlWindow::savePng(const std::filesystem::path& file) const {
     return true;
 }
 
-std::weak_ptr<SDL_Renderer> SdlWindow::getRenderer() const {
-    return m_impl->renderer;
-}
-
-SDL_Window* SdlWindow::getNativeWindow() const {
-    return m_impl->window.get();
+SdlWindow::Impl& SdlWindow::getNative() const {
+    return *m_impl;
 }
 
 } // namespace engine

@@ -8,12 +8,12 @@
 #include "engine/LayerColor.hpp"
 #include "engine/ListView.hpp"
 #include "engine/Scene.hpp"
-#include "engine/SdlBackend.hpp"
-#include "engine/SdlFrameImage.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TransitionFade.hpp"
 #include "engine/View.hpp"
+#include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlFrameImage.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,7 +46,6 @@ protected:
         auto view =
             engine::View::createWithFrameSize("test", {static_cast<float>(kWidth), static_cast<float>(kHeight)});
         view->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
-        backend->setViewScale(view->getScale());
         director->setView(std::move(view));
         auto first = engine::Scene::create();
         scene = first.get();

@@ -1,4 +1,4 @@
-#include "engine/SdlAudioEngine.hpp"
+#include "engine_sdl/SdlAudioEngine.hpp"
 
 #include "SdlTestHelpers.hpp"
 #include "engine/Log.hpp"

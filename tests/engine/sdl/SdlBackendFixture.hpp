@@ -2,9 +2,9 @@
 
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
-#include "engine/SdlBackend.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/Texture.hpp"
+#include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -54,9 +54,8 @@ protected:
     }
 
     engine::SdlFrameImage draw(std::vector<engine::DrawCommand> commands, float viewScale = 1.0f) {
-        engine::DrawList list{sdltest::identityView(sdltest::FrameSize, sdltest::FrameSize), std::move(commands)};
-        list.view.scale = viewScale;
-        backend->render(list);
+        backend->setViewMapping(sdltest::identityView(sdltest::FrameSize, sdltest::FrameSize, viewScale));
+        backend->render(engine::DrawList{std::move(commands)});
         return window->readPixels();
     }
 

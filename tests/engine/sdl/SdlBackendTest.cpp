@@ -1,11 +1,11 @@
-#include "engine/SdlBackend.hpp"
+#include "engine_sdl/SdlBackend.hpp"
 
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
-#include "engine/SdlWindow.hpp"
 #include "engine/Texture.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -369,10 +369,12 @@ TEST_F(SdlBackend, RenderTargetOfNoSizeIsRefusedWithALogLine) {
 
 TEST_F(SdlBackend, PointsMapToPixelsThroughTheView) {
     // Scale 2 with the visible area starting at (10, 20): scene (30, 45) lands on pixel (40, 200 - 50).
+    engine::ViewMapping view;
+    view.scale = 2.0f;
+    view.visibleOrigin = {10.0f, 20.0f};
+    view.framePixels = {FrameSize, FrameSize};
+    backend->setViewMapping(view);
     engine::DrawList list;
-    list.view.scale = 2.0f;
-    list.view.visibleOrigin = {10.0f, 20.0f};
-    list.view.framePixels = {FrameSize, FrameSize};
     list.commands.emplace_back(sdltest::solidRect(30.0f, 45.0f, 5.0f, 5.0f, Green));
     backend->render(list);
     const auto frame = window->readPixels();
@@ -381,7 +383,6 @@ TEST_F(SdlBackend, PointsMapToPixelsThroughTheView) {
     EXPECT_EQ(frame.pixelAt(38, 148), Black);
     EXPECT_EQ(frame.pixelAt(51, 148), Black);
     EXPECT_EQ(frame.pixelAt(45, 152), Black);
-    EXPECT_FLOAT_EQ(backend->getViewScale(), 2.0f);
 }
 
 TEST_F(SdlBackend, TexturesOutlivingTheWindowAreReleasedSafely) {
@@ -399,8 +400,8 @@ TEST_F(SdlBackend, CallsAfterTheWindowIsGoneDoNothing) {
     window.reset();
     EXPECT_EQ(backend->loadTexture("anything.png"), nullptr);
     EXPECT_EQ(backend->createRenderTarget(8, 8), nullptr);
-    backend->render(
-        engine::DrawList{sdltest::identityView(FrameSize, FrameSize), {sdltest::solidRect(0, 0, 10, 10, Red)}});
+    backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize));
+    backend->render(engine::DrawList{{sdltest::solidRect(0, 0, 10, 10, Red)}});
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
-#include "engine/SdlBackend.hpp"
 #include "engine/TextStyle.hpp"
+#include "engine_sdl/SdlBackend.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST_F(SdlBackend, MeasurementAgreesWithWhatIsDrawnAtEveryViewScale) {
     const Size atOne = backend->measureText(style("Agree"));
     for (float scale : scales) {
         SCOPED_TRACE(scale);
-        backend->setViewScale(scale);
+        backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize, scale));
         const TextStyle text = style("Agree " + std::to_string(scale));
         const Size size = backend->measureText(text);
         const unsigned afterMeasuring = backend->getRasterCount();

@@ -1,8 +1,9 @@
-#include "engine/SdlInput.hpp"
+#include "engine_sdl/SdlInput.hpp"
 
+#include "InputTranslator.hpp"
 #include "SdlTestHelpers.hpp"
 #include "engine/InputEvent.hpp"
-#include "engine/SdlWindow.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <SDL.h>
 #include <cmath>
@@ -98,7 +99,7 @@ std::string describe(const InputEvent& event) {
     return "?";
 }
 
-TEST(SdlInput, TranslatesSdlEventsIntoOneEngineEventStream) {
+TEST(InputTranslator, TranslatesSdlEventsIntoOneEngineEventStream) {
     struct Case {
         const char* name;
         std::vector<SDL_Event> input;
@@ -167,7 +168,7 @@ TEST(SdlInput, TranslatesSdlEventsIntoOneEngineEventStream) {
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
-        engine::SdlInput input;
+        engine::sdl::InputTranslator input;
         input.setWindowGeometry({100.0f, 200.0f}, {200.0f, 400.0f});
         std::vector<InputEvent> events;
         for (const SDL_Event& event : item.input) {
@@ -181,8 +182,8 @@ TEST(SdlInput, TranslatesSdlEventsIntoOneEngineEventStream) {
     }
 }
 
-TEST(SdlInput, TouchStreamIsFreeAgainAfterEveryKindOfEnding) {
-    engine::SdlInput input;
+TEST(InputTranslator, TouchStreamIsFreeAgainAfterEveryKindOfEnding) {
+    engine::sdl::InputTranslator input;
     std::vector<InputEvent> events;
     input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1), events);
     EXPECT_TRUE(input.isTouching());

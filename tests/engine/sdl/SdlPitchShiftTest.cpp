@@ -1,4 +1,4 @@
-#include "engine/SdlPitchShift.hpp"
+#include "engine_sdl/SdlPitchShift.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -109,9 +109,9 @@ std::unique_ptr<engine::SdlWindow> headlessWindow(int width, int height) {
     return window;
 }
 
-engine::ViewMapping identityView(float width, float height) {
+engine::ViewMapping identityView(float width, float height, float scale) {
     engine::ViewMapping view;
-    view.scale = 1.0f;
+    view.scale = scale;
     view.framePixels = {width, height};
     return view;
 }

@@ -2,7 +2,8 @@
 
 #include "engine/Color.hpp"
 #include "engine/DrawList.hpp"
-#include "engine/SdlWindow.hpp"
+#include "engine/ViewMapping.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -40,8 +41,9 @@ void writeText(const std::filesystem::path& file, const std::string& content);
 /// A headless window of the given frame size; fails the test when SDL cannot make one.
 [[nodiscard]] std::unique_ptr<engine::SdlWindow> headlessWindow(int width, int height);
 
-/// Scene points equal frame pixels (y flipped) for a frame of the given size.
-[[nodiscard]] engine::ViewMapping identityView(float width, float height);
+/// Scene points equal frame pixels (y flipped) for a frame of the given size; another scale
+/// multiplies them from the frame's bottom-left corner.
+[[nodiscard]] engine::ViewMapping identityView(float width, float height, float scale = 1.0f);
 
 /// A solid axis-aligned rectangle as two triangles, in scene points.
 [[nodiscard]] engine::TriangleBatch solidRect(float x, float y, float width, float height, engine::Color4B color);

@@ -1,9 +1,10 @@
-#include "engine/SdlWindow.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
 #include "SdlTestHelpers.hpp"
+#include "SdlWindowImpl.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
-#include "engine/SdlBackend.hpp"
+#include "engine_sdl/SdlBackend.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,7 +27,7 @@ TEST(SdlWindow, HeadlessWindowHasTheRequestedFrameSize) {
 TEST(SdlWindow, ResizingIsReportedOnceAsAFrameSizeChange) {
     const auto window = sdltest::headlessWindow(120, 80);
     ASSERT_NE(window, nullptr);
-    SDL_SetWindowSize(window->getNativeWindow(), 90, 160);
+    SDL_SetWindowSize(window->getNative().window.get(), 90, 160);
     EXPECT_TRUE(window->refreshFrameSize());
     EXPECT_EQ(window->getFramePixelSize(), (engine::Size{90.0f, 160.0f}));
     EXPECT_FALSE(window->refreshFrameSize());
@@ -37,9 +38,8 @@ TEST(SdlWindow, SavedPngIsTheDrawnFrameAtFrameSize) {
     const auto window = sdltest::headlessWindow(120, 80);
     ASSERT_NE(window, nullptr);
     engine::SdlBackend backend(*window, {dir.path(), sdltest::fontPath(), 16});
-    engine::DrawList list{sdltest::identityView(120.0f, 80.0f),
-                          {sdltest::solidRect(0.0f, 0.0f, 60.0f, 80.0f, {200, 100, 50, 255})}};
-    backend.render(list);
+    backend.setViewMapping(sdltest::identityView(120.0f, 80.0f));
+    backend.render(engine::DrawList{{sdltest::solidRect(0.0f, 0.0f, 60.0f, 80.0f, {200, 100, 50, 255})}});
     const std::filesystem::path file = dir.path() / "shot.png";
     ASSERT_TRUE(window->savePng(file));
     window->present();

@@ -2,7 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/NullPlatformServices.hpp"
-#include "engine/SdlPlatformServices.hpp"
+#include "engine_sdl/SdlPlatformServices.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -10,8 +10,8 @@ namespace engine {
 
 class SdlWindow;
 
-/// Draws frames with the window's SDL renderer: triangles and textured quads through
-/// SDL_RenderGeometry, text through SDL_ttf, pictures through SDL_image.
+/// Draws frames with the window's SDL renderer: triangles and textured quads as SDL geometry,
+/// text through SDL's TrueType library, pictures through its image library.
 ///
 /// Pictures are loaded once per file and shared; the cache holds them weakly, so a picture is
 /// freed with its last user. A picture with no transparent pixel is drawn without blending
@@ -23,14 +23,15 @@ class SdlWindow;
 /// A text quad's rectangle is the label's box under the node's world scale. The box is as wide
 /// as the measured text, so its width against the measured width gives that scale, and with it
 /// the pixel size to rasterise at; a box taller than the text (a fixed height) shows the text
-/// at its top, unstretched. Text that wraps measures exactly as wide as its wrap width (SDL_ttf
-/// breaks words longer than a line), with its lines aligned inside that width.
+/// at its top, unstretched. Text that wraps measures exactly as wide as its wrap width (the
+/// TrueType library breaks words longer than a line), with its lines aligned inside that width.
 class SdlBackend final : public Backend {
 public:
     struct Config {
         /// Pictures and label fonts are looked up under this folder; paths leaving it are missing.
         std::filesystem::path assetRoot;
-        /// The font used when a style names none; empty means assetRoot/fonts/sans-regular.ttf.
+        /// The font file used when a style names none (the application's own); without one that
+        /// reads, text in the system font measures and draws as nothing, with one log line.
         std::filesystem::path systemFont;
         /// Distinct rasterised texts kept, beyond those drawn in the last two frames.
         std::size_t textCacheCapacity = 256;
@@ -44,17 +45,13 @@ public:
 
     std::shared_ptr<Texture> loadTexture(const std::string& file) override;
     std::shared_ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
-    /// Measured at the pixel size the text has on screen at the current view scale (an
+    /// Measured at the pixel size the text has on screen at the view mapping's scale (an
     /// unscaled node), divided back to points.
     Size measureText(const TextStyle& style) override;
-    /// Clears the frame to black and runs the commands in order. Also adopts the list's view
-    /// scale for later measurements.
+    /// Clears the frame to black and runs the commands in order.
     void render(const DrawList& list) override;
-
-    /// Pixels per point used by measureText() until the next render(); set it when the view is
-    /// fitted so labels made before the first frame measure as they will be drawn.
-    void setViewScale(float pixelsPerPoint);
-    [[nodiscard]] float getViewScale() const;
+    /// A mapping whose scale is not a positive number is refused with one log line.
+    void setViewMapping(const ViewMapping& mapping) override;
 
     /// Pictures decoded from disk so far (a shared or failed picture is not decoded again).
     [[nodiscard]] unsigned getTextureLoadCount() const;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/SdlFrameImage.hpp"
 #include "engine/Size.hpp"
+#include "engine_sdl/SdlFrameImage.hpp"
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-struct SDL_Renderer;
-struct SDL_Window;
 
 namespace engine {
 
@@ -23,7 +20,8 @@ public:
         int width = 540;
         int height = 960;
         bool headless = false;
-        std::string title = "Veka Tolmik";
+        /// Shown in the window's title bar; the application names itself.
+        std::string title;
     };
 
     /// Opens the window and its renderer; nullptr and one log line when SDL cannot.
@@ -50,12 +48,12 @@ public:
     /// Writes readPixels() as a PNG of the frame size; false and one log line on failure.
     bool savePng(const std::filesystem::path& file) const;
 
-    /// The renderer the backend draws with. It dies with this window; holders keep it weakly.
-    [[nodiscard]] std::weak_ptr<SDL_Renderer> getRenderer() const;
-    [[nodiscard]] SDL_Window* getNativeWindow() const;
+    /// The native window and renderer, for the SDL layer itself: the type is complete only in
+    /// that layer's internal header (SdlWindowImpl.hpp beside its sources).
+    struct Impl;
+    [[nodiscard]] Impl& getNative() const;
 
 private:
-    struct Impl;
     explicit SdlWindow(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> m_impl;

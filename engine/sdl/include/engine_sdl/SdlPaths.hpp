@@ -8,8 +8,8 @@ namespace engine {
 /// Where the platform keeps the application's files.
 class SdlPaths {
 public:
-    /// The folder for the user's data of this application (created when missing), from
-    /// SDL_GetPrefPath; an empty path and one log line when the platform has none.
+    /// The folder for the user's data of this application (created when missing), SDL's
+    /// preference path; an empty path and one log line when the platform has none.
     [[nodiscard]] static std::filesystem::path userDataFolder(const std::string& organisation,
                                                               const std::string& application);
     /// The folder that holds the running executable; an empty path when it cannot be told.

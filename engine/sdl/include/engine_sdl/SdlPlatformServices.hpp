@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Opens web addresses with SDL_OpenURL (the system browser or store application, never a
+/// Opens web addresses through SDL's URL opener (the system browser or store application, never a
 /// shell) and ends the process.
 class SdlPlatformServices final : public PlatformServices {
 public:

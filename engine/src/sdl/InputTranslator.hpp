@@ -4,27 +4,22 @@
 #include "engine/Size.hpp"
 #include "engine/Vec2.hpp"
 
+#include <SDL.h>
 #include <vector>
 
-union SDL_Event;
-
-namespace engine {
-
-class SdlWindow;
+namespace engine::sdl {
 
 /// Turns SDL events into InputEvents. Mouse and fingers make one touch stream of one touch at a
 /// time: the first finger or left button down owns the stream until it lifts; other fingers,
 /// other buttons, mouse motion without a press and the mouse events SDL makes up from touches
 /// (and the touches it makes up from the mouse) are dropped. Key repeats are dropped too.
-class SdlInput {
+class InputTranslator {
 public:
-    /// Drains SDL's queue and translates each event, keeping the window's sizes current.
-    [[nodiscard]] std::vector<InputEvent> poll(SdlWindow& window);
     /// Appends what one SDL event means to the engine (nothing, one event, or a touch cancel
     /// followed by Background).
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     /// Sizes used to turn mouse positions (window units) and finger positions (0..1) into
-    /// frame pixels; poll() sets them from the window.
+    /// frame pixels; sizes that are not positive are ignored.
     void setWindowGeometry(Size windowSize, Size framePixels);
     /// Whether a touch is down (between its TouchDown and its TouchUp or TouchCancel).
     [[nodiscard]] bool isTouching() const;
@@ -49,4 +44,4 @@ private:
     bool m_inBackground = false;
 };
 
-} // namespace engine
+} // namespace engine::sdl
