@@ -61,4 +61,25 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
     }
 }
 
+TEST(CommandLine, UsageListsTheStartScreensItIsGivenAndTheDefault) {
+    struct Case {
+        std::vector<std::string> screens;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {{"title"}, "--start SCREEN        title (default)\n"},
+        {{"title", "game"}, "--start SCREEN        title (default) or game\n"},
+        {{"title", "category", "level", "game", "result"},
+         "--start SCREEN        title (default), category, level, game or result\n"},
+        {{"menu", "title", "end"}, "--start SCREEN        menu, title (default) or end\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        const std::string usage = CommandLine::usage(c.screens);
+        EXPECT_NE(usage.find(c.listed), std::string::npos) << usage;
+        EXPECT_EQ(usage.rfind("usage: veka-tolmik [options]\n", 0), 0U) << usage;
+    }
+    EXPECT_EQ(CommandLine::choices({}), "");
+}
+
 } // namespace

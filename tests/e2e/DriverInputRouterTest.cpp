@@ -1,14 +1,23 @@
 #include "InputRouter.hpp"
+#include "SdlWindowImpl.hpp"
 #include "engine/Application.hpp"
 #include "engine/Button.hpp"
 #include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerKeyboard.hpp"
+#include "engine/Label.hpp"
+#include "engine/LayerColor.hpp"
 #include "engine/NullBackend.hpp"
 #include "engine/Scene.hpp"
 #include "engine/View.hpp"
+#include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlFrameImage.hpp"
+#include "engine_sdl/SdlInput.hpp"
+#include "engine_sdl/SdlWindow.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,6 +154,68 @@ TEST_F(InputRouterTest, ResizeRefitsTheViewAndQuitStops) {
     // A landscape frame shows the full width and less height.
     EXPECT_FLOAT_EQ(director.getVisibleSize().width, 480.0f);
     EXPECT_FLOAT_EQ(director.getVisibleSize().height, 270.0f);
+}
+
+// A screen laid out over the visible area, as the game's screens are when they are made.
+std::unique_ptr<engine::Scene> visibleAreaScene(engine::Director& director, engine::Label*& label) {
+    auto scene = engine::Scene::create();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
+    engine::Node* fill = scene->addChild(engine::LayerColor::create({0, 0, 255, 255}, visible.width, visible.height));
+    fill->setPosition(origin);
+    label = scene->addChild(engine::Label::createWithTTF("Veka Tolmik", "", 13.0f));
+    label->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    return scene;
+}
+
+TEST(InputRouterWindow, ResizedWindowRefitsTheViewAndTheScreensMadeAfterFillIt) {
+    engine::SdlWindow::Config config;
+    config.width = 540;
+    config.height = 960;
+    config.headless = true;
+    const std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::create(config);
+    ASSERT_NE(window, nullptr);
+    engine::SdlBackend backend(
+        *window, engine::SdlBackend::Config{VT_RESOURCES_DIR, VT_RESOURCES_DIR "/fonts/sans-regular.ttf", 16});
+    engine::Director director(backend);
+    director.setView(engine::View::createWithFrameSize("test", window->getFramePixelSize()));
+    director.getView()->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
+    RecordingApplication application;
+    app::InputRouter router(director, application);
+    engine::SdlInput input;
+    engine::Label* label = nullptr;
+    director.runWithScene(visibleAreaScene(director, label));
+    director.mainLoop(1.0f / 60.0f);
+    static_cast<void>(input.poll(*window)); // whatever SDL queued while opening the window
+
+    // From a 540 x 960 portrait frame to a 960 x 540 landscape one.
+    SDL_SetWindowSize(window->getNative().window.get(), 960, 540);
+    for (const InputEvent& event : input.poll(*window)) {
+        EXPECT_TRUE(router.route(event, false));
+    }
+    EXPECT_EQ(director.getView()->getFrameSize(), (engine::Size{960.0f, 540.0f}));
+    EXPECT_EQ(director.getVisibleSize(), (engine::Size{480.0f, 270.0f}));
+    EXPECT_EQ(director.getVisibleOrigin(), (engine::Vec2{0.0f, 25.0f}));
+    EXPECT_EQ(label->getContentSize(), backend.measureText(label->getTextStyle())) << "measured at the new scale";
+
+    // A screen made now fills the new frame to its edges, whatever stays of the old one.
+    director.replaceScene(visibleAreaScene(director, label));
+    director.mainLoop(1.0f / 60.0f);
+    const engine::SdlFrameImage frame = window->readPixels();
+    ASSERT_EQ(frame.width, 960);
+    ASSERT_EQ(frame.height, 540);
+    const engine::Color4B blue{0, 0, 255, 255};
+    for (const auto& [x, y] : {std::pair{0, 0}, {959, 0}, {0, 539}, {959, 539}, {5, 270}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_EQ(frame.pixelAt(x, y), blue);
+    }
+    int lettered = 0;
+    for (int y = 255; y < 285; ++y) {
+        for (int x = 400; x < 560; ++x) {
+            lettered += frame.pixelAt(x, y) != blue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lettered, 100) << "the label is drawn at the centre of the frame";
 }
 
 } // namespace

@@ -3,16 +3,21 @@
 #include "EngineTestFixture.hpp"
 #include "engine/Action.hpp"
 #include "engine/Backend.hpp"
+#include "engine/Button.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/Label.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/MoveBy.hpp"
 #include "engine/Node.hpp"
 #include "engine/NullBackend.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Text.hpp"
 #include "engine/TransitionFade.hpp"
+#include "engine/View.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -279,6 +284,86 @@ TEST_F(DirectorScenes, DrawListMapsPointsThroughTheView) {
     EXPECT_EQ(view.visibleOrigin, (engine::Vec2{150.0f, 0.0f}));
     EXPECT_EQ(director().getVisibleSize(), (engine::Size{180.0f, 320.0f}));
     EXPECT_EQ(director().getWinSize(), (engine::Size{480.0f, 320.0f}));
+}
+
+TEST_F(DirectorScenes, ViewMappingReachesTheBackendAtOnceAndOnlyWhenItChanges) {
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool handedOver;
+    };
+    const Step steps[] = {
+        {"a portrait frame",
+         [this] {
+             setFrameSize({1080.0f, 1920.0f});
+         },
+         true},
+        {"the same frame again",
+         [this] {
+             setFrameSize({1080.0f, 1920.0f});
+         },
+         false},
+        {"a frame of the same scale, another origin",
+         [this] {
+             setFrameSize({900.0f, 1920.0f});
+         },
+         true},
+        {"the same design resolution again",
+         [this] { director().getView()->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder); },
+         false},
+        {"another design resolution",
+         [this] { director().getView()->setDesignResolutionSize(240.0f, 160.0f, engine::ResolutionPolicy::NoBorder); },
+         true},
+        {"a new view",
+         [this] {
+             director().setView(engine::View::createWithFrameSize("next", {960.0f, 640.0f}));
+         },
+         true},
+        {"no view", [this] { director().setView(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = backend().getViewMappingCalls();
+        step.change();
+        EXPECT_EQ(backend().getViewMappingCalls(), before + (step.handedOver ? 1 : 0));
+        const engine::View* view = director().getView();
+        const engine::ViewMapping expected = view != nullptr ? view->getMapping() : engine::ViewMapping{};
+        EXPECT_EQ(director().getViewMapping(), expected);
+        EXPECT_EQ(backend().getViewMapping(), expected);
+        EXPECT_EQ(director().getOverlayRoot()->getContentSize(), director().getWinSize());
+    }
+}
+
+TEST_F(DirectorScenes, TextMeasuresAgainWhenTheViewScaleChanges) {
+    Scene* scene = runEmptyScene();
+    scene->addChild(engine::Label::createWithSystemFont("label", "", 10.0f));
+    Node* nested = scene->addChild(Node::create());
+    nested->addChild(engine::Text::create("text", "", 10.0f));
+    auto button = engine::Button::create();
+    button->setTitleText("button");
+    nested->addChild(std::move(button));
+    director().getOverlayRoot()->addChild(engine::Label::createWithSystemFont("overlay", "", 10.0f));
+    auto next = Scene::create();
+    next->addChild(engine::Label::createWithSystemFont("next scene", "", 10.0f));
+    director().replaceScene(std::move(next));
+    // Five texts: the label, the text and the button title in the scene, one in the overlay and
+    // one in the scene that replaces it at the next frame.
+    struct Step {
+        const char* name;
+        engine::Size frame;
+        int measured;
+    };
+    const Step steps[] = {
+        {"a new scale", {960.0f, 640.0f}, 5},
+        {"the same scale, another origin", {960.0f, 500.0f}, 0},
+        {"back to one pixel per point", {480.0f, 320.0f}, 5},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = backend().getMeasureTextCalls();
+        setFrameSize(step.frame);
+        EXPECT_EQ(backend().getMeasureTextCalls(), before + step.measured);
+    }
 }
 
 TEST_F(DirectorScenes, SteadySceneReusesTheDrawListStorage) {

@@ -198,6 +198,26 @@ TEST_F(Frame, LabelIsRasterisedOnceOverAHundredFrames) {
     EXPECT_EQ(backend->getRasterCount(), afterFirstFrame + 1);
 }
 
+TEST_F(Frame, LabelMeasuresAgainAtTheScaleOfAResizedView) {
+    engine::Label* label = scene->addChild(engine::Label::createWithTTF("Veka Tolmik", "", 13.0f));
+    label->setPosition(240.0f, 160.0f);
+    frames(1);
+    const engine::Size atOne = label->getContentSize();
+    bool sizeChanged = false;
+    for (const float scale : {2.1333334f, 3.0f, 4.2666667f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        director->getView()->setFrameSize({480.0f * scale, 320.0f * scale});
+        // Text is measured in whole pixels, so its size in points follows the scale.
+        EXPECT_EQ(label->getContentSize(), backend->measureText(label->getTextStyle()));
+        sizeChanged = sizeChanged || label->getContentSize() != atOne;
+        const unsigned rasters = backend->getRasterCount();
+        frames(1);
+        EXPECT_EQ(backend->getRasterCount(), rasters) << "drawn at another size than it measured at";
+    }
+    EXPECT_TRUE(sizeChanged) << "no scale changed the size in points: the case shows nothing";
+    EXPECT_EQ(label->getContentSize(), atOne);
+}
+
 TEST_F(Frame, ButtonDrawsItsTitleOverItsPicture) {
     sdltest::writePng(
         dir.path() / "plate.png", 120, 40, [](int, int) { return kBlue; }, false);

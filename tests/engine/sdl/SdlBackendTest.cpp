@@ -4,13 +4,17 @@
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextStyle.hpp"
 #include "engine/Texture.hpp"
+#include "engine/ViewMapping.hpp"
 #include "engine_sdl/SdlWindow.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -383,6 +387,26 @@ TEST_F(SdlBackend, PointsMapToPixelsThroughTheView) {
     EXPECT_EQ(frame.pixelAt(38, 148), Black);
     EXPECT_EQ(frame.pixelAt(51, 148), Black);
     EXPECT_EQ(frame.pixelAt(45, 152), Black);
+}
+
+TEST_F(SdlBackend, MappingWithoutAPositiveScaleIsRefusedWithALogLine) {
+    // Scale 2 from the frame's bottom-left corner: scene (30, 45) lands on pixel (60, 200 - 90).
+    backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize, 2.0f));
+    const engine::TextStyle text{"Kept", "", 12.0f, 0.0f, engine::TextAlignment::Center};
+    const engine::Size atTwo = backend->measureText(text);
+    const float refused[] = {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity()};
+    for (const float scale : refused) {
+        SCOPED_TRACE(scale);
+        std::vector<std::string> lines;
+        engine::Log::ScopedCapture capture(
+            [&lines](std::string_view tag, std::string_view) { lines.emplace_back(tag); });
+        backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize, scale));
+        EXPECT_EQ(lines, std::vector<std::string>{"RENDER"});
+        EXPECT_EQ(backend->measureText(text), atTwo);
+        backend->render(engine::DrawList{{sdltest::solidRect(30.0f, 45.0f, 5.0f, 5.0f, Green)}});
+        EXPECT_EQ(window->readPixels().pixelAt(65, 105), Green) << "drawn through the mapping kept";
+    }
 }
 
 TEST_F(SdlBackend, TexturesOutlivingTheWindowAreReleasedSafely) {
