@@ -22,6 +22,10 @@ std::string readWholeFile(const std::filesystem::path& path) {
 
 FontLibrary::FontLibrary(AssetFiles fontFiles, std::filesystem::path systemFont)
     : m_fontFiles(std::move(fontFiles)), m_systemFontPath(std::move(systemFont)) {
+    if (m_systemFontPath.empty()) {
+        Log::write("FONT", "no system font given: text in it measures and draws as nothing");
+        return;
+    }
     m_systemFont = open(readWholeFile(m_systemFontPath));
     if (!m_systemFont) {
         Log::write("FONT", "cannot load the system font " + m_systemFontPath.string());
