@@ -257,12 +257,16 @@ TEST_F(SdlBackend, UnreadableLabelFontFallsBackToTheSystemFontWithOneLogLine) {
 }
 
 TEST_F(SdlBackend, MissingSystemFontMeasuresNothingAndDrawsNothing) {
-    std::vector<std::string> lines;
-    engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view) { lines.emplace_back(tag); });
-    makeBackend(8, dir.path() / "no-such-font.ttf");
-    EXPECT_EQ(lines, std::vector<std::string>{"FONT"});
-    EXPECT_EQ(backend->measureText(style("Nothing")), Size::Zero);
-    EXPECT_FALSE(inkOf(draw({textQuad(style("Nothing"), {50.0f, 20.0f}, {20.0f, 20.0f})})).any());
+    for (const std::filesystem::path& font : {dir.path() / "no-such-font.ttf", std::filesystem::path()}) {
+        SCOPED_TRACE(font.string());
+        std::vector<std::string> lines;
+        engine::Log::ScopedCapture capture(
+            [&lines](std::string_view tag, std::string_view) { lines.emplace_back(tag); });
+        makeBackend(8, font);
+        EXPECT_EQ(lines, std::vector<std::string>{"FONT"});
+        EXPECT_EQ(backend->measureText(style("Nothing")), Size::Zero);
+        EXPECT_FALSE(inkOf(draw({textQuad(style("Nothing"), {50.0f, 20.0f}, {20.0f, 20.0f})})).any());
+    }
 }
 
 } // namespace
