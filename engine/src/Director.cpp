@@ -115,8 +115,10 @@ void Director::applyView() {
         return;
     }
     // Text measures in whole pixels, so its size in points depends on the scale.
+    const auto* pendingFade = dynamic_cast<const TransitionFade*>(m_pendingScene.get());
+    Node* pendingIncoming = pendingFade != nullptr ? pendingFade->getIncomingScene() : nullptr;
     for (Node* root : {static_cast<Node*>(m_runningScene.get()), static_cast<Node*>(m_outgoingScene.get()),
-                       static_cast<Node*>(m_pendingScene.get()), m_overlayRoot.get()}) {
+                       static_cast<Node*>(m_pendingScene.get()), pendingIncoming, m_overlayRoot.get()}) {
         if (root != nullptr) {
             root->notifyViewScaleChanged();
         }

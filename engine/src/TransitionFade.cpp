@@ -32,6 +32,9 @@ float TransitionFade::getDuration() const {
 Color3B TransitionFade::getFadeColor() const {
     return m_color;
 }
+Scene* TransitionFade::getIncomingScene() const {
+    return m_incoming.get();
+}
 std::unique_ptr<Scene> TransitionFade::takeIncomingScene() {
     return std::move(m_incoming);
 }

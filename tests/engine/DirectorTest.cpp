@@ -345,9 +345,9 @@ TEST_F(DirectorScenes, TextMeasuresAgainWhenTheViewScaleChanges) {
     director().getOverlayRoot()->addChild(engine::Label::createWithSystemFont("overlay", "", 10.0f));
     auto next = Scene::create();
     next->addChild(engine::Label::createWithSystemFont("next scene", "", 10.0f));
-    director().replaceScene(std::move(next));
+    director().replaceScene(engine::TransitionFade::create(0.5f, std::move(next)));
     // Five texts: the label, the text and the button title in the scene, one in the overlay and
-    // one in the scene that replaces it at the next frame.
+    // one in the scene that fades in from the next frame.
     struct Step {
         const char* name;
         engine::Size frame;

@@ -12,7 +12,8 @@ struct DrawList;
 struct TextStyle;
 struct ViewMapping;
 
-/// What the engine core needs from a drawing backend (the platform's renderer in the game, a null one in tests).
+/// What the engine core needs from a drawing backend (the platform's renderer in the game, a
+/// null one in tests).
 class Backend {
 public:
     virtual ~Backend() = default;

@@ -54,7 +54,7 @@ public:
 
 protected:
     void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
-    /// Measures the text again at the new scale.
+    /// Measures the title again at the new scale.
     void onViewScaleChanged() override;
 
 private:

@@ -30,7 +30,8 @@ struct InputEvent {
     enum class Key { Back, Other };
 
     Type type = Type::Quit;
-    /// Touch position in frame pixels, origin at the top-left corner, y down (as windows report it).
+    /// Touch position in frame pixels, origin at the top-left corner, y down (as windows report
+    /// it).
     Vec2 position;
     /// Key of KeyDown and KeyUp.
     Key key = Key::Other;

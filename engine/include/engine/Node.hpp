@@ -219,8 +219,9 @@ protected:
     /// Appends what this node itself draws; `toScene` maps its content space to scene points,
     /// `opacity` is the displayed opacity 0..1.
     virtual void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity);
-    /// Called between frames on every node of the director's scenes and overlay when the view's
-    /// pixels per point change (a window resized): text nodes measure again. Does nothing here.
+    /// Called on every node of the director's scenes and overlay when the view's pixels per
+    /// point change (a window resized), before the next frame: text nodes measure again. Does
+    /// nothing here.
     virtual void onViewScaleChanged();
 
 private:

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] const char* getTypeName() const override;
     [[nodiscard]] float getDuration() const;
     [[nodiscard]] Color3B getFadeColor() const;
+    /// The scene it fades to, until the director takes it.
+    [[nodiscard]] Scene* getIncomingScene() const;
     /// Hands the incoming scene to the director.
     [[nodiscard]] std::unique_ptr<Scene> takeIncomingScene();
 
