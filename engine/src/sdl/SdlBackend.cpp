@@ -224,8 +224,11 @@ void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
     // A box of fixed height may be taller than the text, which then sits at its top unstretched.
     const float textHeight = static_cast<float>(unscaled.pixelHeight) / viewScale * worldScale;
     const float downward = textHeight / boxHeight;
-    const std::array<Vec2, 4> placed{{topLeft + (bottomLeft - topLeft) * downward,
-                                      topRight + (bottomRight - topRight) * downward, topRight, topLeft}};
+    // What shows of the text is centred where the font's line box is.
+    const Vec2 lift = (topLeft - bottomLeft) * ((raster.visibleMiddle - 0.5f) * downward);
+    const std::array<Vec2, 4> placed{{topLeft + (bottomLeft - topLeft) * downward + lift,
+                                      topRight + (bottomRight - topRight) * downward + lift, topRight + lift,
+                                      topLeft + lift}};
     static constexpr std::array<SDL_FPoint, 4> texCoords{{{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
     const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
     std::array<SDL_Vertex, 4> corners{};

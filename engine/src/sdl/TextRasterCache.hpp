@@ -34,6 +34,9 @@ struct TextRaster {
     std::shared_ptr<SdlTexture> texture;
     int pixelWidth = 0;
     int pixelHeight = 0;
+    /// The middle of what shows of the text, as a share of the height from the top: from its
+    /// highest inked row down to the baseline of its last line. 0.5 when nothing shows.
+    float visibleMiddle = 0.5f;
 };
 
 /// The rasters in use, least recently used dropped first once over capacity. A raster used in

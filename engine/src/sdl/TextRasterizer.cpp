@@ -62,6 +62,48 @@ SurfacePtr padToWrapWidth(SurfacePtr lines, const TextRasterKey& key) {
     return box;
 }
 
+// A pixel at least half covered counts as ink.
+constexpr Uint32 InkAlpha = 128;
+
+bool rowHasInk(const SDL_Surface& surface, int row) {
+    const auto* pixels =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + row * surface.pitch);
+    const SDL_PixelFormat& format = *surface.format;
+    for (int x = 0; x < surface.w; ++x) {
+        if (((pixels[x] & format.Amask) >> format.Ashift) >= InkAlpha) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The font's line box leaves room for accents above the capitals and for descenders below the
+// baseline, so a text centred on it sits low (a lone "o" by about a twelfth of its size). What shows runs from
+// the highest inked row to the last line's baseline; descenders hang below it, so capitals keep
+// one baseline whatever their letters. Text inked only below its baseline (an underscore) is
+// taken as inked.
+float visibleMiddleOf(SDL_Surface& lines, int lastBaseline) {
+    if (lines.h <= 0 || lines.format->BytesPerPixel != 4 || SDL_LockSurface(&lines) != 0) {
+        return 0.5f;
+    }
+    int top = 0;
+    while (top < lines.h && !rowHasInk(lines, top)) {
+        ++top;
+    }
+    int bottom = lastBaseline;
+    if (top >= bottom) {
+        bottom = lines.h;
+        while (bottom > top && !rowHasInk(lines, bottom - 1)) {
+            --bottom;
+        }
+    }
+    SDL_UnlockSurface(&lines);
+    if (top >= bottom) {
+        return 0.5f;
+    }
+    return 0.5f * static_cast<float>(top + bottom) / static_cast<float>(lines.h);
+}
+
 } // namespace
 
 TextRasterizer::TextRasterizer(std::weak_ptr<SDL_Renderer> renderer, AssetFiles fontFiles,
@@ -109,6 +151,7 @@ TextRaster TextRasterizer::rasterise(const TextRasterKey& key) {
         Log::write("FONT", "cannot draw \"" + key.text + "\": " + TTF_GetError());
         return raster;
     }
+    raster.visibleMiddle = visibleMiddleOf(*lines, lines->h - TTF_FontHeight(font) + TTF_FontAscent(font));
     const SurfacePtr box = padToWrapWidth(std::move(lines), key);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), box.get());
     if (texture == nullptr) {

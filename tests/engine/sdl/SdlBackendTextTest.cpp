@@ -5,9 +5,11 @@
 #include "engine/TextStyle.hpp"
 #include "engine_sdl/SdlBackend.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +63,27 @@ Ink inkOf(const engine::SdlFrameImage& frame) {
         }
     }
     return ink;
+}
+
+// The frame rows where text shows at least half lit, as [top, bottom).
+struct LitRows {
+    int top = 0;
+    int bottom = 0;
+
+    [[nodiscard]] float middle() const { return 0.5f * static_cast<float>(top + bottom); }
+};
+
+LitRows litRowsOf(const engine::SdlFrameImage& frame) {
+    LitRows rows{frame.height, 0};
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (frame.pixelAt(x, y).r >= 128) {
+                rows.top = std::min(rows.top, y);
+                rows.bottom = std::max(rows.bottom, y + 1);
+            }
+        }
+    }
+    return rows;
 }
 
 TEST_F(SdlBackend, SameTextDrawnForAHundredFramesIsRasterisedOnce) {
@@ -120,6 +143,41 @@ TEST_F(SdlBackend, TextInABoxTallerThanItselfSitsAtTheTopUnstretched) {
     EXPECT_EQ(boxed.top, natural.top);
     EXPECT_EQ(boxed.height(), natural.height());
     EXPECT_EQ(backend->getRasterCount(), 1U);
+}
+
+TEST_F(SdlBackend, TextIsCentredOnWhatShowsOfItNotOnTheFontsLineBox) {
+    // The line box leaves room for accents above and descenders below, which centred a lone
+    // lowercase letter about a twelfth of its size low.
+    struct Case {
+        const char* text;
+        float scale;
+    };
+    const Case cases[] = {
+        {"o", 1.0f},     {"x", 1.0f},        {"veka", 1.0f}, {"k", 1.0f},   {"HELLO", 1.0f},
+        {"Tv 10", 1.0f}, {"ace\nmon", 1.0f}, {"o", 2.0f},    {"mix", 0.5f},
+    };
+    const float middleRow = FrameSize / 2.0f;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.text);
+        SCOPED_TRACE(item.scale);
+        const TextStyle text = style(item.text, 40.0f);
+        const Size size = backend->measureText(text) * item.scale;
+        const LitRows rows = litRowsOf(draw({textQuad(text, size, {20.0f, middleRow - size.height / 2.0f})}));
+        ASSERT_LT(rows.top, rows.bottom);
+        EXPECT_NEAR(rows.middle(), middleRow, 1.0f) << "rows " << rows.top << " to " << rows.bottom;
+    }
+}
+
+TEST_F(SdlBackend, DescendersHangBelowTheCentredTextWithoutMovingIt) {
+    const std::pair<const char*, const char*> pairs[] = {{"Shop", "Sho"}, {"Quiz", "Ouiz"}, {"gem", "oem"}};
+    for (const auto& [descending, level] : pairs) {
+        SCOPED_TRACE(descending);
+        const auto topOf = [this](const char* text) {
+            const TextStyle textStyle = style(text, 40.0f);
+            return litRowsOf(draw({textQuad(textStyle, backend->measureText(textStyle), {20.0f, 60.0f})})).top;
+        };
+        EXPECT_EQ(topOf(descending), topOf(level));
+    }
 }
 
 TEST_F(SdlBackend, EachDistinctTextStyleIsRasterisedOnce) {
