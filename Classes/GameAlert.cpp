@@ -4,12 +4,15 @@
 #include "engine/Label.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
 
 namespace {
 
 constexpr const char* kFontFile = "fonts/sans-regular.ttf";
 constexpr float kFontSize = 8.0f;
 constexpr engine::Color4B kBandColor{208, 58, 82, 255};
+// Light, shade and trim laid over the band, stretched to it.
+constexpr const char* kFinishImage = "alert_band.png";
 constexpr int kBandZOrder = -1;
 constexpr int kTextZOrder = 3;
 const char* const kHideKey = "game-alert-hide";
@@ -39,6 +42,13 @@ bool GameAlert::init() {
     if (band) {
         band->setPosition(0.0f, 0.0f);
         addChild(std::move(band), kBandZOrder);
+    }
+    auto finish = engine::Sprite::create(kFinishImage);
+    const engine::Size picture = finish->getContentSize();
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        finish->setScale(visibleWidth / picture.width, kBandHeight / picture.height);
+        finish->setPosition(visibleWidth / 2.0f, kBandHeight / 2.0f);
+        addChild(std::move(finish), kBandZOrder);
     }
     return true;
 }

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-/// A transient message: an opaque red band 128 points high across the middle of the screen
-/// with one line of text, which removes itself after a given time. Use: create(), setText(),
+/// A transient message: an opaque red band 128 points high across the middle of the screen,
+/// finished with "alert_band.png" (gloss, shade and trim), with one line of text, which removes
+/// itself after a given time. Use: create(), setText(),
 /// then GameAlert::show(std::move(alert), 2.0f).
 class GameAlert : public engine::Node {
 public:
@@ -21,8 +22,8 @@ public:
     GameAlert();
     ~GameAlert() override;
 
-    /// Content size (visible width, 128) and the red band behind it. False only when the node
-    /// cannot be set up.
+    /// Content size (visible width, 128), the red band behind it and its finish picture over
+    /// the band (left out when the picture is missing). False only when the node cannot be set up.
     bool init() override;
 
     /// Adds a text in "fonts/sans-regular.ttf" at size 8, centred on the band. Each call adds

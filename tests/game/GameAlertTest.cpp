@@ -4,6 +4,7 @@
 #include "engine/Label.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,7 +13,7 @@ namespace {
 
 class GameAlertTest : public EngineTestFixture {
 protected:
-    GameAlertTest() { setFrameSize({540.0f, 960.0f}); }
+    GameAlertTest() : EngineTestFixture(VT_RESOURCES_DIR) { setFrameSize({540.0f, 960.0f}); }
 
     static std::unique_ptr<GameAlert> alertWith(const std::string& text) {
         auto alert = GameAlert::create();
@@ -54,6 +55,34 @@ TEST_F(GameAlertTest, IsARedBandAcrossTheMiddleOfTheVisibleArea) {
     EXPECT_EQ(text->getLocalZOrder(), 3);
     EXPECT_FLOAT_EQ(text->getWorldBoundingBox().getMidX(), 240.0f);
     EXPECT_FLOAT_EQ(text->getWorldBoundingBox().getMidY(), 160.0f);
+}
+
+TEST_F(GameAlertTest, FinishPictureCoversTheBandOnEveryFrameShape) {
+    const engine::Size frames[] = {{540.0f, 960.0f},  {360.0f, 640.0f}, {540.0f, 1170.0f},
+                                   {768.0f, 1024.0f}, {960.0f, 540.0f}, {1280.0f, 720.0f}};
+    for (const engine::Size frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        setFrameSize(frame);
+        runEmptyScene();
+        GameAlert* alert = GameAlert::show(alertWith("Shine"), 2.0f);
+        ASSERT_NE(alert, nullptr);
+        const auto& children = alert->getChildren();
+        ASSERT_GE(children.size(), 3u);
+        const auto* band = dynamic_cast<const engine::LayerColor*>(children[0].get());
+        const auto* finish = dynamic_cast<const engine::Sprite*>(children[1].get());
+        ASSERT_NE(band, nullptr);
+        ASSERT_NE(finish, nullptr);
+        EXPECT_EQ(finish->getFileName(), "alert_band.png");
+        // Over the band, under the text.
+        EXPECT_EQ(finish->getLocalZOrder(), band->getLocalZOrder());
+        const engine::Rect under = band->getWorldBoundingBox();
+        const engine::Rect over = finish->getWorldBoundingBox();
+        EXPECT_NEAR(over.origin.x, under.origin.x, 1e-3f);
+        EXPECT_NEAR(over.origin.y, under.origin.y, 1e-3f);
+        EXPECT_NEAR(over.size.width, under.size.width, 1e-3f);
+        EXPECT_NEAR(over.size.height, under.size.height, 1e-3f);
+        EXPECT_FLOAT_EQ(under.size.width, director().getVisibleSize().width);
+    }
 }
 
 TEST_F(GameAlertTest, DisappearsAfterItsDuration) {

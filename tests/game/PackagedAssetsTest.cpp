@@ -180,6 +180,7 @@ const PictureCase pictures[] = {
     {"result_screen_level_next.png", false},
     {"popup_background_new.png", false},
     {"close_button.png", false},
+    {"alert_band.png", false},
 };
 
 struct SoundCase {

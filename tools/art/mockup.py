@@ -4,6 +4,7 @@ the game places them, to judge the pictures in context before running the game.
 
 usage: mockup.py PICTURE_DIR OUT.png
 
+Screens: title, categories, grid sizes, game, result, both popups, the video alert.
 The view is the desktop window: 540 x 960 pixels showing 180 x 320 points, pictures at 4.2667
 image pixels per point, labels in DejaVu Sans in white unless the game colours them. The title
 and lists are shown in their final, settled positions.
@@ -77,7 +78,8 @@ class Screen:
         asc, desc = ctx.font_extents()[:2]
         ctx.translate(x * PX, (H - y) * PX)
         ctx.scale(sx, sy)
-        ctx.move_to(-ext.x_advance / 2, (asc - desc) / 2)
+        # As the engine does: centred on what shows, from the top of the ink to the baseline.
+        ctx.move_to(-ext.x_advance / 2, -ext.y_bearing / 2 if ext.y_bearing < 0 else (asc - desc) / 2)
         ctx.set_source_rgb(*rgb)
         ctx.show_text(text)
         ctx.restore()
@@ -277,6 +279,17 @@ def popup_screen(s, title, buttons):
         y += lh * k / 2 + 30 + lh * k / 2
 
 
+def alert_screen(s, lines):
+    """The game screen under the video reward alert: the red band with its finish and text."""
+    game_screen(s)
+    y0, y1 = H / 2 - 64, H / 2 + 64
+    s.rect(0, y0, W, y1, (208 / 255.0, 58 / 255.0, 82 / 255.0, 1))
+    s.sprite_to("alert_band.png", W / 2, H / 2, W, 128)
+    line_h = s.text_size("Ag", 8)[1]
+    for i, line in enumerate(lines):
+        s.label(line, W / 2, H / 2 + line_h * (len(lines) / 2.0 - i - 0.5), 8)
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__.strip(), file=sys.stderr)
@@ -285,7 +298,8 @@ def main(argv):
     makers = [title_screen, category_screen, level_screen, game_screen, result_screen,
               lambda s: popup_screen(s, "Settings", [("rate the app!", "level_violet_1.png"),
                                                      ("sounds on", "level_blue_1.png")]),
-              lambda s: popup_screen(s, "Shop", [("10 coins - watch video", "level_violet_1.png")])]
+              lambda s: popup_screen(s, "Shop", [("10 coins - watch video", "level_violet_1.png")]),
+              lambda s: alert_screen(s, ["Video Ads Not Available Right now!!!", " Please try again later"])]
     gap = 24
     sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, int(len(makers) * (W * PX + gap) + gap), int(H * PX + 2 * gap))
     ctx = cairo.Context(sheet)

@@ -60,12 +60,17 @@ def draw_bar(ctx, width, height, base):
 
 
 def draw_tile(ctx, size, base):
-    """A square letter tile: rounded, glossy, with a lip so it looks like a game piece."""
+    """A square letter tile: rounded, glossy, with a lip so it looks like a game piece.
+
+    The face is centred in the picture, lip and shadow in the margin below it, because the
+    letter is placed at the picture's centre.
+    """
     depth = size * 0.06
     m = size * 0.05
-    face = shapes.rounded_rect(m, m * 0.7, size - 2 * m, size - 2 * m - depth, size * 0.2)
-    shapes.candy(ctx, face, (m, m * 0.7, size - 2 * m, size - 2 * m - depth), base, depth,
-                 shadow_blur=size * 0.035, gloss=0.50)
+    fh = size - 2 * m - depth - size * 0.04
+    fy = (size - fh) / 2
+    face = shapes.rounded_rect(m, fy, size - 2 * m, fh, size * 0.2)
+    shapes.candy(ctx, face, (m, fy, size - 2 * m, fh), base, depth, shadow_blur=size * 0.03, gloss=0.50)
 
 
 def draw_round_button(ctx, size, base):
@@ -399,41 +404,108 @@ _plate("result_screen_level_next.png", ROYAL)
 
 @picture("popup_background_new.png", 614, 956)
 def popup_background(ctx, w, h):
-    # A cream card in an indigo frame. The title sits about 20 points (85 px) below the top edge
-    # and the close button 20 points in from the top-right corner, so the header strip is light.
-    m = w * 0.03
-    frame = shapes.rounded_rect(m, m, w - 2 * m, h - 2 * m, w * 0.09)
-    shapes.soft_shadow(ctx, shapes.offset(frame, 0, m * 0.3), m * 0.8, alpha=0.40)
-    shapes.fill(ctx, frame, shapes.linear(0, 0, 0, h, [(0.0, INDIGO_LIGHT), (1.0, INDIGO_DEEP)]))
-    b = w * 0.035
-    card = shapes.rounded_rect(m + b, m + b, w - 2 * (m + b), h - 2 * (m + b), w * 0.065)
-    shapes.fill(ctx, card, shapes.linear(0, 0, 0, h, [(0.0, WHITE), (0.25, CREAM), (1.0, CREAM_SHADE)]))
+    # A cream card set into a glossy indigo frame, like a big game piece: shadow, a lip below,
+    # a face shaded top to bottom, a shine and a light rim. The title sits about 20 points
+    # (85 px) below the top edge and the close button 20 points in from the top-right corner,
+    # so the header is a light gold strip; the buttons sit on the plain body below it. The card
+    # is stretched to 0.8 x 0.7 of the screen, so the finish is gradients, edges and fine stripes
+    # that survive any proportions.
+    m = w * 0.035
+    depth = h * 0.012
+    r = w * 0.09
+    fx, fy, fw, fh = m, m * 0.6, w - 2 * m, h - 2 * m - depth
+    frame = shapes.rounded_rect(fx, fy, fw, fh, r)
+    shapes.soft_shadow(ctx, shapes.offset(frame, 0, depth * 1.6), m * 0.9, alpha=0.40)
+    shapes.fill(ctx, shapes.offset(frame, 0, depth), darker(INDIGO_DEEP, 0.35))
+    shapes.fill(ctx, frame, shapes.linear(0, fy, 0, fy + fh, [
+        (0.0, lighter(INDIGO_LIGHT, 0.18)), (0.45, INDIGO_LIGHT), (1.0, INDIGO)]))
+    shapes.clipped(ctx, frame, lambda c: shapes.fill(
+        c, shapes.rounded_rect(fx + fw * 0.04, fy + fh * 0.006, fw * 0.92, fh * 0.10, r * 0.8),
+        shapes.linear(0, fy, 0, fy + fh * 0.10, [(0.0, WHITE, 0.35), (1.0, WHITE, 0.0)])))
+    shapes.clipped(ctx, frame, lambda c: shapes.stroke(c, frame, lighter(INDIGO_MIST, 0.45), w * 0.012, alpha=0.8))
 
-    def pattern(c):
-        # A few faint letter tiles in the empty middle, above where the buttons sit.
-        cell = w * 0.115
-        cols, rows = 5, 3
-        gx = (w - cols * cell) / 2
-        gy = h * 0.255
-        for i in range(cols):
-            for j in range(rows):
-                colour = TILE_COLOURS[1 + (i + 2 * j) % 5]
-                shapes.fill(c, shapes.rounded_rect(gx + i * cell + cell * 0.09, gy + j * cell + cell * 0.09,
-                                                   cell * 0.82, cell * 0.82, cell * 0.2),
-                            colour, alpha=0.16)
-        # The header strip under the title.
-        strip = h * 0.155
-        shapes.fill(c, shapes.rounded_rect(0, 0, w, m + b + strip, 0),
-                    shapes.linear(0, 0, 0, strip, [(0.0, lighter(SUN, 0.75)), (1.0, lighter(SUN, 0.55))]))
-        c.move_to(m + b, m + b + strip)
-        c.line_to(w - m - b, m + b + strip)
-        c.set_source_rgba(*darker(CREAM_SHADE, 0.15), 1.0)
+    b = w * 0.045
+    cx, cy, cw, ch = fx + b, fy + b, fw - 2 * b, fh - 2 * b
+    card = shapes.rounded_rect(cx, cy, cw, ch, r * 0.62)
+    strip = h * 0.138
+
+    def inside(c):
+        shapes.fill(c, card, shapes.linear(0, cy, 0, cy + ch, [
+            (0.0, CREAM), (0.55, lighter(CREAM_SHADE, 0.45)), (1.0, CREAM_SHADE)]))
+        # A soft light in the body where the buttons sit.
+        shapes.fill(c, card, shapes.radial(w / 2, cy + ch * 0.55, ch * 0.55,
+                                           [(0.0, WHITE, 0.55), (1.0, WHITE, 0.0)]))
+        # Faint slanted stripes, as on the title band, so the body reads as a surface.
+        diagonal_stripes(c, w, h, 96, 30, GOLD_DEEP, 0.035)
+        # The header: a gold strip with its own shine, casting a soft shade on the body.
+        top = shapes.rounded_rect(0, 0, w, cy + strip, 0)
+        shapes.fill(c, shapes.rounded_rect(0, cy + strip, w, h * 0.03, 0),
+                    shapes.linear(0, cy + strip, 0, cy + strip + h * 0.03,
+                                  [(0.0, darker(CREAM_SHADE, 0.45), 0.35), (1.0, CREAM_SHADE, 0.0)]))
+        shapes.fill(c, top, shapes.linear(0, cy, 0, cy + strip, [
+            (0.0, lighter(SUN, 0.72)), (0.5, lighter(SUN, 0.5)), (1.0, lighter(AMBER, 0.42))]))
+        shapes.fill(c, shapes.rounded_rect(0, 0, w, cy + strip * 0.45, 0),
+                    shapes.linear(0, cy, 0, cy + strip * 0.45, [(0.0, WHITE, 0.55), (1.0, WHITE, 0.0)]))
+        c.move_to(cx, cy + strip)
+        c.line_to(cx + cw, cy + strip)
+        c.set_source_rgba(*darker(AMBER, 0.15), 0.55)
         c.set_line_width(h * 0.004)
         c.stroke()
+        c.move_to(cx, cy + strip + h * 0.004)
+        c.line_to(cx + cw, cy + strip + h * 0.004)
+        c.set_source_rgba(1, 1, 1, 0.9)
+        c.set_line_width(h * 0.003)
+        c.stroke()
+        # The card lies a little below the frame: a shade along its top and sides.
+        shapes.stroke(c, shapes.offset(card, 0, h * 0.004), SHADOW, w * 0.03, alpha=0.10)
+        shapes.stroke(c, card, SHADOW, w * 0.012, alpha=0.12)
 
-    shapes.clipped(ctx, card, pattern)
-    shapes.stroke(ctx, card, darker(INDIGO_DEEP, 0.2), w * 0.006, alpha=0.6)
-    shapes.stroke(ctx, frame, lighter(INDIGO_MIST, 0.3), w * 0.006, alpha=0.7)
+    shapes.clipped(ctx, card, inside)
+    shapes.stroke(ctx, card, darker(INDIGO_DEEP, 0.25), w * 0.007, alpha=0.7)
+
+
+# Laid over the alert's own red band (visible width x 128 points, so about 180 x 128 on a
+# phone, stretched wider in landscape): only light, shade and trim, so the band keeps its colour
+# and a missing picture still leaves a plain band.
+@picture("alert_band.png", 768, 546)
+def alert_band(ctx, w, h):
+    # The band as a lit banner: light from above, soft rays and a glow behind the message, a
+    # darker lip along the bottom and gold trim on both edges.
+    cx, cy = w / 2, h / 2
+    shapes.fill(ctx, shapes.rounded_rect(0, 0, w, h, 0), shapes.linear(0, 0, 0, h, [
+        (0.0, WHITE, 0.24), (0.45, WHITE, 0.0), (0.60, SHADOW, 0.0), (1.0, SHADOW, 0.36)]))
+    rays = 16
+    ctx.save()
+    for i in range(rays):
+        a0 = 2 * math.pi * (i + 0.25) / rays
+        a1 = a0 + math.pi / rays
+        ctx.move_to(cx, cy)
+        ctx.line_to(cx + math.cos(a0) * w, cy + math.sin(a0) * w)
+        ctx.line_to(cx + math.cos(a1) * w, cy + math.sin(a1) * w)
+        ctx.close_path()
+    ctx.set_source(shapes.radial(cx, cy, w * 0.6, [(0.0, WHITE, 0.0), (0.2, WHITE, 0.10), (1.0, WHITE, 0.03)]))
+    ctx.fill()
+    ctx.restore()
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(w / h * 0.8, 1.0)
+    shapes.fill(ctx, shapes.circle(0, 0, h * 0.45), shapes.radial(0, 0, h * 0.45, [
+        (0.0, WHITE, 0.18), (0.5, WHITE, 0.08), (1.0, WHITE, 0.0)]))
+    ctx.restore()
+    lip = h * 0.07
+    shapes.fill(ctx, shapes.rounded_rect(0, h - lip, w, lip, 0),
+                shapes.linear(0, h - lip, 0, h, [(0.0, SHADOW, 0.30), (1.0, SHADOW, 0.50)]))
+    for y, alpha in ((h * 0.028, 0.95), (h - lip - h * 0.006, 0.85)):
+        ctx.move_to(0, y)
+        ctx.line_to(w, y)
+        ctx.set_source_rgba(*lighter(SUN, 0.2), alpha)
+        ctx.set_line_width(h * 0.012)
+        ctx.stroke()
+    ctx.move_to(0, h * 0.045)
+    ctx.line_to(w, h * 0.045)
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.set_line_width(h * 0.006)
+    ctx.stroke()
 
 
 @picture("close_button.png", 64, 64)
