@@ -1,10 +1,13 @@
 #include "engine_sdl/SdlWindow.hpp"
 
+#include "DisplayFit.hpp"
 #include "SdlWindowImpl.hpp"
 #include "engine/Log.hpp"
 
 #include <SDL_image.h>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -40,6 +43,18 @@ RawFrame readFrame(SDL_Renderer* renderer) {
     return frame;
 }
 
+// Shows a window fitted to its display while hidden and fits it again: only once shown does SDL
+// learn the size of its frame, from the events that follow (they stay queued for the input).
+void showFitted(SDL_Window* window, const SdlWindow::Config& config) {
+    SDL_ShowWindow(window);
+    SDL_PumpEvents();
+    const std::optional<WindowPlacement::Area> client = sdl::fitToDisplay(window, config.width, config.height);
+    if (client && (client->width != config.width || client->height != config.height)) {
+        Log::write("WINDOW", "opened at " + std::to_string(client->width) + " x " + std::to_string(client->height) +
+                                 " to fit the display");
+    }
+}
+
 } // namespace
 
 SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -64,12 +79,17 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Config& config) {
         return nullptr;
     }
     impl->headless = config.headless;
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A desktop window is shown once it fits its display.
+    const Uint32 windowFlags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? 0U : Uint32{SDL_WINDOW_HIDDEN});
     impl->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.width, config.height, windowFlags));
     if (!impl->window) {
         Log::write("WINDOW", std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
+    }
+    if (!config.headless) {
+        static_cast<void>(sdl::fitToDisplay(impl->window.get(), config.width, config.height));
     }
     SDL_Renderer* renderer = nullptr;
     if (!config.headless) {
@@ -87,6 +107,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Config& config) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    if (!config.headless) {
+        showFitted(impl->window.get(), config);
     }
     std::unique_ptr<SdlWindow> result(new SdlWindow(std::move(impl)));
     result->refreshFrameSize();

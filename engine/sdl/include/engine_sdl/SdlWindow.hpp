@@ -9,14 +9,17 @@
 
 namespace engine {
 
-/// The drawing surface: a resizable, high-DPI aware desktop window with a vsynced renderer or,
-/// headless, a window of SDL's offscreen driver drawn by the software renderer. Sizes called
+/// The drawing surface: a resizable, high-DPI aware desktop window with a vsynced renderer,
+/// opened centred in its display's usable area and smaller than asked (same shape) when the
+/// display has no room for it, or, headless, a window of SDL's offscreen driver drawn by the
+/// software renderer at exactly the size asked. Sizes called
 /// "frame" are in pixels; the window size is in the desktop's window units, which differ from
 /// pixels on high-DPI screens.
 class SdlWindow {
 public:
     struct Config {
-        /// Frame size wanted, in pixels (window units on a desktop that scales them itself).
+        /// Frame size wanted, in pixels (window units on a desktop that scales them itself); the
+        /// most a desktop window opens at.
         int width = 540;
         int height = 960;
         bool headless = false;
