@@ -51,6 +51,11 @@ void InputRouter::routePlayerInput(const engine::InputEvent& event) {
     case Type::TouchCancel:
         touch(engine::TouchPhase::Cancelled);
         break;
+    case Type::Scroll:
+        if (view != nullptr) {
+            dispatcher.dispatchScroll(view->framePixelToPoint(event.position), event.scroll);
+        }
+        break;
     case Type::KeyDown:
     case Type::KeyUp:
         dispatcher.dispatchKey(event.key == engine::InputEvent::Key::Back ? engine::KeyCode::Back

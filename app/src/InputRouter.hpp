@@ -9,9 +9,9 @@ class Director;
 
 namespace app {
 
-/// Hands the platform's input events to the engine: touches (frame pixels) to the dispatcher
-/// in scene points through the view, keys as key codes, background and foreground to the
-/// application's callbacks, a new frame size to the view (whose director hands the re-fitted
+/// Hands the platform's input events to the engine: touches and scrolls (frame pixels) to the
+/// dispatcher in scene points through the view, keys as key codes, background and foreground to
+/// the application's callbacks, a new frame size to the view (whose director hands the re-fitted
 /// mapping on). The dispatcher never sees a platform event.
 class InputRouter {
 public:

@@ -23,6 +23,20 @@ bool byPriority(const EventListener* lhs, const EventListener* rhs) {
     return lhs->getFixedPriority() < rhs->getFixedPriority();
 }
 
+// Whether the node is drawn at that scene point: running, shown with every ancestor, and its
+// bounds hold the point.
+bool showsAt(const Node* node, Vec2 location) {
+    if (node == nullptr || !node->isRunning() || !node->getWorldBoundingBox().containsPoint(location)) {
+        return false;
+    }
+    for (const Node* current = node; current != nullptr; current = current->getParent()) {
+        if (!current->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isSubtreeOf(const Node* node, const Node* root) {
     for (const Node* current = node; current != nullptr; current = current->getParent()) {
         if (current == root) {
@@ -304,6 +318,27 @@ bool EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location) {
         return false;
     }
     return true;
+}
+
+bool EventDispatcher::dispatchScroll(Vec2 location, Vec2 notches) {
+    if (m_touchesBlocked) {
+        return false;
+    }
+    const DispatchScope scope(*this);
+    for (EventListener* listener : listenersInOrder(1 << static_cast<int>(EventListener::Type::TouchOneByOne))) {
+        auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
+        if (!touchListener->isRegistered() || !touchListener->isEnabled()) {
+            continue;
+        }
+        if (touchListener->onScroll && touchListener->onScroll(location, notches)) {
+            return true;
+        }
+        // What would swallow a touch here covers what lies beneath it.
+        if (touchListener->isSwallowTouches() && showsAt(touchListener->getAssociatedNode(), location)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 void EventDispatcher::deliverToHolders(TouchPhase phase) {

@@ -252,6 +252,23 @@ void ListView::onTouchCancelled(Touch* touch, Event* event) {
     Widget::onTouchCancelled(touch, event);
 }
 
+bool ListView::onScroll(Vec2 location, Vec2 notches) {
+    if (!acceptsTouchAt(location)) {
+        return false;
+    }
+    // A finger on the list has it; the wheel waits.
+    if (m_touching || notches.y == 0.0f) {
+        return true;
+    }
+    // A notch away from the user shows what lies above: the offset shrinks.
+    m_gliding = false;
+    m_velocity = 0.0f;
+    m_scrollOffset = stretchedOffset(unstretchedOffset(m_scrollOffset) - notches.y * WheelStep);
+    m_springing = m_bounceEnabled && distancePastEnd(m_scrollOffset) != 0.0f;
+    applyScrollOffset();
+    return true;
+}
+
 void ListView::collectItems() const {
     m_items.clear();
     for (const auto& child : m_innerContainer->getChildren()) {

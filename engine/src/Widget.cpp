@@ -123,6 +123,10 @@ void Widget::onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {
     reportTouchEvent(TouchEventType::CANCELED);
 }
 
+bool Widget::onScroll(Vec2 /*location*/, Vec2 /*notches*/) {
+    return false;
+}
+
 bool Widget::acceptsTouchAt(Vec2 worldPoint) const {
     return m_touchEnabled && isRunning() && isVisible() && hitTest(worldPoint) &&
            isClippingParentContainsPoint(worldPoint);
@@ -156,6 +160,7 @@ void Widget::registerTouchListener() {
     listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    listener->onScroll = [this](Vec2 location, Vec2 notches) { return onScroll(location, notches); };
     m_touchListener = director->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), this);
 }
 

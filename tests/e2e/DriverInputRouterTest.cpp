@@ -7,6 +7,7 @@
 #include "engine/EventListenerKeyboard.hpp"
 #include "engine/Label.hpp"
 #include "engine/LayerColor.hpp"
+#include "engine/ListView.hpp"
 #include "engine/NullBackend.hpp"
 #include "engine/Scene.hpp"
 #include "engine/View.hpp"
@@ -138,6 +139,36 @@ TEST_F(InputRouterTest, UnderAScriptThePlayersInputIsDropped) {
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(keyLog.empty());
     EXPECT_TRUE(application.calls.empty());
+}
+
+TEST_F(InputRouterTest, ScrollsReachTheListUnderThePointerInScenePoints) {
+    // 120 x 100 points from (180, 20): frame pixels x 90..450, y 600..900 from the top. Five
+    // 30-point items scroll 50 points.
+    auto made = engine::ListView::create();
+    made->setContentSize({120.0f, 100.0f});
+    made->setPosition(180.0f, 20.0f);
+    for (int i = 0; i < 5; ++i) {
+        auto item = engine::Button::create("button.png");
+        item->setSwallowTouches(false);
+        made->pushBackCustomItem(std::move(item));
+    }
+    engine::ListView* list = director.getRunningScene()->addChild(std::move(made));
+    director.mainLoop(1.0f / 60.0f);
+    const auto scrollAt = [](float x, float y, float notches) {
+        InputEvent event = touchAt(Type::Scroll, x, y);
+        event.scroll = {0.0f, notches};
+        return event;
+    };
+    // Over the button, then where the list would be if pixels were points: nothing moves.
+    EXPECT_TRUE(router.route(scrollAt(270.0f, 480.0f, -1.0f), false));
+    EXPECT_TRUE(router.route(scrollAt(240.0f, 60.0f, -1.0f), false));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 0.0f);
+    EXPECT_TRUE(router.route(scrollAt(270.0f, 750.0f, -1.0f), false));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), engine::ListView::WheelStep);
+    // A script sends its own input.
+    list->jumpToScrollOffset(0.0f);
+    EXPECT_TRUE(router.route(scrollAt(270.0f, 750.0f, -1.0f), true));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 0.0f);
 }
 
 TEST_F(InputRouterTest, ResizeRefitsTheViewAndQuitStops) {

@@ -215,6 +215,86 @@ TEST_F(DispatcherFixture, BlockingTouchesCancelsTheTouchAndIgnoresNewOnes) {
     EXPECT_EQ(log(), (Log{"holder:began", "holder:cancelled", "holder:began"}));
 }
 
+// --- Scrolls -------------------------------------------------------------------------------------
+
+namespace {
+
+// A node of the scene covering x 100..200, y 100..200 (scene points).
+Node* squareAt(Node* parent, int zOrder = 0) {
+    Node* node = parent->addChild(Node::create(), zOrder);
+    node->setContentSize({100.0f, 100.0f});
+    node->setPosition(100.0f, 100.0f);
+    return node;
+}
+
+} // namespace
+
+TEST_F(DispatcherFixture, ScrollGoesDownTheTouchOrderUntilOneTakesIt) {
+    const auto scroller = [this](Node* node, const std::string& name, bool takes) {
+        EventListenerTouchOneByOne* listener = logTouches(node, name, false, false);
+        listener->onScroll = [this, name, takes](Vec2 location, Vec2 notches) {
+            log().push_back(name + ":scroll " + std::to_string(static_cast<int>(location.x)) + " " +
+                            std::to_string(static_cast<int>(notches.y)));
+            return takes;
+        };
+    };
+    scroller(squareAt(scene(), 0), "back", true);
+    scroller(squareAt(scene(), 2), "front", false);
+    scroller(squareAt(scene(), 1), "middle", true);
+    EXPECT_TRUE(dispatcher().dispatchScroll({150.0f, 150.0f}, {0.0f, -2.0f}));
+    EXPECT_EQ(log(), (Log{"front:scroll 150 -2", "middle:scroll 150 -2"})) << "a scroll is no touch";
+}
+
+TEST_F(DispatcherFixture, WhatWouldSwallowATouchAtThePointerHidesTheScrollFromWhatLiesBeneath) {
+    struct CoverCase {
+        const char* name;
+        bool swallows;
+        bool visible;
+        bool parentVisible;
+        Vec2 pointer;
+        bool reachesBeneath;
+    };
+    const CoverCase cases[] = {
+        {"a swallowing cover under the pointer", true, true, true, {150.0f, 150.0f}, false},
+        {"a swallowing cover elsewhere", true, true, true, {250.0f, 150.0f}, true},
+        {"a cover that lets touches through", false, true, true, {150.0f, 150.0f}, true},
+        {"a hidden cover", true, false, true, {150.0f, 150.0f}, true},
+        {"a cover in a hidden parent", true, true, false, {150.0f, 150.0f}, true},
+    };
+    for (const CoverCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        Node* beneath = scene()->addChild(Node::create());
+        auto taker = EventListenerTouchOneByOne::create();
+        int taken = 0;
+        taker->onScroll = [&taken](Vec2, Vec2) { return ++taken > 0; };
+        dispatcher().addEventListenerWithSceneGraphPriority(std::move(taker), beneath);
+        Node* parent = scene()->addChild(Node::create(), 1);
+        parent->setVisible(item.parentVisible);
+        Node* cover = squareAt(parent);
+        cover->setVisible(item.visible);
+        logTouches(cover, "cover", true, item.swallows);
+
+        EXPECT_EQ(dispatcher().dispatchScroll(item.pointer, {0.0f, 1.0f}), item.reachesBeneath);
+        EXPECT_EQ(taken, item.reachesBeneath ? 1 : 0);
+        EXPECT_TRUE(log().empty()) << "the cover heard a touch";
+        beneath->removeFromParent();
+        parent->removeFromParent();
+        runFrames(1);
+    }
+}
+
+TEST_F(DispatcherFixture, ScrollsAreIgnoredWhileTouchesAreBlocked) {
+    auto listener = EventListenerTouchOneByOne::create();
+    int scrolls = 0;
+    listener->onScroll = [&scrolls](Vec2, Vec2) { return ++scrolls > 0; };
+    dispatcher().addEventListenerWithFixedPriority(std::move(listener), -1);
+    dispatcher().setTouchesBlocked(true);
+    EXPECT_FALSE(dispatcher().dispatchScroll({0.0f, 0.0f}, {0.0f, 1.0f}));
+    dispatcher().setTouchesBlocked(false);
+    EXPECT_TRUE(dispatcher().dispatchScroll({0.0f, 0.0f}, {0.0f, 1.0f}));
+    EXPECT_EQ(scrolls, 1);
+}
+
 // --- Adding and removing during a dispatch -------------------------------------------------------
 
 TEST_F(DispatcherFixture, ListenerRemovingItselfInItsHandlerIsSafe) {

@@ -3,6 +3,7 @@
 #include "WidgetTestScene.hpp"
 #include "engine/Button.hpp"
 #include "engine/DrawList.hpp"
+#include "engine/EventDispatcher.hpp"
 #include "engine/Rect.hpp"
 #include "engine/SceneDump.hpp"
 
@@ -324,6 +325,107 @@ TEST_F(ListViewTest, ATouchCatchesAGlide) {
     EXPECT_FALSE(list->isAutoScrolling());
     EXPECT_FLOAT_EQ(list->getScrollOffset(), caught);
     touch(TouchPhase::Ended, {240.0f, 150.0f});
+}
+
+TEST_F(ListViewTest, WheelScrollsByItsStepWithinTheEndsOrPastThemAndBack) {
+    struct WheelCase {
+        const char* name;
+        float startOffset;
+        std::vector<Vec2> notches;
+        bool bounce;
+        // Where the wheel leaves the list, unless it stretched it past an end.
+        float offsetAfter;
+        bool stretched;
+        float restingOffset;
+    };
+    constexpr float step = ListView::WheelStep;
+    const Vec2 towardsUser{0.0f, -1.0f};
+    const Vec2 awayFromUser{0.0f, 1.0f};
+    const WheelCase cases[] = {
+        {"a notch towards the user shows what lies below", 0.0f, {towardsUser}, false, step, false, step},
+        {"three notches", 0.0f, {towardsUser, towardsUser, towardsUser}, false, 3 * step, false, 3 * step},
+        {"a notch away from the user shows what lies above",
+         100.0f,
+         {awayFromUser},
+         false,
+         100.0f - step,
+         false,
+         100.0f - step},
+        {"touchpad fractions add up", 0.0f, std::vector<Vec2>(10, towardsUser * 0.1f), false, step, false, step},
+        {"a sideways scroll moves nothing", 40.0f, {{-1.0f, 0.0f}}, true, 40.0f, false, 40.0f},
+        {"the bottom is a wall without bounce", 140.0f, {towardsUser}, false, 150.0f, false, 150.0f},
+        {"the top is a wall without bounce", 10.0f, {awayFromUser}, false, 0.0f, false, 0.0f},
+        {"past the top with bounce", 0.0f, {awayFromUser, awayFromUser}, true, 0.0f, true, 0.0f},
+        {"past the bottom with bounce", 150.0f, {towardsUser, towardsUser}, true, 0.0f, true, 150.0f},
+    };
+    for (const WheelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        list = addList(5);
+        list->setBounceEnabled(c.bounce);
+        list->jumpToScrollOffset(c.startOffset);
+        float wheelWay = 0.0f;
+        for (const Vec2 notches : c.notches) {
+            EXPECT_TRUE(director.getEventDispatcher().dispatchScroll({240.0f, 160.0f}, notches));
+            wheelWay -= notches.y * step;
+        }
+        if (c.stretched) {
+            // Past the end the list gives less than the wheel's way, then springs back onto it.
+            const float past = list->getScrollOffset() - c.restingOffset;
+            EXPECT_GT(past * wheelWay, 0.0f);
+            EXPECT_LT(std::fabs(past), std::fabs(wheelWay));
+            EXPECT_TRUE(list->isAutoScrolling());
+        } else {
+            EXPECT_NEAR(list->getScrollOffset(), c.offsetAfter, 1e-3f);
+        }
+        settle();
+        EXPECT_FLOAT_EQ(list->getScrollOffset(), c.restingOffset);
+        list->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(ListViewTest, WheelScrollsOnlyTheListShownUnderThePointer) {
+    list = addList(5);
+    list->setBounceEnabled(false);
+    engine::EventDispatcher& dispatcher = director.getEventDispatcher();
+    const Vec2 down{0.0f, -1.0f};
+    // Beside the view, below it where hidden items lie, then inside it.
+    EXPECT_FALSE(dispatcher.dispatchScroll({50.0f, 160.0f}, down));
+    EXPECT_FALSE(dispatcher.dispatchScroll({240.0f, 85.0f}, down));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 0.0f);
+    EXPECT_TRUE(dispatcher.dispatchScroll({240.0f, 160.0f}, down));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), ListView::WheelStep);
+
+    // A button drawn over the list covers it; items that pass touches on do not.
+    Button* cover = scene->addChild(Button::create("button.png"), 1);
+    cover->setPosition(240.0f, 160.0f);
+    EXPECT_FALSE(dispatcher.dispatchScroll({240.0f, 160.0f}, down));
+    EXPECT_TRUE(dispatcher.dispatchScroll({120.0f, 200.0f}, down));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 2.0f * ListView::WheelStep);
+
+    // A hidden list takes no scroll.
+    list->setVisible(false);
+    EXPECT_FALSE(dispatcher.dispatchScroll({120.0f, 200.0f}, down));
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 2.0f * ListView::WheelStep);
+}
+
+TEST_F(ListViewTest, WheelWaitsWhileAFingerHoldsTheListAndCatchesAGlide) {
+    list = addList(10);
+    engine::EventDispatcher& dispatcher = director.getEventDispatcher();
+    touch(TouchPhase::Began, {240.0f, 150.0f});
+    EXPECT_TRUE(dispatcher.dispatchScroll({240.0f, 150.0f}, {0.0f, -1.0f})) << "taken, so nothing beneath scrolls";
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 0.0f);
+    touch(TouchPhase::Ended, {240.0f, 150.0f});
+
+    drag({240.0f, 120.0f}, {240.0f, 150.0f}, 3);
+    frames(3);
+    ASSERT_TRUE(list->isAutoScrolling());
+    const float gliding = list->getScrollOffset();
+    dispatcher.dispatchScroll({240.0f, 150.0f}, {0.0f, -1.0f});
+    EXPECT_FALSE(list->isAutoScrolling());
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), gliding + ListView::WheelStep);
+    frames(10);
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), gliding + ListView::WheelStep);
 }
 
 TEST_F(ListViewTest, ForgetsItemsRemovedFromOutside) {

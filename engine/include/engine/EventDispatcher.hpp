@@ -55,6 +55,12 @@ public:
     /// cancels that touch. Moved, Ended and Cancelled without a touch in progress are ignored.
     /// Returns whether some listener holds the touch (claimed it in Began, or still holds it).
     bool dispatchTouch(TouchPhase phase, Vec2 location);
+    /// A scroll of the mouse wheel or a touchpad with the pointer at `location` (scene points),
+    /// of `notches` (see EventListenerTouchOneByOne::ScrollHandler). It goes down the touch
+    /// listeners in touch order until one takes it; a swallowing listener whose node shows at
+    /// that point (a popup, an ad card, a button) ends the walk too, so nothing beneath scrolls.
+    /// Ignored while touches are blocked. Returns whether a listener took it.
+    bool dispatchScroll(Vec2 location, Vec2 notches);
     /// A key pressed (`pressed` true) or released.
     void dispatchKey(KeyCode keyCode, bool pressed);
     /// Calls every listener of that name.

@@ -20,6 +20,8 @@ struct InputEvent {
         /// Minimised or sent to the background by the system; Foreground undoes it.
         Background,
         Foreground,
+        /// The mouse wheel or a touchpad scrolled; position is the pointer, scroll the amount.
+        Scroll,
         /// The frame changed size; frameSize holds the new size in pixels.
         Resized,
         /// The user asked to close the application.
@@ -30,13 +32,16 @@ struct InputEvent {
     enum class Key { Back, Other };
 
     Type type = Type::Quit;
-    /// Touch position in frame pixels, origin at the top-left corner, y down (as windows report
-    /// it).
+    /// Touch (or Scroll pointer) position in frame pixels, origin at the top-left corner, y down
+    /// (as windows report it).
     Vec2 position;
     /// Key of KeyDown and KeyUp.
     Key key = Key::Other;
     /// Frame size in pixels of Resized.
     Size frameSize;
+    /// Amount of Scroll in wheel notches (fractions from a touchpad): y > 0 away from the user,
+    /// x > 0 to the right.
+    Vec2 scroll;
 };
 
 } // namespace engine

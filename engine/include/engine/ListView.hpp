@@ -24,6 +24,9 @@ class Touch;
 /// Items must not swallow touches for the list to scroll when a drag starts on them. The list
 /// swallows the touches it claims. There is no scroll bar.
 ///
+/// The mouse wheel and a touchpad scroll the list under the pointer by WheelStep points a notch,
+/// within its ends or, with bounce on, a little past them and back.
+///
 /// Items are drawn clipped to the view (to its upright bounds when the list is turned), and
 /// touches outside the view never reach an item. A list inside another list lifts the outer
 /// clip where it ends.
@@ -35,6 +38,8 @@ public:
 
     /// Points a touch must move from its start before the press becomes a scroll.
     static constexpr float DragThreshold = 8.0f;
+    /// Points the content moves for one notch of a mouse wheel.
+    static constexpr float WheelStep = 30.0f;
 
     [[nodiscard]] static std::unique_ptr<ListView> create();
 
@@ -100,6 +105,8 @@ protected:
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
+    /// Takes every scroll over the view; moves only while no touch holds the list.
+    bool onScroll(Vec2 location, Vec2 notches) override;
 
 private:
     struct VelocitySample {

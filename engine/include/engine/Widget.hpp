@@ -64,6 +64,9 @@ protected:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    /// A scroll with the pointer at a scene point (see EventListenerTouchOneByOne::ScrollHandler);
+    /// returns true to take it. The base takes none.
+    virtual bool onScroll(Vec2 location, Vec2 notches);
 
     /// Whether the widget would claim a touch at that scene point now.
     [[nodiscard]] bool acceptsTouchAt(Vec2 worldPoint) const;

@@ -22,13 +22,16 @@ void InputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>&
     case SDL_FINGERMOTION:
         translateFinger(event, out);
         break;
+    case SDL_MOUSEWHEEL:
+        translateWheel(event, out);
+        break;
     case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-            out.push_back({InputEvent::Type::KeyDown, {}, toKey(event.key.keysym.sym), {}});
+            out.push_back({InputEvent::Type::KeyDown, {}, toKey(event.key.keysym.sym), {}, {}});
         }
         break;
     case SDL_KEYUP:
-        out.push_back({InputEvent::Type::KeyUp, {}, toKey(event.key.keysym.sym), {}});
+        out.push_back({InputEvent::Type::KeyUp, {}, toKey(event.key.keysym.sym), {}, {}});
         break;
     case SDL_WINDOWEVENT:
         translateWindow(event, out);
@@ -40,7 +43,7 @@ void InputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>&
         enterForeground(out);
         break;
     case SDL_QUIT:
-        out.push_back({InputEvent::Type::Quit, {}, InputEvent::Key::Other, {}});
+        out.push_back({InputEvent::Type::Quit, {}, InputEvent::Key::Other, {}, {}});
         break;
     default:
         break;
@@ -64,7 +67,7 @@ Vec2 InputTranslator::pixelsPerWindowUnit() const {
 
 void InputTranslator::touch(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) {
     m_lastPosition = position;
-    out.push_back({type, position, InputEvent::Key::Other, {}});
+    out.push_back({type, position, InputEvent::Key::Other, {}, {}});
 }
 
 void InputTranslator::translateMouse(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -117,6 +120,21 @@ void InputTranslator::translateFinger(const SDL_Event& event, std::vector<InputE
     }
 }
 
+void InputTranslator::translateWheel(const SDL_Event& event, std::vector<InputEvent>& out) {
+    const SDL_MouseWheelEvent& wheel = event.wheel;
+    // Taken as delivered: a desktop set to natural scrolling has turned them already, as it does
+    // for every program.
+    if (wheel.which == SDL_TOUCH_MOUSEID || (wheel.preciseX == 0.0f && wheel.preciseY == 0.0f)) {
+        return;
+    }
+    const Vec2 scale = pixelsPerWindowUnit();
+    out.push_back({InputEvent::Type::Scroll,
+                   {static_cast<float>(wheel.mouseX) * scale.x, static_cast<float>(wheel.mouseY) * scale.y},
+                   InputEvent::Key::Other,
+                   {},
+                   {wheel.preciseX, wheel.preciseY}});
+}
+
 void InputTranslator::translateWindow(const SDL_Event& event, std::vector<InputEvent>& out) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -125,7 +143,8 @@ void InputTranslator::translateWindow(const SDL_Event& event, std::vector<InputE
             {InputEvent::Type::Resized,
              {},
              InputEvent::Key::Other,
-             {static_cast<float>(event.window.data1) * scale.x, static_cast<float>(event.window.data2) * scale.y}});
+             {static_cast<float>(event.window.data1) * scale.x, static_cast<float>(event.window.data2) * scale.y},
+             {}});
         break;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -150,7 +169,7 @@ void InputTranslator::enterBackground(std::vector<InputEvent>& out) {
     }
     m_inBackground = true;
     cancelTouch(out);
-    out.push_back({InputEvent::Type::Background, {}, InputEvent::Key::Other, {}});
+    out.push_back({InputEvent::Type::Background, {}, InputEvent::Key::Other, {}, {}});
 }
 
 void InputTranslator::enterForeground(std::vector<InputEvent>& out) {
@@ -159,7 +178,7 @@ void InputTranslator::enterForeground(std::vector<InputEvent>& out) {
         return;
     }
     m_inBackground = false;
-    out.push_back({InputEvent::Type::Foreground, {}, InputEvent::Key::Other, {}});
+    out.push_back({InputEvent::Type::Foreground, {}, InputEvent::Key::Other, {}, {}});
 }
 
 void InputTranslator::cancelTouch(std::vector<InputEvent>& out) {
@@ -167,7 +186,7 @@ void InputTranslator::cancelTouch(std::vector<InputEvent>& out) {
         return;
     }
     m_pointer = Pointer::None;
-    out.push_back({InputEvent::Type::TouchCancel, m_lastPosition, InputEvent::Key::Other, {}});
+    out.push_back({InputEvent::Type::TouchCancel, m_lastPosition, InputEvent::Key::Other, {}, {}});
 }
 
 } // namespace engine::sdl

@@ -12,7 +12,9 @@ namespace engine::sdl {
 /// Turns SDL events into InputEvents. Mouse and fingers make one touch stream of one touch at a
 /// time: the first finger or left button down owns the stream until it lifts; other fingers,
 /// other buttons, mouse motion without a press and the mouse events SDL makes up from touches
-/// (and the touches it makes up from the mouse) are dropped. Key repeats are dropped too.
+/// (and the touches it makes up from the mouse) are dropped. Key repeats are dropped too. The
+/// mouse wheel and touchpad scrolls become Scroll events at the mouse pointer, in SDL's precise
+/// notches.
 class InputTranslator {
 public:
     /// Appends what one SDL event means to the engine (nothing, one event, or a touch cancel
@@ -29,6 +31,7 @@ private:
 
     void translateMouse(const SDL_Event& event, std::vector<InputEvent>& out);
     void translateFinger(const SDL_Event& event, std::vector<InputEvent>& out);
+    void translateWheel(const SDL_Event& event, std::vector<InputEvent>& out);
     void translateWindow(const SDL_Event& event, std::vector<InputEvent>& out);
     void touch(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out);
     void enterBackground(std::vector<InputEvent>& out);

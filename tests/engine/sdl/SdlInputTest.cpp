@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -61,6 +62,20 @@ SDL_Event windowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
     return event;
 }
 
+SDL_Event wheel(float x, float y, int mouseX, int mouseY, Uint32 which = 0, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.which = which;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.x = static_cast<Sint32>(x);
+    event.wheel.y = static_cast<Sint32>(y);
+    event.wheel.direction = direction;
+    event.wheel.mouseX = mouseX;
+    event.wheel.mouseY = mouseY;
+    return event;
+}
+
 SDL_Event plain(Uint32 type) {
     SDL_Event event{};
     event.type = type;
@@ -90,6 +105,11 @@ std::string describe(const InputEvent& event) {
         return "Background";
     case InputEvent::Type::Foreground:
         return "Foreground";
+    case InputEvent::Type::Scroll: {
+        char amount[48];
+        std::snprintf(amount, sizeof amount, " by %.2f,%.2f", event.scroll.x, event.scroll.y);
+        return at("Scroll") + amount;
+    }
     case InputEvent::Type::Resized:
         return "Resized " + std::to_string(std::lround(event.frameSize.width)) + "x" +
                std::to_string(std::lround(event.frameSize.height));
@@ -164,7 +184,22 @@ TEST(InputTranslator, TranslatesSdlEventsIntoOneEngineEventStream) {
          {windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 150, 300)},
          {"Resized 300x600"}},
         {"closing", {plain(SDL_QUIT)}, {"Quit"}},
-        {"events the engine does not use", {plain(SDL_MOUSEWHEEL), plain(SDL_TEXTINPUT), plain(SDL_JOYAXISMOTION)}, {}},
+        {"mouse wheel notches at the pointer in frame pixels",
+         {wheel(0.0f, 1.0f, 10, 20), wheel(0.0f, -2.0f, 50, 100)},
+         {"Scroll 20,40 by 0.00,1.00", "Scroll 100,200 by 0.00,-2.00"}},
+        {"touchpad fractions and sideways scrolls",
+         {wheel(0.0f, 0.25f, 30, 40), wheel(-0.5f, 0.0f, 30, 40)},
+         {"Scroll 60,80 by 0.00,0.25", "Scroll 60,80 by -0.50,0.00"}},
+        {"natural scrolling is taken as the desktop turned it",
+         {wheel(0.0f, -1.0f, 10, 10, 0, SDL_MOUSEWHEEL_FLIPPED)},
+         {"Scroll 20,20 by 0.00,-1.00"}},
+        {"a wheel during a touch leaves the touch alone",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), wheel(0.0f, 1.0f, 10, 10), mouseButton(SDL_MOUSEBUTTONUP, 10, 10)},
+         {"TouchDown 20,20", "Scroll 20,20 by 0.00,1.00", "TouchUp 20,20"}},
+        {"wheels made up from touches, and wheels that do not move",
+         {wheel(0.0f, 1.0f, 10, 10, SDL_TOUCH_MOUSEID), wheel(0.0f, 0.0f, 10, 10), plain(SDL_MOUSEWHEEL)},
+         {}},
+        {"events the engine does not use", {plain(SDL_TEXTINPUT), plain(SDL_JOYAXISMOTION)}, {}},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
