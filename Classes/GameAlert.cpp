@@ -13,6 +13,9 @@ constexpr float kFontSize = 8.0f;
 constexpr engine::Color4B kBandColor{208, 58, 82, 255};
 // Light, shade and trim laid over the band, stretched to it.
 constexpr const char* kFinishImage = "alert_band.png";
+// The text wraps this far in from the band's ends: the longer message runs wider than the
+// narrowest phones at its size.
+constexpr float kTextMargin = 8.0f;
 constexpr int kBandZOrder = -1;
 constexpr int kTextZOrder = 3;
 const char* const kHideKey = "game-alert-hide";
@@ -58,6 +61,7 @@ void GameAlert::setText(const std::string& text) {
     if (!label) {
         return;
     }
+    label->setWidth(getContentSize().width - 2.0f * kTextMargin);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
     addChild(std::move(label), kTextZOrder);

@@ -6,9 +6,8 @@
 #include <string>
 
 /// A transient message: an opaque red band 128 points high across the middle of the screen,
-/// finished with "alert_band.png" (gloss, shade and trim), with one line of text, which removes
-/// itself after a given time. Use: create(), setText(),
-/// then GameAlert::show(std::move(alert), 2.0f).
+/// finished with "alert_band.png" (light, shade and trim), with its text, which removes itself
+/// after a given time. Use: create(), setText(), then GameAlert::show(std::move(alert), 2.0f).
 class GameAlert : public engine::Node {
 public:
     /// The band's height in points.
@@ -26,8 +25,8 @@ public:
     /// the band (left out when the picture is missing). False only when the node cannot be set up.
     bool init() override;
 
-    /// Adds a text in "fonts/sans-regular.ttf" at size 8, centred on the band. Each call adds
-    /// another text; callers call it once.
+    /// Adds a text in "fonts/sans-regular.ttf" at size 8, centred on the band and wrapped
+    /// 8 points in from its ends. Each call adds another text; callers call it once.
     void setText(const std::string& text);
 
     /// Centres the alert on the visible area, adds it to the running scene at z-order 5 and

@@ -57,14 +57,15 @@ TEST_F(GameAlertTest, IsARedBandAcrossTheMiddleOfTheVisibleArea) {
     EXPECT_FLOAT_EQ(text->getWorldBoundingBox().getMidY(), 160.0f);
 }
 
-TEST_F(GameAlertTest, FinishPictureCoversTheBandOnEveryFrameShape) {
+TEST_F(GameAlertTest, FinishAndTextFitTheBandOnEveryFrameShape) {
     const engine::Size frames[] = {{540.0f, 960.0f},  {360.0f, 640.0f}, {540.0f, 1170.0f},
                                    {768.0f, 1024.0f}, {960.0f, 540.0f}, {1280.0f, 720.0f}};
     for (const engine::Size frame : frames) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         setFrameSize(frame);
         runEmptyScene();
-        GameAlert* alert = GameAlert::show(alertWith("Shine"), 2.0f);
+        GameAlert* alert =
+            GameAlert::show(alertWith("Video Ads Not Available Right now!!!\n Please try again later"), 2.0f);
         ASSERT_NE(alert, nullptr);
         const auto& children = alert->getChildren();
         ASSERT_GE(children.size(), 3u);
@@ -82,6 +83,15 @@ TEST_F(GameAlertTest, FinishPictureCoversTheBandOnEveryFrameShape) {
         EXPECT_NEAR(over.size.width, under.size.width, 1e-3f);
         EXPECT_NEAR(over.size.height, under.size.height, 1e-3f);
         EXPECT_FLOAT_EQ(under.size.width, director().getVisibleSize().width);
+        // The longest message wraps inside the band, 8 points in from its ends.
+        const auto* text = dynamic_cast<const engine::Label*>(children.back().get());
+        ASSERT_NE(text, nullptr);
+        const engine::Rect box = text->getWorldBoundingBox();
+        EXPECT_NEAR(box.getMinX(), under.getMinX() + 8.0f, 1e-3f);
+        EXPECT_NEAR(box.getMaxX(), under.getMaxX() - 8.0f, 1e-3f);
+        EXPECT_GE(box.getMinY(), under.getMinY());
+        EXPECT_LE(box.getMaxY(), under.getMaxY());
+        EXPECT_FLOAT_EQ(box.getMidY(), under.getMidY());
     }
 }
 
