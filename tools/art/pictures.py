@@ -51,12 +51,12 @@ BAR_COLOURS = {
 
 
 def draw_bar(ctx, width, height, base):
-    """A wide glossy pill that a centred label sits on."""
+    """A wide glossy pill that a centred label sits on, its face centred in the picture."""
     depth = height * 0.075
-    fx, fy = width * 0.02, height * 0.075
-    fw, fh = width - 2 * fx, height * 0.78
+    fw, fh = width * 0.96, height * 0.76
+    fx, fy = (width - fw) / 2, (height - fh) / 2
     face = shapes.pill(fx, fy, fw, fh)
-    shapes.candy(ctx, face, (fx, fy, fw, fh), base, depth, shadow_blur=height * 0.06, gloss=0.40)
+    shapes.candy(ctx, face, (fx, fy, fw, fh), base, depth, shadow_blur=height * 0.04, gloss=0.40)
 
 
 def draw_tile(ctx, size, base):
@@ -385,8 +385,10 @@ def trophy(ctx, w, h):
 def _plate(name, base):
     @picture(name, 768, 192)
     def draw(ctx, w, h):
+        # The face is centred in the picture, where the plate's text is placed.
         depth = h * 0.06
-        fx, fy, fw, fh = w * 0.02, h * 0.08, w * 0.96, h * 0.76
+        fw, fh = w * 0.96, h * 0.72
+        fx, fy = (w - fw) / 2, (h - fh) / 2
         face = shapes.rounded_rect(fx, fy, fw, fh, fh * 0.32)
         shapes.candy(ctx, face, (fx, fy, fw, fh), base, depth, shadow_blur=h * 0.05, gloss=0.35)
         inner = shapes.rounded_rect(fx + h * 0.05, fy + h * 0.05, fw - h * 0.10, fh - h * 0.10, fh * 0.25)
