@@ -43,6 +43,10 @@ void MemorySettingsStore::setStringForKey(const std::string& key, const std::str
     setValue(key, Value(std::in_place_type<std::string>, value));
 }
 
+void MemorySettingsStore::beginBatch() {}
+
+void MemorySettingsStore::commitBatch() {}
+
 std::vector<SettingsEntry> MemorySettingsStore::allEntries() const {
     std::vector<SettingsEntry> entries;
     entries.reserve(m_values.size());

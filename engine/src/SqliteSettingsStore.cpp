@@ -145,6 +145,31 @@ void SqliteSettingsStore::setStringForKey(const std::string& key, const std::str
     writeRow(key, kTypeString, MemorySettingsStore::Value(std::in_place_type<std::string>, value));
 }
 
+void SqliteSettingsStore::beginBatch() {
+    if (m_batchDepth++ > 0 || !m_database) {
+        return;
+    }
+    // IMMEDIATE takes the write lock now, so no write of the batch waits on another connection
+    // halfway through. When it cannot, the writes go one by one and report their own failures.
+    m_inTransaction = sqlite3_exec(m_database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteSettingsStore::commitBatch() {
+    if (m_batchDepth == 0) {
+        Log::write(kTag, "a batch was committed that was never begun");
+        return;
+    }
+    if (--m_batchDepth > 0 || !m_inTransaction) {
+        return;
+    }
+    m_inTransaction = false;
+    const int result = sqlite3_exec(m_database.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        reportWriteFailure(result, std::string("cannot store a batch of writes: ") + sqlite3_errmsg(m_database.get()));
+        sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 std::vector<SettingsEntry> SqliteSettingsStore::allEntries() const {
     return m_mirror.allEntries();
 }
@@ -286,6 +311,7 @@ void SqliteSettingsStore::reportWriteFailure(int kind, const std::string& messag
 }
 
 void SqliteSettingsStore::closeDatabase() {
+    m_inTransaction = false;
     m_upsert.reset();
     m_database.reset();
 }

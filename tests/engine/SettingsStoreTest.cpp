@@ -1,6 +1,7 @@
 #include "ScopedTempDirectory.hpp"
 #include "engine/Log.hpp"
 #include "engine/MemorySettingsStore.hpp"
+#include "engine/SettingsBatch.hpp"
 #include "engine/SqliteSettingsStore.hpp"
 
 #include <algorithm>
@@ -191,6 +192,21 @@ TEST_P(SettingsStoreSemantics, AllEntriesListsEveryKeyTypedInKeyOrder) {
     EXPECT_FALSE(std::get<bool>(entries[2].value));
 }
 
+TEST_P(SettingsStoreSemantics, WritesInsideNestedBatchesReadAtOnce) {
+    {
+        const engine::SettingsBatch outer(*store);
+        store->setIntegerForKey("total-coins", 40);
+        EXPECT_EQ(store->getIntegerForKey("total-coins", 0), 40);
+        {
+            const engine::SettingsBatch inner(*store);
+            store->setStringForKey("level-mode", "Grid-9");
+        }
+        EXPECT_EQ(store->getStringForKey("level-mode", ""), "Grid-9");
+    }
+    store->setBoolForKey("sounds-enabled", false);
+    EXPECT_EQ(store->allEntries().size(), 3U);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStores, SettingsStoreSemantics, ::testing::Values("memory", "sqlite"),
                          [](const ::testing::TestParamInfo<const char*>& paramInfo) {
                              return std::string(paramInfo.param);
@@ -232,6 +248,66 @@ TEST_F(SqliteSettingsStoreTest, EachWriteIsCommittedBeforeTheSetterReturns) {
     EXPECT_EQ(reader.getIntegerForKey("total-coins", 0), 60);
     const RawConnection raw(storePath());
     EXPECT_EQ(raw.single("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqliteSettingsStoreTest, ABatchIsCommittedAsOneTransactionWhenTheOutermostBatchEnds) {
+    writeSampleValues();
+    engine::SqliteSettingsStore writer(storePath());
+    const RawConnection other(storePath());
+    const auto stored = [&other](const std::string& key) {
+        return other.single("SELECT value FROM settings WHERE key = '" + key + "'");
+    };
+    {
+        const engine::SettingsBatch outer(writer);
+        writer.setIntegerForKey("total-coins", 90);
+        {
+            const engine::SettingsBatch inner(writer);
+            writer.setStringForKey("Level-3-Grid-5-grid", R"([["B"]])");
+        }
+        // Neither is stored yet: the inner end commits nothing.
+        EXPECT_EQ(stored("total-coins"), "140");
+        EXPECT_EQ(stored("Level-3-Grid-5-grid"), R"([["A"]])");
+    }
+    EXPECT_EQ(stored("total-coins"), "90");
+    EXPECT_EQ(stored("Level-3-Grid-5-grid"), R"([["B"]])");
+    // A write outside a batch is committed on its own again.
+    writer.setIntegerForKey("total-coins", 80);
+    EXPECT_EQ(stored("total-coins"), "80");
+}
+
+TEST_F(SqliteSettingsStoreTest, ABatchThatCannotBeginStoresWhatItCanAndLogsFailuresOnce) {
+    writeSampleValues();
+    {
+        const LogLines log;
+        engine::SqliteSettingsStore store(storePath(), {true, 300});
+        {
+            const engine::SettingsBatch batch(store);
+            store.setIntegerForKey("total-coins", 90);
+            store.setBoolForKey("sounds-enabled", true);
+        }
+        EXPECT_EQ(store.getIntegerForKey("total-coins", 0), 90);
+        EXPECT_TRUE(store.getBoolForKey("sounds-enabled", false));
+        ASSERT_EQ(log.lines().size(), 1U);
+        EXPECT_NE(log.lines()[0].find("cannot store 'total-coins'"), std::string::npos) << log.lines()[0];
+    }
+    expectSampleValues(engine::SqliteSettingsStore(storePath()));
+
+    engine::SqliteSettingsStore store(storePath(), {false, 0});
+    const RawConnection other(storePath());
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    {
+        const LogLines log;
+        const engine::SettingsBatch batch(store);
+        store.setIntegerForKey("total-coins", 75);
+        EXPECT_EQ(store.getIntegerForKey("total-coins", 0), 75);
+        EXPECT_EQ(log.lines().size(), 1U);
+    }
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+    {
+        const engine::SettingsBatch batch(store);
+        store.setIntegerForKey("total-coins", 70);
+    }
+    EXPECT_EQ(engine::SqliteSettingsStore(storePath()).getIntegerForKey("total-coins", 0), 70);
 }
 
 TEST_F(SqliteSettingsStoreTest, ManyKeysRoundTrip) {

@@ -10,7 +10,7 @@ namespace engine {
 
 /// A settings store that keeps its values in memory only, for tests and as the mirror that
 /// serves the reads of the file store. A value stored under one type reads as the default under
-/// another.
+/// another. Every write takes effect at once, so batches group nothing here.
 class MemorySettingsStore final : public SettingsStore {
 public:
     using Value = SettingsValue;
@@ -22,6 +22,9 @@ public:
     void setIntegerForKey(const std::string& key, int value) override;
     void setBoolForKey(const std::string& key, bool value) override;
     void setStringForKey(const std::string& key, const std::string& value) override;
+
+    void beginBatch() override;
+    void commitBatch() override;
 
     [[nodiscard]] std::vector<SettingsEntry> allEntries() const override;
 

@@ -17,8 +17,8 @@ struct SettingsEntry {
 
 /// The persistent key-value store of int, bool and string values. Every read passes a default,
 /// returned when the key is absent or holds a value of another type. Each write is durable by
-/// itself before the setter returns; a write that cannot be stored is logged and its value is
-/// still served for the rest of the run.
+/// itself before the setter returns, unless it is made inside a batch (beginBatch); a write that
+/// cannot be stored is logged and its value is still served for the rest of the run.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -31,6 +31,14 @@ public:
     virtual void setIntegerForKey(const std::string& key, int value) = 0;
     virtual void setBoolForKey(const std::string& key, bool value) = 0;
     virtual void setStringForKey(const std::string& key, const std::string& value) = 0;
+
+    /// Starts grouping writes into one transaction, which the matching commitBatch() stores: a
+    /// crash keeps either all the writes of a batch or none of them. Batches nest; only the
+    /// outermost commit stores. Reads see each write at once, inside a batch too. SettingsBatch
+    /// pairs the two calls.
+    virtual void beginBatch() = 0;
+    /// Ends the innermost batch; ending the outermost one makes its writes durable together.
+    virtual void commitBatch() = 0;
 
     /// Every stored key with its typed value, ordered by key.
     [[nodiscard]] virtual std::vector<SettingsEntry> allEntries() const = 0;

@@ -15,7 +15,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// The settings store in an SQLite file: one table of (key, type, value), WAL journal, every
-/// write its own committed transaction before the setter returns. Keys and values reach SQLite
+/// write its own committed transaction before the setter returns, except the writes of a batch,
+/// which are committed together when the outermost batch ends. Keys and values reach SQLite
 /// only as bound parameters. All rows are loaded into an in-memory mirror at open, which serves
 /// every read; a write updates the mirror first, so a write that fails (locked or read-only
 /// file) is logged and its value is still served for the rest of the run.
@@ -47,6 +48,12 @@ public:
     void setIntegerForKey(const std::string& key, int value) override;
     void setBoolForKey(const std::string& key, bool value) override;
     void setStringForKey(const std::string& key, const std::string& value) override;
+
+    /// A batch that cannot begin (a read-only or locked file) leaves each of its writes on its
+    /// own, reporting its own failure; a batch that cannot be committed is rolled back and
+    /// logged, and its values are still served for the rest of the run.
+    void beginBatch() override;
+    void commitBatch() override;
 
     [[nodiscard]] std::vector<SettingsEntry> allEntries() const override;
 
@@ -81,6 +88,8 @@ private:
     Database m_database;
     Statement m_upsert;
     std::set<int> m_reportedWriteFailures;
+    int m_batchDepth = 0;
+    bool m_inTransaction = false;
 };
 
 } // namespace engine
