@@ -2,6 +2,7 @@
 
 #include "SplashScene.hpp"
 #include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Size.hpp"
@@ -55,7 +56,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
+    engine::Director* director = engine::Director::getInstance();
+    director->getEventDispatcher().dispatchCustomEvent(kDidEnterBackgroundEvent);
+    director->stopAnimation();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

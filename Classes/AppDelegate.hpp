@@ -4,10 +4,15 @@
 
 /// The game's application object: the platform calls its four moments. Launching starts the
 /// analytics service, sets up the view (1/60 s frames, a 480 x 320 design area covering the
-/// screen, a content scale from the frame height) and runs the title screen. Background and
-/// foreground only stop and start the frame loop. It holds no state.
+/// screen, a content scale from the frame height) and runs the title screen. Going to the
+/// background announces it to the screens (a phone may end the game there without another
+/// word) and stops the frame loop; the foreground starts it again. It holds no state.
 class AppDelegate : public engine::Application {
 public:
+    /// The custom event sent, at once and before the frame loop stops, when the application goes
+    /// to the background: a screen that holds progress stores it then.
+    static constexpr const char* kDidEnterBackgroundEvent = "application-did-enter-background";
+
     AppDelegate();
     ~AppDelegate() override;
 
@@ -15,7 +20,7 @@ public:
     void initSurfaceAttributes() override;
     /// The start sequence; true in every case.
     bool applicationDidFinishLaunching() override;
-    /// Stops the frame loop; nothing else.
+    /// Sends kDidEnterBackgroundEvent, then stops the frame loop.
     void applicationDidEnterBackground() override;
     /// Starts the frame loop again; nothing else.
     void applicationWillEnterForeground() override;

@@ -1,5 +1,6 @@
 #include "GameSceneNew.hpp"
 
+#include "AppDelegate.hpp"
 #include "GridGeneratorNew.hpp"
 #include "GridSizeModes.hpp"
 #include "LevelSelector.hpp"
@@ -11,6 +12,7 @@
 #include "SoundManager.hpp"
 #include "WordDirection.hpp"
 #include "WordListReader.hpp"
+#include "WordSpan.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/Director.hpp"
 #include "engine/DrawNode.hpp"
@@ -21,6 +23,7 @@
 #include "engine/Log.hpp"
 #include "engine/RenderTexture.hpp"
 #include "engine/Scene.hpp"
+#include "engine/SettingsBatch.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
@@ -32,6 +35,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -91,49 +95,51 @@ engine::Vec2 cellPoint(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-// The four corner rules a restored word's direction selects, with its end cell.
-struct BandForDirection {
-    GameSceneNew::SelectionDirection rule;
-    CellStep step;
-};
-
-std::optional<BandForDirection> bandForDirection(const std::string& direction) {
-    const std::optional<CellStep> step = WordDirection::stepForName(direction);
-    if (!step) {
-        return std::nullopt;
+// The corner rule a restored word's direction selects.
+GameSceneNew::SelectionDirection bandRuleFor(CellStep step) {
+    if (step.dy == 0) {
+        return GameSceneNew::Horizontal;
     }
-    if (step->dy == 0) {
-        return BandForDirection{GameSceneNew::Horizontal, *step};
-    }
-    if (step->dx == 0) {
-        return BandForDirection{GameSceneNew::Vertical, *step};
+    if (step.dx == 0) {
+        return GameSceneNew::Vertical;
     }
     // Rising to the right (or falling to the left) takes the diagonal-left rule.
-    const bool rising = step->dx == step->dy;
-    return BandForDirection{rising ? GameSceneNew::DiagonalLeft : GameSceneNew::DiagonalRight, *step};
+    return step.dx == step.dy ? GameSceneNew::DiagonalLeft : GameSceneNew::DiagonalRight;
 }
 
 } // namespace
 
 // --- Creation ------------------------------------------------------------------------------
 
-std::unique_ptr<engine::Scene> GameSceneNew::createScene() {
+namespace {
+
+std::unique_ptr<engine::Scene> sceneOf(std::unique_ptr<GameSceneNew> screen) {
     auto scene = engine::Scene::create();
     if (scene) {
-        scene->addChild(create());
+        scene->addChild(std::move(screen));
     }
     return scene;
 }
 
-std::unique_ptr<GameSceneNew> GameSceneNew::create() {
-    auto screen = std::make_unique<GameSceneNew>();
+} // namespace
+
+std::unique_ptr<engine::Scene> GameSceneNew::createScene() {
+    return sceneOf(create());
+}
+
+std::unique_ptr<engine::Scene> GameSceneNew::createRestartScene() {
+    return sceneOf(create(PuzzleSource::New));
+}
+
+std::unique_ptr<GameSceneNew> GameSceneNew::create(PuzzleSource source) {
+    auto screen = std::make_unique<GameSceneNew>(source);
     if (!screen->init()) {
         return nullptr;
     }
     return screen;
 }
 
-GameSceneNew::GameSceneNew() = default;
+GameSceneNew::GameSceneNew(PuzzleSource source) : m_source(source) {}
 
 GameSceneNew::~GameSceneNew() {
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
@@ -180,7 +186,17 @@ bool GameSceneNew::init() {
     drawAllWords();
     buildControls(origin, visible);
     schedule([this](float dt) { onTimerUpdate(dt); }, kTimerInterval, kTimerKey);
+    listenForBackground();
     return true;
+}
+
+void GameSceneNew::listenForBackground() {
+    // Bound to the screen, so only the running screen stores, and never once it is gone.
+    auto listener = engine::EventListenerCustom::create(AppDelegate::kDidEnterBackgroundEvent,
+                                                        [this](engine::EventCustom* /*event*/) { storePuzzle(); });
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->addEventListenerWithSceneGraphPriority(std::move(listener), this);
+    }
 }
 
 void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
@@ -203,8 +219,11 @@ void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
 void GameSceneNew::readLevelChoice() {
     levelMode = m_settings->getStringForKey(key(SettingsKeys::kLevelMode), key(SettingsKeys::kDefaultLevelMode));
     levelNumber = m_settings->getIntegerForKey(key(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
-    const int secondsLeft =
-        m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelTime), SettingsKeys::kDefaultCurrentLevelTime);
+    // A restart gets a full clock, which no time left stands for.
+    const int secondsLeft = m_source == PuzzleSource::New
+                                ? 0
+                                : m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelTime),
+                                                               SettingsKeys::kDefaultCurrentLevelTime);
     if (secondsLeft < 1) {
         timerSeconds = 0.0f;
         timerMinutes = static_cast<float>(m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime),
@@ -214,24 +233,28 @@ void GameSceneNew::readLevelChoice() {
         timerSeconds = static_cast<float>(secondsLeft % kSecondsPerMinute);
     }
 
-    // The line count sizes the letter grid and the layout: anything outside the playable
-    // sizes falls back to the default rather than allocating without bound.
+    // The line count sizes the letter grid and the layout: a saved size outside the playable
+    // sizes gives way to the player's choice, and that to the default, rather than allocating
+    // without bound.
     const int savedGridRow = m_settings->getIntegerForKey(SettingsKeys::savedGridSize(levelNumber, levelMode),
                                                           SettingsKeys::kNoSavedGridSize);
-    const int storedGridRow =
-        savedGridRow == SettingsKeys::kNoSavedGridSize
-            ? m_settings->getIntegerForKey(key(SettingsKeys::kGridSize), SettingsKeys::kDefaultGridSize)
-            : savedGridRow;
-    gridRow = GridSizeModes::gridRowOrDefault(storedGridRow);
-    if (gridRow != storedGridRow) {
-        engine::Log::write(kLogTag, "stored grid size " + std::to_string(storedGridRow) + " is not playable; using " +
-                                        std::to_string(gridRow));
+    const int chosenGridRow =
+        m_settings->getIntegerForKey(key(SettingsKeys::kGridSize), SettingsKeys::kDefaultGridSize);
+    if (GridSizeModes::isValidGridRow(savedGridRow)) {
+        gridRow = savedGridRow;
+    } else {
+        gridRow = GridSizeModes::gridRowOrDefault(chosenGridRow);
+        const int unplayable = savedGridRow != SettingsKeys::kNoSavedGridSize ? savedGridRow : chosenGridRow;
+        if (unplayable != gridRow) {
+            engine::Log::write(kLogTag, "stored grid size " + std::to_string(unplayable) + " is not playable; using " +
+                                            std::to_string(gridRow));
+        }
     }
     gridColumn = gridRow;
 }
 
 void GameSceneNew::startPuzzle() {
-    puzzleRestored = readPuzzleDataFromJson();
+    puzzleRestored = m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson();
     if (puzzleRestored) {
         remainingWords = loadedWords;
         drawRectForAlreadyFoundWords();
@@ -244,6 +267,11 @@ void GameSceneNew::startPuzzle() {
     generator.populate(letterGrid, wordTable.wordsByLength, remainingWords, wordTable.minWordLength,
                        wordTable.maxWordLength, gridRow - 1, gridRow - 1);
     loadedWords.insert(loadedWords.end(), remainingWords.begin(), remainingWords.end());
+    if (m_source == PuzzleSource::New) {
+        // From now on this is the puzzle of the category and size; the old record must not
+        // come back.
+        writePuzzleDataToSettingsStore();
+    }
 }
 
 void GameSceneNew::buildLetterLabels() {
@@ -434,10 +462,14 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
 
 void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
+    // Checked first: only a point on the grid has a cell index an int can hold.
+    if (!isOnGrid(point)) {
+        return;
+    }
     const engine::Vec2 cell = cellAt(point);
     const int x = toCell(cell.x);
     const int y = toCell(cell.y);
-    if (x < 0 || y < 0 || x > gridRow - 2 || y > gridRow - 2 || !isOnGrid(point)) {
+    if (x < 0 || y < 0 || x > gridRow - 2 || y > gridRow - 2) {
         return;
     }
     if (cellText(x, y).empty()) {
@@ -478,10 +510,21 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
     } else {
         hintWordObject.reset();
     }
+    // The last word's record was stored by the completion already.
+    storePuzzle();
 }
 
 void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    if (!touchBegan) {
+        return;
+    }
+    // As a miss, silently: a band left behind would look like a found word.
     touchBegan = false;
+    prevTouchPoint = cellPoint(0, 0);
+    if (engine::DrawNode* band = rectPolyNode()) {
+        band->clear();
+    }
+    currentSelectedWord.clear();
 }
 
 // --- Selection -------------------------------------------------------------------------------
@@ -698,9 +741,7 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
         SoundManager::getInstance()->playHintEffect();
         const int balance = readBalance();
         if (balance >= kRestartCost) {
-            updateCoins(balance - kRestartCost);
-            engine::Director::getInstance()->replaceScene(
-                engine::TransitionFade::create(kRestartFadeSeconds, createScene()));
+            restartPuzzle(balance);
         } else {
             showShopPopup();
         }
@@ -717,6 +758,16 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
             showShopPopup();
         }
     }
+}
+
+void GameSceneNew::restartPuzzle(int balance) {
+    // The coins and the new puzzle are stored together: a kill between them would take the
+    // coins and bring the old puzzle back.
+    const engine::SettingsBatch batch(*m_settings);
+    updateCoins(balance - kRestartCost);
+    m_puzzleHandedOn = true;
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(kRestartFadeSeconds, createRestartScene()));
 }
 
 void GameSceneNew::scheduleHint() {
@@ -763,13 +814,15 @@ void GameSceneNew::updateCoins(int n) {
 
 void GameSceneNew::displayHintTile(float /*dt*/) {
     const int letters = hintWordObject ? static_cast<int>(hintWordObject->word.size()) : 0;
-    if (hintWordObject && hintWordObjectIndex >= 0 && hintWordObjectIndex < letters) {
-        const CellStep step = WordDirection::stepForName(hintWordObject->direction).value_or(CellStep{});
+    // A word that does not lie on the grid (a record edited outside the game) has no letter to show.
+    const std::optional<WordSpan> span =
+        hintWordObject ? WordSpan::onPuzzle(*hintWordObject, gridRow - 1) : std::nullopt;
+    if (span && hintWordObjectIndex >= 0 && hintWordObjectIndex < letters) {
         const float cell = getCellSize();
-        const engine::Vec2 start = cellCentre(toCell(hintWordObject->position.x), toCell(hintWordObject->position.y));
+        const engine::Vec2 start = cellCentre(span->x, span->y);
         const float along = static_cast<float>(hintWordObjectIndex) * cell;
-        const engine::Vec2 place{start.x + static_cast<float>(step.dx) * along,
-                                 start.y + static_cast<float>(step.dy) * along};
+        const engine::Vec2 place{start.x + static_cast<float>(span->step.dx) * along,
+                                 start.y + static_cast<float>(span->step.dy) * along};
         ++hintWordObjectIndex;
         if (hintTile != nullptr) {
             hintTile->removeFromParent();
@@ -834,6 +887,7 @@ void GameSceneNew::drawAllWords() {
 
 void GameSceneNew::completePuzzle() {
     writePuzzleDataToSettingsStore();
+    m_puzzleHandedOn = true;
     gameFinished = true;
     if (isRunning()) {
         showResultScreen();
@@ -858,15 +912,13 @@ void GameSceneNew::onEnterTransitionDidFinish() {
 
 void GameSceneNew::drawRectForAlreadyFoundWords() {
     for (const WordObject& word : foundWords) {
-        const std::optional<BandForDirection> band = bandForDirection(word.direction);
-        if (!band || word.word.empty()) {
+        // A word that does not lie on the grid (a record edited outside the game) gets no band.
+        const std::optional<WordSpan> span = WordSpan::onPuzzle(word, gridRow - 1);
+        if (!span) {
             continue;
         }
-        const int x = toCell(word.position.x);
-        const int y = toCell(word.position.y);
-        const int last = static_cast<int>(word.word.size()) - 1;
-        drawOriginTile = cellPoint(x, y);
-        computeCorners(band->rule, cellPoint(x + last * band->step.dx, y + last * band->step.dy));
+        drawOriginTile = cellPoint(span->x, span->y);
+        computeCorners(bandRuleFor(span->step), cellPoint(span->lastX(), span->lastY()));
         engine::DrawNode* node = addChild(engine::DrawNode::create(kGridLineWidth));
         drawBand(node, kRestoredBandColor);
         m_restoredBands.push_back(node);
@@ -879,7 +931,14 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
     }
     SoundManager::getInstance()->PlayBackEffect();
     writePuzzleDataToSettingsStore();
+    m_puzzleHandedOn = true;
     engine::Director::getInstance()->replaceScene(LevelSelector::createScene());
+}
+
+void GameSceneNew::storePuzzle() {
+    if (!m_puzzleHandedOn) {
+        writePuzzleDataToSettingsStore();
+    }
 }
 
 // --- Striped background ----------------------------------------------------------------------

@@ -48,12 +48,23 @@ public:
     /// Vertices the stripe painter may use (6 per stripe).
     static constexpr int kStripeVertexCapacity = 100;
 
+    /// Where a screen's puzzle comes from.
+    enum class PuzzleSource {
+        /// The record saved for the chosen category and size when there is one, else a new one.
+        SavedOrNew,
+        /// Always a new puzzle with a full clock, stored at once over any saved record (a paid
+        /// restart).
+        New,
+    };
+
     /// A new scene holding a new game screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
+    /// A new scene holding a new game screen with a new puzzle (PuzzleSource::New).
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createRestartScene();
     /// A new screen with its set-up run, or nullptr when the layer cannot be set up.
-    [[nodiscard]] static std::unique_ptr<GameSceneNew> create();
+    [[nodiscard]] static std::unique_ptr<GameSceneNew> create(PuzzleSource source = PuzzleSource::SavedOrNew);
 
-    GameSceneNew();
+    explicit GameSceneNew(PuzzleSource source = PuzzleSource::SavedOrNew);
     ~GameSceneNew() override;
 
     /// The per-frame step: nothing to do.
@@ -67,7 +78,7 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     /// Matches the selection against the remaining words.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    /// Ends the drag; its band stays on screen.
+    /// Ends the drag and takes its band away, as a miss does but without the wrong-move sound.
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     /// The back key stores the puzzle and returns to the level selection screen.
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
@@ -89,7 +100,10 @@ public:
     static void removeSpaceFromString(std::string& text);
     /// The saved-record text of a word list ("" for none).
     [[nodiscard]] static std::string getWordVectorJsonString(const std::vector<WordObject>& words);
-    /// Stores the puzzle record of (levelNumber, levelMode).
+    /// Stores the puzzle record of (levelNumber, levelMode), its keys in one batch. Besides the
+    /// back key and completion, the screen stores it after every word found and when the
+    /// application goes to the background, until it hands the puzzle on (back key, completion,
+    /// paid restart).
     void writePuzzleDataToSettingsStore();
     /// Restores the record of (levelNumber, levelMode); true when a saved grid was restored.
     [[nodiscard]] bool readPuzzleDataFromJson();
@@ -211,7 +225,10 @@ private:
     void startPuzzle();
     void buildLetterLabels();
     void buildControls(engine::Vec2 origin, engine::Size visible);
+    void listenForBackground();
     void handleButtons(engine::Vec2 point);
+    void restartPuzzle(int balance);
+    void storePuzzle();
     void scheduleHint();
     void completePuzzle();
     void showResultScreen();
@@ -275,6 +292,10 @@ private:
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;
+    PuzzleSource m_source;
     // Set when the puzzle was found complete before the screen was on.
     bool m_resultPending = false;
+    // Set once the puzzle is stored for the last time; a later store would overwrite what the
+    // next screen relies on (a restart's new puzzle).
+    bool m_puzzleHandedOn = false;
 };

@@ -1,7 +1,9 @@
 #include "PuzzleRecord.hpp"
 
 #include "SettingsKeys.hpp"
+#include "WordSpan.hpp"
 #include "engine/Log.hpp"
+#include "engine/SettingsBatch.hpp"
 #include "engine/SettingsStore.hpp"
 
 #include <climits>
@@ -99,6 +101,23 @@ bool gridTextFits(const rapidjson::Value& columns, rapidjson::SizeType side) {
     return true;
 }
 
+// Words edited off the grid stay in the record, so it plays on and saves back unchanged; they
+// get no band and no hint, which one line explains.
+void reportWordsOffThePuzzle(int levelNumber, std::string_view levelMode, int cellsPerSide,
+                             const std::vector<WordObject>& remaining, const std::vector<WordObject>& found) {
+    std::size_t offThePuzzle = 0;
+    for (const std::vector<WordObject>* words : {&remaining, &found}) {
+        for (const WordObject& word : *words) {
+            offThePuzzle += WordSpan::onPuzzle(word, cellsPerSide) ? 0 : 1;
+        }
+    }
+    if (offThePuzzle > 0) {
+        engine::Log::write("RECORD", std::to_string(offThePuzzle) + " saved words of " +
+                                         SettingsKeys::levelPrefix(levelNumber) + std::string(levelMode) +
+                                         " do not lie on the grid: they get no band and no hint");
+    }
+}
+
 void append(std::vector<WordObject>& to, std::vector<WordObject> from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
@@ -143,6 +162,8 @@ void PuzzleRecord::writePuzzleDataToSettingsStore(engine::SettingsStore& store, 
                                                   float timerSeconds, const std::vector<WordObject>& remainingWords,
                                                   const std::vector<WordObject>& foundWords,
                                                   const LetterGrid& letterGrid) {
+    // One transaction: a kill keeps the whole record as it was or as it is now, never a mix.
+    const engine::SettingsBatch batch(store);
     store.setIntegerForKey(SettingsKeys::savedGridSize(levelNumber, levelMode), gridRow);
     store.setIntegerForKey(SettingsKeys::savedTime(levelNumber, levelMode),
                            truncateToInt(timerMinutes * 60.0f + timerSeconds));
@@ -172,6 +193,7 @@ bool PuzzleRecord::readPuzzleDataFromJson(const engine::SettingsStore& store, in
                                          " x " + std::to_string(cellsPerSide) + " puzzle: starting a new one");
         return false;
     }
+    reportWordsOffThePuzzle(levelNumber, levelMode, cellsPerSide, remaining, found);
     append(loadedWords, std::move(remaining));
     append(foundWords, std::move(found));
     return true;

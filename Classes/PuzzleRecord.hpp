@@ -24,8 +24,9 @@ public:
     /// is written as "".
     [[nodiscard]] static std::string getGridJsonString(const LetterGrid& letterGrid, int gridRow);
 
-    /// Writes the five keys of (levelNumber, levelMode), in order: grid_size = gridRow,
-    /// time = truncate(timerMinutes * 60 + timerSeconds), word_vector, found_word_vector, grid.
+    /// Writes the five keys of (levelNumber, levelMode) in one batch, in order: grid_size =
+    /// gridRow, time = truncate(timerMinutes * 60 + timerSeconds), word_vector,
+    /// found_word_vector, grid.
     static void writePuzzleDataToSettingsStore(engine::SettingsStore& store, int levelNumber,
                                                std::string_view levelMode, int gridRow, float timerMinutes,
                                                float timerSeconds, const std::vector<WordObject>& remainingWords,

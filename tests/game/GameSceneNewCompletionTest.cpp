@@ -1,3 +1,4 @@
+#include "AppDelegate.hpp"
 #include "GameSceneNew.hpp"
 #include "GameTestFixture.hpp"
 #include "PuzzleRecord.hpp"
@@ -7,6 +8,7 @@
 #include "engine/EventDispatcher.hpp"
 #include "engine/Label.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/TransitionFade.hpp"
 
 #include <algorithm>
@@ -112,6 +114,80 @@ TEST_F(GameSceneNewCompletionTest, TheBackKeyStoresThePuzzleAsItStandsAndLeaves)
     EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 89);
     runFrames(1);
     EXPECT_EQ(runningScreenClass(), "LevelSelector");
+}
+
+TEST_F(GameSceneNewCompletionTest, EveryWordFoundIsStoredAtOnceAndAMissStoresNothing) {
+    saveRecord(3, "Grid-5", animalGrid(), animalWords(), {}, 90);
+    GameSceneNew* game = startGame();
+    runSeconds(2.0f);
+    dragCells(game, {{4, 4}, {2, 4}});
+    std::vector<WordObject> remaining = animalWords();
+    remaining.erase(remaining.begin() + 3);
+    EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(3, "Grid-5")), remaining);
+    EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")),
+              (std::vector<WordObject>{animalWord("FOX")}));
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 88);
+
+    runSeconds(1.0f);
+    dragCells(game, {{0, 0}, {0, 2}});
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 88);
+    dragCells(game, {{0, 4}, {0, 2}});
+    remaining.erase(remaining.begin() + 3);
+    EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(3, "Grid-5")), remaining);
+    EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")),
+              (std::vector<WordObject>{animalWord("FOX"), animalWord("HEN")}));
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 87);
+}
+
+TEST_F(GameSceneNewCompletionTest, GoingToTheBackgroundStoresThePuzzleWithItsClock) {
+    saveRecord(3, "Grid-5", animalGrid(), animalWords(), {}, 90);
+    GameSceneNew* game = startGame();
+    runSeconds(3.0f);
+    // Mid-drag: the selection is not part of the record.
+    touch(engine::TouchPhase::Began, game->cellCentre(4, 4));
+    touch(engine::TouchPhase::Moved, game->cellCentre(2, 4));
+    AppDelegate app;
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(director().isAnimationStopped());
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 87);
+    EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(3, "Grid-5")), animalWords());
+    EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")), std::vector<WordObject>{});
+    app.applicationWillEnterForeground();
+
+    // Once the screen is left, the next screen has nothing of it to store.
+    pressBack();
+    runFrames(1);
+    ASSERT_EQ(runningScreenClass(), "LevelSelector");
+    settings().setIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), 5);
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(3, "Grid-5"), -1), 5);
+}
+
+TEST_F(GameSceneNewCompletionTest, SavedWordsOffTheGridGetNoBandAndNoHintTileAndThePuzzlePlaysOn) {
+    // Positions as a record edited outside the game may hold them.
+    const WordObject farRight{"DOG", {2147483647.0f, 0.0f}, "up"};
+    const WordObject farDown{"HEN", {0.0f, -2147483647.0f}, "down"};
+    const WordObject pastTheEdge{"FOX", {1.0f, 4.0f}, "left"};
+    const WordObject farFirst{"BEE", {2147483647.0f, 2147483647.0f}, "right_up"};
+    saveRecord(3, "Grid-5", animalGrid(), {farFirst, animalWord("CAT")},
+               {farRight, farDown, pastTheEdge, animalWord("PEA")});
+    settings().setIntegerForKey(std::string(SettingsKeys::kTotalCoins), 100);
+    GameSceneNew* game = startGame();
+    ASSERT_TRUE(game->isPuzzleRestored());
+    // Only PEA has a band: from (1, 4) to (3, 2) by the diagonal-right rule, 36-point cells.
+    ASSERT_EQ(game->getRestoredBandNodes().size(), 1u);
+    expectBounds(bandBounds(game->getRestoredBandNodes().front()), 186.0f, 285.0f, 109.0f, 208.0f);
+
+    // The hint word lies off the grid: no tile.
+    ASSERT_EQ(game->getHintWordObject(), farFirst);
+    tapNode(game->getHintButton());
+    runSeconds(0.2f);
+    EXPECT_EQ(game->getHintTile(), nullptr);
+    EXPECT_EQ(game->getHintWordObjectIndex(), 0);
+
+    dragCells(game, {{0, 0}, {2, 0}});
+    EXPECT_EQ(game->getRemainingWords(), (std::vector<WordObject>{farFirst}));
+    EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")).back(), animalWord("CAT"));
 }
 
 TEST_F(GameSceneNewCompletionTest, OtherKeysLeaveTheScreenAlone) {

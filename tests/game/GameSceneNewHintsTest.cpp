@@ -1,15 +1,22 @@
+#include "AppDelegate.hpp"
 #include "GameAlert.hpp"
 #include "GameSceneNew.hpp"
 #include "GameTestFixture.hpp"
+#include "PuzzleRecord.hpp"
+#include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
 #include "engine/Label.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,10 +154,15 @@ TEST_F(GameSceneNewHintsTest, TheLastAffordableHintKeepsThePictureUntilTheNextTa
     EXPECT_EQ(balance(), 0);
 }
 
-TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewGameScreen) {
-    GameSceneNew* game = startWithCoins(50);
+TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFullClock) {
+    settings().setIntegerForKey(kMaxTime, 3);
+    settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
+    GameSceneNew* game = startWithCoins(90, 35);
+    dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
+    ASSERT_EQ(game->getFoundWords().size(), 1u);
+    runSeconds(2.0f);
     tapNode(game->getRestartButton());
-    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(balance(), 40);
     runFrames(1);
     EXPECT_TRUE(director().isInTransition());
     runSeconds(0.6f);
@@ -158,9 +170,59 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewGameScreen) {
     GameSceneNew* restarted = runningGame();
     ASSERT_NE(restarted, nullptr);
     EXPECT_NE(restarted, game);
-    // Nothing was stored, so the saved puzzle comes back as it was.
-    EXPECT_EQ(restarted->getRemainingWords(), (std::vector<WordObject>{kDownWord, kRowWord}));
-    EXPECT_EQ(restarted->getCoinsLabel()->getString(), "0");
+    EXPECT_EQ(restarted->getCoinsLabel()->getString(), "40");
+
+    // Not the saved puzzle again: a new one of the same size, nothing found, the clock full.
+    EXPECT_FALSE(restarted->isPuzzleRestored());
+    EXPECT_EQ(restarted->getGridRow(), 11);
+    EXPECT_NE(restarted->getLetterGrid(), formulaGrid(10));
+    EXPECT_TRUE(restarted->getFoundWords().empty());
+    EXPECT_FALSE(restarted->getRemainingWords().empty());
+    EXPECT_FLOAT_EQ(restarted->getTimerMinutes(), 3.0f);
+    EXPECT_FLOAT_EQ(restarted->getTimerSeconds(), 0.0f);
+
+    // The new puzzle is what is stored from now on, and what the category and size give again.
+    EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), ""),
+              PuzzleRecord::getGridJsonString(restarted->getLetterGrid(), 11));
+    EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-10"), ""),
+              PuzzleRecord::getWordVectorJsonString(restarted->getRemainingWords()));
+    EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(1, "Grid-10"), "?"), "");
+    EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(1, "Grid-10"), -1), 180);
+    const LetterGrid newGrid = restarted->getLetterGrid();
+    GameSceneNew* again = startGame();
+    EXPECT_TRUE(again->isPuzzleRestored());
+    EXPECT_EQ(again->getLetterGrid(), newGrid);
+}
+
+TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAndTheOldOneNoMore) {
+    auto store = std::make_unique<RecordingSettingsStore>();
+    RecordingSettingsStore* recorder = store.get();
+    director().setSettingsStore(std::move(store));
+    recorder->setIntegerForKey(kCoins, 50);
+    recorder->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 1);
+    recorder->setStringForKey(std::string(SettingsKeys::kLevelMode), "Grid-10");
+    PuzzleRecord::writePuzzleDataToSettingsStore(*recorder, 1, "Grid-10", 11, 2.0f, 0.0f, {kDownWord, kRowWord}, {},
+                                                 formulaGrid(10));
+    GameSceneNew* game = startGame();
+    recorder->clearWrites();
+
+    const engine::Rect restart = game->getRestartButton()->getWorldBoundingBox();
+    touch(engine::TouchPhase::Began, {restart.getMidX(), restart.getMidY()});
+    ASSERT_EQ(recorder->getBatches().size(), 1u);
+    const std::vector<std::string> batch = recorder->getBatches().front();
+    EXPECT_EQ(batch.front(), kCoins);
+    EXPECT_EQ(std::count(batch.begin(), batch.end(), SettingsKeys::savedGrid(1, "Grid-10")), 1);
+    EXPECT_EQ(recorder->getWrites(), batch);
+    // Going to the background before the fade starts stores nothing: the old screen is done.
+    const std::string stored = recorder->getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), "");
+    director().getEventDispatcher().dispatchCustomEvent(AppDelegate::kDidEnterBackgroundEvent);
+    EXPECT_EQ(recorder->getWrites(), batch);
+    // Once the new screen runs, it stores its own puzzle.
+    runFrames(1);
+    ASSERT_TRUE(director().isInTransition());
+    director().getEventDispatcher().dispatchCustomEvent(AppDelegate::kDidEnterBackgroundEvent);
+    EXPECT_EQ(recorder->getWrites().size(), batch.size() + 5);
+    EXPECT_EQ(recorder->getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), ""), stored);
 }
 
 TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) {

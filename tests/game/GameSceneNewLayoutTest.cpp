@@ -158,7 +158,7 @@ TEST_F(GameSceneNewLayoutTest, TheHintButtonPictureAtEntryFollowsTheBalance) {
     }
 }
 
-TEST_F(GameSceneNewLayoutTest, StoredGridSizesOutsideTheGameFallBackToTheDefault) {
+TEST_F(GameSceneNewLayoutTest, StoredGridSizesOutsideTheGameFallBackToTheChoiceThenTheDefault) {
     struct Case {
         int storedGridSize;
         int savedGridSize;
@@ -172,10 +172,14 @@ TEST_F(GameSceneNewLayoutTest, StoredGridSizesOutsideTheGameFallBackToTheDefault
         {0, SettingsKeys::kNoSavedGridSize, 11},
         {-5, SettingsKeys::kNoSavedGridSize, 11},
         {2000000000, SettingsKeys::kNoSavedGridSize, 11},
-        // A saved size wins over "gridsize", and is checked the same way.
+        // A playable saved size wins over "gridsize"; an unplayable one gives way to it.
         {8, 12, 12},
-        {8, 99, 11},
-        {8, 0, 11},
+        {8, 99, 8},
+        {8, 0, 8},
+        {13, 5, 13},
+        {8, 2147483647, 8},
+        {99, 0, 11},
+        {-1, 14, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.storedGridSize) + " / " + std::to_string(c.savedGridSize));

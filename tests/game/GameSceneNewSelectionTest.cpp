@@ -250,13 +250,24 @@ TEST_F(GameSceneNewSelectionTest, TouchesThatCannotStartADragAreRefused) {
     EXPECT_EQ(game->getPolyNodeVector().size(), 1u);
 }
 
-TEST_F(GameSceneNewSelectionTest, ACancelledDragLeavesItsBandAndItsLastEnd) {
+TEST_F(GameSceneNewSelectionTest, ACancelledDragTakesItsBandAwayLikeAMissButSilently) {
     GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
-    press(game, {{0, 0}, {1, 0}, {2, 0}});
-    touch(engine::TouchPhase::Cancelled, game->cellCentre(2, 0));
+    press(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ASSERT_FALSE(game->getPolyNodeVector().back()->getPolygons().empty());
+    audio().clear();
+    // Cancelled with the whole word selected: it is not found.
+    touch(engine::TouchPhase::Cancelled, game->cellCentre(3, 0));
     EXPECT_FALSE(game->isTouchBegan());
-    EXPECT_FALSE(game->getPolyNodeVector().back()->getPolygons().empty());
-    EXPECT_EQ(game->getCurrentSelectedWord(), kRowWord.word.substr(0, 3));
-    EXPECT_EQ(game->getPrevTouchPoint(), (engine::Vec2{2.0f, 0.0f}));
+    EXPECT_TRUE(game->getPolyNodeVector().back()->getPolygons().empty());
+    EXPECT_TRUE(game->getPolyNodeVector().back()->getLines().empty());
+    EXPECT_EQ(game->getCurrentSelectedWord(), "");
+    EXPECT_EQ(game->getPrevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
     EXPECT_TRUE(game->getFoundWords().empty());
+    EXPECT_EQ(game->getRemainingWords().size(), 2u);
+    EXPECT_TRUE(audio().getPlays().empty());
+
+    // The next drag finds the word as usual.
+    dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(game->getFoundWords(), (std::vector<WordObject>{kRowWord}));
+    EXPECT_FALSE(game->getPolyNodeVector().back()->getPolygons().empty());
 }

@@ -1,5 +1,6 @@
 #include "PuzzleRecord.hpp"
 
+#include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/MemorySettingsStore.hpp"
 
@@ -81,6 +82,16 @@ TEST_F(PuzzleRecordTest, WritesTheFiveKeysOfItsCategoryAndMode) {
     EXPECT_EQ(store.getStringForKey("Level-3-Grid-5-found_word_vector", "?"), "");
     EXPECT_EQ(store.getStringForKey("Level-3-Grid-5-grid", "?"), kAlphabetGridText);
     EXPECT_EQ(store.allEntries().size(), 5U);
+}
+
+TEST(PuzzleRecord, TheFiveKeysAreWrittenInOrderAsOneBatch) {
+    RecordingSettingsStore recorder;
+    PuzzleRecord::writePuzzleDataToSettingsStore(recorder, 3, "Grid-5", 6, 1.0f, 5.0f, {}, {}, alphabetGrid());
+    const std::vector<std::string> keys{"Level-3-Grid-5-grid_size", "Level-3-Grid-5-time", "Level-3-Grid-5-word_vector",
+                                        "Level-3-Grid-5-found_word_vector", "Level-3-Grid-5-grid"};
+    EXPECT_EQ(recorder.getWrites(), keys);
+    EXPECT_EQ(recorder.getBatches(), (std::vector<std::vector<std::string>>{keys}));
+    EXPECT_FALSE(recorder.isInBatch());
 }
 
 TEST_F(PuzzleRecordTest, TimeIsTruncatedSecondsLeft) {
