@@ -117,7 +117,8 @@ std::vector<std::string> savedRecordProblems(const StoreSnapshot& snapshot) {
     std::vector<std::string> problems;
     for (int level = 1; level <= LevelInfo::kCategoryCount; ++level) {
         for (const GridSizeMode& mode : GridSizeModes::all()) {
-            if (snapshot.count(SettingsKeys::savedGrid(level, mode.mode)) == 0) {
+            // An empty grid text is no saved puzzle: the game starts a new one.
+            if (store.getStringForKey(SettingsKeys::savedGrid(level, mode.mode), "").empty()) {
                 continue;
             }
             const std::string pair = "Level-" + std::to_string(level) + "-" + std::string(mode.mode) + ": ";

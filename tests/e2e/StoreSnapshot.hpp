@@ -33,8 +33,8 @@ struct OpenedStore {
 void writeStoreFile(const std::filesystem::path& path, const StoreSnapshot& snapshot);
 
 /// What is wrong with the saved puzzle records in `snapshot`: for every category and grid-size
-/// mode with a saved grid, the record must restore, and every word still to find and every word
-/// found must read along its direction inside the grid. Empty when all is well.
+/// mode with a saved grid (a grid text that is not empty), the record must restore, and every word still to find and
+/// every word found must read along its direction inside the grid. Empty when all is well.
 [[nodiscard]] std::vector<std::string> savedRecordProblems(const StoreSnapshot& snapshot);
 
 /// A value for messages: ints and bools as written, strings quoted and shortened.

@@ -3,6 +3,7 @@
 #include "MenuTestFixture.hpp"
 #include "SplashScene.hpp"
 #include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/View.hpp"
@@ -102,7 +103,20 @@ TEST_F(AppDelegateTest, SurfaceAttributesAreEightBitColourWithDepthAndStencil) {
     EXPECT_EQ(attributes.stencil, 8);
 }
 
-TEST_F(AppDelegateTest, BackgroundOnlyStopsTheFrameLoopAndForegroundStartsIt) {
+TEST_F(AppDelegateTest, BackgroundIsAnnouncedOnceBeforeTheFrameLoopStops) {
+    app.applicationDidFinishLaunching();
+    std::vector<bool> stoppedWhenHeard;
+    director().getEventDispatcher().addCustomEventListener(
+        AppDelegate::kDidEnterBackgroundEvent, [this, &stoppedWhenHeard](engine::EventCustom* /*event*/) {
+            stoppedWhenHeard.push_back(director().isAnimationStopped());
+        });
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(stoppedWhenHeard, std::vector<bool>{false});
+    app.applicationWillEnterForeground();
+    EXPECT_EQ(stoppedWhenHeard.size(), 1u);
+}
+
+TEST_F(AppDelegateTest, OnTheTitleBackgroundStopsTheFrameLoopWritingNothingAndForegroundStartsIt) {
     app.applicationDidFinishLaunching();
     runSeconds(0.5f);
     const auto entries = settings().allEntries();
