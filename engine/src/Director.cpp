@@ -235,6 +235,7 @@ void Director::startTransition(std::unique_ptr<TransitionFade> transition) {
     }
     // Blocked first, so a touch in progress is cancelled while its listener still hears it.
     m_eventDispatcher.setTouchesBlocked(true);
+    m_eventDispatcher.setKeysBlocked(true);
     if (m_runningScene) {
         // The outgoing screen stops now; it is only drawn while it fades out.
         m_runningScene->exitTree();
@@ -267,6 +268,7 @@ void Director::finishTransition() {
         m_retired.push_back(std::move(m_outgoingScene));
     }
     m_eventDispatcher.setTouchesBlocked(false);
+    m_eventDispatcher.setKeysBlocked(false);
     if (m_runningScene) {
         m_runningScene->finishEnterTransition();
     }

@@ -422,7 +422,28 @@ const Touch* EventDispatcher::getCurrentTouch() const {
 
 // --- Keys and custom events --------------------------------------------------------------------
 
+void EventDispatcher::setKeysBlocked(bool blocked) {
+    m_keysBlocked = blocked;
+}
+
+bool EventDispatcher::areKeysBlocked() const {
+    return m_keysBlocked;
+}
+
 void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
+    auto& held = m_keysPressedWhileBlocked;
+    const auto heldKey = std::find(held.begin(), held.end(), keyCode);
+    if (!pressed && heldKey != held.end()) {
+        // Keys act on release: one whose press nobody heard must not act when it is let go.
+        held.erase(heldKey);
+        return;
+    }
+    if (m_keysBlocked) {
+        if (pressed && heldKey == held.end()) {
+            held.push_back(keyCode);
+        }
+        return;
+    }
     const DispatchScope scope(*this);
     EventKeyboard event(keyCode, pressed);
     for (EventListener* listener : listenersInOrder(1 << static_cast<int>(EventListener::Type::Keyboard))) {

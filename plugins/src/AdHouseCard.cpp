@@ -43,7 +43,7 @@ AdHouseCard::AdHouseCard(std::string placement, CloseHandler onClose)
 
 bool AdHouseCard::init() {
     const engine::Director* director = engine::Director::getInstance();
-    if (director == nullptr || !Layer::init()) {
+    if (director == nullptr || !ModalOverlay::init()) {
         return false;
     }
     const engine::Size visible = director->getVisibleSize();
@@ -85,14 +85,11 @@ bool AdHouseCard::init() {
     closeButton->setPosition(cardSize.width - kCloseSize * 0.5f - 4.0f, cardSize.height - kCloseSize * 0.5f - 4.0f);
     closeButton->addClickEventListener([this](engine::Node* /*sender*/) { close(); });
     m_closeButton = card->addChild(std::move(closeButton), 1, "close");
-
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
     return true;
 }
 
-bool AdHouseCard::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) {
-    return true;
+void AdHouseCard::onBackKey() {
+    close();
 }
 
 const std::string& AdHouseCard::getPlacement() const {

@@ -40,7 +40,7 @@ RewardedVideoCard::RewardedVideoCard(int seconds, EndHandler onEnd)
     : m_secondsLeft(seconds), m_onEnd(std::move(onEnd)) {}
 
 bool RewardedVideoCard::init() {
-    if (!Layer::init()) {
+    if (!ModalOverlay::init()) {
         return false;
     }
     const engine::Director* director = engine::Director::getInstance();
@@ -71,13 +71,7 @@ bool RewardedVideoCard::init() {
     skip->addChild(std::move(skipLabel));
     m_skipBox = addChild(std::move(skip));
 
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
     schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
-    return true;
-}
-
-bool RewardedVideoCard::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) {
     return true;
 }
 

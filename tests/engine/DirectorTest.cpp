@@ -5,7 +5,9 @@
 #include "engine/Backend.hpp"
 #include "engine/Button.hpp"
 #include "engine/EventDispatcher.hpp"
+#include "engine/EventListenerKeyboard.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/KeyCode.hpp"
 #include "engine/Label.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/MoveBy.hpp"
@@ -186,6 +188,32 @@ TEST_F(DirectorScenes, TouchesAreIgnoredDuringTheFade) {
     EXPECT_EQ(began, 1);
 }
 
+TEST_F(DirectorScenes, KeysAreIgnoredDuringTheFadeByBothScenes) {
+    Scene* outgoing = runEmptyScene();
+    auto incoming = Scene::create();
+    std::vector<std::string> heard;
+    const auto listen = [this, &heard](Node* node, const std::string& name) {
+        auto listener = engine::EventListenerKeyboard::create();
+        listener->onKeyReleased = [&heard, name](engine::KeyCode, engine::Event*) { heard.push_back(name); };
+        director().getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), node);
+    };
+    listen(outgoing, "outgoing");
+    listen(incoming->addChild(Node::create()), "incoming");
+    director().replaceScene(engine::TransitionFade::create(0.5f, std::move(incoming)));
+    for (int frame = 1; frame <= 29; ++frame) {
+        runFrames(1);
+        pressBack();
+    }
+    // Pressed in the fade's last frame, released once it is over.
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Back, true);
+    runFrames(1);
+    ASSERT_FALSE(director().isInTransition());
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Back, false);
+    EXPECT_TRUE(heard.empty());
+    pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"incoming"}));
+}
+
 TEST_F(DirectorScenes, TouchInProgressIsCancelledWhenAFadeStarts) {
     Scene* scene = runEmptyScene();
     std::vector<std::string> phases;
@@ -213,6 +241,7 @@ TEST_F(DirectorScenes, ReplacingDuringAFadeFinishesItFirst) {
     EXPECT_EQ(
         log, (std::vector<std::string>{"finished b", "exit b", "enter c", "finished c", "destroyed a", "destroyed b"}));
     EXPECT_FALSE(director().getEventDispatcher().areTouchesBlocked());
+    EXPECT_FALSE(director().getEventDispatcher().areKeysBlocked());
 }
 
 // --- Frame loop ---------------------------------------------------------------------------------------

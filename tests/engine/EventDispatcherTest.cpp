@@ -423,6 +423,36 @@ TEST_F(DispatcherFixture, StoppedKeyEventReachesNoLowerListener) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
 }
 
+TEST_F(DispatcherFixture, BlockedKeysAreNotHeardAndNeitherIsTheReleaseOfAKeyPressedMeanwhile) {
+    std::vector<std::string> heard;
+    auto listener = engine::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&heard](KeyCode key, Event*) {
+        heard.push_back(key == KeyCode::Back ? "press back" : "press other");
+    };
+    listener->onKeyReleased = [&heard](KeyCode key, Event*) {
+        heard.push_back(key == KeyCode::Back ? "release back" : "release other");
+    };
+    dispatcher().addEventListenerWithFixedPriority(std::move(listener), 1);
+
+    // Pressed before the block: its release during the block is lost, as any key then.
+    dispatcher().dispatchKey(KeyCode::Other, true);
+    dispatcher().setKeysBlocked(true);
+    EXPECT_TRUE(dispatcher().areKeysBlocked());
+    dispatcher().dispatchKey(KeyCode::Other, false);
+    pressBack();
+    // Pressed during the block, released after it: not heard either.
+    dispatcher().dispatchKey(KeyCode::Back, true);
+    dispatcher().setKeysBlocked(false);
+    dispatcher().dispatchKey(KeyCode::Back, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"press other"}));
+    // Keys pressed after the block are heard again, the back key included.
+    pressBack();
+    dispatcher().dispatchKey(KeyCode::Other, true);
+    dispatcher().dispatchKey(KeyCode::Other, false);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"press other", "press back", "release back", "press other", "release other"}));
+}
+
 // --- Custom events ----------------------------------------------------------------------------------
 
 TEST_F(DispatcherFixture, CustomEventsReachListenersOfTheirNameOnly) {

@@ -1,8 +1,10 @@
 #include "plugins/AdStandIn.hpp"
 
 #include "EngineTestFixture.hpp"
+#include "KeyCounter.hpp"
 #include "engine/Button.hpp"
 #include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "plugins/AdBanner.hpp"
@@ -116,6 +118,26 @@ TEST_F(AdStandInTest, InterstitialCoversTheGameSwallowsTouchesAndClosesWithItsCo
     tap({240.0f, 160.0f});
     EXPECT_EQ(beneath->touches, 1);
     EXPECT_EQ(ads.getShownPlacements(), (std::vector<std::string>{"ingame"}));
+}
+
+TEST_F(AdStandInTest, TheBackKeyClosesTheInterstitialAndNoKeyReachesTheScreenBeneath) {
+    const KeyCounter* keys = KeyCounter::addTo(*director().getRunningScene());
+    ads.setFill("ingame", plugins::AdStandIn::Fill::Ready);
+    ads.show("ingame");
+    runFrames(1);
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Other, true);
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Other, false);
+    EXPECT_NE(ads.getCard(), nullptr);
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Back, true);
+    EXPECT_NE(ads.getCard(), nullptr);
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Back, false);
+    EXPECT_EQ(ads.getCard(), nullptr);
+    EXPECT_EQ(listener.reports,
+              (std::vector<std::string>{"received ingame", "present ingame", "dismissing ingame", "dismissed ingame"}));
+    EXPECT_EQ(keys->getKeys(), 0);
+    runFrames(1);
+    pressBack();
+    EXPECT_EQ(keys->getKeys(), 2);
 }
 
 TEST_F(AdStandInTest, ShownInterstitialIsUsedUpUnlessItRefillsAtOnce) {

@@ -1,5 +1,6 @@
 #include "HomeSceneNew.hpp"
 
+#include "AdManager.hpp"
 #include "LevelSelector.hpp"
 #include "MenuTestFixture.hpp"
 #include "SettingsKeys.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ListView.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "plugins/AdStandIn.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -234,6 +236,38 @@ TEST_F(HomeSceneNewTest, BackKeyFadesToTheTitleScreen) {
     runSeconds(0.1f);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_NE(runningScreen<SplashScene>(), nullptr);
+}
+
+TEST_F(HomeSceneNewTest, ASecondBackKeyDuringTheFadeDoesNotEndTheGame) {
+    openCategories();
+    pressBack();
+    for (int frame = 0; frame < 29; ++frame) {
+        runFrames(1);
+        ASSERT_TRUE(director().isInTransition());
+        pressBack();
+    }
+    runFrames(1);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_NE(runningScreen<SplashScene>(), nullptr);
+    EXPECT_FALSE(director().hasEnded());
+    EXPECT_FALSE(platform().getExitStatus().has_value());
+    // The title screen hears the back key once the fade is over.
+    pressBack();
+    EXPECT_EQ(platform().getExitStatus(), 0);
+}
+
+TEST_F(HomeSceneNewTest, BackKeyOverTheLaunchAdClosesTheAdAndStaysOnTheCategories) {
+    HomeSceneNew* screen = openCategories();
+    adStandIn().setFill(AdManager::kLaunchPlacement, plugins::AdStandIn::Fill::Ready);
+    adStandIn().show(AdManager::kLaunchPlacement);
+    adStandIn().setFill(AdManager::kLaunchPlacement, plugins::AdStandIn::Fill::Normal);
+    ASSERT_NE(adStandIn().getCard(), nullptr);
+    pressBack();
+    EXPECT_EQ(adStandIn().getCard(), nullptr);
+    runFrames(1);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(runningScreen<HomeSceneNew>(), screen);
+    EXPECT_TRUE(playedEffects().empty());
 }
 
 TEST(HomeSceneNew, ItemTitleKeepsOnlyTheFirstCharacterAsStored) {

@@ -176,6 +176,23 @@ TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
     adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
 }
 
+TEST_F(ResultScreenTest, ABackKeyAsTheScreenLeavesDoesNotReachTheNextPuzzle) {
+    choose("Grid-5", 2, 6);
+    openResult();
+    for (int frame = 0; frame < 300 && !director().isInTransition(); ++frame) {
+        runFrames(1);
+    }
+    ASSERT_TRUE(director().isInTransition());
+    for (int frame = 0; frame < 29; ++frame) {
+        pressBack();
+        runFrames(1);
+    }
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
+    runFrames(1);
+    EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
+}
+
 TEST_F(ResultScreenTest, AfterTheLastGridItFadesToTheCategoriesWithoutAnAd) {
     choose("Grid-12", 6, 13);
     adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Ready);

@@ -1,6 +1,7 @@
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include "EngineTestFixture.hpp"
+#include "KeyCounter.hpp"
 #include "TouchCounter.hpp"
 #include "engine/Director.hpp"
 #include "engine/Label.hpp"
@@ -107,6 +108,22 @@ TEST_F(RewardedVideoStandInTest, TappingSkipSkipsAndOtherTouchesReachNothingBene
     EXPECT_FALSE(video.isShowing());
     EXPECT_EQ(listener.reports[1], "reward v4vc failure");
     EXPECT_EQ(beneath->getTouches(), 0);
+}
+
+TEST_F(RewardedVideoStandInTest, TheBackKeyIsIgnoredAndNoKeyReachesTheScreenBeneath) {
+    const KeyCounter* keys = KeyCounter::addTo(*scene);
+    video.show("v4vc");
+    for (int second = 0; second < 4; ++second) {
+        pressBack();
+        runSeconds(1.0f);
+        EXPECT_TRUE(video.isShowing());
+    }
+    EXPECT_EQ(keys->getKeys(), 0);
+    runSeconds(1.1f);
+    EXPECT_FALSE(video.isShowing());
+    EXPECT_EQ(listener.reports[1], "reward v4vc success");
+    pressBack();
+    EXPECT_EQ(keys->getKeys(), 2);
 }
 
 TEST_F(RewardedVideoStandInTest, WhenNoVideoCanShowTheZoneIsReportedUnavailable) {

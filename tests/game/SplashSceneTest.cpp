@@ -13,6 +13,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "plugins/AdStandIn.hpp"
+#include "plugins/RewardedVideoStandIn.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -281,6 +282,24 @@ TEST_F(SplashSceneTest, BackKeyWithASettingsPopupOpenStillEnds) {
     pressBack();
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(platform().getExitStatus(), std::optional<int>(0));
+}
+
+TEST_F(SplashSceneTest, BackKeyDuringAVideoFromTheShopDoesNotEndTheGame) {
+    SplashScene* title = openTitle();
+    runFrames(1);
+    tapNode(buttonWithImage(title, "shopping_button_new.png"));
+    auto* shop = findChild<ShoppingPopup>(title);
+    ASSERT_NE(shop, nullptr);
+    tapNode(shop->getBackground()->getChildByName("watch_video"));
+    ASSERT_TRUE(videoStandIn().isShowing());
+    pressBack();
+    EXPECT_FALSE(director().hasEnded());
+    EXPECT_FALSE(platform().getExitStatus().has_value());
+    EXPECT_TRUE(videoStandIn().isShowing());
+    EXPECT_TRUE(videoStandIn().completeVideo());
+    runFrames(1);
+    pressBack();
+    EXPECT_TRUE(director().hasEnded());
 }
 
 TEST_F(SplashSceneTest, OtherKeysDoNothing) {

@@ -61,7 +61,8 @@ public:
     /// that point (a popup, an ad card, a button) ends the walk too, so nothing beneath scrolls.
     /// Ignored while touches are blocked. Returns whether a listener took it.
     bool dispatchScroll(Vec2 location, Vec2 notches);
-    /// A key pressed (`pressed` true) or released.
+    /// A key pressed (`pressed` true) or released. Ignored while keys are blocked, and so is
+    /// the release of a key pressed while they were.
     void dispatchKey(KeyCode keyCode, bool pressed);
     /// Calls every listener of that name.
     void dispatchCustomEvent(const std::string& eventName);
@@ -75,6 +76,9 @@ public:
     /// in progress.
     void setTouchesBlocked(bool blocked);
     [[nodiscard]] bool areTouchesBlocked() const;
+    /// While blocked (during a scene transition) keys are ignored.
+    void setKeysBlocked(bool blocked);
+    [[nodiscard]] bool areKeysBlocked() const;
     /// The touch in progress, or nullptr.
     [[nodiscard]] const Touch* getCurrentTouch() const;
 
@@ -113,6 +117,9 @@ private:
     int m_dispatchDepth = 0;
     int m_nextTouchId = 1;
     bool m_touchesBlocked = false;
+    bool m_keysBlocked = false;
+    // Keys pressed while blocked and not released yet: their release is not heard either.
+    std::vector<KeyCode> m_keysPressedWhileBlocked;
 };
 
 template <typename T>

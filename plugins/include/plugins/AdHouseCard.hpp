@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.hpp"
+#include "plugins/ModalOverlay.hpp"
 
 #include <functional>
 #include <memory>
@@ -8,16 +8,15 @@
 
 namespace engine {
 class Button;
-class Event;
-class Touch;
 } // namespace engine
 
 namespace plugins {
 
 /// The stand-in's interstitial: the game dimmed behind a house-ad card for another word game,
-/// with a close control in the card's top-right corner. It claims every touch while shown; the
-/// close control calls the close handler once, which takes the card away.
-class AdHouseCard final : public engine::Layer {
+/// with a close control in the card's top-right corner. It claims every touch and every key
+/// while shown; the close control, or the back key on release, calls the close handler once,
+/// which takes the card away.
+class AdHouseCard final : public ModalOverlay {
 public:
     using CloseHandler = std::function<void()>;
 
@@ -27,13 +26,15 @@ public:
     AdHouseCard(std::string placement, CloseHandler onClose);
 
     bool init() override;
-    /// Claims every touch so nothing beneath hears it.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     [[nodiscard]] const std::string& getPlacement() const;
     [[nodiscard]] engine::Button* getCloseButton() const;
     /// Calls the close handler (the first call only).
     void close();
+
+protected:
+    /// Closes the card, as a real interstitial goes on the back key.
+    void onBackKey() override;
 
 private:
     std::string m_placement;

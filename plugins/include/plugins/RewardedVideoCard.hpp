@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.hpp"
+#include "plugins/ModalOverlay.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,9 +16,9 @@ namespace plugins {
 
 /// The stand-in's "video": a dark card over the whole window with the word "video", the seconds
 /// left and a "Skip" box near the top-right corner of the visible area. It swallows every touch
-/// while shown. When the countdown reaches zero, or the skip box is tapped, it calls its end
-/// handler once (true for watched, false for skipped); the handler takes the card away.
-class RewardedVideoCard final : public engine::Layer {
+/// and every key while shown; like a real video, it ignores the back key. When the countdown reaches zero, or the skip
+/// box is tapped, it calls its end handler once (true for watched, false for skipped); the handler takes the card away.
+class RewardedVideoCard final : public ModalOverlay {
 public:
     using EndHandler = std::function<void(bool watched)>;
 
@@ -29,8 +29,6 @@ public:
 
     bool init() override;
 
-    /// Claims every touch so nothing beneath hears it.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     /// A release on the skip box skips the video.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
