@@ -23,6 +23,7 @@ Action* ActionManager::addAction(std::unique_ptr<Action> action, Node* target) {
     Entry entry;
     entry.target = target;
     entry.action = std::move(action);
+    entry.addedInFrame = m_frame;
     m_entries.add(std::move(entry));
     return raw;
 }
@@ -52,10 +53,13 @@ std::size_t ActionManager::getActionCount() const {
     return m_entries.liveCount();
 }
 
+void ActionManager::beginFrame() {
+    ++m_frame;
+}
+
 void ActionManager::update(double dt) {
-    // Actions added meanwhile first advance in the next frame.
     m_entries.walk([this, dt](Entry& entry) {
-        if (!entry.target->isRunning()) {
+        if (entry.addedInFrame == m_frame || !entry.target->isRunning()) {
             return;
         }
         if (!entry.started) {

@@ -289,6 +289,8 @@ void Director::mainLoop(float dt) {
     m_inFrame = true;
     applyPendingScene();
     advanceTransition(delta);
+    // From here on, an action started by a timer or by another action waits for the next frame.
+    m_actionManager.beginFrame();
     m_scheduler.tick(delta);
     m_actionManager.update(delta);
     m_totalTime += delta;

@@ -9,9 +9,12 @@
 #include "engine/Sequence.hpp"
 #include "engine/Spawn.hpp"
 
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -270,5 +273,116 @@ TEST_F(ActionFixture, CallbackStartingAnotherActionRunsItFromTheNextFrame) {
     runFrames(1);
     EXPECT_EQ(node()->getPositionX(), 0.0f);
     EXPECT_EQ(framesUntilIdle(), 30);
+    EXPECT_EQ(node()->getPositionX(), 30.0f);
+}
+
+// --- When an action starts --------------------------------------------------------------------
+
+namespace {
+
+// A node whose per-frame update can start an action, as a game's update step might.
+class UpdatingNode : public Node {
+public:
+    void update(float /*dt*/) override {
+        if (startInUpdate) {
+            startInUpdate();
+            startInUpdate = nullptr;
+        }
+    }
+    std::function<void()> startInUpdate;
+};
+
+struct StarterCase {
+    const char* name;
+    // Arranges for `start` to be called 0.25 s (15 frames) in.
+    void (*arrange)(UpdatingNode& node, std::function<void()> start);
+};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const StarterCase& starter, std::ostream* out) {
+    *out << starter.name;
+}
+
+const StarterCase kStarters[] = {
+    {"a one-off timer",
+     [](UpdatingNode& node, std::function<void()> start) {
+         node.scheduleOnce([start](float) { start(); }, 0.25f, "start");
+     }},
+    {"a repeating timer's first step",
+     [](UpdatingNode& node, std::function<void()> start) {
+         auto once = std::make_shared<bool>(false);
+         node.schedule(
+             [start, once](float) {
+                 if (!*once) {
+                     *once = true;
+                     start();
+                 }
+             },
+             0.25f, "start");
+     }},
+    {"the end of another action",
+     [](UpdatingNode& node, std::function<void()> start) {
+         node.runAction(engine::Sequence::create(
+             actions(engine::DelayTime::create(0.25f), CallFunc::create([start](Node*) { start(); }))));
+     }},
+    {"a per-frame update",
+     [](UpdatingNode& node, std::function<void()> start) {
+         node.scheduleUpdate();
+         auto frames = std::make_shared<int>(0);
+         node.schedule(
+             [&node, start, frames](float) {
+                 if (++*frames == 14) {
+                     // Armed in frame 14, so the update of frame 15 starts it.
+                     node.startInUpdate = start;
+                 }
+             },
+             0.0f, "arm");
+     }},
+};
+
+} // namespace
+
+class ActionStart : public ActionFixture, public ::testing::WithParamInterface<StarterCase> {};
+
+TEST_P(ActionStart, AnActionAdvancesFromTheFrameAfterTheOneThatStartedItWhoeverStartedIt) {
+    auto owned = std::make_unique<UpdatingNode>();
+    UpdatingNode* mover = node()->addChild(std::move(owned));
+    bool started = false;
+    GetParam().arrange(*mover, [mover, &started] {
+        started = true;
+        mover->runAction(MoveBy::create(0.5f, {30.0f, 0.0f}));
+    });
+    runFrames(14);
+    EXPECT_FALSE(started);
+    runFrames(1);
+    ASSERT_TRUE(started);
+    // Not moved in the frame that started it: it ends half a second after 0.25 s, in frame 45.
+    EXPECT_EQ(mover->getPositionX(), 0.0f);
+    runFrames(29);
+    EXPECT_LT(mover->getPositionX(), 30.0f);
+    runFrames(1);
+    EXPECT_EQ(mover->getPositionX(), 30.0f);
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, ActionStart, ::testing::ValuesIn(kStarters),
+                         [](const ::testing::TestParamInfo<StarterCase>& param) {
+                             std::string name;
+                             for (const char* c = param.param.name; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(ActionFixture, AnActionStartedBetweenFramesAdvancesInTheNextFrame) {
+    // As from a touch or a key, which arrive between frames: it ends half a second after the
+    // clock time it was started at.
+    runFrames(15);
+    node()->runAction(MoveBy::create(0.5f, {30.0f, 0.0f}));
+    runFrames(1);
+    EXPECT_NEAR(node()->getPositionX(), 1.0f, 1e-4f);
+    runFrames(28);
+    EXPECT_LT(node()->getPositionX(), 30.0f);
+    runFrames(1);
     EXPECT_EQ(node()->getPositionX(), 30.0f);
 }

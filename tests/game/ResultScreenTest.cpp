@@ -142,7 +142,7 @@ TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
     engine::Sprite* trophy = screen->getTrophySprite();
     const float rest = upper->getScaleX();
 
-    // Each step starts when the one before ends (a step scheduled in a frame moves in that frame).
+    // Each step starts when the one before ends, and moves from the frame after that.
     runFrames(60); // 1.0 s
     EXPECT_NEAR(upper->getScaleX(), rest * 1.5f, 1e-3f);
     runFrames(9); // 1.15 s
@@ -172,6 +172,26 @@ TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
     runSeconds(0.5f);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
+    adStandIn().closeCard();
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
+}
+
+TEST_F(ResultScreenTest, TheChainEndsAndTheScreenLeavesAtThreePointNineSeconds) {
+    // 1 s + 0.5 s of text, 0.2 s, 1 s + 0.5 s of trophy, 0.2 s, 1 s + 0.5 s of text, the last
+    // two parts each started by a timer.
+    choose("Grid-5", 2, 6);
+    adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Ready);
+    ResultScreen* screen = openResult();
+    const float rest = screen->getNextLevelLabel()->getScaleX();
+    runFrames(233); // 3.883 s
+    EXPECT_GT(screen->getNextLevelLabel()->getScaleX(), rest + 1e-3f);
+    EXPECT_EQ(inGameAdsShown(), 0);
+    runFrames(1); // 3.9 s
+    EXPECT_NEAR(screen->getNextLevelLabel()->getScaleX(), rest, 1e-4f);
+    EXPECT_EQ(inGameAdsShown(), 1);
+    EXPECT_FALSE(director().isInTransition());
+    runFrames(1);
+    EXPECT_TRUE(director().isInTransition());
     adStandIn().closeCard();
     adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
 }

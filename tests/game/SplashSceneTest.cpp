@@ -152,7 +152,15 @@ TEST_F(SplashSceneTest, TitleAnimationTimeline) {
     // Sliding tiles show no turn.
     EXPECT_NEAR(tiles[7]->getRotation(), 0.0f, 1e-3f);
 
-    runFrames(7); // 1.12 s: the second row has landed
+    // The second row slides for 0.8 s from 0.3 s: still on its way a frame before 1.1 s.
+    runFrames(5); // 1.083 s
+    EXPECT_LT(tiles[4]->getPositionX(), 185.0f - 1.0f);
+    EXPECT_GT(tiles[5]->getPositionX(), 207.0f + 1.0f);
+    runFrames(1); // 1.1 s: the second row has landed
+    for (std::size_t k = 4; k < 10; ++k) {
+        EXPECT_NEAR(tiles[k]->getPositionX(), 185.0f + 22.0f * static_cast<float>(k - 4), 1e-3f);
+    }
+    runFrames(1); // 1.12 s
     for (std::size_t k = 4; k < 10; ++k) {
         EXPECT_NEAR(tiles[k]->getPositionX(), 185.0f + 22.0f * static_cast<float>(k - 4), 1e-3f);
     }

@@ -11,8 +11,10 @@ class Action;
 class Node;
 
 /// Owns and advances every running action. An action starts (takes its node's state) the first
-/// frame it advances; actions of a node that is not running wait. Actions added during an update
-/// first advance in the next frame. A finished action is stopped and destroyed.
+/// frame it advances; actions of a node that is not running wait. An action first advances in
+/// the frame after the one it was added in, whoever added it (a timer, another action's end, a
+/// touch between frames), so it ends its duration after it was started. A finished action is
+/// stopped and destroyed.
 class ActionManager {
 public:
     ActionManager();
@@ -29,13 +31,17 @@ public:
     /// Actions alive, for tests and the node-count checks.
     [[nodiscard]] std::size_t getActionCount() const;
 
-    /// Advances every action of a running node by `dt` seconds.
+    /// Begins a frame: actions added from now on first advance in the next one.
+    void beginFrame();
+    /// Advances every action of a running node added before this frame began by `dt` seconds.
     void update(double dt);
 
 private:
     struct Entry {
         Node* target = nullptr;
         std::unique_ptr<Action> action;
+        // The frame the action was added in; it waits until a later one.
+        unsigned long addedInFrame = 0;
         bool started = false;
         bool alive = true;
     };
@@ -44,6 +50,7 @@ private:
     [[nodiscard]] static bool isTagged(const Entry& entry, int tag, const Node* target);
 
     DeferredList<Entry> m_entries;
+    unsigned long m_frame = 0;
 };
 
 } // namespace engine
