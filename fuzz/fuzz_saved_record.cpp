@@ -1,13 +1,19 @@
 // Feeds arbitrary saved records to the record reader. Input: one byte for the grid line count,
 // then the word list, found-word list and grid texts separated by NUL bytes. Nothing may crash;
-// a refused record changes nothing, and an accepted one saves and restores unchanged.
+// a refused record changes nothing, and an accepted one saves and restores unchanged. Every
+// restored word, wherever its position lies, has a span on the grid exactly when all its
+// letters' cells lie on it, the span covering those cells.
 #include "PuzzleRecord.hpp"
 #include "SettingsKeys.hpp"
+#include "WordDirection.hpp"
+#include "WordSpan.hpp"
 #include "engine/Log.hpp"
 #include "engine/MemorySettingsStore.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +53,25 @@ void checkCells(const LetterGrid& grid, int gridRow) {
     }
 }
 
+// The span a word must have, worked out in 64-bit arithmetic from the truncated position.
+void checkSpan(const WordObject& word, int cellsPerSide) {
+    const std::optional<WordSpan> span = WordSpan::onPuzzle(word, cellsPerSide);
+    const std::optional<CellStep> step = WordDirection::stepForName(word.direction);
+    const auto onPuzzle = [cellsPerSide](double cell) { return cell >= 0.0 && cell < cellsPerSide; };
+    const double x = std::trunc(static_cast<double>(word.position.x));
+    const double y = std::trunc(static_cast<double>(word.position.y));
+    const double last = static_cast<double>(word.word.size()) - 1.0;
+    const bool fits = step && !word.word.empty() && onPuzzle(x) && onPuzzle(y) && onPuzzle(x + last * step->dx) &&
+                      onPuzzle(y + last * step->dy);
+    require(span.has_value() == fits);
+    if (span) {
+        require(span->x == static_cast<std::int64_t>(x) && span->y == static_cast<std::int64_t>(y));
+        require(static_cast<std::size_t>(span->length) == word.word.size());
+        require(span->lastX() == static_cast<std::int64_t>(x + last * step->dx));
+        require(span->lastY() == static_cast<std::int64_t>(y + last * step->dy));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkCells(grid, gridRow);
+    for (const std::vector<WordObject>* words : {&loaded, &found}) {
+        for (const WordObject& word : *words) {
+            checkSpan(word, gridRow - 1);
+        }
+    }
 
     // What the game writes back must restore exactly.
     PuzzleRecord::writePuzzleDataToSettingsStore(store, kLevel, kMode, gridRow, 1.0f, 30.0f, loaded, found, grid);

@@ -1,5 +1,6 @@
 // Starts the real game on bad input of each kind (settings stores that are garbage, read-only
-// or another program's, a word list that is missing or not JSON, a missing picture or sound)
+// or another program's, a saved puzzle edited far off its grid, a word list that is missing or
+// not JSON, a missing picture or sound)
 // and plays it from the title through a category and a grid size to the game screen, finding
 // a word where the word list allows and leaving with the back key. Each case must play through
 // with exactly one log line more than a run on good input, naming the problem.
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,8 +39,13 @@ constexpr int kCoins = 250;
 struct RunInput {
     fs::path store;
     fs::path assets = VT_RESOURCES_DIR;
+    /// The game's executable; empty for the one built with the tests.
+    fs::path executable;
     /// A command the game is started under (dropping root for the read-only case).
     std::vector<std::string> launcher;
+    /// Where a run as another user writes its sanitizer reports, when it cannot reach the folder
+    /// the options name; they are handed on there after the run.
+    fs::path sanitizerReports;
     /// Without --headless the game has its real audio engine (over SDL's dummy device), which
     /// is what notices a missing sound.
     bool headless = true;
@@ -55,6 +62,8 @@ struct BadInput {
     bool hasWords = true;
     /// The coin balance the game screen must show.
     int coins = kCoins;
+    /// Whether the game screen's hint button is tapped first, which must show no hint tile.
+    bool tapsHintInVain = false;
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -104,6 +113,93 @@ fs::path copyAssets(RunInput& setup, const fs::path& folder) {
     return copy;
 }
 
+// --- A run as nobody ------------------------------------------------------------------------------
+
+constexpr const char* kSanitizerOptions[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"};
+
+// Whether every folder above `path` lets other users through, so nobody can reach what is in it.
+bool othersCanReach(const fs::path& path) {
+    for (fs::path folder = path; folder.has_relative_path(); folder = folder.parent_path()) {
+        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The folder the sanitizer options' log_path writes to, or none.
+std::optional<fs::path> sanitizerLogFolder() {
+    for (const char* name : kSanitizerOptions) {
+        const char* value = std::getenv(name);
+        std::istringstream options(value != nullptr ? value : "");
+        for (std::string option; std::getline(options, option, ':');) {
+            if (option.rfind("log_path=", 0) == 0) {
+                return fs::path(option.substr(9)).parent_path();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// `options` with every file it names moved inside `folder`, where nobody can reach it: the log
+// goes to `reports`, a suppressions file is copied beside.
+std::string optionsReachableByNobody(const std::string& options, const fs::path& folder, const fs::path& reports) {
+    std::istringstream in(options);
+    std::string rewritten;
+    for (std::string option; std::getline(in, option, ':');) {
+        if (option.rfind("log_path=", 0) == 0) {
+            option = "log_path=" + (reports / fs::path(option.substr(9)).filename()).string();
+        } else if (option.rfind("suppressions=", 0) == 0) {
+            const fs::path original = option.substr(13);
+            const fs::path copy = folder / original.filename();
+            fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+            option = "suppressions=" + copy.string();
+        }
+        rewritten += (rewritten.empty() ? "" : ":") + option;
+    }
+    return rewritten;
+}
+
+// Root writes through any permission, so a read-only store is only read-only to another user:
+// the game runs as nobody from a copy inside `folder`, which is opened to everyone. The clone
+// it was built in may lie in a folder nobody cannot enter, so the executable, the assets and
+// the sanitizer's files come along.
+void runAsNobody(RunInput& setup, const fs::path& folder) {
+    fs::permissions(folder, fs::perms::all);
+    ASSERT_TRUE(othersCanReach(folder)) << folder << " lies in a folder other users cannot enter; "
+                                        << "point TMPDIR at one they can";
+    setup.executable = folder / "veka-tolmik";
+    fs::copy_file(VT_APP_PATH, setup.executable, fs::copy_options::overwrite_existing);
+    copyAssets(setup, folder);
+    setup.sanitizerReports = folder / "sanitizer-reports";
+    fs::create_directory(setup.sanitizerReports);
+    fs::permissions(setup.sanitizerReports, fs::perms::all);
+    setup.launcher = {"/usr/bin/env"};
+    for (const char* name : kSanitizerOptions) {
+        if (const char* value = std::getenv(name)) {
+            setup.launcher.push_back(std::string(name) + "=" +
+                                     optionsReachableByNobody(value, folder, setup.sanitizerReports));
+        }
+    }
+    setup.launcher.insert(setup.launcher.end(),
+                          {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+}
+
+// Hands the reports of a run as nobody on to the folder the sanitizer options name, where the
+// suite's own check finds them, and fails the test with each.
+void handOnSanitizerReports(const RunInput& setup) {
+    if (setup.sanitizerReports.empty()) {
+        return;
+    }
+    const std::optional<fs::path> logFolder = sanitizerLogFolder();
+    for (const fs::directory_entry& report : fs::directory_iterator(setup.sanitizerReports)) {
+        ADD_FAILURE() << "sanitizer report " << report.path().filename() << ":\n" << readFile(report.path());
+        if (logFolder) {
+            fs::copy_file(report.path(), *logFolder / report.path().filename(), fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
 void execSql(const fs::path& file, const char* sql) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
@@ -130,9 +226,7 @@ const BadInput kBadInputs[] = {
          goodStore(setup, folder);
          fs::permissions(setup.store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          if (geteuid() == 0) {
-             // Root writes through any permission: run the game as nobody, in a folder it may use.
-             fs::permissions(folder, fs::perms::all);
-             setup.launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+             runAsNobody(setup, folder);
          }
      },
      "cannot store"},
@@ -179,6 +273,24 @@ const BadInput kBadInputs[] = {
          setup.headless = false;
      },
      "click.mp3"},
+    {"SavedPositionsFarOffTheGrid",
+     [](RunInput& setup, const fs::path& folder) {
+         goodStore(setup, folder);
+         // The 5 x 5 record of the first category, rows from the top HPXOF EUEYW NEKAG BZJVO CATQD,
+         // edited outside the game: OWL, the hint word, and two found words lie far off the grid.
+         const std::string grid = R"([["C","B","N","E","H"],["A","Z","E","U","P"],["T","J","K","E","X"],)"
+                                  R"(["Q","V","A","Y","O"],["D","O","G","W","F"]])";
+         writeStoreFile(
+             setup.store,
+             {{"Level-1-Grid-5-grid_size", 6},
+              {"Level-1-Grid-5-time", 100},
+              {"Level-1-Grid-5-grid", grid},
+              {"Level-1-Grid-5-word_vector", R"([{"word":"OWL","x":2147483647,"y":2147483647,"dir":"right_up"},)"
+                                             R"({"word":"CAT","x":0,"y":0,"dir":"right"}])"},
+              {"Level-1-Grid-5-found_word_vector", R"([{"word":"DOG","x":2147483647,"y":0,"dir":"up"},)"
+                                                   R"({"word":"HEN","x":0,"y":-2147483648,"dir":"down"}])"}});
+     },
+     "3 saved words of Level-1-Grid-5 do not lie on the grid", true, kCoins, true},
 };
 
 // One run of the game from the title to the game screen and back to the grid sizes, aimed at
@@ -198,7 +310,7 @@ public:
             launcher.insert(launcher.begin(),
                             {"/usr/bin/env", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
         }
-        m_game = DriverProcess::start(arguments, errorFile, launcher);
+        m_game = DriverProcess::start(arguments, errorFile, launcher, setup.executable);
     }
 
     /// Plays up to a tap on the 5 x 5 grid; returns what shows a second later, or none (with a
@@ -299,17 +411,20 @@ const std::vector<std::string>& baselineLog(bool headless) {
     return baselines[headless] = linesOf(run.errors());
 }
 
-// Checks the game screen's coins and grid, finds its first word and leaves with the back key.
+// Checks the game screen's coins and grid, finds the first word the board spells and leaves
+// with the back key.
 void playOneWord(PlayThrough& run, const SceneDump& game, int coins) {
     EXPECT_TRUE(game.find([coins](const DumpNode& node) { return node.text == std::to_string(coins); }))
         << "the game screen does not show " << coins << " coins";
     const std::optional<Board> board = boardOf(game);
     ASSERT_TRUE(board.has_value()) << "no grid of letters on the game screen";
     EXPECT_EQ(board->size, 5);
-    ASSERT_FALSE(board->words.empty());
-    const std::string word = board->words.front();
+    const auto spelled = std::find_if(board->words.begin(), board->words.end(), [&board](const std::string& candidate) {
+        return board->dragFor(candidate).has_value();
+    });
+    ASSERT_NE(spelled, board->words.end()) << "no word of the list is on the board";
+    const std::string word = *spelled;
     const std::optional<std::string> drag = board->dragFor(word);
-    ASSERT_TRUE(drag.has_value()) << word << " is not on the board";
     run.send("drag " + *drag);
     const std::optional<SceneDump> after = run.screen("GameSceneNew");
     ASSERT_TRUE(after.has_value());
@@ -318,6 +433,17 @@ void playOneWord(PlayThrough& run, const SceneDump& game, int coins) {
     EXPECT_EQ(std::count(left->words.begin(), left->words.end(), word), 0) << word << " was not taken";
     run.send("key back");
     EXPECT_TRUE(run.screen("LevelSelector").has_value());
+}
+
+// Buys a hint for a word that has no letter on the grid: no hint tile may show.
+void tapHintInVain(PlayThrough& run, const SceneDump& game) {
+    const DumpNode* hint = game.find([](const DumpNode& node) { return node.image == "use_hints.png"; });
+    ASSERT_NE(hint, nullptr) << "no hint button";
+    run.send("tap " + hint->centreText() + "\nwait 0.2");
+    const std::optional<SceneDump> after = run.screen("GameSceneNew");
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->find([](const DumpNode& node) { return node.image == "word_tile_1.png"; }), nullptr)
+        << "a hint tile shows for a word off the grid";
 }
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {
@@ -337,6 +463,9 @@ TEST_P(BadInputTest, GamePlaysWithOneLogLine) {
     ASSERT_TRUE(shown.has_value());
     if (bad.hasWords) {
         ASSERT_EQ(shown->screen(), "GameSceneNew");
+        if (bad.tapsHintInVain) {
+            tapHintInVain(run, *shown);
+        }
         playOneWord(run, *shown, bad.coins);
     } else {
         // A puzzle without words is complete as soon as it is set up.
@@ -344,6 +473,7 @@ TEST_P(BadInputTest, GamePlaysWithOneLogLine) {
     }
     const DriverProcess::Exit exit = run.finish();
     EXPECT_EQ(exit.status, 0) << run.errors();
+    handOnSanitizerReports(setup);
 
     const std::vector<std::string> extra = extraLines(linesOf(run.errors()), expectedLog);
     ASSERT_EQ(extra.size(), 1U) << "the game's log:\n" << run.errors();

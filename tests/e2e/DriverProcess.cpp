@@ -35,7 +35,8 @@ void closeIfOpen(int& fd) {
 
 std::unique_ptr<DriverProcess> DriverProcess::start(const std::vector<std::string>& arguments,
                                                     const std::filesystem::path& errorFile,
-                                                    const std::vector<std::string>& launcher) {
+                                                    const std::vector<std::string>& launcher,
+                                                    const std::filesystem::path& executable) {
     int input[2];
     int output[2];
     if (!makeSocketPair(input)) {
@@ -55,7 +56,7 @@ std::unique_ptr<DriverProcess> DriverProcess::start(const std::vector<std::strin
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::vector<std::string> words = launcher;
-    words.push_back(VT_APP_PATH);
+    words.push_back(executable.empty() ? std::string(VT_APP_PATH) : executable.string());
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {

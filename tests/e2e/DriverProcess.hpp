@@ -23,12 +23,13 @@ public:
         int signal = 0;
     };
 
-    /// Starts VT_APP_PATH with `arguments`, under `launcher` when given (a program and its
-    /// arguments that run the rest of the command line); nullptr (with a test failure) when it
-    /// cannot start.
+    /// Starts `executable` (the game built with the tests, VT_APP_PATH, when empty) with
+    /// `arguments`, under `launcher` when given (a program and its arguments that run the rest of
+    /// the command line); nullptr (with a test failure) when it cannot start.
     [[nodiscard]] static std::unique_ptr<DriverProcess> start(const std::vector<std::string>& arguments,
                                                               const std::filesystem::path& errorFile,
-                                                              const std::vector<std::string>& launcher = {});
+                                                              const std::vector<std::string>& launcher = {},
+                                                              const std::filesystem::path& executable = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
