@@ -149,6 +149,10 @@ bool AdStandIn::isStarted() const {
     return m_started;
 }
 
+AdListener* AdStandIn::getListener() const {
+    return m_listener;
+}
+
 const std::vector<std::string>& AdStandIn::getShownPlacements() const {
     return m_shown;
 }

@@ -1,11 +1,14 @@
 #include "AdManager.hpp"
 
+#include "engine/Log.hpp"
 #include "plugins/AdPlugin.hpp"
+#include "plugins/AdStandIn.hpp"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -96,9 +99,25 @@ TEST_F(AdManagerTest, OtherReportsChangeNothing) {
     EXPECT_FALSE(manager->isBannerShown());
 }
 
-TEST(AdManager, TheGameInstanceIsMadeOnceOverTheStandIn) {
-    AdManager* first = AdManager::getInstance();
-    EXPECT_EQ(AdManager::getInstance(), first);
+TEST(AdManager, TheGameInstanceIsMadeOnceOverTheStartedStandInItListensTo) {
+    AdManager* manager = AdManager::getInstance();
+    ASSERT_NE(manager, nullptr);
+    const auto* standIn = dynamic_cast<const plugins::AdStandIn*>(&manager->getPlugin());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_TRUE(standIn->isStarted());
+    EXPECT_EQ(standIn->getListener(), manager);
+
+    // A later call neither makes another manager nor sets one up again: starting the service
+    // again would log, and a new manager would take over as the listener.
+    std::vector<std::string> logged;
+    {
+        const engine::Log::ScopedCapture capture([&logged](std::string_view tag, std::string_view message) {
+            logged.push_back(std::string(tag) + ": " + std::string(message));
+        });
+        EXPECT_EQ(AdManager::getInstance(), manager);
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
+    EXPECT_EQ(standIn->getListener(), manager);
 }
 
 } // namespace

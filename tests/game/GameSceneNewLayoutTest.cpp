@@ -142,6 +142,48 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
     EXPECT_FLOAT_EQ(coins->getScaleY(), game->getCoinsIcon()->getScaleY());
 }
 
+TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopFortyPercentBelowTheGrid) {
+    struct Frame {
+        engine::Size pixels;
+        engine::Rect visible;
+    };
+    const Frame frames[] = {
+        {{540.0f, 960.0f}, {{150.0f, 0.0f}, {180.0f, 320.0f}}},
+        {{768.0f, 1024.0f}, {{120.0f, 0.0f}, {240.0f, 320.0f}}},
+        {{960.0f, 540.0f}, {{0.0f, 25.0f}, {480.0f, 270.0f}}},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(std::to_string(frame.pixels.width) + " x " + std::to_string(frame.pixels.height));
+        setFrameSize(frame.pixels);
+        GameSceneNew* game = startGame();
+        ASSERT_NE(game, nullptr);
+        const auto& children = game->getChildren();
+        ASSERT_GE(children.size(), 4u);
+        // Over the striped background, under the grid and everything after it.
+        EXPECT_EQ(children[0].get(), game->getStripedBackground());
+        EXPECT_EQ(children[3].get(), game->getGridNode());
+        const engine::Rect& v = frame.visible;
+        const struct {
+            const char* name;
+            engine::Rect box;
+        } expected[] = {
+            {"full", {{v.getMinX(), v.getMinY()}, {v.size.width, v.size.height}}},
+            {"top", {{v.getMinX(), v.getMinY() + 0.6f * v.size.height}, {v.size.width, 0.4f * v.size.height}}},
+        };
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(expected[i].name);
+            const auto* picture = dynamic_cast<const engine::Sprite*>(children[i + 1].get());
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->getFileName(), "background_main_page.png");
+            const engine::Rect box = picture->getWorldBoundingBox();
+            EXPECT_NEAR(box.getMidX(), expected[i].box.getMidX(), 1e-3f);
+            EXPECT_NEAR(box.getMidY(), expected[i].box.getMidY(), 1e-3f);
+            EXPECT_NEAR(box.size.width, expected[i].box.size.width, 1e-3f);
+            EXPECT_NEAR(box.size.height, expected[i].box.size.height, 1e-3f);
+        }
+    }
+}
+
 TEST_F(GameSceneNewLayoutTest, TheHintButtonPictureAtEntryFollowsTheBalance) {
     struct Case {
         int coins;

@@ -1,8 +1,10 @@
 #include "GameSceneNew.hpp"
 #include "GameTestFixture.hpp"
+#include "WordDirection.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/Touch.hpp"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -99,6 +101,32 @@ const std::vector<DragCase>& dragCases() {
          letters({{1, 5}, {2, 4}, {3, 3}}),
          Box{169.0f, 217.0f, 87.0f, 135.0f},
          GameSceneNew::DiagonalRight,
+         ""},
+        // A move off every line snaps to the start's column or row only when it is more than
+        // one cell from the last end across it; otherwise the band keeps the last end.
+        {"a move one column off the last end keeps the band there",
+         {{2, 2}, {2, 4}, {3, 5}},
+         letters({{2, 2}, {2, 3}, {2, 4}}),
+         Box{195.0f - kR, 195.0f + kR, 69.0f, 113.0f},
+         GameSceneNew::DiagonalLeft,
+         ""},
+        {"a move two columns off the last end snaps to the column",
+         {{2, 2}, {1, 3}, {3, 5}},
+         letters({{2, 2}, {1, 3}}),
+         Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f},
+         GameSceneNew::DiagonalLeft,
+         ""},
+        {"a move one row off the last end keeps the band there",
+         {{2, 2}, {4, 2}, {5, 3}},
+         letters({{2, 2}, {3, 2}, {4, 2}}),
+         Box{191.0f, 235.0f, 73.0f - kR, 73.0f + kR},
+         GameSceneNew::DiagonalLeft,
+         ""},
+        {"a move two rows off the last end snaps to the row",
+         {{2, 2}, {3, 1}, {5, 3}},
+         letters({{2, 2}, {3, 1}}),
+         Box{191.0f, 253.0f, 73.0f - kR, 73.0f + kR},
+         GameSceneNew::DiagonalLeft,
          ""},
         {"moves beyond the letters are ignored",
          {{0, 0}, {1, 0}, {10, 0}},
@@ -207,6 +235,70 @@ TEST_F(GameSceneNewSelectionTest, TheBandIsTheQuadrilateralP1P2P4P3OutlinedInGre
     }
     ASSERT_EQ(band->getLines().size(), 4u);
     EXPECT_EQ(band->getLines().front().color, (engine::Color4F{0.65f, 0.65f, 0.65f, 1.0f}));
+}
+
+namespace {
+
+// A word of three letters from cell (4, 4) in each direction, and the corners p1 to p4 of its
+// band: centres 18 points apart around (231, 109), q = 4, r = 4 * sqrt(2).
+struct CornerCase {
+    const char* direction;
+    engine::Vec2 end;
+    std::array<engine::Vec2, 4> corners;
+};
+
+const CornerCase kCornerCases[] = {
+    {"right", {6, 4}, {{{227.0f, 109.0f + kR}, {227.0f, 109.0f - kR}, {271.0f, 109.0f + kR}, {271.0f, 109.0f - kR}}}},
+    {"left", {2, 4}, {{{235.0f, 109.0f + kR}, {235.0f, 109.0f - kR}, {191.0f, 109.0f + kR}, {191.0f, 109.0f - kR}}}},
+    {"up", {4, 6}, {{{231.0f - kR, 105.0f}, {231.0f + kR, 105.0f}, {231.0f - kR, 149.0f}, {231.0f + kR, 149.0f}}}},
+    {"down", {4, 2}, {{{231.0f - kR, 113.0f}, {231.0f + kR, 113.0f}, {231.0f - kR, 69.0f}, {231.0f + kR, 69.0f}}}},
+    {"right_up", {6, 6}, {{{223.0f, 109.0f}, {231.0f, 101.0f}, {263.0f, 149.0f}, {271.0f, 141.0f}}}},
+    {"left_down", {2, 2}, {{{231.0f, 117.0f}, {239.0f, 109.0f}, {191.0f, 77.0f}, {199.0f, 69.0f}}}},
+    {"left_up", {2, 6}, {{{231.0f, 101.0f}, {239.0f, 109.0f}, {191.0f, 141.0f}, {199.0f, 149.0f}}}},
+    {"right_down", {6, 2}, {{{223.0f, 109.0f}, {231.0f, 117.0f}, {263.0f, 69.0f}, {271.0f, 77.0f}}}},
+};
+
+void expectPoints(const std::vector<engine::Vec2>& actual, const std::vector<engine::Vec2>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-3f) << "point " << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-3f) << "point " << i;
+    }
+}
+
+// The band's quadrilateral runs p1, p2, p4, p3.
+std::vector<engine::Vec2> bandOrder(const std::array<engine::Vec2, 4>& corners) {
+    return {corners[0], corners[1], corners[3], corners[2]};
+}
+
+} // namespace
+
+TEST_F(GameSceneNewSelectionTest, BandCornersInEachOfTheEightDirectionsLiveAndRestored) {
+    for (const CornerCase& c : kCornerCases) {
+        SCOPED_TRACE(c.direction);
+        const CellStep step = *WordDirection::stepForName(c.direction);
+        const WordObject word{formulaWord(4, 4, step.dx, step.dy, 3), {4.0f, 4.0f}, c.direction};
+
+        // Dragged now: the red band, p1 to p4 as computed.
+        GameSceneNew* game = startFormulaGame({word, kRowWord});
+        press(game, {{4, 4}, {static_cast<float>(4 + step.dx), static_cast<float>(4 + step.dy)}, c.end});
+        const std::array<engine::Vec2, 4> live = game->getCorners();
+        expectPoints(std::vector<engine::Vec2>(live.begin(), live.end()),
+                     std::vector<engine::Vec2>(c.corners.begin(), c.corners.end()));
+        const engine::DrawNode* band = game->getPolyNodeVector().back();
+        ASSERT_EQ(band->getPolygons().size(), 1u);
+        expectPoints(band->getPolygons().front().points, bandOrder(c.corners));
+        touch(engine::TouchPhase::Ended, game->cellCentre(static_cast<int>(c.end.x), static_cast<int>(c.end.y)));
+        ASSERT_EQ(game->getFoundWords(), (std::vector<WordObject>{word}));
+
+        // Restored from the record: the turquoise band over the same corners.
+        saveRecord(1, "Grid-10", formulaGrid(kCells), {kRowWord}, {word});
+        GameSceneNew* restored = startGame();
+        ASSERT_EQ(restored->getRestoredBandNodes().size(), 1u);
+        const engine::DrawNode* restoredBand = restored->getRestoredBandNodes().front();
+        ASSERT_EQ(restoredBand->getPolygons().size(), 1u);
+        expectPoints(restoredBand->getPolygons().front().points, bandOrder(c.corners));
+    }
 }
 
 TEST_F(GameSceneNewSelectionTest, AMatchRecordsTheFirstRemainingWordOfThatTextWhereverItWasPlaced) {

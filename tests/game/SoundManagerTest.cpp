@@ -81,6 +81,17 @@ TEST_F(SoundManagerTest, TwoEffectsInOneFrameBothPlay) {
     EXPECT_EQ(audio().getPlays()[1].file, "wrong.wav");
 }
 
-TEST(SoundManager, IsOneInstance) {
-    EXPECT_EQ(SoundManager::getInstance(), SoundManager::getInstance());
+TEST_F(SoundManagerTest, IsOneInstance) {
+    SoundManager* first = SoundManager::getInstance();
+    ASSERT_NE(first, nullptr);
+    audio().clear();
+    // A new instance would be set up, and so preload the effects, again; a freed one could
+    // come back at the same address, so the address alone proves nothing.
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(SoundManager::getInstance(), first);
+    }
+    EXPECT_TRUE(audio().getPreloads().empty());
+    SoundManager::getInstance()->playClickEffect();
+    ASSERT_EQ(audio().getPlays().size(), 1u);
+    EXPECT_EQ(audio().getPlays().front().file, "click.mp3");
 }

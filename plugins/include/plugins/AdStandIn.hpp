@@ -59,6 +59,8 @@ public:
     void setFill(const std::string& name, Fill fill);
     [[nodiscard]] Fill getFill(const std::string& name) const;
     [[nodiscard]] bool isStarted() const;
+    /// The listener the reports go to, or nullptr.
+    [[nodiscard]] AdListener* getListener() const;
     /// Every placement actually shown, in order.
     [[nodiscard]] const std::vector<std::string>& getShownPlacements() const;
     /// The card or banner in the live director's overlay, or nullptr.
