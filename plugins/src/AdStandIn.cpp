@@ -67,6 +67,7 @@ void AdStandIn::cache(const std::string& name) {
         return;
     }
     Placement& placement = m_placements[name];
+    placement.requested = true;
     if (placement.loaded || placement.loading) {
         return;
     }
@@ -94,7 +95,12 @@ bool AdStandIn::isAvailable(const std::string& name) const {
 
 void AdStandIn::show(const std::string& name) {
     if (!isAvailable(name)) {
-        engine::Log::write(kTag, name + " is not loaded; nothing shown");
+        // A placement the game never asked to load (the in-game one) shows nothing, as it
+        // expects; only one it did ask for is worth a line.
+        const auto found = m_placements.find(name);
+        if (found != m_placements.end() && found->second.requested) {
+            engine::Log::write(kTag, name + " is not loaded; nothing shown");
+        }
         return;
     }
     if (overlayRoot() == nullptr) {

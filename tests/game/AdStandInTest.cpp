@@ -6,6 +6,7 @@
 #include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/Layer.hpp"
+#include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "plugins/AdBanner.hpp"
 #include "plugins/AdHouseCard.hpp"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -138,6 +140,28 @@ TEST_F(AdStandInTest, TheBackKeyClosesTheInterstitialAndNoKeyReachesTheScreenBen
     runFrames(1);
     pressBack();
     EXPECT_EQ(keys->getKeys(), 2);
+}
+
+TEST_F(AdStandInTest, ShowingWhatIsNotLoadedLogsOnlyForAPlacementThatWasCached) {
+    std::vector<std::string> logged;
+    const engine::Log::ScopedCapture capture([&logged](std::string_view tag, std::string_view message) {
+        logged.push_back(std::string(tag) + ": " + std::string(message));
+    });
+    // Never asked to load, as the game treats the in-game placement: nothing to say.
+    ads.show("ingame");
+    ads.setFill("ingame", plugins::AdStandIn::Fill::Never);
+    ads.show("ingame");
+    EXPECT_TRUE(logged.empty());
+    // Asked to load and not there yet, or used up: one line each time.
+    ads.cache("launch");
+    ads.show("launch");
+    ASSERT_EQ(logged, (std::vector<std::string>{"ADS: launch is not loaded; nothing shown"}));
+    runSeconds(1.6f);
+    ads.show("launch");
+    ads.closeCard();
+    ads.show("launch");
+    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_EQ(ads.getShownPlacements(), (std::vector<std::string>{"launch"}));
 }
 
 TEST_F(AdStandInTest, ShownInterstitialIsUsedUpUnlessItRefillsAtOnce) {

@@ -10,6 +10,7 @@
 #include "engine/Button.hpp"
 #include "engine/Director.hpp"
 #include "engine/Label.hpp"
+#include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "plugins/AdStandIn.hpp"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -280,6 +282,21 @@ TEST_F(SplashSceneTest, BackKeyPlaysItsSoundRequestsTheInGameAdAndEndsWithStatus
     EXPECT_EQ(platform().getExitStatus(), std::optional<int>(0));
     adStandIn().closeCard();
     adStandIn().setFill(AdManager::kInGamePlacement, plugins::AdStandIn::Fill::Normal);
+}
+
+TEST_F(SplashSceneTest, QuittingWithNoInGameAdLoadedLogsNothing) {
+    openTitle();
+    runFrames(1);
+    std::vector<std::string> logged;
+    {
+        const engine::Log::ScopedCapture capture([&logged](std::string_view tag, std::string_view message) {
+            logged.push_back(std::string(tag) + ": " + std::string(message));
+        });
+        pressBack();
+    }
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_TRUE(adsShownSinceStart().empty());
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(SplashSceneTest, BackKeyWithASettingsPopupOpenStillEnds) {

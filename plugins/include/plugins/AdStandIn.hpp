@@ -48,8 +48,8 @@ public:
     /// that never fills reports a failure then. Already loaded or loading: nothing more.
     void cache(const std::string& name) override;
     [[nodiscard]] bool isAvailable(const std::string& name) const override;
-    /// Shows the placement when it is loaded and nothing of its kind shows yet; otherwise logs
-    /// and shows nothing.
+    /// Shows the placement when it is loaded and nothing of its kind shows yet; otherwise shows
+    /// nothing, with a log line unless the placement was never cached.
     void show(const std::string& name) override;
 
     // --- Control, for the driver's `ads` command and tests ---------------------------------------
@@ -74,6 +74,8 @@ private:
 
     struct Placement {
         Fill fill = Fill::Normal;
+        // Asked to load (cached) at least once.
+        bool requested = false;
         bool loading = false;
         bool loaded = false;
     };
