@@ -434,7 +434,9 @@ bool GameSceneNew::readPuzzleDataFromJson() {
 // --- Touches ---------------------------------------------------------------------------------
 
 bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    if (touchBegan) {
+    // Once the puzzle is handed on the screen is leaving: a touch before the next frame must not
+    // pay for a second restart or store over what the next screen relies on.
+    if (touchBegan || m_puzzleHandedOn) {
         return false;
     }
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
@@ -926,7 +928,7 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
 }
 
 void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
-    if (keyCode != engine::KeyCode::Back) {
+    if (keyCode != engine::KeyCode::Back || m_puzzleHandedOn) {
         return;
     }
     SoundManager::getInstance()->PlayBackEffect();

@@ -72,7 +72,8 @@ public:
     /// The whole set-up: puzzle, layout, word list, countdown, buttons and coins. False only
     /// when the layer (or the director's settings store) is missing.
     bool init() override;
-    /// A touch on a letter starts a drag (claimed); off the grid it goes to the buttons.
+    /// A touch on a letter starts a drag (claimed); off the grid it goes to the buttons. Once
+    /// the puzzle is handed on (the screen is leaving) touches and the back key do nothing.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     /// Follows the drag along straight lines from the start cell.
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -198,7 +198,8 @@ TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAnd
     auto store = std::make_unique<RecordingSettingsStore>();
     RecordingSettingsStore* recorder = store.get();
     director().setSettingsStore(std::move(store));
-    recorder->setIntegerForKey(kCoins, 50);
+    // Enough for two restarts.
+    recorder->setIntegerForKey(kCoins, 100);
     recorder->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 1);
     recorder->setStringForKey(std::string(SettingsKeys::kLevelMode), "Grid-10");
     PuzzleRecord::writePuzzleDataToSettingsStore(*recorder, 1, "Grid-10", 11, 2.0f, 0.0f, {kDownWord, kRowWord}, {},
@@ -217,6 +218,11 @@ TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAnd
     const std::string stored = recorder->getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), "");
     director().getEventDispatcher().dispatchCustomEvent(AppDelegate::kDidEnterBackgroundEvent);
     EXPECT_EQ(recorder->getWrites(), batch);
+    // Nor do a second tap and the back key: one restart is paid for, and the fade goes to it.
+    touch(engine::TouchPhase::Began, {restart.getMidX(), restart.getMidY()});
+    pressBack();
+    EXPECT_EQ(recorder->getWrites(), batch);
+    EXPECT_EQ(recorder->getIntegerForKey(kCoins, -1), 50);
     // Once the new screen runs, it stores its own puzzle.
     runFrames(1);
     ASSERT_TRUE(director().isInTransition());
