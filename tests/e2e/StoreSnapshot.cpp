@@ -7,6 +7,7 @@
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
 #include "WordObject.hpp"
+#include "WordSpan.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "engine/SqliteSettingsStore.hpp"
 
@@ -74,21 +75,19 @@ void writeEntries(engine::SettingsStore& store, const StoreSnapshot& snapshot) {
 
 // Why `word` does not read along its direction in the N x N puzzle, or "".
 std::string wordProblem(const WordObject& word, const LetterGrid& grid, int cellsPerSide) {
-    const std::optional<CellStep> step = WordDirection::stepForName(word.direction);
-    if (!step || word.word.empty()) {
+    if (!WordDirection::stepForName(word.direction) || word.word.empty()) {
         return "word '" + word.word + "' has direction '" + word.direction + "'";
     }
-    const int x = static_cast<int>(word.position.x);
-    const int y = static_cast<int>(word.position.y);
-    for (std::size_t i = 0; i < word.word.size(); ++i) {
-        const int cx = x + static_cast<int>(i) * step->dx;
-        const int cy = y + static_cast<int>(i) * step->dy;
-        if (cx < 0 || cy < 0 || cx >= cellsPerSide || cy >= cellsPerSide) {
-            return "word '" + word.word + "' leaves the grid";
-        }
-        if (grid[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)] != std::string(1, word.word[i])) {
-            return "word '" + word.word + "' does not read along '" + word.direction + "' from (" + std::to_string(x) +
-                   ", " + std::to_string(y) + ")";
+    const std::optional<WordSpan> span = WordSpan::onPuzzle(word, cellsPerSide);
+    if (!span) {
+        return "word '" + word.word + "' leaves the grid";
+    }
+    for (int i = 0; i < span->length; ++i) {
+        const auto x = static_cast<std::size_t>(span->x + i * span->step.dx);
+        const auto y = static_cast<std::size_t>(span->y + i * span->step.dy);
+        if (grid[x][y] != std::string(1, word.word[static_cast<std::size_t>(i)])) {
+            return "word '" + word.word + "' does not read along '" + word.direction + "' from (" +
+                   std::to_string(span->x) + ", " + std::to_string(span->y) + ")";
         }
     }
     return {};
