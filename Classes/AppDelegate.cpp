@@ -51,6 +51,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(kFrameInterval);
     view->setDesignResolutionSize(designSize.width, designSize.height, engine::ResolutionPolicy::NoBorder);
     director->setContentScaleFactor(contentScaleFactorForFrameHeight(view->getFrameSize().height));
+    // The factor stays as chosen for whoever reads it; the pictures are one set.
+    director->setAssetPixelsPerPoint(assetPixelsPerPoint());
     director->runWithScene(SplashScene::createScene());
     return true;
 }
@@ -73,4 +75,8 @@ float AppDelegate::contentScaleFactorForFrameHeight(float frameHeight) {
         return factorFor(mediumAssetSize);
     }
     return factorFor(smallAssetSize);
+}
+
+float AppDelegate::assetPixelsPerPoint() {
+    return factorFor(largeAssetSize);
 }

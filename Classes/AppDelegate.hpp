@@ -4,9 +4,10 @@
 
 /// The game's application object: the platform calls its four moments. Launching starts the
 /// analytics service, sets up the view (1/60 s frames, a 480 x 320 design area covering the
-/// screen, a content scale from the frame height) and runs the title screen. Going to the
-/// background announces it to the screens (a phone may end the game there without another
-/// word) and stops the frame loop; the foreground starts it again. It holds no state.
+/// screen, a content scale from the frame height, pictures at the density of the one picture set
+/// the game ships) and runs the title screen. Going to the background announces it to the screens
+/// (a phone may end the game there without another word) and stops the frame loop; the
+/// foreground starts it again. It holds no state.
 class AppDelegate : public engine::Application {
 public:
     /// The custom event sent, at once and before the frame loop stops, when the application goes
@@ -28,4 +29,7 @@ public:
     /// The content scale factor for a frame of that many pixels high: 2048 / 480 above 768,
     /// 1024 / 480 above 320, 1 otherwise (the width never matters).
     [[nodiscard]] static float contentScaleFactorForFrameHeight(float frameHeight);
+    /// Image pixels per point of the game's pictures: one set, drawn for the largest frames
+    /// (2048 / 480), so every picture keeps its size in points on every frame.
+    [[nodiscard]] static float assetPixelsPerPoint();
 };

@@ -147,6 +147,18 @@ float Director::getContentScaleFactor() const {
     return m_contentScaleFactor;
 }
 
+void Director::setAssetPixelsPerPoint(float pixelsPerPoint) {
+    if (!(pixelsPerPoint >= 0.0f) || !std::isfinite(pixelsPerPoint)) {
+        Log::write(kTag, "asset pixels per point must be positive, or 0 to follow the content scale factor");
+        return;
+    }
+    m_assetPixelsPerPoint = pixelsPerPoint;
+}
+
+float Director::getAssetPixelsPerPoint() const {
+    return m_assetPixelsPerPoint > 0.0f ? m_assetPixelsPerPoint : m_contentScaleFactor;
+}
+
 void Director::setAnimationInterval(float seconds) {
     if (seconds > 0.0f && std::isfinite(seconds)) {
         m_animationInterval = seconds;

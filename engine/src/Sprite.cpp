@@ -91,7 +91,7 @@ void Sprite::adoptTexture(std::shared_ptr<Texture> texture) {
     float pixelsPerPoint = m_texture->getPixelsPerPoint();
     if (pixelsPerPoint <= 0.0f) {
         Director* director = Director::getInstance();
-        pixelsPerPoint = director != nullptr ? director->getContentScaleFactor() : 1.0f;
+        pixelsPerPoint = director != nullptr ? director->getAssetPixelsPerPoint() : 1.0f;
     }
     setContentSize(
         Size{static_cast<float>(m_texture->getPixelWidth()), static_cast<float>(m_texture->getPixelHeight())} /

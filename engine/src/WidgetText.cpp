@@ -27,7 +27,7 @@ Size pictureSizeInPoints(const Texture& texture) {
     float pixelsPerPoint = texture.getPixelsPerPoint();
     if (pixelsPerPoint <= 0.0f) {
         const Director* director = Director::getInstance();
-        pixelsPerPoint = director != nullptr ? director->getContentScaleFactor() : 1.0f;
+        pixelsPerPoint = director != nullptr ? director->getAssetPixelsPerPoint() : 1.0f;
     }
     return Size{static_cast<float>(texture.getPixelWidth()), static_cast<float>(texture.getPixelHeight())} /
            pixelsPerPoint;

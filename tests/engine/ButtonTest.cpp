@@ -259,6 +259,14 @@ TEST_F(ButtonTest, MissingPictureLeavesAnEmptyButtonThatATitleSizes) {
     EXPECT_EQ(button->getContentSize(), (engine::Size{100.0f, 40.0f}));
 }
 
+TEST_F(ButtonTest, ItsPictureMapsToPointsByTheAssetDensity) {
+    // The scene's picture is 100 x 40 pixels at one pixel per point.
+    director.setContentScaleFactor(2.0f);
+    EXPECT_EQ(Button::create("button.png")->getContentSize(), (engine::Size{50.0f, 20.0f}));
+    director.setAssetPixelsPerPoint(4.0f);
+    EXPECT_EQ(Button::create("button.png")->getContentSize(), (engine::Size{25.0f, 10.0f}));
+}
+
 TEST_F(ButtonTest, TitleIsMeasuredOncePerStyle) {
     Button* button = addButton();
     const int before = backend.getMeasureTextCalls();

@@ -14,6 +14,7 @@ class RenderTextureFixture : public EngineTestFixture {};
 
 TEST_F(RenderTextureFixture, QueuedStepsRunWhenTheNextFrameIsDrawn) {
     director().setContentScaleFactor(2048.0f / 480.0f);
+    director().setAssetPixelsPerPoint(2048.0f / 480.0f);
     auto target = RenderTexture::create(512, 512);
     ASSERT_NE(target, nullptr);
     int painted = 0;
@@ -25,7 +26,7 @@ TEST_F(RenderTextureFixture, QueuedStepsRunWhenTheNextFrameIsDrawn) {
     target->end();
     engine::Scene* scene = runEmptyScene();
     engine::Sprite* sprite = scene->addChild(engine::Sprite::createWithTexture(target->getTexture()));
-    // Painted in points: the content scale does not shrink it.
+    // Painted in points: neither the content scale nor the pictures' density shrinks it.
     EXPECT_EQ(sprite->getContentSize(), (engine::Size{512.0f, 512.0f}));
     EXPECT_EQ(painted, 0);
     runFrames(1);

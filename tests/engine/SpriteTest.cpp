@@ -6,6 +6,7 @@
 #include "engine/Texture.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,6 +37,43 @@ INSTANTIATE_TEST_SUITE_P(Factors, SpriteContentSize,
                          ::testing::Values(ScaleFactorCase{1.0f, {128.0f, 64.0f}},
                                            ScaleFactorCase{1024.0f / 480.0f, {60.0f, 30.0f}},
                                            ScaleFactorCase{2048.0f / 480.0f, {30.0f, 15.0f}}));
+
+TEST_F(SpriteFixture, AnAssetDensityFixesPictureSizesWhateverTheContentScale) {
+    struct Case {
+        float factor;
+        float assetDensity;
+        Size expected;
+    };
+    const Case cases[] = {
+        // A picture set drawn for 4 pixels per point: 32 x 16 points on every frame.
+        {1.0f, 4.0f, {32.0f, 16.0f}},
+        {1024.0f / 480.0f, 4.0f, {32.0f, 16.0f}},
+        {2048.0f / 480.0f, 4.0f, {32.0f, 16.0f}},
+        // 0 gives the pictures back to the content scale factor.
+        {2.0f, 0.0f, {64.0f, 32.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.factor) + " / " + std::to_string(c.assetDensity));
+        director().setContentScaleFactor(c.factor);
+        director().setAssetPixelsPerPoint(c.assetDensity);
+        EXPECT_FLOAT_EQ(director().getContentScaleFactor(), c.factor);
+        const auto sprite = Sprite::create("tile.png");
+        EXPECT_NEAR(sprite->getContentSize().width, c.expected.width, 1e-4f);
+        EXPECT_NEAR(sprite->getContentSize().height, c.expected.height, 1e-4f);
+    }
+}
+
+TEST_F(SpriteFixture, AnAssetDensityThatIsNoNumberOfPixelsIsRefusedWithALogLine) {
+    director().setAssetPixelsPerPoint(4.0f);
+    for (const float bad : {-1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        int logged = 0;
+        const engine::Log::ScopedCapture capture([&logged](std::string_view, std::string_view) { ++logged; });
+        director().setAssetPixelsPerPoint(bad);
+        EXPECT_EQ(logged, 1);
+        EXPECT_FLOAT_EQ(director().getAssetPixelsPerPoint(), 4.0f);
+    }
+}
 
 TEST_F(SpriteFixture, MissingPictureGivesAnEmptySpriteAndOneLogLine) {
     std::vector<std::string> lines;

@@ -63,6 +63,8 @@ TEST_P(AppDelegateLaunchTest, LaunchSetsUpTheViewAndRunsTheTitleScreen) {
     EXPECT_FLOAT_EQ(director().getAnimationInterval(), 1.0f / 60.0f);
     EXPECT_EQ(director().getWinSize(), (engine::Size{480.0f, 320.0f}));
     EXPECT_FLOAT_EQ(director().getContentScaleFactor(), frame.factor);
+    // One picture set: a picture's size in points does not follow the frame.
+    EXPECT_FLOAT_EQ(director().getAssetPixelsPerPoint(), 2048.0f / 480.0f);
     EXPECT_NEAR(director().getVisibleSize().width, frame.visible.width, 1e-3f);
     EXPECT_NEAR(director().getVisibleSize().height, frame.visible.height, 1e-3f);
     EXPECT_NEAR(director().getVisibleOrigin().x, frame.origin.x, 1e-3f);

@@ -57,9 +57,15 @@ public:
     [[nodiscard]] Size getWinSize() const;
     [[nodiscard]] Size getVisibleSize() const;
     [[nodiscard]] Vec2 getVisibleOrigin() const;
-    /// Image pixels per point: a picture's content size is its pixel size divided by it.
+    /// The content scale factor the application chose for the frame (image pixels per point of
+    /// the picture set that suits it). Pictures follow it unless an asset density is set.
     void setContentScaleFactor(float factor);
     [[nodiscard]] float getContentScaleFactor() const;
+    /// Image pixels per point of the pictures the application ships, when it ships one set drawn
+    /// for one density: a picture's content size is its pixel size divided by it, so it keeps its
+    /// size in points on every frame. Until set (or after 0), the content scale factor.
+    void setAssetPixelsPerPoint(float pixelsPerPoint);
+    [[nodiscard]] float getAssetPixelsPerPoint() const;
     /// Seconds per frame the platform loop aims for.
     void setAnimationInterval(float seconds);
     [[nodiscard]] float getAnimationInterval() const;
@@ -154,6 +160,8 @@ private:
     ViewMapping m_viewMapping;
     SurfaceAttributes m_surfaceAttributes;
     float m_contentScaleFactor = 1.0f;
+    // 0: pictures follow the content scale factor.
+    float m_assetPixelsPerPoint = 0.0f;
     float m_animationInterval = 1.0f / 60.0f;
 
     std::vector<std::unique_ptr<Node>> m_retired;

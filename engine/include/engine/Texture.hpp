@@ -21,7 +21,7 @@ public:
     /// Sampling for both minification and magnification; edges always clamp.
     void setFilter(Filter filter);
     /// Pixels that make one point when a sprite shows this texture; 0 (the default) means the
-    /// director's content scale factor. Render targets use 1: they are painted in points.
+    /// director's asset pixels per point. Render targets use 1: they are painted in points.
     [[nodiscard]] float getPixelsPerPoint() const;
     void setPixelsPerPoint(float pixelsPerPoint);
 
