@@ -4,6 +4,7 @@
 #include "GridGeneratorNew.hpp"
 #include "GridSizeModes.hpp"
 #include "LevelSelector.hpp"
+#include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
 #include "ResultScreen.hpp"
@@ -794,7 +795,7 @@ void GameSceneNew::showShopPopup() {
                                                 [this](engine::EventCustom* event) { shoppingPopupClosed(event); });
         m_shopClosedListeners.push_back(dispatcher->addEventListenerWithFixedPriority(std::move(listener), 1));
     }
-    addChild(std::move(popup));
+    addChild(std::move(popup), Popup::kZOrder);
     timerPaused = true;
 }
 

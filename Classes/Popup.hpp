@@ -16,6 +16,9 @@ class Popup : public engine::Node {
 public:
     /// The event every popup's close button sends.
     static constexpr const char* kPopupCloseEvent = "popup-close";
+    /// The z-order its opener adds it at, so it stays above whatever the screen adds later (the
+    /// title's second row of tiles arrives 0.3 s after the title is built).
+    static constexpr int kZOrder = 100;
 
     ~Popup() override;
 

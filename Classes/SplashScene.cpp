@@ -18,6 +18,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Sprite.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -32,6 +33,12 @@ constexpr const char* kSettingsImage = "settings_button_new.png";
 constexpr const char* kShoppingImage = "shopping_button_new.png";
 // The small buttons sit this far either side of the middle.
 constexpr float kSmallButtonOffset = 50.0f;
+// The play button is half the visible width, but no wider than on a 9:16 phone for the same
+// height: on wider screens (tablets, landscape windows) it would otherwise run into the small
+// buttons and under the banner.
+constexpr double kPlayWidthShare = 0.5;
+constexpr double kPlayMaxWidthPerHeight = 90.0 / 320.0;
+constexpr double kSmallButtonShare = 0.8;
 
 // The title's letter tiles.
 constexpr engine::Size kTileSize{20.0f, 20.0f};
@@ -140,14 +147,15 @@ bool SplashScene::init() {
 
     auto play = engine::Button::create(kPlayImage);
     const float playContentWidth = play->getContentSize().width;
-    play->setScale(static_cast<float>(w * 0.5) / playContentWidth);
+    const double playWidth = std::min(w * kPlayWidthShare, h * kPlayMaxWidthPerHeight);
+    play->setScale(static_cast<float>(playWidth) / playContentWidth);
     play->setPosition(o.x + w / 2.0f, o.y + static_cast<float>(h * 0.3));
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
     addChild(std::move(play));
 
     // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
-    const float smallScale = static_cast<float>(w * 0.4) / playContentWidth;
+    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
     const float smallY = o.y + static_cast<float>(h * 0.2);
     auto settingsButton = engine::Button::create(kSettingsImage);
     settingsButton->setScale(smallScale);
@@ -205,7 +213,7 @@ void SplashScene::buttonClickEvent(engine::Node* sender) {
     const TitleFrame frame = titleFrame();
     popup->setAnchorPoint({0.5f, 0.5f});
     popup->setPosition(frame.origin.x + frame.visible.width / 2.0f, frame.origin.y + frame.visible.height / 2.0f);
-    addChild(std::move(popup));
+    addChild(std::move(popup), Popup::kZOrder);
 }
 
 void SplashScene::initTiles() {

@@ -319,3 +319,15 @@ TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShop
     closeShop(game);
     EXPECT_EQ(game->getCoinsLabel()->getString(), "13");
 }
+
+TEST_F(GameSceneNewHintsTest, AHintTileThatLandsAfterTheShopOpenedStaysUnderIt) {
+    GameSceneNew* game = startWithCoins(10);
+    tapNode(game->getHintButton());
+    // The second tap, before the paid letter shows, finds no coins and opens the shop.
+    tapNode(game->getHintButton());
+    ShoppingPopup* shop = shopOf(game);
+    ASSERT_NE(shop, nullptr);
+    runSeconds(0.1f);
+    ASSERT_NE(game->getHintTile(), nullptr);
+    EXPECT_EQ(game->getChildren().back().get(), shop);
+}

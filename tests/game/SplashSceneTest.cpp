@@ -79,16 +79,53 @@ TEST_F(SplashSceneTest, LayoutOnTheFullDesignArea) {
     ASSERT_NE(play, nullptr);
     ASSERT_NE(settingsButton, nullptr);
     ASSERT_NE(shop, nullptr);
-    expectBox(play->getBoundingBox(), 240.0f, 96.0f, 240.0f, -1.0f);
     EXPECT_EQ(settingsButton->getPosition(), (engine::Vec2{190.0f, 64.0f}));
     EXPECT_EQ(shop->getPosition(), (engine::Vec2{290.0f, 64.0f}));
-    EXPECT_FLOAT_EQ(settingsButton->getScaleX(), 0.8f * play->getScaleX());
-    EXPECT_FLOAT_EQ(shop->getScaleY(), 0.8f * play->getScaleX());
     EXPECT_EQ(settingsButton->getName(), "settings_button");
     EXPECT_EQ(shop->getName(), "shopping_button");
 
     // The tiles are added last, over the band and the buttons.
     EXPECT_NE(dynamic_cast<WordTile*>(title->getChildren().back().get()), nullptr);
+}
+
+TEST_F(SplashSceneTest, ThePlayButtonIsHalfTheWidthButNoWiderThanOnAPhoneOfTheSameHeight) {
+    struct Case {
+        engine::Size frame;
+        float centreY;
+        float playWidth;
+    };
+    // Half the visible width, at most 90/320 of the visible height: a 3:2 or 16:9 window would
+    // otherwise show a play button 240 points wide under its small buttons and the banner.
+    const Case cases[] = {
+        {{540.0f, 960.0f}, 96.0f, 90.0f},
+        {{540.0f, 1170.0f}, 96.0f, 0.5f * 540.0f * 320.0f / 1170.0f},
+        {{768.0f, 1024.0f}, 96.0f, 90.0f},
+        {{480.0f, 320.0f}, 96.0f, 90.0f},
+        {{1920.0f, 1080.0f}, 25.0f + 81.0f, 270.0f * 90.0f / 320.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
+        setFrameSize(c.frame);
+        // A title built for this frame replaces the last one at the next frame.
+        runScene(SplashScene::createScene());
+        runFrames(1);
+        SplashScene* title = runningScreen<SplashScene>();
+        ASSERT_NE(title, nullptr);
+        engine::Button* play = buttonWithImage(title, "play_button_new_1.png");
+        engine::Button* settingsButton = buttonWithImage(title, "settings_button_new.png");
+        engine::Button* shop = buttonWithImage(title, "shopping_button_new.png");
+        expectBox(play->getBoundingBox(), 240.0f, c.centreY, c.playWidth, -1.0f);
+        EXPECT_FLOAT_EQ(settingsButton->getScaleX(), 0.8f * play->getScaleX());
+        EXPECT_FLOAT_EQ(shop->getScaleY(), 0.8f * play->getScaleX());
+        // Each small button's middle lies beside the play button, and all of them above the
+        // banner strip.
+        const engine::Rect playBox = play->getBoundingBox();
+        const float bannerTop = director().getVisibleOrigin().y + 28.0f;
+        for (const engine::Button* small : {settingsButton, shop}) {
+            EXPECT_FALSE(playBox.containsPoint(small->getPosition()));
+            EXPECT_GE(small->getBoundingBox().getMinY(), bannerTop);
+        }
+    }
 }
 
 struct TitleArea {
@@ -259,6 +296,17 @@ TEST_F(SplashSceneTest, SmallButtonsOpenTheirPopupsCentredOverTheTitle) {
     tapNode(buttonWithImage(title, "shopping_button_new.png"));
     EXPECT_NE(findChild<ShoppingPopup>(title), nullptr);
     EXPECT_EQ(countPlayed("click.mp3"), 2);
+}
+
+TEST_F(SplashSceneTest, APopupOpenedBeforeTheSecondTitleRowArrivesStaysOverIt) {
+    SplashScene* title = openTitle();
+    runFrames(1);
+    tapNode(buttonWithImage(title, "settings_button_new.png"));
+    auto* settingsPopup = findChild<SettingsPopup>(title);
+    ASSERT_NE(settingsPopup, nullptr);
+    runSeconds(2.0f);
+    ASSERT_EQ(findAll<WordTile>(title).size(), 10u);
+    EXPECT_EQ(title->getChildren().back().get(), settingsPopup);
 }
 
 TEST_F(SplashSceneTest, ClicksFromAnythingButAButtonAreIgnored) {
