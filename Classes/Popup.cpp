@@ -8,6 +8,8 @@
 #include "engine/Sprite.hpp"
 #include "engine/Touch.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kBackgroundImage = "popup_background_new.png";
@@ -18,6 +20,8 @@ constexpr double kBackgroundHeightShare = 0.7;
 // The close button shows at twice its picture size, whatever the frame's scale.
 constexpr float kCloseButtonScreenScale = 2.0f;
 constexpr float kCloseButtonInset = 20.0f;
+// Row buttons keep this share of the panel's width free on each side.
+constexpr float kRowMarginShare = 0.1f;
 
 // A scale that undoes `parentScale`; 1 for a degenerate parent.
 float inverseScale(float factor, float parentScale) {
@@ -72,7 +76,7 @@ bool Popup::init() {
                     inverseScale(kCloseButtonScreenScale, background->getScaleY()));
     close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
     close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
-    background->addChild(std::move(close));
+    m_closeButton = background->addChild(std::move(close));
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -100,4 +104,27 @@ void Popup::onCloseButtonCliked(engine::Node* /*sender*/) {
 
 engine::Sprite* Popup::getBackground() const {
     return background;
+}
+
+float Popup::rowButtonScale(engine::Size picture, int rows, float gap) const {
+    if (picture.width <= 0.0f || picture.height <= 0.0f || rows < 1) {
+        return 1.0f;
+    }
+    const engine::Size panel = background->getBoundingBox().size;
+    const float byWidth = panel.width * (1.0f - 2.0f * kRowMarginShare) / picture.width;
+    // Gaps are in the background's units, so on screen they follow its height scale.
+    const float screenGap = gap * background->getScaleY();
+    const float underClose = m_closeButton->getBoundingBox().getMinY() * background->getScaleY();
+    const float stackRoom = underClose - static_cast<float>(rows + 1) * screenGap;
+    const float byHeight = stackRoom / (static_cast<float>(rows) * picture.height);
+    return std::max(0.0f, std::min({1.0f, byWidth, byHeight}));
+}
+
+float Popup::placeRowButton(engine::Button& button, float screenScale, float bottom) const {
+    button.setAnchorPoint({0.5f, 0.5f});
+    button.setScale(inverseScale(screenScale, background->getScaleX()),
+                    inverseScale(screenScale, background->getScaleY()));
+    const float height = button.getContentSize().height * button.getScaleY();
+    button.setPosition(background->getContentSize().width / 2.0f, bottom + height / 2.0f);
+    return bottom + height;
 }

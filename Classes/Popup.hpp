@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Node.hpp"
+#include "engine/Size.hpp"
 
 namespace engine {
+class Button;
 class EventListenerTouchOneByOne;
 class Sprite;
 } // namespace engine
@@ -39,8 +41,21 @@ public:
 protected:
     Popup();
 
+    /// The scale on screen, the same both ways, of `rows` buttons of picture size `picture`
+    /// stacked by placeRowButton with `gap` (background units) under and between them: as wide
+    /// as the panel less a tenth of it on each side, never larger than the picture, and short
+    /// enough that the stack ends a gap below the close button.
+    [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap) const;
+    /// Shows `button` (a child of the background) at `screenScale` on screen despite the
+    /// background's uneven scale, centred across the panel with its lower edge `bottom`
+    /// background units above the panel's; returns where its upper edge lies, in the same units.
+    float placeRowButton(engine::Button& button, float screenScale, float bottom) const;
+
     /// The framed background picture, a child of this popup.
     engine::Sprite* background = nullptr;
     /// Swallows touches inside the popup's bounds while it exists.
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
+
+private:
+    engine::Button* m_closeButton = nullptr;
 };

@@ -19,9 +19,8 @@ constexpr const char* kTitleText = "Settings";
 constexpr const char* kRateImage = "level_violet_1.png";
 constexpr const char* kSoundImage = "level_blue_1.png";
 constexpr const char* kRateTitle = "rate the app!";
+// Under the lower button and between the two, in the frame's own units.
 constexpr float kButtonGap = 30.0f;
-// The buttons are this much wider than the frame, so they stick out a little on each side.
-constexpr float kButtonOverhang = 30.0f;
 constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
@@ -69,26 +68,20 @@ bool SettingsPopup::init() {
     title->setPosition(kTitleX, picture.height - kTitleInset);
     background->addChild(std::move(title), kContentZOrder);
 
-    const float width = background->getBoundingBox().size.width + kButtonOverhang;
-
     auto rate = engine::Button::create(kRateImage);
     rate->setTitleText(kRateTitle);
     rate->setTitleFontSize(kButtonFontSize);
-    const float ratePictureWidth = rate->getContentSize().width;
-    const float k = ratePictureWidth > 0.0f ? width / ratePictureWidth : 1.0f;
-    rate->setScale(k, k);
-    const float rateHeight = rate->getContentSize().height * k;
-    rate->setPosition(picture.width / 2.0f, rateHeight);
+    const float scale = rowButtonScale(rate->getContentSize(), 2, kButtonGap);
+    const float rateTop = placeRowButton(*rate, scale, kButtonGap);
     rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    engine::Button* rateButton = background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
+    background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
     const bool enabled =
         store->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
     auto sound = engine::Button::create(kSoundImage);
     sound->setTitleText(soundTitle(enabled));
     sound->setTitleFontSize(kButtonFontSize);
-    sound->setScale(k, k);
-    sound->setPosition(picture.width / 2.0f, rateButton->getPositionY() + rateHeight / 2.0f + kButtonGap);
+    placeRowButton(*sound, scale, rateTop + kButtonGap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
     return true;

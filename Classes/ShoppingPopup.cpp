@@ -12,9 +12,8 @@ namespace {
 
 constexpr const char* kOfferImage = "level_violet_1.png";
 constexpr const char* kTitleText = "Shop";
+// Under the offer, in the frame's own units.
 constexpr float kRowGap = 30.0f;
-// The offer row is this much wider than the frame, so it sticks out a little on each side.
-constexpr float kRowOverhang = 30.0f;
 constexpr float kTitleX = 30.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kOfferFontSize = 14.0f;
@@ -53,11 +52,6 @@ bool ShoppingPopup::init() {
     }
     const engine::Size picture = background->getContentSize();
 
-    auto offer = engine::Button::create(kOfferImage);
-    const float offerPictureWidth = offer->getContentSize().width;
-    const float rowScale =
-        offerPictureWidth > 0.0f ? (background->getBoundingBox().size.width + kRowOverhang) / offerPictureWidth : 1.0f;
-
     auto title = engine::Text::create();
     title->setString(kTitleText);
     title->setTextColor(engine::Color4B::Black);
@@ -65,11 +59,10 @@ bool ShoppingPopup::init() {
     title->setPosition(kTitleX, picture.height - kTitleInset);
     background->addChild(std::move(title), kContentZOrder);
 
+    auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);
     offer->setTitleFontSize(kOfferFontSize);
-    offer->setScale(rowScale, rowScale);
-    offer->setAnchorPoint({0.5f, 0.5f});
-    offer->setPosition(picture.width / 2.0f, offer->getContentSize().height * rowScale / 2.0f + kRowGap);
+    placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
 

@@ -73,14 +73,18 @@ TEST_F(SettingsPopupTest, TitleAndTwoButtonsOnTheFrame) {
     EXPECT_EQ(rate->getLocalZOrder(), 3);
     EXPECT_EQ(sound->getLocalZOrder(), 3);
 
-    // Both are as wide as the frame on screen plus 30, in the frame's own units.
-    const float k = (background->getBoundingBox().size.width + 30.0f) / rate->getContentSize().width;
-    EXPECT_FLOAT_EQ(rate->getScaleX(), k);
-    EXPECT_FLOAT_EQ(sound->getScaleY(), k);
-    const float rateHeight = rate->getContentSize().height * k;
-    EXPECT_FLOAT_EQ(rate->getPositionY(), rateHeight);
-    EXPECT_FLOAT_EQ(sound->getPositionY(), rateHeight + rateHeight / 2.0f + 30.0f);
-    EXPECT_FLOAT_EQ(rate->getPositionX(), background->getContentSize().width / 2.0f);
+    // On screen both are as wide as the frame less a tenth on each side, evenly scaled; the
+    // rate button 30 frame units above the frame's bottom, the sound button 30 above it.
+    const engine::Rect frame = background->getWorldBoundingBox();
+    for (const engine::Button* row : {rate, sound}) {
+        const engine::Rect box = row->getWorldBoundingBox();
+        EXPECT_NEAR(box.size.width, 0.8f * frame.size.width, 1e-3f);
+        EXPECT_NEAR(box.size.height / box.size.width, row->getContentSize().height / row->getContentSize().width,
+                    1e-5f);
+        EXPECT_NEAR(box.getMidX(), frame.getMidX(), 1e-3f);
+    }
+    EXPECT_NEAR(rate->getBoundingBox().getMinY(), 30.0f, 1e-3f);
+    EXPECT_NEAR(sound->getBoundingBox().getMinY(), rate->getBoundingBox().getMaxY() + 30.0f, 1e-3f);
 }
 
 TEST_F(SettingsPopupTest, SoundButtonShowsAndFlipsTheStoredSwitch) {

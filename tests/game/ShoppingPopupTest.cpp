@@ -70,12 +70,15 @@ TEST_F(ShoppingPopupTest, ShowsTheShopTitleAndTheOfferInTheLowestRow) {
     EXPECT_EQ(offer->getNormalImage(), "level_violet_1.png");
     EXPECT_FLOAT_EQ(offer->getTitleFontSize(), 14.0f);
     EXPECT_EQ(offer->getLocalZOrder(), 3);
-    // Scaled to the frame's on-screen width plus 30, centred, 30 up from the frame's bottom.
-    const float rowScale = (background->getBoundingBox().size.width + 30.0f) / offer->getContentSize().width;
-    EXPECT_FLOAT_EQ(offer->getScaleX(), rowScale);
-    EXPECT_FLOAT_EQ(offer->getScaleY(), rowScale);
+    // On screen as wide as the frame less a tenth on each side, evenly scaled, centred, 30 up
+    // from the frame's bottom in the frame's units.
+    const engine::Rect frame = background->getWorldBoundingBox();
+    const engine::Rect box = offer->getWorldBoundingBox();
+    EXPECT_NEAR(box.size.width, 0.8f * frame.size.width, 1e-3f);
+    EXPECT_NEAR(box.size.height / box.size.width, offer->getContentSize().height / offer->getContentSize().width,
+                1e-5f);
     EXPECT_FLOAT_EQ(offer->getPositionX(), picture.width / 2.0f);
-    EXPECT_FLOAT_EQ(offer->getBoundingBox().getMinY(), 30.0f);
+    EXPECT_NEAR(offer->getBoundingBox().getMinY(), 30.0f, 1e-3f);
 }
 
 TEST_F(ShoppingPopupTest, TheOfferAsksForAVideo) {
