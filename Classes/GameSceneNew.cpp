@@ -60,11 +60,15 @@ constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f,
 // A slightly lighter indigo, so the stripes show only faintly.
 constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
 
+// The restart and hint buttons are this wide, or a third of a narrower visible width.
 constexpr float kButtonWidth = 60.0f;
-constexpr float kButtonHeightCap = 20.0f;
+constexpr float kButtonHeightCap = GameSceneNew::kControlRowHeight;
 constexpr float kButtonHeightTrim = 2.0f;
 constexpr float kCoinsIconWidth = 20.0f;
 constexpr float kCoinsOffsetX = 10.0f;
+// Between the coin balance's last digit and the coin.
+constexpr float kCoinsLabelGap = 2.0f;
+constexpr float kWordListFontStep = 0.5f;
 constexpr double kTopBackgroundHeightShare = 0.4;
 constexpr double kTopBackgroundCentreShare = 0.8;
 // The hint tile is opaque; half see-through it marks the letter without hiding it.
@@ -176,11 +180,13 @@ bool GameSceneNew::init() {
     generateGrid();
     startPuzzle();
 
+    // Across the visible width (the grid's, unless a landscape window narrows the grid), in the
+    // middle between the grid and the top of the visible area.
     auto wordsLabel = engine::Label::create();
     wordsLabel->setString(kAllWordsPlaceholder);
     wordsLabel->setAlignment(engine::TextAlignment::Center);
-    wordsLabel->setWidth(gridWidth);
-    wordsLabel->setPosition(ltPoint.x + gridWidth / 2.0f, ltPoint.y + (visible.height - ltPoint.y) / 2.0f);
+    wordsLabel->setWidth(visible.width);
+    wordsLabel->setPosition(origin.x + visible.width / 2.0f, ltPoint.y + (headerTop() - ltPoint.y) / 2.0f);
     allWordsLabel = addChild(std::move(wordsLabel));
 
     buildLetterLabels();
@@ -305,36 +311,69 @@ void GameSceneNew::buildControls(engine::Vec2 origin, engine::Size visible) {
     }
 
     const float buttonHeight = std::min(2.0f * topGap, kButtonHeightCap) - kButtonHeightTrim;
+    // Narrow screens shrink the buttons, so they end at the visible edges as on a 9:16 phone.
+    const float buttonWidth = std::min(kButtonWidth, visible.width / 3.0f);
+    const float buttonOffset = visible.width / 4.0f + buttonWidth / 4.0f;
     auto hint = engine::Sprite::create(kUseHintsImage);
     if (readBalance() < kHintCost) {
         hint->setTexture(kGetMoreHintsImage);
     }
     const engine::Rect hintBox = hint->getBoundingBox();
-    hint->setScale(scaleFor(kButtonWidth, hintBox.size.width), scaleFor(buttonHeight, hintBox.size.height));
-    hint->setPosition(origin.x + visible.width / 2.0f + visible.width / 4.0f + kButtonWidth / 4.0f, controlsY);
+    hint->setScale(scaleFor(buttonWidth, hintBox.size.width), scaleFor(buttonHeight, hintBox.size.height));
+    hint->setPosition(origin.x + visible.width / 2.0f + buttonOffset, controlsY);
     hintButton = addChild(std::move(hint));
 
     auto restart = engine::Sprite::create(kRestartImage);
     const engine::Rect restartBox = restart->getBoundingBox();
-    restart->setScale(scaleFor(kButtonWidth, restartBox.size.width), scaleFor(buttonHeight, restartBox.size.height));
-    restart->setPosition(origin.x + visible.width / 2.0f - visible.width / 4.0f - kButtonWidth / 4.0f, controlsY);
+    restart->setScale(scaleFor(buttonWidth, restartBox.size.width), scaleFor(buttonHeight, restartBox.size.height));
+    restart->setPosition(origin.x + visible.width / 2.0f - buttonOffset, controlsY);
     restartButton = addChild(std::move(restart));
 
-    const float headerGap = ((visible.height - allWordsLabel->getPositionY()) - wordsBox.size.height / 2.0f) / 2.0f;
+    const float top = headerTop();
+    const float headerGap = ((top - allWordsLabel->getPositionY()) - wordsBox.size.height / 2.0f) / 2.0f;
     const float iconHeight = std::min(2.0f * headerGap, kButtonHeightCap) - kButtonHeightTrim;
     auto icon = engine::Sprite::create(kCoinsImage);
     const engine::Size iconSize = icon->getContentSize();
     const float iconScaleX = scaleFor(kCoinsIconWidth, iconSize.width);
     const float iconScaleY = scaleFor(iconHeight, iconSize.height);
     icon->setScale(iconScaleX, iconScaleY);
-    icon->setPosition(origin.x + visible.width / 2.0f + kCoinsOffsetX, visible.height - headerGap);
+    icon->setPosition(origin.x + visible.width / 2.0f + kCoinsOffsetX, top - headerGap);
     coinsIcon = addChild(std::move(icon));
 
+    // The balance ends just left of the coin, however many digits it has.
     auto coins = engine::Label::create();
     coins->setString(std::to_string(readBalance()));
     coins->setScale(iconScaleX, iconScaleY);
-    coins->setPosition(origin.x + visible.width / 2.0f - kCoinsOffsetX, visible.height - headerGap);
+    coins->setAnchorPoint({1.0f, 0.5f});
+    coins->setPosition(coinsIcon->getBoundingBox().getMinX() - kCoinsLabelGap, top - headerGap);
     coinsLabel = addChild(std::move(coins));
+}
+
+void GameSceneNew::fitWordList() {
+    const float room = headerTop() - ltPoint.y - 2.0f * kControlRowHeight;
+    // Sizes in half points from the least (step 0) to the full size; the list is measured only
+    // at the sizes a binary search needs, as it is refitted after every found word.
+    const int fullStep = static_cast<int>((kWordListFontSize - kLeastWordListFontSize) / kWordListFontStep);
+    const auto fitsAt = [this, room](int step) {
+        allWordsLabel->setSystemFontSize(kLeastWordListFontSize + static_cast<float>(step) * kWordListFontStep);
+        return allWordsLabel->getContentSize().height <= room;
+    };
+    if (fitsAt(fullStep)) {
+        return;
+    }
+    // The least size stands even where nothing fits.
+    int fitting = 0;
+    int tooLarge = fullStep;
+    while (tooLarge - fitting > 1) {
+        const int middle = (fitting + tooLarge) / 2;
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    fitsAt(fitting);
+}
+
+float GameSceneNew::headerTop() {
+    const engine::Director* director = engine::Director::getInstance();
+    return director->getVisibleOrigin().y + director->getVisibleSize().height;
 }
 
 // --- Grid ----------------------------------------------------------------------------------
@@ -349,8 +388,10 @@ void GameSceneNew::generateGrid() {
     const engine::Vec2 origin = director->getVisibleOrigin();
 
     m_gridNode = addChild(engine::DrawNode::create(kGridLineWidth));
-    lbPoint = {origin.x, origin.y + kBottomMargin};
-    gridWidth = visible.width;
+    // As wide as the visible area, unless that leaves too little room for the header; then
+    // narrower, in the middle.
+    gridWidth = std::min(visible.width, visible.height - kBottomMargin - kMinHeaderShare * visible.height);
+    lbPoint = {origin.x + (visible.width - gridWidth) / 2.0f, origin.y + kBottomMargin};
     rbPoint = {lbPoint.x + gridWidth, lbPoint.y};
     ltPoint = {lbPoint.x, lbPoint.y + gridWidth};
     rtPoint = {lbPoint.x + gridWidth, lbPoint.y + gridWidth};
@@ -883,6 +924,7 @@ void GameSceneNew::drawAllWords() {
         text += word.word;
     }
     allWordsLabel->setString(text);
+    fitWordList();
     if (text.empty()) {
         completePuzzle();
     }

@@ -43,6 +43,16 @@ public:
     static constexpr int kRestartCost = 50;
     /// Points kept free below the grid (the banner strip).
     static constexpr float kBottomMargin = 28.0f;
+    /// Share of the visible height kept at least for the header above the grid (coins, word
+    /// list, countdown and buttons): on a 9:16 screen the full-width grid leaves exactly this,
+    /// on squarer or landscape screens the grid shrinks to leave it.
+    static constexpr float kMinHeaderShare = 0.35f;
+    /// Points kept free above and below the word list, for the rows of controls.
+    static constexpr float kControlRowHeight = 20.0f;
+    /// The word list's font size; a list too long for its space is set smaller, down to the
+    /// least size.
+    static constexpr float kWordListFontSize = 12.0f;
+    static constexpr float kLeastWordListFontSize = 6.0f;
     /// Side of the square texture the striped background is painted into.
     static constexpr int kStripeTextureSize = 512;
     /// Vertices the stripe painter may use (6 per stripe).
@@ -227,6 +237,10 @@ private:
     void buildLetterLabels();
     void buildControls(engine::Vec2 origin, engine::Size visible);
     void listenForBackground();
+    /// Sets the word list at the largest font size at which it fits between the control rows.
+    void fitWordList();
+    /// The top of the visible area, where the header ends.
+    [[nodiscard]] static float headerTop();
     void handleButtons(engine::Vec2 point);
     void restartPuzzle(int balance);
     void storePuzzle();

@@ -7,6 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -137,7 +138,10 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
 
     const engine::Label* coins = game->getCoinsLabel();
     EXPECT_EQ(coins->getString(), "100");
-    EXPECT_EQ(coins->getPosition(), (engine::Vec2{230.0f, 320.0f - headerGap}));
+    // The balance ends 2 points left of the coin, at the coin's height.
+    EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMaxX(),
+                    game->getCoinsIcon()->getWorldBoundingBox().getMinX() - 2.0f);
+    EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMidY(), 320.0f - headerGap);
     EXPECT_FLOAT_EQ(coins->getScaleX(), game->getCoinsIcon()->getScaleX());
     EXPECT_FLOAT_EQ(coins->getScaleY(), game->getCoinsIcon()->getScaleY());
 }
@@ -270,5 +274,73 @@ TEST_F(GameSceneNewLayoutTest, AFreshPuzzleIsGeneratedFromTheChosenCategory) {
             read += game->getLetterGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         }
         EXPECT_EQ(read, word.word);
+    }
+}
+
+TEST_F(GameSceneNewLayoutTest, TheGridLeavesTheHeaderAtLeastAThirdOfTheHeightAndStaysCentred) {
+    struct Case {
+        engine::Size frame;
+        float gridWidth;
+        engine::Vec2 leftBottom;
+    };
+    // 35 % of the visible height above the grid, 28 points below: a 9:16 phone keeps its
+    // full-width grid, squarer and landscape screens get a narrower one in the middle.
+    const Case cases[] = {
+        {{540.0f, 960.0f}, 180.0f, {150.0f, 28.0f}},
+        {{540.0f, 1170.0f}, 540.0f * 320.0f / 1170.0f, {240.0f - 270.0f * 320.0f / 1170.0f, 28.0f}},
+        {{768.0f, 1024.0f}, 180.0f, {150.0f, 28.0f}},
+        {{1280.0f, 720.0f}, 0.65f * 270.0f - 28.0f, {240.0f - (0.65f * 270.0f - 28.0f) / 2.0f, 25.0f + 28.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
+        setFrameSize(c.frame);
+        settings().setIntegerForKey(kGridSize, 13);
+        GameSceneNew* game = startGame();
+        EXPECT_NEAR(game->getGridWidth(), c.gridWidth, 1e-3f);
+        EXPECT_NEAR(game->getLbPoint().x, c.leftBottom.x, 1e-3f);
+        EXPECT_NEAR(game->getLbPoint().y, c.leftBottom.y, 1e-3f);
+        EXPECT_NEAR(game->getRtPoint().x - game->getLbPoint().x, c.gridWidth, 1e-3f);
+        // The word list spans the visible width, over the middle of the grid.
+        EXPECT_NEAR(game->getAllWordsLabel()->getWidth(), director().getVisibleSize().width, 1e-3f);
+        EXPECT_NEAR(game->getAllWordsLabel()->getPositionX(), 240.0f, 1e-3f);
+    }
+}
+
+TEST_F(GameSceneNewLayoutTest, AWordListTooLongForItsSpaceIsSetAtTheLargestHalfPointSizeThatFits) {
+    std::vector<WordObject> words;
+    for (int i = 0; i < 20; ++i) {
+        words.push_back({std::string(11, 'W') + static_cast<char>('A' + i), {0.0f, 0.0f}, "right"});
+    }
+    struct Case {
+        const char* name;
+        std::vector<WordObject> words;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"six short words", animalWords(), false},
+        {"twenty words of twelve letters", words, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveRecord(1, "Grid-12", formulaGrid(12), c.words, {});
+        GameSceneNew* game = startGame();
+        const engine::Label* list = game->getAllWordsLabel();
+        // The grid top is at 208, the visible top at 320: 20 points kept for each control row.
+        const float room = 320.0f - 208.0f - 40.0f;
+        EXPECT_LE(list->getContentSize().height, room);
+        const float size = list->getSystemFontSize();
+        if (!c.shrinks) {
+            EXPECT_FLOAT_EQ(size, 12.0f);
+            continue;
+        }
+        EXPECT_LT(size, 12.0f);
+        EXPECT_GE(size, 6.0f);
+        EXPECT_FLOAT_EQ(size * 2.0f, std::round(size * 2.0f));
+        // Half a point larger would not fit.
+        auto larger = engine::Label::create();
+        larger->setString(list->getString());
+        larger->setWidth(list->getWidth());
+        larger->setSystemFontSize(size + 0.5f);
+        EXPECT_GT(larger->getContentSize().height, room);
     }
 }
