@@ -17,6 +17,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TransitionFade.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ constexpr const char* kSystemFont = "system";
 constexpr float kPlateFontSize = 14.0f;
 // Points kept clear on each side of a plate text, so a long one wraps instead of leaving the screen.
 constexpr float kPlateTextMargin = 8.0f;
+// A plate is as wide as the screen, but no taller than this share of it: in a landscape window
+// a screen-wide plate would cover the other one.
+constexpr float kPlateMaxHeightShare = 0.25f;
 constexpr float kTextGrowth = 1.5f;
 constexpr float kTextShrink = 0.6666667f;
 constexpr float kTrophyGrowth = 3.0f;
@@ -107,11 +111,11 @@ bool ResultScreen::init() {
 
     auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
     currentPlate->setPosition(centre.x, static_cast<float>(o.y + vs.height * 0.7));
-    const float s = vs.width / currentPlate->getContentSize().width;
+    const engine::Size plateContent = currentPlate->getContentSize();
+    const float s = std::min(vs.width / plateContent.width, kPlateMaxHeightShare * vs.height / plateContent.height);
     currentPlate->setScale(s);
-    const engine::Size currentContent = currentPlate->getContentSize();
-    auto currentLabel = makePlateLabel(getCurrentLevelText(), s);
-    currentLabel->setPosition(currentContent.width / 2.0f, currentContent.height / 2.0f);
+    auto currentLabel = makePlateLabel(getCurrentLevelText(), *currentPlate);
+    currentLabel->setPosition(plateContent.width / 2.0f, plateContent.height / 2.0f);
     currentLevelLabel = currentPlate->addChild(std::move(currentLabel));
     currentLevelSprite = currentPlate.get();
 
@@ -122,7 +126,7 @@ bool ResultScreen::init() {
     nextPlate->setPosition(centre.x, static_cast<float>(o.y + vs.height * 0.3));
     nextPlate->setScale(s);
     const engine::Size nextContent = nextPlate->getContentSize();
-    auto nextLabel = makePlateLabel(getNextLevelText(), s);
+    auto nextLabel = makePlateLabel(getNextLevelText(), *nextPlate);
     nextLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
     nextLevelLabel = nextPlate->addChild(std::move(nextLabel));
     nextLevelSprite = addChild(std::move(nextPlate));
@@ -248,13 +252,19 @@ engine::Label* ResultScreen::getNextLevelLabel() const {
     return nextLevelLabel;
 }
 
-std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, float plateScale) {
+std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, const engine::Sprite& plate) {
     auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
-    label->setScale(1.0f / plateScale);
-    // The label shows at its natural size, so its units are screen points. Narrower, to allow
-    // for the growth during the chain, would break the longest words in the middle.
-    const float visibleWidth = engine::Director::getInstance()->getVisibleSize().width;
-    label->setWidth(visibleWidth - 2.0f * kPlateTextMargin);
+    // Wrapped only when wider than the plate; the longest words still fit a line.
+    const float plateScale = plate.getScaleX();
+    const float room = plate.getContentSize().width * plateScale - 2.0f * kPlateTextMargin;
+    if (label->getContentSize().width > room) {
+        label->setWidth(room);
+    }
+    // Shown smaller where needed, so at the top of its pulse the text still fits the plate
+    // (as wide as the screen on a phone) instead of running off both edges.
+    const float width = label->getContentSize().width;
+    const float onScreen = width > 0.0f ? std::min(1.0f, room / (kTextGrowth * width)) : 1.0f;
+    label->setScale(plateScale != 0.0f ? onScreen / plateScale : onScreen);
     return label;
 }
 

@@ -59,8 +59,11 @@ public:
     static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
 
 private:
-    /// A plate label: font size 14, counter-scaled by 1 / plateScale, wrapped to the screen.
-    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text, float plateScale);
+    /// A label for `plate` (already scaled): font size 14, wrapped only when wider than the
+    /// plate, shown at most at its natural size and small enough that at 1.5 times that (the top
+    /// of its pulse) it stays inside the plate less 8 points on each side.
+    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text,
+                                                                       const engine::Sprite& plate);
     /// Fades to the next puzzle, or to the category screen after the 12 x 12 grid.
     void leaveScreen();
 

@@ -126,11 +126,65 @@ TEST_F(ResultScreenTest, PlatesTextsAndTrophyLayout) {
     EXPECT_NEAR(plate.getMidY(), 224.0f, 1e-3f);
     EXPECT_NEAR(screen->getNextLevelLabel()->getParent()->getBoundingBox().getMidY(), 96.0f, 1e-3f);
     EXPECT_FLOAT_EQ(upper->getSystemFontSize(), 14.0f);
-    EXPECT_FLOAT_EQ(upper->getScaleX() * upperPlate->getScaleX(), 1.0f);
-    // Wrapped inside the screen, so a long text takes a second line rather than leaving it.
-    EXPECT_GT(upper->getWidth(), 0.0f);
-    EXPECT_LE(upper->getWidth(), 180.0f);
+    // Wrapped only when wider than the plate less 8 points a side; shown smaller where needed
+    // so that its pulse stays on the plate.
+    EXPECT_TRUE(upper->getWidth() == 0.0f || upper->getWidth() == 164.0f) << upper->getWidth();
+    const float textWidth = upper->getContentSize().width;
+    EXPECT_FLOAT_EQ(upper->getScaleX() * upperPlate->getScaleX(), std::min(1.0f, 164.0f / (1.5f * textWidth)));
     EXPECT_EQ(playedEffects(), (std::vector<std::string>{"win.ogg"}));
+}
+
+TEST_F(ResultScreenTest, AtTheTopOfTheirPulseThePlateTextsStayOnTheScreen) {
+    struct Case {
+        engine::Size frame;
+        const char* mode;
+        int levelNumber;
+    };
+    // Short and long texts (the long ones wrap), on phones, a tablet and a landscape window.
+    const Case cases[] = {
+        {{540.0f, 960.0f}, "Grid-10", 1},  {{540.0f, 960.0f}, "Grid-12", 3},  {{540.0f, 960.0f}, "Grid-12", 24},
+        {{540.0f, 1170.0f}, "Grid-10", 1}, {{540.0f, 1170.0f}, "Grid-12", 3}, {{1080.0f, 2400.0f}, "Grid-12", 24},
+        {{768.0f, 1024.0f}, "Grid-12", 3}, {{960.0f, 540.0f}, "Grid-12", 3},  {{1280.0f, 720.0f}, "Grid-10", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height) + " " + c.mode + " " +
+                     std::to_string(c.levelNumber));
+        setFrameSize(c.frame);
+        choose(c.mode, c.levelNumber, 13);
+        // Read before its first frame, which replaces the last case's screen and starts the chain.
+        std::unique_ptr<engine::Scene> scene = ResultScreen::createScene();
+        ResultScreen* screen = findChild<ResultScreen>(scene.get());
+        ASSERT_NE(screen, nullptr);
+        runScene(std::move(scene));
+        const engine::Vec2 origin = director().getVisibleOrigin();
+        const engine::Size visible = director().getVisibleSize();
+        // Every frame of the chain, up to the scene change at 3.9 s: each text inside the screen
+        // less 8 points on each side, and each has pulsed to 1.5 times its size.
+        engine::Label* upper = screen->getCurrentLevelLabel();
+        engine::Label* lower = screen->getNextLevelLabel();
+        const float upperRest = upper->getScaleX();
+        const float lowerRest = lower->getScaleX();
+        float upperLargest = 0.0f;
+        float lowerLargest = 0.0f;
+        float left = origin.x + visible.width;
+        float right = origin.x;
+        for (int frame = 0; frame < 230; ++frame) {
+            runFrames(1);
+            for (const engine::Label* label : {upper, lower}) {
+                const engine::Rect box = label->getWorldBoundingBox();
+                left = std::min(left, box.getMinX());
+                right = std::max(right, box.getMaxX());
+            }
+            upperLargest = std::max(upperLargest, upper->getScaleX());
+            lowerLargest = std::max(lowerLargest, lower->getScaleX());
+        }
+        EXPECT_NEAR(upperLargest, 1.5f * upperRest, 1e-3f);
+        EXPECT_NEAR(lowerLargest, 1.5f * lowerRest, 1e-3f);
+        EXPECT_GE(left, origin.x + 8.0f - 1e-3f);
+        EXPECT_LE(right, origin.x + visible.width - 8.0f + 1e-3f);
+        // The two plates keep apart.
+        EXPECT_LT(lower->getParent()->getBoundingBox().getMaxY(), upper->getParent()->getBoundingBox().getMinY());
+    }
 }
 
 TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
@@ -141,6 +195,7 @@ TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
     engine::Label* lower = screen->getNextLevelLabel();
     engine::Sprite* trophy = screen->getTrophySprite();
     const float rest = upper->getScaleX();
+    const float lowerRest = lower->getScaleX();
 
     // Each step starts when the one before ends, and moves from the frame after that.
     runFrames(60); // 1.0 s
@@ -155,14 +210,14 @@ TEST_F(ResultScreenTest, AnimationChainTimesAndTheFadeToTheNextPuzzle) {
     EXPECT_LT(trophy->getScaleX(), 3.0f);
     EXPECT_GT(trophy->getScaleX(), 2.5f);
     runFrames(6); // 2.35 s
-    EXPECT_FLOAT_EQ(lower->getScaleX(), rest);
+    EXPECT_FLOAT_EQ(lower->getScaleX(), lowerRest);
     runFrames(6); // 2.45 s
-    EXPECT_GT(lower->getScaleX(), rest);
+    EXPECT_GT(lower->getScaleX(), lowerRest);
     runFrames(16); // 2.72 s
     EXPECT_NEAR(trophy->getScaleX(), 1.0f, 1e-3f);
     runFrames(44); // 3.45 s
-    EXPECT_LT(lower->getScaleX(), rest * 1.5f);
-    EXPECT_GT(lower->getScaleX(), rest * 1.4f);
+    EXPECT_LT(lower->getScaleX(), lowerRest * 1.5f);
+    EXPECT_GT(lower->getScaleX(), lowerRest * 1.4f);
     runFrames(24); // 3.85 s
     EXPECT_FALSE(director().isInTransition());
     EXPECT_EQ(inGameAdsShown(), 0);
