@@ -23,11 +23,33 @@ constexpr const char* kCloseImage = "close_button.png";
 constexpr float kCardWidthShare = 0.84f;
 constexpr float kCardHeightShare = 0.62f;
 constexpr float kCloseSize = 20.0f;
+constexpr float kBandShare = 0.22f;
+constexpr float kInstallBottomShare = 0.1f;
+constexpr engine::Size kInstallShare{0.6f, 0.13f};
+// Between the headline and the body, as a share of the card's height.
+constexpr float kTextGapShare = 0.075f;
+constexpr float kTextInset = 8.0f;
+constexpr float kHeadlineSize = 18.0f;
+constexpr float kBodySize = 9.0f;
+constexpr float kInstallSize = 10.0f;
 
 std::unique_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B color, float width) {
     auto label = engine::Label::createWithSystemFont(text, kSystemFont, size);
     label->setTextColor(color);
     label->setWidth(width);
+    return label;
+}
+
+// A one-line label, set smaller than `size` when that line would be wider than `width`. Text
+// measures nearly in proportion to its size; a further step absorbs the rounding to pixels.
+std::unique_ptr<engine::Label> makeLineLabel(const std::string& text, float size, engine::Color4B color, float width) {
+    constexpr int kFitSteps = 3;
+    constexpr float kFitSlack = 0.98f;
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, size);
+    label->setTextColor(color);
+    for (int step = 0; step < kFitSteps && label->getContentSize().width > width; ++step) {
+        label->setSystemFontSize(label->getSystemFontSize() * kFitSlack * width / label->getContentSize().width);
+    }
     return label;
 }
 
@@ -55,24 +77,37 @@ bool AdHouseCard::init() {
     card->setPosition(origin.x + (visible.width - cardSize.width) / 2.0f,
                       origin.y + (visible.height - cardSize.height) / 2.0f);
 
-    const float bandHeight = cardSize.height * 0.22f;
-    auto* band = card->addChild(engine::LayerColor::create(kBandColor, cardSize.width, bandHeight));
+    const float bandHeight = cardSize.height * kBandShare;
+    auto* band = card->addChild(engine::LayerColor::create(kBandColor, cardSize.width, bandHeight), 0, kBandName);
     band->setPosition(0.0f, cardSize.height - bandHeight);
     auto* caption = band->addChild(makeLabel("Advertisement", 8.0f, kLightInk, cardSize.width - 12.0f));
     caption->setPosition(cardSize.width / 2.0f, bandHeight / 2.0f);
 
-    const float textWidth = cardSize.width - 16.0f;
-    auto* headline = card->addChild(makeLabel("Word Orchard", 18.0f, kInkColor, textWidth));
-    headline->setPosition(cardSize.width / 2.0f, cardSize.height * 0.62f);
-    auto* body =
-        card->addChild(makeLabel("Grow words letter by letter.\nA new garden every day.", 9.0f, kInkColor, textWidth));
-    body->setPosition(cardSize.width / 2.0f, cardSize.height * 0.44f);
-
-    const engine::Size installSize{cardSize.width * 0.6f, cardSize.height * 0.13f};
-    auto* install = card->addChild(engine::LayerColor::create(kInstallColor, installSize.width, installSize.height));
-    install->setPosition((cardSize.width - installSize.width) / 2.0f, cardSize.height * 0.1f);
-    auto* installLabel = install->addChild(makeLabel("Free download", 10.0f, kLightInk, installSize.width));
+    const engine::Size installSize{cardSize.width * kInstallShare.width, cardSize.height * kInstallShare.height};
+    auto* install = card->addChild(engine::LayerColor::create(kInstallColor, installSize.width, installSize.height), 0,
+                                   kInstallName);
+    const float installBottom = cardSize.height * kInstallBottomShare;
+    install->setPosition((cardSize.width - installSize.width) / 2.0f, installBottom);
+    auto* installLabel =
+        install->addChild(makeLineLabel("Free download", kInstallSize, kLightInk, installSize.width - kTextInset));
     installLabel->setPosition(installSize.width / 2.0f, installSize.height / 2.0f);
+    installLabel->setName(kInstallTextName);
+
+    // The headline on one line and the body under it, together in the middle between the band
+    // and the install button, whatever the card's shape.
+    const float textWidth = cardSize.width - 2.0f * kTextInset;
+    auto* headline =
+        card->addChild(makeLineLabel("Word Orchard", kHeadlineSize, kInkColor, textWidth), 0, kHeadlineName);
+    auto* body = card->addChild(
+        makeLabel("Grow words letter by letter.\nA new garden every day.", kBodySize, kInkColor, textWidth), 0,
+        kBodyName);
+    const float gap = cardSize.height * kTextGapShare;
+    const float headlineHeight = headline->getContentSize().height;
+    const float bodyHeight = body->getContentSize().height;
+    const float middle = (installBottom + installSize.height + cardSize.height - bandHeight) / 2.0f;
+    const float blockTop = middle + (headlineHeight + gap + bodyHeight) / 2.0f;
+    headline->setPosition(cardSize.width / 2.0f, blockTop - headlineHeight / 2.0f);
+    body->setPosition(cardSize.width / 2.0f, blockTop - headlineHeight - gap - bodyHeight / 2.0f);
 
     auto closeButton = engine::Button::create(kCloseImage);
     const engine::Size closeContent = closeButton->getContentSize();

@@ -20,6 +20,14 @@ class AdHouseCard final : public ModalOverlay {
 public:
     using CloseHandler = std::function<void()>;
 
+    /// Names of the card's parts: its band, headline, body and install button are children of
+    /// the card (the close button's parent), the install text a child of the install button.
+    static constexpr const char* kBandName = "band";
+    static constexpr const char* kHeadlineName = "headline";
+    static constexpr const char* kBodyName = "body";
+    static constexpr const char* kInstallName = "install";
+    static constexpr const char* kInstallTextName = "install-text";
+
     /// A card for `placement`; nullptr when the layer cannot be set up.
     [[nodiscard]] static std::unique_ptr<AdHouseCard> create(const std::string& placement, CloseHandler onClose);
 

@@ -1,0 +1,108 @@
+#!/bin/sh
+# Screenshots of every screen at every phone, tablet and window shape the game must fit: the
+# title (settled, with each popup, and with the settings popup opened while the title still
+# builds), the launch ad card, the categories, the grid sizes, a 5 x 5 and a 12 x 12 puzzle with
+# long word lists and coin balances of 0 to 99999, and the result screen with its texts and its
+# trophy at their largest. One folder per frame size, and with ImageMagick's montage one sheet
+# per shot that puts every frame size side by side.
+# Usage: tests/e2e/scripts/frame-size-shots.sh [path/to/veka-tolmik] [output folder] [WxH ...]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+app=${1:-$root/build/release/app/veka-tolmik}
+out=${2:-$root/build/frame-size-shots}
+[ $# -gt 2 ] && shift 2 || set --
+sizes=${*:-360x640 540x960 1080x1920 540x1170 1080x2400 720x960 768x1024 1536x2048 960x540 1280x720}
+mkdir -p "$out"
+cd "$out"
+
+# The visible area of the 480 x 320 design fitted without borders: "W H OX OY" in points.
+visible() {
+    echo "$1" | awk -Fx '{ s = $1 / 480; if ($2 / 320 > s) s = $2 / 320;
+        w = $1 / s; h = $2 / s; printf "%g %g %g %g\n", w, h, (480 - w) / 2, (320 - h) / 2 }'
+}
+
+# shoot SIZE NAME START SETUP SCRIPT [SEED]: a fresh store prepared by SETUP (driver lines),
+# then SCRIPT run from the START screen; SCRIPT's shots go to SIZE/NAME*.png.
+shoot() {
+    db="$1/$2.db"
+    rm -f "$db"
+    printf '%b' "$4" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" --script - \
+        >/dev/null 2>"$1/$2.log"
+    printf '%b' "$5" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" \
+        --seed "${6:-7}" --start "$3" --script - >/dev/null 2>>"$1/$2.log"
+    rm -f "$db"
+}
+
+game_setup() { # CATEGORY NUMBER CELLS COINS
+    printf 'set level-category string %s\nset level-number int %s\nset level-mode string Grid-%s\n' "$1" "$2" "$3"
+    printf 'set gridsize int %s\nset current-level-time int 0\nset current-level-max-time int 4\n' $(($3 + 1))
+    printf 'set total-coins int %s\n' "$4"
+}
+
+shoot_size() {
+    size=$1
+    mkdir -p "$size"
+    set -- $(visible "$size")
+    w=$1 h=$2 ox=$3 oy=$4
+    mid=$(awk "BEGIN { print $ox + $w / 2 }")
+    small_y=$(awk "BEGIN { print $oy + 0.2 * $h }")
+    play_y=$(awk "BEGIN { print $oy + 0.3 * $h }")
+    settings_x=$(awk "BEGIN { print $mid - 50 }")
+    shop_x=$(awk "BEGIN { print $mid + 50 }")
+
+    shoot "$size" title title '' "wait 2.5\nshot $size/title.png\n"
+    shoot "$size" settings title '' \
+        "wait 2.5\ntap $settings_x $small_y\nframes 2\nshot $size/title-settings.png\n"
+    shoot "$size" shop title '' "wait 2.5\ntap $shop_x $small_y\nframes 2\nshot $size/title-shop.png\n"
+    # Opened before the second title row arrives.
+    shoot "$size" settings-early title '' \
+        "frames 2\ntap $settings_x $small_y\nwait 2.5\nshot $size/title-settings-early.png\n"
+    # The launch ad has loaded after 1.5 s and covers the categories.
+    shoot "$size" ad title '' "wait 2\ntap $mid $play_y\nframes 2\nshot $size/ad-card.png\n"
+    shoot "$size" category category '' "wait 0.8\nshot $size/category.png\n"
+    shoot "$size" level level 'set level-number int 3\n' "wait 0.8\nshot $size/level.png\n"
+
+    # Six lines of words at 540 x 960 (GAMES, seed 2); two for the 5 x 5 (seed 4).
+    for coins in 0 100 1000 99999; do
+        shoot "$size" "game-12x12-$coins" game "$(game_setup GAMES 18 12 $coins)" \
+            "wait 1.1\nshot $size/game-12x12-coins-$coins.png\n" 2
+    done
+    shoot "$size" game-5x5 game "$(game_setup GAMES 18 5 100)" "wait 1.1\nshot $size/game-5x5.png\n" 4
+
+    # name level-number level-mode gridsize: a short, a long and the final lower text.
+    for result in "grid10 1 Grid-10 11" "celebrities 3 Grid-12 13" "finished 24 Grid-12 13"; do
+        set -- $result
+        shoot "$size" "result-$1" result \
+            "set level-number int $2\nset level-mode string $3\nset gridsize int $4\n" \
+            "frames 2\nwait 0.98\nshot $size/result-$1-upper-largest.png\nwait 1.22\nshot $size/result-$1-trophy-largest.png\nwait 1.2\nshot $size/result-$1-lower-largest.png\n"
+    done
+    rm -f "$size"/*.log
+}
+
+# Five frame sizes at a time.
+running=0
+for size in $sizes; do
+    shoot_size "$size" &
+    running=$((running + 1))
+    if [ "$running" -ge 5 ]; then
+        wait
+        running=0
+    fi
+done
+wait
+
+if command -v montage >/dev/null 2>&1; then
+    mkdir -p sheets
+    first=$(echo "$sizes" | awk '{ print $1 }')
+    for shot in "$first"/*.png; do
+        name=$(basename "$shot")
+        files=""
+        for size in $sizes; do
+            [ -f "$size/$name" ] && files="$files $size/$name"
+        done
+        # Each frame fitted into the same square, labelled with its size.
+        montage -font "$root/Resources/fonts/sans-regular.ttf" -label '%d' $files -tile 5x -geometry 420x420+4+4 -background '#777' "sheets/$name"
+    done
+fi
+echo "pictures in $out"
