@@ -216,7 +216,10 @@ void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
     const Vec2 topRight = quad.corners[2];
     const Vec2 topLeft = quad.corners[3];
     const float worldScale = bottomLeft.distance(bottomRight) * viewScale / static_cast<float>(unscaled.pixelWidth);
-    const sdl::TextRaster& raster = text.rasterFor(quad.style, viewScale * worldScale);
+    const sdl::TextRaster& resized = text.rasterFor(quad.style, viewScale * worldScale);
+    // Wrapped text made at another size may break its lines elsewhere; rather than squeeze a line
+    // more or less into the measured box, the measured raster is drawn at the size on screen.
+    const sdl::TextRaster& raster = resized.lineCount == unscaled.lineCount ? resized : unscaled;
     const float boxHeight = bottomLeft.distance(topLeft);
     if (!raster.texture || boxHeight <= 0.0f) {
         return;

@@ -37,6 +37,8 @@ struct TextRaster {
     /// The middle of what shows of the text, as a share of the height from the top: from its
     /// highest inked row down to the baseline of its last line. 0.5 when nothing shows.
     float visibleMiddle = 0.5f;
+    /// Lines the text was broken into (1 unless wrapped or broken by line breaks).
+    int lineCount = 1;
 };
 
 /// The rasters in use, least recently used dropped first once over capacity. A raster used in

@@ -162,6 +162,10 @@ TextRaster TextRasterizer::rasterise(const TextRasterKey& key) {
     raster.texture = std::make_shared<SdlTexture>(texture, m_renderer, false, false);
     raster.pixelWidth = box->w;
     raster.pixelHeight = box->h;
+    // Each line after the first adds the font's line skip to its height.
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    raster.lineCount =
+        1 + std::max(0, static_cast<int>(std::lround(static_cast<double>(box->h - TTF_FontHeight(font)) / lineSkip)));
     return raster;
 }
 

@@ -235,6 +235,47 @@ TEST_F(SdlBackend, WrappedTextIsAsWideAsItsWrapWidthWithItsLinesAligned) {
     EXPECT_GE(wrapped.height, oneLine.height * 3.0f);
 }
 
+// Runs of pixel rows with ink, from the top: the lines of a drawn text.
+int inkLines(const engine::SdlFrameImage& frame) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < frame.height; ++y) {
+        bool ink = false;
+        for (int x = 0; x < frame.width && !ink; ++x) {
+            ink = frame.pixelAt(x, y) != Black;
+        }
+        lines += ink && !inLine ? 1 : 0;
+        inLine = ink;
+    }
+    return lines;
+}
+
+TEST_F(SdlBackend, WrappedTextScaledToASizeThatBreaksItElsewhereKeepsItsMeasuredLines) {
+    // Glyphs round to whole pixels at each size, so at some scales a wrapped text breaks into
+    // more or fewer lines than it was measured with: find such a scale for this text.
+    // Wrapped exactly at the width of its first line, so rounding decides where it breaks.
+    const TextStyle wrapped = style("ab cd ef hi kl mn", 12.0f, backend->measureText(style("ab cd")).width);
+    const Size measured = backend->measureText(wrapped);
+    float breaksElsewhere = 0.0f;
+    for (int percent = 100; percent <= 200 && breaksElsewhere == 0.0f; ++percent) {
+        const float scale = static_cast<float>(percent) / 100.0f;
+        backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize, scale));
+        // Half a line more or less, beyond what rounding to pixels does.
+        if (std::abs(backend->measureText(wrapped).height - measured.height) > 7.0f) {
+            breaksElsewhere = scale;
+        }
+    }
+    backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize));
+    ASSERT_GT(breaksElsewhere, 0.0f) << "every scale breaks the text as measured; pick another text";
+
+    const int measuredLines = inkLines(draw({textQuad(wrapped, measured, {20.0f, 20.0f})}));
+    ASSERT_GE(measuredLines, 2);
+    const engine::SdlFrameImage scaled = draw({textQuad(wrapped, measured * breaksElsewhere, {20.0f, 20.0f})});
+    EXPECT_EQ(inkLines(scaled), measuredLines) << "at scale " << breaksElsewhere;
+    EXPECT_NEAR(inkOf(scaled).height(),
+                inkOf(draw({textQuad(wrapped, measured, {20.0f, 20.0f})})).height() * breaksElsewhere, 3.0f);
+}
+
 TEST_F(SdlBackend, TextCacheKeepsTheCurrentFramesTextsAndDropsTheLeastRecentlyUsed) {
     makeBackend(2);
     const auto frameOf = [this](std::initializer_list<const char*> texts) {
