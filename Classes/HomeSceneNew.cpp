@@ -172,10 +172,15 @@ std::unique_ptr<engine::Button> HomeSceneNew::getUnLockedSprite(int categoryNumb
 
     auto label =
         engine::Label::createWithSystemFont(LevelInfo::categoryName(categoryNumber), kSystemFont, kStarredItemFontSize);
-    const float labelWidth = label->getContentSize().width;
+    auto star = engine::Sprite::create(kStarImage);
+    // The item is stretched to its row; the text and the star keep their shape at its height
+    // (on a landscape screen the row is far wider than its picture).
+    const float keepShape = button->getScaleX() != 0.0f ? button->getScaleY() / button->getScaleX() : 1.0f;
+    label->setScaleX(keepShape);
+    star->setScaleX(keepShape);
+    const float labelWidth = label->getContentSize().width * keepShape;
     // The text begins at the centre; the star sits the same distance to its left.
     label->setPosition(centre.x + labelWidth / 2.0f, centre.y);
-    auto star = engine::Sprite::create(kStarImage);
     star->setPosition(centre.x - labelWidth / 2.0f, centre.y);
     button->addChild(std::move(label));
     button->addChild(std::move(star));

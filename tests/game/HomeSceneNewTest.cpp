@@ -131,24 +131,36 @@ TEST_F(HomeSceneNewTest, ListsTheTwentyFourCategoriesAsPlainItems) {
 }
 
 TEST_F(HomeSceneNewTest, UnlockedCategoryGetsTheStarredItem) {
-    settings().setBoolForKey(SettingsKeys::levelUnlocked(5), true);
-    openCategories();
-    const std::vector<engine::Widget*>& items = settledList()->getItems();
-    const engine::Widget* movies = items[4];
-    ASSERT_NE(findChild<engine::Sprite>(movies), nullptr);
-    EXPECT_EQ(findChild<engine::Sprite>(movies)->getFileName(), "star_blue.png");
-    engine::Label* title = titleOf(movies);
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "MOVIES");
-    EXPECT_FLOAT_EQ(title->getSystemFontSize(), 5.0f);
-    EXPECT_FLOAT_EQ(title->getScaleX(), 1.0f);
-    // The text begins at the item's centre; the star is as far to its left.
-    const float centreX = movies->getContentSize().width / 2.0f;
-    EXPECT_NEAR(title->getBoundingBox().getMinX(), centreX, 1e-3f);
-    EXPECT_NEAR(findChild<engine::Sprite>(movies)->getPositionX(), centreX - title->getContentSize().width / 2.0f,
-                1e-3f);
-    for (std::size_t i : {0u, 3u, 5u, 23u}) {
-        EXPECT_EQ(findChild<engine::Sprite>(items[i]), nullptr) << i;
+    // A phone, and a landscape window whose rows are far wider than their picture.
+    for (const engine::Size frame : {engine::Size{540.0f, 960.0f}, engine::Size{960.0f, 540.0f}}) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        setFrameSize(frame);
+        settings().setBoolForKey(SettingsKeys::levelUnlocked(5), true);
+        // A screen for this frame, in place of the last one at the next frame.
+        openCategories();
+        runFrames(1);
+        const std::vector<engine::Widget*>& items = settledList()->getItems();
+        const engine::Widget* movies = items[4];
+        const engine::Sprite* star = findChild<engine::Sprite>(movies);
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->getFileName(), "star_blue.png");
+        engine::Label* title = titleOf(movies);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), "MOVIES");
+        EXPECT_FLOAT_EQ(title->getSystemFontSize(), 5.0f);
+        // Both keep their shape on screen, at the item's height scale.
+        EXPECT_FLOAT_EQ(title->getScaleX() * movies->getScaleX(), movies->getScaleY());
+        EXPECT_FLOAT_EQ(title->getScaleY(), 1.0f);
+        const engine::Rect starBox = star->getWorldBoundingBox();
+        EXPECT_NEAR(starBox.size.width / starBox.size.height,
+                    star->getContentSize().width / star->getContentSize().height, 1e-4f);
+        // The text begins at the item's centre; the star is as far to its left.
+        const float centreX = movies->getContentSize().width / 2.0f;
+        EXPECT_NEAR(title->getBoundingBox().getMinX(), centreX, 1e-3f);
+        EXPECT_NEAR(star->getPositionX(), centreX - title->getBoundingBox().size.width / 2.0f, 1e-3f);
+        for (std::size_t i : {0u, 3u, 5u, 23u}) {
+            EXPECT_EQ(findChild<engine::Sprite>(items[i]), nullptr) << i;
+        }
     }
 }
 

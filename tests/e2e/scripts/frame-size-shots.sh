@@ -61,6 +61,8 @@ shoot_size() {
     # The launch ad has loaded after 1.5 s and covers the categories.
     shoot "$size" ad title '' "wait 2\ntap $mid $play_y\nframes 2\nshot $size/ad-card.png\n"
     shoot "$size" category category '' "wait 0.8\nshot $size/category.png\n"
+    # A category with its star.
+    shoot "$size" category-star category 'set Level-2-unlocked bool true\n' "wait 0.8\nshot $size/category-star.png\n"
     shoot "$size" level level 'set level-number int 3\n' "wait 0.8\nshot $size/level.png\n"
 
     # Six lines of words at 540 x 960 (GAMES, seed 2); two for the 5 x 5 (seed 4).
