@@ -34,6 +34,9 @@ constexpr const char* kSystemFont = "system";
 constexpr float kPlateFontSize = 14.0f;
 // Points kept clear on each side of a plate text, so a long one wraps instead of leaving the screen.
 constexpr float kPlateTextMargin = 8.0f;
+// A text up to this much wider than its plate stays on one line, shown smaller; a wider one wraps
+// (one line would get too small, and a short last line such as "!!!" would look lost).
+constexpr float kOneLineOverflow = 1.2f;
 // A plate is as wide as the screen, but no taller than this share of it: in a landscape window
 // a screen-wide plate would cover the other one.
 constexpr float kPlateMaxHeightShare = 0.25f;
@@ -254,10 +257,10 @@ engine::Label* ResultScreen::getNextLevelLabel() const {
 
 std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, const engine::Sprite& plate) {
     auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
-    // Wrapped only when wider than the plate; the longest words still fit a line.
+    // Wrapped only when much wider than the plate; the longest words still fit a line.
     const float plateScale = plate.getScaleX();
     const float room = plate.getContentSize().width * plateScale - 2.0f * kPlateTextMargin;
-    if (label->getContentSize().width > room) {
+    if (label->getContentSize().width > kOneLineOverflow * room) {
         label->setWidth(room);
     }
     // Shown smaller where needed, so at the top of its pulse the text still fits the plate

@@ -59,8 +59,8 @@ public:
     static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
 
 private:
-    /// A label for `plate` (already scaled): font size 14, wrapped only when wider than the
-    /// plate, shown at most at its natural size and small enough that at 1.5 times that (the top
+    /// A label for `plate` (already scaled): font size 14, wrapped only when a fifth wider than
+    /// the plate, shown at most at its natural size and small enough that at 1.5 times that (the top
     /// of its pulse) it stays inside the plate less 8 points on each side.
     [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text,
                                                                        const engine::Sprite& plate);

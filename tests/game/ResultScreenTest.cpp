@@ -126,12 +126,21 @@ TEST_F(ResultScreenTest, PlatesTextsAndTrophyLayout) {
     EXPECT_NEAR(plate.getMidY(), 224.0f, 1e-3f);
     EXPECT_NEAR(screen->getNextLevelLabel()->getParent()->getBoundingBox().getMidY(), 96.0f, 1e-3f);
     EXPECT_FLOAT_EQ(upper->getSystemFontSize(), 14.0f);
-    // Wrapped only when wider than the plate less 8 points a side; shown smaller where needed
-    // so that its pulse stays on the plate.
-    EXPECT_TRUE(upper->getWidth() == 0.0f || upper->getWidth() == 164.0f) << upper->getWidth();
+    // A text a little wider than the plate less 8 points a side (168 against 164 here) stays on
+    // one line, shown smaller so that its pulse stays on the plate.
+    EXPECT_EQ(upper->getWidth(), 0.0f);
     const float textWidth = upper->getContentSize().width;
     EXPECT_FLOAT_EQ(upper->getScaleX() * upperPlate->getScaleX(), std::min(1.0f, 164.0f / (1.5f * textWidth)));
     EXPECT_EQ(playedEffects(), (std::vector<std::string>{"win.ogg"}));
+}
+
+TEST_F(ResultScreenTest, ATextMuchWiderThanItsPlateWraps) {
+    choose("Grid-12", 24, 13);
+    ResultScreen* screen = openResult();
+    engine::Label* lower = screen->getNextLevelLabel();
+    EXPECT_EQ(lower->getString(), ResultScreen::kAllCategoriesFinished);
+    EXPECT_FLOAT_EQ(lower->getWidth(), 164.0f);
+    EXPECT_FLOAT_EQ(lower->getScaleX() * lower->getParent()->getScaleX(), 1.0f / 1.5f);
 }
 
 TEST_F(ResultScreenTest, AtTheTopOfTheirPulseThePlateTextsStayOnTheScreen) {
