@@ -180,8 +180,8 @@ bool GameSceneNew::init() {
     generateGrid();
     startPuzzle();
 
-    // Across the visible width (the grid's, unless a landscape window narrows the grid), in the
-    // middle between the grid and the top of the visible area.
+    // Across the visible width (the grid's, unless a squarer or landscape screen narrows the
+    // grid), in the middle between the grid and the top of the visible area.
     auto wordsLabel = engine::Label::create();
     wordsLabel->setString(kAllWordsPlaceholder);
     wordsLabel->setAlignment(engine::TextAlignment::Center);

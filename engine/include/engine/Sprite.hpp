@@ -8,9 +8,10 @@
 
 namespace engine {
 
-/// A picture. Its content size is the texture's pixel size divided by the director's asset pixels
-/// per point (or by the texture's own pixels per point, for render targets). A picture that cannot be
-/// loaded gives an empty sprite (size 0, draws nothing) and one log line from the backend.
+/// A picture. Its content size is the texture's pixel size divided by the director's asset
+/// pixels per point (or by the texture's own pixels per point, for render targets). A picture
+/// that cannot be loaded gives an empty sprite (size 0, draws nothing) and one log line from the
+/// backend.
 class Sprite : public Node {
 public:
     /// An empty sprite.
