@@ -10,9 +10,19 @@ struct Size {
     static const Size Zero;
 };
 
-Size operator*(Size s, float factor);
-Size operator/(Size s, float factor);
-bool operator==(Size a, Size b);
-bool operator!=(Size a, Size b);
+inline constexpr Size Size::Zero{0.0f, 0.0f};
+
+constexpr Size operator*(Size s, float factor) {
+    return {s.width * factor, s.height * factor};
+}
+constexpr Size operator/(Size s, float factor) {
+    return {s.width / factor, s.height / factor};
+}
+constexpr bool operator==(Size a, Size b) {
+    return a.width == b.width && a.height == b.height;
+}
+constexpr bool operator!=(Size a, Size b) {
+    return !(a == b);
+}
 
 } // namespace engine
