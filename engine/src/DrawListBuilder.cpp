@@ -51,8 +51,12 @@ RenderTargetPass& DrawListBuilder::addRenderTargetPass() {
     return pass;
 }
 
-ClipRect& DrawListBuilder::addClip() {
-    return slot<ClipRect>();
+void DrawListBuilder::pushClip(const Rect& rect) {
+    slot<ClipPush>().rect = rect;
+}
+
+void DrawListBuilder::popClip() {
+    slot<ClipPop>();
 }
 
 std::size_t DrawListBuilder::getCommandCount() const {

@@ -1,8 +1,6 @@
 #include "engine/ListView.hpp"
 
 #include "engine/Director.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/DrawListBuilder.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Rect.hpp"
@@ -10,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace engine {
@@ -30,14 +27,6 @@ constexpr float kSpringSnap = 0.5f;
 // The release speed is measured over the last part of the drag (seconds).
 constexpr double kVelocityWindow = 0.1;
 
-// The list's last child: lifts the clip the list set before its items were drawn.
-class ClipEnd final : public Node {
-protected:
-    void draw(DrawListBuilder& out, const AffineTransform& /*toScene*/, float /*opacity*/) override {
-        out.addClip() = ClipRect{};
-    }
-};
-
 } // namespace
 
 std::unique_ptr<ListView> ListView::create() {
@@ -54,7 +43,6 @@ ListView::ListView() {
     auto inner = Node::create();
     inner->setAnchorPoint(Vec2::Zero);
     m_innerContainer = addChild(std::move(inner));
-    addChild(std::make_unique<ClipEnd>(), std::numeric_limits<int>::max());
     doLayout();
 }
 
@@ -178,10 +166,9 @@ bool ListView::isDragging() const {
     return m_dragging;
 }
 
-void ListView::draw(DrawListBuilder& out, const AffineTransform& toScene, float /*opacity*/) {
-    // Items show only inside the view; a turned list clips to its upright bounds.
-    const Rect view = toScene.applyToRect(Rect{Vec2::Zero, getContentSize()});
-    out.addClip() = ClipRect{true, view.origin, view.size};
+bool ListView::clipsChildren() const {
+    // Items show, and take touches, only inside the view.
+    return true;
 }
 
 void ListView::onEnter() {

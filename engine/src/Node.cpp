@@ -3,6 +3,7 @@
 #include "engine/Action.hpp"
 #include "engine/ActionManager.hpp"
 #include "engine/Director.hpp"
+#include "engine/DrawListBuilder.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
@@ -628,6 +629,11 @@ void Node::visit(DrawListBuilder& out, float parentOpacity) {
     }
     const float opacity = parentOpacity * static_cast<float>(m_opacity) / 255.0f;
     const AffineTransform& toScene = getNodeToWorldTransform();
+    const bool clips = clipsChildren();
+    if (clips) {
+        // A turned node clips to its upright bounds: backends clip to rectangles.
+        out.pushClip(toScene.applyToRect(getClipRect()));
+    }
     std::size_t index = 0;
     const std::size_t count = m_children.size();
     for (; index < count && m_children[index]->m_localZOrder < 0; ++index) {
@@ -637,6 +643,17 @@ void Node::visit(DrawListBuilder& out, float parentOpacity) {
     for (; index < count; ++index) {
         m_children[index]->visit(out, opacity);
     }
+    if (clips) {
+        out.popClip();
+    }
+}
+
+bool Node::clipsChildren() const {
+    return false;
+}
+
+Rect Node::getClipRect() const {
+    return Rect{Vec2::Zero, m_contentSize};
 }
 
 void Node::draw(DrawListBuilder& /*out*/, const AffineTransform& /*toScene*/, float /*opacity*/) {}

@@ -179,12 +179,21 @@ Size NullBackend::measureText(const TextStyle& style) {
 void NullBackend::render(const DrawList& list) {
     ++m_renderCalls;
     CountingDrawContext context;
+    m_clips.clear();
+    m_lastFrameClips.clear();
     for (const DrawCommand& command : list.commands) {
         if (const auto* pass = std::get_if<RenderTargetPass>(&command)) {
             for (const CustomDrawStep& step : pass->steps) {
                 step(context);
                 ++m_customStepsRun;
             }
+        } else if (const auto* clip = std::get_if<ClipPush>(&command)) {
+            m_clips.push(clip->rect);
+        } else if (std::holds_alternative<ClipPop>(command)) {
+            m_clips.pop();
+        }
+        if (m_keepLastFrame) {
+            m_lastFrameClips.push_back(m_clips.isClipping() ? std::optional<Rect>(m_clips.current()) : std::nullopt);
         }
     }
     if (m_keepLastFrame) {
@@ -210,6 +219,9 @@ const DrawList& NullBackend::getLastFrame() const {
 }
 const ViewMapping& NullBackend::getViewMapping() const {
     return m_viewMapping;
+}
+const std::vector<std::optional<Rect>>& NullBackend::getLastFrameClips() const {
+    return m_lastFrameClips;
 }
 int NullBackend::getLoadTextureCalls() const {
     return m_loadTextureCalls;

@@ -3,7 +3,6 @@
 #include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
-#include "engine/ListView.hpp"
 #include "engine/Rect.hpp"
 #include "engine/Touch.hpp"
 
@@ -72,7 +71,8 @@ bool Widget::isClippingParentContainsPoint(Vec2 worldPoint) const {
             return false;
         }
         // An item scrolled out of its list cannot be touched through the list's edge.
-        if (const auto* list = dynamic_cast<const ListView*>(ancestor); list != nullptr && !list->hitTest(worldPoint)) {
+        if (ancestor->clipsChildren() &&
+            !ancestor->getClipRect().containsPoint(ancestor->convertToNodeSpace(worldPoint))) {
             return false;
         }
     }

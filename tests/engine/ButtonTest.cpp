@@ -3,9 +3,11 @@
 #include "WidgetTestScene.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Label.hpp"
+#include "engine/Rect.hpp"
 #include "engine/SceneDump.hpp"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <rapidjson/document.h>
 #include <string>
 #include <variant>
@@ -158,6 +160,53 @@ TEST_F(ButtonTest, HiddenOrDisabledButtonsClaimNothing) {
         parent->removeFromParent();
         frames(1);
     }
+}
+
+// Any node may clip: here a plain node turned into a window over the left half of the button
+// (x 190..240) by its own clip rectangle, under a node scaled 2x that clips nothing.
+class HalfWindow final : public engine::Node {
+public:
+    [[nodiscard]] bool clipsChildren() const override { return true; }
+    [[nodiscard]] engine::Rect getClipRect() const override { return {{95.0f, 0.0f}, {25.0f, 160.0f}}; }
+};
+
+TEST_F(ButtonTest, TouchesAndDrawingRespectEveryClippingAncestor) {
+    engine::Node* scaled = scene->addChild(engine::Node::create());
+    scaled->setScale(2.0f);
+    auto* window = scaled->addChild(std::make_unique<HalfWindow>());
+    Button* button = window->addChild(Button::create("button.png"));
+    button->setScale(0.5f);
+    button->setPosition(120.0f, 80.0f);
+    ASSERT_EQ(button->getWorldBoundingBox(), (engine::Rect{{190.0f, 140.0f}, {100.0f, 40.0f}}));
+    EventLog log;
+    log.attach(*button);
+    struct Probe {
+        Vec2 point;
+        int clicks;
+    };
+    for (const Probe probe : {Probe{{200.0f, 160.0f}, 1}, Probe{{239.0f, 150.0f}, 1}, Probe{{241.0f, 160.0f}, 0},
+                              Probe{{280.0f, 170.0f}, 0}}) {
+        SCOPED_TRACE(probe.point.x);
+        log.clicks = 0;
+        touch(TouchPhase::Began, probe.point);
+        touch(TouchPhase::Ended, probe.point);
+        EXPECT_EQ(log.clicks, probe.clicks);
+    }
+    // A finger that slides out of the window while held is lifted outside.
+    log.events.clear();
+    touch(TouchPhase::Began, {200.0f, 160.0f});
+    touch(TouchPhase::Moved, {260.0f, 160.0f});
+    EXPECT_FALSE(button->isHighlighted());
+    touch(TouchPhase::Ended, {260.0f, 160.0f});
+    EXPECT_EQ(log.events.back(), TouchEventType::CANCELED);
+
+    frames(1);
+    const std::vector<engine::DrawCommand>& commands = backend.getLastFrame().commands;
+    ASSERT_EQ(commands.size(), 3u);
+    ASSERT_TRUE(std::holds_alternative<engine::ClipPush>(commands[0]));
+    EXPECT_EQ(std::get<engine::ClipPush>(commands[0]).rect, (engine::Rect{{190.0f, 0.0f}, {50.0f, 320.0f}}));
+    EXPECT_TRUE(std::holds_alternative<engine::SpriteQuad>(commands[1]));
+    EXPECT_TRUE(std::holds_alternative<engine::ClipPop>(commands[2]));
 }
 
 TEST_F(ButtonTest, TouchWorksOnlyWhileRunningAndAgainAfterReenabling) {

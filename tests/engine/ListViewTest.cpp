@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <rapidjson/document.h>
 #include <string>
 #include <variant>
@@ -448,17 +449,61 @@ TEST_F(ListViewTest, ItemsAreDrawnBetweenAClipToTheViewAndItsRelease) {
     const std::vector<engine::DrawCommand>& commands = backend.getLastFrame().commands;
     std::vector<std::string> kinds;
     for (const engine::DrawCommand& command : commands) {
-        if (const auto* clip = std::get_if<engine::ClipRect>(&command)) {
-            kinds.push_back(clip->enabled ? "clip" : "unclip");
-            if (clip->enabled) {
-                EXPECT_EQ(clip->origin, (Vec2{90.0f, 110.0f}));
-                EXPECT_EQ(clip->size, (Size{300.0f, 100.0f}));
-            }
+        if (const auto* clip = std::get_if<engine::ClipPush>(&command)) {
+            kinds.push_back("clip");
+            EXPECT_EQ(clip->rect.origin, (Vec2{90.0f, 110.0f}));
+            EXPECT_EQ(clip->rect.size, (Size{300.0f, 100.0f}));
+        } else if (std::holds_alternative<engine::ClipPop>(command)) {
+            kinds.push_back("unclip");
         } else if (std::holds_alternative<engine::SpriteQuad>(command)) {
             kinds.push_back("item");
         }
     }
     EXPECT_EQ(kinds, (std::vector<std::string>{"clip", "item", "item", "unclip"}));
+}
+
+// An inner 200 x 80 list of two items heads the outer list, two more items follow it. Scrolled
+// 40 points, the inner list spans x 140..340, y 170..250: its top half sticks out of the outer
+// view (y 110..210).
+TEST_F(ListViewTest, ListInsideAListShowsAndTakesTouchesOnlyWhereBothViewsCover) {
+    list = addList(0);
+    auto inner = ListView::create();
+    inner->setContentSize({200.0f, 80.0f});
+    for (int i = 0; i < 2; ++i) {
+        inner->pushBackCustomItem(Button::create("item.png"));
+    }
+    ListView* nested = inner.get();
+    list->pushBackCustomItem(std::move(inner));
+    list->pushBackCustomItem(Button::create("item.png"));
+    list->pushBackCustomItem(Button::create("item.png"));
+    list->jumpToScrollOffset(40.0f);
+    frames(1);
+    ASSERT_EQ(sceneBox(*nested), (Rect{{140.0f, 170.0f}, {200.0f, 80.0f}}));
+
+    const std::vector<engine::DrawCommand>& commands = backend.getLastFrame().commands;
+    const std::vector<std::optional<Rect>>& clips = backend.getLastFrameClips();
+    ASSERT_EQ(clips.size(), commands.size());
+    const Rect outerView{{90.0f, 110.0f}, {300.0f, 100.0f}};
+    const Rect bothViews{{140.0f, 170.0f}, {200.0f, 40.0f}};
+    std::vector<std::optional<Rect>> itemClips;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (std::holds_alternative<engine::SpriteQuad>(commands[i])) {
+            itemClips.push_back(clips[i]);
+        }
+    }
+    // The inner items are cut to both views; the outer items after the inner list are still
+    // cut to the outer view, and nothing after the outer list is clipped.
+    EXPECT_EQ(itemClips, (std::vector<std::optional<Rect>>{bothViews, bothViews, outerView, outerView}));
+    EXPECT_EQ(clips.back(), std::nullopt);
+
+    // The inner list's first item spans y 200..250: touchable only below the outer view's top.
+    EventLog first;
+    first.attach(*nested->getItem(0));
+    for (const Vec2 point : {Vec2{240.0f, 230.0f}, Vec2{240.0f, 205.0f}}) {
+        touch(TouchPhase::Began, point);
+        touch(TouchPhase::Ended, point);
+    }
+    EXPECT_EQ(first.clicks, 1);
 }
 
 TEST_F(ListViewTest, DumpShowsTheListAndItsItems) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.hpp"
+#include "engine/Rect.hpp"
 #include "engine/Size.hpp"
 #include "engine/TextStyle.hpp"
 #include "engine/Vec2.hpp"
@@ -65,14 +66,16 @@ struct RenderTargetPass {
 };
 
 /// Limits the commands after it to a rectangle of scene points (a list view's window onto its
-/// items), until a ClipRect that is not enabled lifts the limit.
-struct ClipRect {
-    bool enabled = false;
-    Vec2 origin;
-    Size size;
+/// items) until the matching ClipPop. Clips nest: inside another clip, only what both cover
+/// shows.
+struct ClipPush {
+    Rect rect;
 };
 
-using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass, ClipRect>;
+/// Ends the innermost ClipPush: the clip in force before it applies again.
+struct ClipPop {};
+
+using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass, ClipPush, ClipPop>;
 
 /// One frame, in drawing order, in scene points (the backend maps them through the view mapping
 /// it was last handed). Render target passes come first in the frame they were queued.

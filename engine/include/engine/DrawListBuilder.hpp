@@ -21,7 +21,9 @@ public:
     SpriteQuad& addSprite();
     TextQuad& addText();
     RenderTargetPass& addRenderTargetPass();
-    ClipRect& addClip();
+    /// Clips what follows to `rect` (scene points) until the matching popClip.
+    void pushClip(const Rect& rect);
+    void popClip();
     /// The number of commands added in this frame.
     [[nodiscard]] std::size_t getCommandCount() const;
 

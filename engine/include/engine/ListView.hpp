@@ -28,8 +28,8 @@ class Touch;
 /// within its ends or, with bounce on, a little past them and back.
 ///
 /// Items are drawn clipped to the view (to its upright bounds when the list is turned), and
-/// touches outside the view never reach an item. A list inside another list lifts the outer
-/// clip where it ends.
+/// touches outside the view never reach an item. A list inside another shows only what both
+/// views cover.
 class ListView : public Widget {
 public:
     enum class Direction { VERTICAL };
@@ -97,10 +97,10 @@ public:
 
     void update(float dt) override;
     void onEnter() override;
+    /// True: the view is the clip.
+    [[nodiscard]] bool clipsChildren() const override;
 
 protected:
-    /// Starts the clip to the view; a last child of the list lifts it after the items.
-    void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;

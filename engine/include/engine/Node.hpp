@@ -212,8 +212,18 @@ public:
     // --- Drawing (called by the director) -----------------------------------------------------
 
     /// Appends this node and its subtree to the frame in drawing order: children with negative
-    /// z-order, this node, then the others. Invisible subtrees are skipped.
+    /// z-order, this node, then the others, all inside this node's clip when it clips its
+    /// children. Invisible subtrees are skipped.
     void visit(DrawListBuilder& out, float parentOpacity);
+
+    // --- Clipping ------------------------------------------------------------------------------
+
+    /// Whether this node's subtree shows, and can be touched, only inside getClipRect() (a list
+    /// view's window onto its items). Clips of nested nodes intersect.
+    [[nodiscard]] virtual bool clipsChildren() const;
+    /// The clip in this node's content space: its content rectangle unless overridden. Drawing
+    /// clips to its upright bounds in the scene; touches test the point in this node's space.
+    [[nodiscard]] virtual Rect getClipRect() const;
 
 protected:
     /// Appends what this node itself draws; `toScene` maps its content space to scene points,

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "engine/Backend.hpp"
+#include "engine/ClipStack.hpp"
 #include "engine/DrawList.hpp"
+#include "engine/Rect.hpp"
 #include "engine/ViewMapping.hpp"
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 /// A backend that draws nothing, for tests and benchmarks. Pictures get their real pixel size
 /// from the PNG header under the asset root (or from sizes registered with addPicture); text is
-/// measured as 0.6 x size per character and 1.2 x size per line, wrapped at the width. Every
+/// measured as 0.6 x size per character and 1.2 x size per line, wrapped at the width. Clips
+/// are replayed as a real backend would, so tests see the clip in force at each command. Every
 /// call is counted.
 class NullBackend final : public Backend {
 public:
@@ -34,6 +39,9 @@ public:
     [[nodiscard]] const DrawList& getLastFrame() const;
     /// The mapping last handed over by setViewMapping().
     [[nodiscard]] const ViewMapping& getViewMapping() const;
+    /// The clip in force after each command of the last frame kept (for a drawing command: the
+    /// one it is drawn in), in scene points, nested clips intersected; nullopt for none.
+    [[nodiscard]] const std::vector<std::optional<Rect>>& getLastFrameClips() const;
 
     [[nodiscard]] int getLoadTextureCalls() const;
     [[nodiscard]] int getFailedLoads() const;
@@ -58,6 +66,8 @@ private:
     std::map<std::string, std::weak_ptr<Texture>> m_loaded;
     DrawList m_lastFrame;
     ViewMapping m_viewMapping;
+    std::vector<std::optional<Rect>> m_lastFrameClips;
+    ClipStack m_clips;
     bool m_keepLastFrame = true;
     int m_loadTextureCalls = 0;
     int m_failedLoads = 0;

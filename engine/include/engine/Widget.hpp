@@ -15,7 +15,7 @@ class Touch;
 /// Base of the touchable widgets (Button, Text, ListView). A widget with touch enabled hears the
 /// one touch through a listener bound to itself (scene-graph priority, so a widget drawn on top
 /// hears first). It claims a touch that begins inside its world-transformed content rectangle,
-/// while it and every ancestor are visible and no enclosing list view hides that point; then it
+/// while it and every ancestor are visible and no clipping ancestor hides that point; then it
 /// reports began, moved, and ended when the touch is lifted inside it or cancelled when lifted
 /// outside it (or taken away, say by a list that starts scrolling). Swallowing is on by
 /// default: a claimed touch then reaches no listener after this one.
@@ -50,7 +50,8 @@ public:
 
     /// Whether the scene point lies inside the world-transformed content rectangle.
     [[nodiscard]] virtual bool hitTest(Vec2 worldPoint) const;
-    /// Whether every ancestor is visible and every enclosing list view shows the scene point.
+    /// Whether every ancestor is visible and every clipping ancestor (a list view) shows the scene
+    /// point.
     [[nodiscard]] bool isClippingParentContainsPoint(Vec2 worldPoint) const;
 
     void onEnter() override;

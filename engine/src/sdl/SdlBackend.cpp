@@ -9,6 +9,7 @@
 #include "TextRasterizer.hpp"
 #include "TriangleDrawing.hpp"
 #include "TtfInit.hpp"
+#include "engine/ClipStack.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
 #include "engine/Texture.hpp"
@@ -77,7 +78,8 @@ struct SdlBackend::Impl {
     void drawSprite(SDL_Renderer* target, const SpriteQuad& quad);
     void drawText(SDL_Renderer* target, const TextQuad& quad);
     void runPass(SDL_Renderer* target, const RenderTargetPass& pass);
-    void applyClip(SDL_Renderer* target, const ClipRect& clip) const;
+    /// Sets the renderer's clip to the one in force in `clips`.
+    void applyClip(SDL_Renderer* target) const;
     /// Returns whether the quad was drawn with blending.
     bool drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners,
                           bool opaque);
@@ -88,15 +90,17 @@ struct SdlBackend::Impl {
     sdl::PictureCache pictures;
     sdl::TextRasterizer text;
     ViewMapping view;
+    ClipStack clips;
     FrameStats stats;
     std::vector<SDL_Vertex> scratch;
 };
 
-void SdlBackend::Impl::applyClip(SDL_Renderer* target, const ClipRect& clip) const {
-    if (!clip.enabled) {
+void SdlBackend::Impl::applyClip(SDL_Renderer* target) const {
+    if (!clips.isClipping()) {
         SDL_RenderSetClipRect(target, nullptr);
         return;
     }
+    const Rect& clip = clips.current();
     // Whole pixels that the rectangle touches, so an edge at a fraction of a pixel is kept.
     const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
     const SDL_FPoint topLeft = toPixels({clip.origin.x, clip.origin.y + clip.size.height});
@@ -179,12 +183,14 @@ bool SdlBackend::Impl::coversFrameOpaquely(const SpriteQuad& quad) const {
 
 std::size_t SdlBackend::Impl::firstVisibleCommand(const DrawList& list) const {
     std::size_t first = 0;
-    bool clipped = false;
+    std::size_t clipDepth = 0;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const DrawCommand& command = list.commands[i];
-        if (const auto* clip = std::get_if<ClipRect>(&command)) {
-            clipped = clip->enabled;
-        } else if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && !clipped) {
+        if (std::holds_alternative<ClipPush>(command)) {
+            ++clipDepth;
+        } else if (std::holds_alternative<ClipPop>(command)) {
+            clipDepth -= clipDepth > 0 ? 1 : 0;
+        } else if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && clipDepth == 0) {
             if (coversFrameOpaquely(*quad)) {
                 first = i;
             }
@@ -314,6 +320,7 @@ void SdlBackend::render(const DrawList& list) {
     SDL_Renderer* target = renderer.get();
     m_impl->stats = {};
     m_impl->text.beginFrame();
+    m_impl->clips.clear();
     SDL_SetRenderTarget(target, nullptr);
     // A clip left by the last frame would also limit the clear.
     SDL_RenderSetClipRect(target, nullptr);
@@ -330,7 +337,14 @@ void SdlBackend::render(const DrawList& list) {
                               [&](const SpriteQuad& quad) { hidden ? skip() : m_impl->drawSprite(target, quad); },
                               [&](const TextQuad& quad) { hidden ? skip() : m_impl->drawText(target, quad); },
                               [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); },
-                              [&](const ClipRect& clip) { m_impl->applyClip(target, clip); }},
+                              [&](const ClipPush& clip) {
+                                  m_impl->clips.push(clip.rect);
+                                  m_impl->applyClip(target);
+                              },
+                              [&](const ClipPop& /*clip*/) {
+                                  m_impl->clips.pop();
+                                  m_impl->applyClip(target);
+                              }},
                    list.commands[i]);
     }
     SDL_RenderSetClipRect(target, nullptr);

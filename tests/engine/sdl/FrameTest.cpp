@@ -270,4 +270,37 @@ TEST_F(Frame, ListViewShowsItsItemsOnlyInsideItsView) {
     EXPECT_EQ(at(image, {240.0f, 260.0f}), kBlack);
 }
 
+TEST_F(Frame, NestedListsShowOnlyWhereBothViewsCover) {
+    sdltest::writePng(
+        dir.path() / "wide.png", 300, 50, [](int, int) { return kRed; }, false);
+    sdltest::writePng(
+        dir.path() / "item.png", 200, 50, [](int, int) { return kGreen; }, false);
+    // The outer view spans x 140..340, y 110..210. Its first item, a 100 x 80 list of two red
+    // 300-point-wide items, spans x 190..290; scrolled 40 points it sticks out above, at y
+    // 170..250. Two green items follow it in the outer list.
+    engine::ListView* outer = scene->addChild(engine::ListView::create());
+    outer->setContentSize({200.0f, 100.0f});
+    outer->setPosition(140.0f, 110.0f);
+    auto inner = engine::ListView::create();
+    inner->setContentSize({100.0f, 80.0f});
+    for (int i = 0; i < 2; ++i) {
+        inner->pushBackCustomItem(engine::Button::create("wide.png"));
+    }
+    outer->pushBackCustomItem(std::move(inner));
+    for (int i = 0; i < 2; ++i) {
+        outer->pushBackCustomItem(engine::Button::create("item.png"));
+    }
+    outer->jumpToScrollOffset(40.0f);
+
+    const engine::SdlFrameImage image = frames(1);
+    // Red only inside both views.
+    EXPECT_EQ(at(image, {240.0f, 200.0f}), kRed);
+    EXPECT_EQ(at(image, {240.0f, 220.0f}), kBlack);
+    EXPECT_EQ(at(image, {160.0f, 200.0f}), kBlack);
+    // After the inner list the outer view still clips its items: green inside it, none below.
+    EXPECT_EQ(at(image, {240.0f, 150.0f}), kGreen);
+    EXPECT_EQ(at(image, {240.0f, 112.0f}), kGreen);
+    EXPECT_EQ(at(image, {240.0f, 100.0f}), kBlack);
+}
+
 } // namespace
