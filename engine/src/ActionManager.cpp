@@ -28,29 +28,35 @@ Action* ActionManager::addAction(std::unique_ptr<Action> action, Node* target) {
     return raw;
 }
 
-void ActionManager::removeAction(Action* action) {
-    m_entries.retireIf([action](const Entry& entry) { return entry.action.get() == action; }, kStopRetired);
+void ActionManager::removeAction(Action* action, const Node* target) {
+    m_entries.retireFirst(
+        target, [action](const Entry& entry) { return entry.action.get() == action; }, kStopRetired);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    m_entries.retireIf([target](const Entry& entry) { return entry.target == target; }, kStopRetired);
+    m_entries.retireAll(target, kStopRetired);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    m_entries.retireFirst([tag, target](const Entry& entry) { return isTagged(entry, tag, target); }, kStopRetired);
+    m_entries.retireFirst(
+        target, [tag](const Entry& entry) { return isTagged(entry, tag); }, kStopRetired);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    const Entry* found = m_entries.findLive([tag, target](const Entry& entry) { return isTagged(entry, tag, target); });
+    const Entry* found = m_entries.findLive(target, [tag](const Entry& entry) { return isTagged(entry, tag); });
     return found != nullptr ? found->action.get() : nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return m_entries.countLive([target](const Entry& entry) { return entry.target == target; });
+    return m_entries.countLive(target, [](const Entry& /*entry*/) { return true; });
 }
 
 std::size_t ActionManager::getActionCount() const {
     return m_entries.liveCount();
+}
+
+std::size_t ActionManager::getTargetCount() const {
+    return m_entries.targetCount();
 }
 
 void ActionManager::beginFrame() {
@@ -74,8 +80,8 @@ void ActionManager::update(double dt) {
     });
 }
 
-bool ActionManager::isTagged(const Entry& entry, int tag, const Node* target) {
-    return entry.target == target && entry.action->getTag() == tag;
+bool ActionManager::isTagged(const Entry& entry, int tag) {
+    return entry.action->getTag() == tag;
 }
 
 } // namespace engine

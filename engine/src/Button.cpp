@@ -1,14 +1,10 @@
 #include "engine/Button.hpp"
 
 #include "DrawHelpers.hpp"
-#include "WidgetText.hpp"
+#include "Picture.hpp"
 #include "engine/Backend.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawListBuilder.hpp"
-#include "engine/Log.hpp"
+#include "engine/TreeContext.hpp"
 
-#include <array>
-#include <optional>
 #include <utility>
 
 namespace engine {
@@ -29,8 +25,8 @@ std::unique_ptr<Button> Button::create(const std::string& normalImage) {
 }
 
 Button::Button() {
-    m_titleStyle.fontSize = kDefaultTitleFontSize;
-    m_titleStyle.alignment = TextAlignment::Center;
+    m_title.style().fontSize = kDefaultTitleFontSize;
+    m_title.style().alignment = TextAlignment::Center;
     setTouchEnabled(true);
 }
 
@@ -44,7 +40,7 @@ const char* Button::getTypeName() const {
     return "Button";
 }
 std::string Button::getDumpText() const {
-    return m_titleStyle.text;
+    return m_title.style().text;
 }
 std::string Button::getDumpImage() const {
     return m_normalImage;
@@ -52,13 +48,9 @@ std::string Button::getDumpImage() const {
 
 bool Button::loadTextureNormal(const std::string& normalImage) {
     m_normalImage = normalImage;
-    m_normalTexture.reset();
-    if (Director* director = Director::getInstance()) {
-        // The backend logs a picture it cannot load.
-        m_normalTexture = director->getBackend().loadTexture(normalImage);
-    } else {
-        Log::write("BUTTON", "cannot load " + normalImage + ": no director");
-    }
+    // The backend logs a picture it cannot load.
+    const std::shared_ptr<TreeContext> context = getTreeContext("load a picture");
+    m_normalTexture = context ? context->getBackend().loadTexture(normalImage) : nullptr;
     updateContentSize();
     return m_normalTexture != nullptr;
 }
@@ -71,26 +63,26 @@ const std::shared_ptr<Texture>& Button::getNormalTexture() const {
 }
 
 void Button::setTitleText(const std::string& text) {
-    m_titleStyle.text = text;
+    m_title.style().text = text;
     updateContentSize();
 }
 
 const std::string& Button::getTitleText() const {
-    return m_titleStyle.text;
+    return m_title.style().text;
 }
 
 void Button::setTitleFontSize(float size) {
-    m_titleStyle.fontSize = size;
+    m_title.style().fontSize = size;
     updateContentSize();
 }
 
 float Button::getTitleFontSize() const {
-    return m_titleStyle.fontSize;
+    return m_title.style().fontSize;
 }
 
 void Button::setTitleFontName(const std::string& fontName) {
     m_titleFontName = fontName;
-    m_titleStyle.fontFile = widget_text::fontFileFor(fontName);
+    m_title.style().fontFile = WidgetText::fontFileFor(fontName);
     updateContentSize();
 }
 
@@ -105,25 +97,21 @@ Color3B Button::getTitleColor() const {
 }
 
 Size Button::getTitleSize() const {
-    if (m_titleStyle.text.empty()) {
+    if (m_title.style().text.empty()) {
         return Size::Zero;
     }
-    // Measuring may rasterise in a real backend, so it is redone only for a new style.
-    if (!m_titleMeasured || m_measuredTitleStyle != m_titleStyle) {
-        const std::optional<Size> measured = widget_text::measure(m_titleStyle);
-        if (!measured) {
+    if (!m_title.isMeasured()) {
+        const std::shared_ptr<TreeContext> context = getTreeContext("measure text");
+        if (!m_title.measure(context ? &context->getBackend() : nullptr)) {
             return Size::Zero;
         }
-        m_titleSize = *measured;
-        m_measuredTitleStyle = m_titleStyle;
-        m_titleMeasured = true;
     }
-    return m_titleSize;
+    return m_title.getMeasuredSize();
 }
 
 void Button::updateContentSize() {
     if (m_normalTexture) {
-        setContentSize(widget_text::pictureSizeInPoints(*m_normalTexture));
+        setContentSize(picture::sizeInPoints(*m_normalTexture, getTreeContext("size a picture").get()));
     } else {
         // Without a picture the title is what there is to touch.
         setContentSize(getTitleSize());
@@ -131,31 +119,13 @@ void Button::updateContentSize() {
 }
 
 void Button::onViewScaleChanged() {
-    m_titleMeasured = false;
+    m_title.forgetMeasurement();
     updateContentSize();
 }
 
 void Button::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
-    drawPicture(out, toScene, opacity);
+    picture::append(out, m_normalTexture, toScene, getContentSize(), getColor(), opacity);
     drawTitle(out, toScene, opacity);
-}
-
-void Button::drawPicture(DrawListBuilder& out, const AffineTransform& toScene, float opacity) const {
-    if (!m_normalTexture) {
-        return;
-    }
-    const Color4B color = draw::tinted(Color4B::White, getColor(), opacity);
-    if (color.a == 0) {
-        return;
-    }
-    const std::array<Vec2, 4> quad = draw::corners(toScene, getContentSize());
-    // Texture rows run top-down, so the bottom-left corner samples (0, 1).
-    static constexpr Vec2 kTexCoords[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
-    SpriteQuad& sprite = out.addSprite();
-    sprite.texture = m_normalTexture;
-    for (std::size_t i = 0; i < 4; ++i) {
-        sprite.corners[i] = TexturedVertex{quad[i], color, kTexCoords[i]};
-    }
 }
 
 void Button::drawTitle(DrawListBuilder& out, const AffineTransform& toScene, float opacity) const {
@@ -167,7 +137,7 @@ void Button::drawTitle(DrawListBuilder& out, const AffineTransform& toScene, flo
         draw::tinted(Color4B{m_titleColor.r, m_titleColor.g, m_titleColor.b, 255}, Color3B::White, opacity);
     const Size content = getContentSize();
     const Vec2 origin{(content.width - titleSize.width) / 2.0f, (content.height - titleSize.height) / 2.0f};
-    widget_text::append(out, m_titleStyle, color, toScene, origin, titleSize);
+    m_title.append(out, color, toScene, origin, titleSize);
 }
 
 } // namespace engine

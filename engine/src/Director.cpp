@@ -1,5 +1,6 @@
 #include "engine/Director.hpp"
 
+#include "ApplicationContext.hpp"
 #include "DrawHelpers.hpp"
 #include "FrameTime.hpp"
 #include "engine/AssetFiles.hpp"
@@ -13,6 +14,7 @@
 #include "engine/SceneDump.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/TransitionFade.hpp"
+#include "engine/TreeContext.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,29 @@ std::unique_ptr<Backend> orNullBackend(std::unique_ptr<Backend> backend) {
     return std::make_unique<NullBackend>();
 }
 
+// The director's services as its trees see them.
+class DirectorServices final : public TreeContext {
+public:
+    explicit DirectorServices(Director& director) : m_director(director) {}
+
+    Scheduler& getScheduler() override { return m_director.getScheduler(); }
+    ActionManager& getActionManager() override { return m_director.getActionManager(); }
+    EventDispatcher& getEventDispatcher() override { return m_director.getEventDispatcher(); }
+    Backend& getBackend() override { return m_director.getBackend(); }
+    Size getWinSize() const override { return m_director.getWinSize(); }
+    float getAssetPixelsPerPoint() const override { return m_director.getAssetPixelsPerPoint(); }
+    void queueRenderTargetPass(RenderTargetPass pass) override { m_director.queueRenderTargetPass(std::move(pass)); }
+    void retireNode(std::unique_ptr<Node> node) override { m_director.retireNode(std::move(node)); }
+
+private:
+    Director& m_director;
+};
+
 } // namespace
+
+std::shared_ptr<TreeContext> applicationTreeContext() {
+    return s_instance != nullptr ? s_instance->getTreeContext() : nullptr;
+}
 
 Director* Director::getInstance() {
     return s_instance;
@@ -55,9 +79,10 @@ void Director::becomeLive() {
         Log::write(kTag, "a second director replaces the live one");
     }
     s_instance = this;
+    m_treeContext = std::make_shared<DirectorServices>(*this);
     m_overlayRoot = Node::create();
     m_overlayRoot->setContentSize(View::kDefaultDesignSize);
-    m_overlayRoot->enterTree();
+    m_overlayRoot->enterTree(m_treeContext);
     m_overlayRoot->finishEnterTransition();
     updateSceneGraphRoots();
     m_backend->setViewMapping(m_viewMapping);
@@ -79,6 +104,7 @@ Director::~Director() {
     purgeRetiredNodes();
     m_pendingPasses.clear();
     m_drawList.commands.clear();
+    m_treeContext.reset();
     if (s_instance == this) {
         s_instance = nullptr;
     }
@@ -232,7 +258,7 @@ void Director::applyPendingScene() {
         m_retired.push_back(std::move(m_runningScene));
     }
     m_runningScene = std::move(next);
-    m_runningScene->enterTree();
+    m_runningScene->enterTree(m_treeContext);
     m_runningScene->finishEnterTransition();
     updateSceneGraphRoots();
 }
@@ -255,7 +281,7 @@ void Director::startTransition(std::unique_ptr<TransitionFade> transition) {
         m_outgoingScene = std::move(m_runningScene);
     }
     m_runningScene = std::move(incoming);
-    m_runningScene->enterTree();
+    m_runningScene->enterTree(m_treeContext);
     m_inTransition = true;
     m_fadeElapsed = 0.0;
     updateSceneGraphRoots();
@@ -421,6 +447,9 @@ ActionManager& Director::getActionManager() {
 }
 EventDispatcher& Director::getEventDispatcher() {
     return m_eventDispatcher;
+}
+const std::shared_ptr<TreeContext>& Director::getTreeContext() const {
+    return m_treeContext;
 }
 void Director::setSettingsStore(std::unique_ptr<SettingsStore> settings) {
     m_settings = std::move(settings);

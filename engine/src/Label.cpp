@@ -2,19 +2,9 @@
 
 #include "DrawHelpers.hpp"
 #include "engine/Backend.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawListBuilder.hpp"
+#include "engine/TreeContext.hpp"
 
 namespace engine {
-
-namespace {
-
-bool isFontFile(const std::string& font) {
-    constexpr const char* kSuffix = ".ttf";
-    return font.size() > 4 && font.compare(font.size() - 4, 4, kSuffix) == 0;
-}
-
-} // namespace
 
 std::unique_ptr<Label> Label::create() {
     auto label = std::make_unique<Label>();
@@ -24,19 +14,21 @@ std::unique_ptr<Label> Label::create() {
 
 std::unique_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize) {
     auto label = std::make_unique<Label>();
-    label->m_style.text = text;
+    TextStyle& style = label->m_text.style();
+    style.text = text;
     // A font file given as a system font name is used as that file.
-    label->m_style.fontFile = isFontFile(font) ? font : std::string();
-    label->m_style.fontSize = fontSize;
+    style.fontFile = WidgetText::fontFileFor(font);
+    style.fontSize = fontSize;
     label->restyle();
     return label;
 }
 
 std::unique_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     auto label = std::make_unique<Label>();
-    label->m_style.text = text;
-    label->m_style.fontFile = fontFile;
-    label->m_style.fontSize = fontSize;
+    TextStyle& style = label->m_text.style();
+    style.text = text;
+    style.fontFile = fontFile;
+    style.fontSize = fontSize;
     label->restyle();
     return label;
 }
@@ -49,63 +41,63 @@ const char* Label::getTypeName() const {
     return "Label";
 }
 std::string Label::getDumpText() const {
-    return m_style.text;
+    return m_text.style().text;
 }
 
 void Label::setString(const std::string& text) {
-    if (text != m_style.text) {
-        m_style.text = text;
+    if (text != m_text.style().text) {
+        m_text.style().text = text;
         restyle();
     }
 }
 
 const std::string& Label::getString() const {
-    return m_style.text;
+    return m_text.style().text;
 }
 
 void Label::setSystemFontName(const std::string& font) {
-    m_style.fontFile = isFontFile(font) ? font : std::string();
+    m_text.style().fontFile = WidgetText::fontFileFor(font);
     restyle();
 }
 
 void Label::setSystemFontSize(float fontSize) {
-    m_style.fontSize = fontSize;
+    m_text.style().fontSize = fontSize;
     restyle();
 }
 
 float Label::getSystemFontSize() const {
-    return m_style.fontSize;
+    return m_text.style().fontSize;
 }
 
 void Label::setTTFFont(const std::string& fontFile, float fontSize) {
-    m_style.fontFile = fontFile;
-    m_style.fontSize = fontSize;
+    m_text.style().fontFile = fontFile;
+    m_text.style().fontSize = fontSize;
     restyle();
 }
 
 const std::string& Label::getFontFile() const {
-    return m_style.fontFile;
+    return m_text.style().fontFile;
 }
 float Label::getFontSize() const {
-    return m_style.fontSize;
+    return m_text.style().fontSize;
 }
 
 void Label::setAlignment(TextAlignment alignment) {
-    m_style.alignment = alignment;
+    m_text.style().alignment = alignment;
     restyle();
 }
 
 TextAlignment Label::getAlignment() const {
-    return m_style.alignment;
+    return m_text.style().alignment;
 }
 
 void Label::setWidth(float width) {
-    m_style.wrapWidth = width > 0.0f ? width : 0.0f;
+    m_text.style().wrapWidth = width > 0.0f ? width : 0.0f;
     restyle();
 }
 
 float Label::getWidth() const {
-    return m_style.wrapWidth;
+    return m_text.style().wrapWidth;
 }
 
 void Label::setDimensions(float width, float height) {
@@ -120,45 +112,27 @@ Color4B Label::getTextColor() const {
     return m_textColor;
 }
 const TextStyle& Label::getTextStyle() const {
-    return m_style;
+    return m_text.style();
 }
 
 void Label::restyle() {
-    Director* director = Director::getInstance();
-    if (director == nullptr) {
-        return;
+    const std::shared_ptr<TreeContext> context = m_text.isMeasured() ? nullptr : getTreeContext("measure text");
+    if (m_text.measure(context ? &context->getBackend() : nullptr)) {
+        setContentSize(m_text.boxSize(m_fixedHeight));
     }
-    // Measuring may rasterise glyphs in a real backend, so it is done once per style.
-    if (!m_measured || m_measuredStyle != m_style) {
-        m_measuredSize = director->getBackend().measureText(m_style);
-        m_measuredStyle = m_style;
-        m_measured = true;
-    }
-    setContentSize({m_style.wrapWidth > 0.0f ? m_style.wrapWidth : m_measuredSize.width,
-                    m_fixedHeight > 0.0f ? m_fixedHeight : m_measuredSize.height});
 }
 
 void Label::onViewScaleChanged() {
-    m_measured = false;
+    m_text.forgetMeasurement();
     restyle();
 }
 
 void Label::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
-    if (!m_measured) {
-        // Made before the director existed.
+    if (!m_text.isMeasured()) {
+        // Styled while there were no services to measure it.
         restyle();
     }
-    if (m_style.text.empty()) {
-        return;
-    }
-    const Color4B color = draw::tinted(m_textColor, getColor(), opacity);
-    if (color.a == 0) {
-        return;
-    }
-    TextQuad& text = out.addText();
-    text.style = m_style;
-    text.color = color;
-    text.corners = draw::corners(toScene, getContentSize());
+    m_text.append(out, draw::tinted(m_textColor, getColor(), opacity), toScene, Vec2::Zero, getContentSize());
 }
 
 } // namespace engine

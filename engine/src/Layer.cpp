@@ -1,9 +1,9 @@
 #include "engine/Layer.hpp"
 
-#include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerKeyboard.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/TreeContext.hpp"
 #include "engine/View.hpp"
 
 namespace engine {
@@ -19,8 +19,8 @@ Layer::Layer() {
 }
 
 bool Layer::init() {
-    Director* director = Director::getInstance();
-    setContentSize(director != nullptr ? director->getWinSize() : View::kDefaultDesignSize);
+    const std::shared_ptr<TreeContext> context = getTreeContext("know the window size");
+    setContentSize(context ? context->getWinSize() : View::kDefaultDesignSize);
     return Node::init();
 }
 

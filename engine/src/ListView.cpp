@@ -1,6 +1,5 @@
 #include "engine/ListView.hpp"
 
-#include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Rect.hpp"
@@ -218,8 +217,8 @@ void ListView::onTouchMoved(Touch* touch, Event* event) {
         }
         // The press turns into a scroll: the item under the finger must not act on it.
         m_dragging = true;
-        if (Director* director = Director::getInstance()) {
-            director->getEventDispatcher().cancelTouchForOthers(getTouchListener());
+        if (EventDispatcher* dispatcher = getEventDispatcher()) {
+            dispatcher->cancelTouchForOthers(getTouchListener());
         }
     }
     const float raw = m_rawOffsetAtDragStart + (convertToNodeSpace(location).y - m_dragStartY);

@@ -1,14 +1,15 @@
 #include "engine/Node.hpp"
 
+#include "ApplicationContext.hpp"
 #include "engine/Action.hpp"
 #include "engine/ActionManager.hpp"
-#include "engine/Director.hpp"
 #include "engine/DrawListBuilder.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Scheduler.hpp"
 #include "engine/Touch.hpp"
+#include "engine/TreeContext.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,53 @@ std::vector<Node*> childList(const std::vector<std::unique_ptr<Node>>& children)
 
 } // namespace
 
+struct Node::PendingWork {
+    struct Scheduled {
+        std::string key;
+        Step step;
+        float interval = 0.0f;
+        unsigned repeat = 0;
+        float delay = 0.0f;
+        bool isUpdate = false;
+    };
+
+    std::vector<std::unique_ptr<Action>> actions;
+    // In the order they were scheduled; a key scheduled again moves to the end, as in the
+    // scheduler.
+    std::vector<Scheduled> steps;
+
+    void dropActions() {
+        for (const auto& action : actions) {
+            action->stop();
+        }
+        actions.clear();
+    }
+    [[nodiscard]] Action* actionTagged(int tag) const {
+        const auto found =
+            std::find_if(actions.begin(), actions.end(), [tag](const auto& action) { return action->getTag() == tag; });
+        return found != actions.end() ? found->get() : nullptr;
+    }
+    void dropAction(const Action* action) {
+        const auto found =
+            std::find_if(actions.begin(), actions.end(), [action](const auto& owned) { return owned.get() == action; });
+        if (found != actions.end()) {
+            (*found)->stop();
+            actions.erase(found);
+        }
+    }
+    template <typename Match>
+    void dropSteps(Match match) {
+        steps.erase(std::remove_if(steps.begin(), steps.end(), match), steps.end());
+    }
+    [[nodiscard]] bool hasStep(const std::string& key) const {
+        return std::any_of(steps.begin(), steps.end(),
+                           [&key](const Scheduled& step) { return !step.isUpdate && step.key == key; });
+    }
+    [[nodiscard]] bool hasUpdate() const {
+        return std::any_of(steps.begin(), steps.end(), [](const Scheduled& step) { return step.isUpdate; });
+    }
+};
+
 std::unique_ptr<Node> Node::create() {
     auto node = std::make_unique<Node>();
     return node->init() ? std::move(node) : nullptr;
@@ -66,13 +114,10 @@ Node::~Node() {
         child->m_parent = nullptr;
     }
     m_children.clear();
-    if (Director* director = Director::getInstance()) {
-        // A safety net for nodes destroyed without removeFromParent (a detached node dropped by
-        // its owner): nothing may keep pointing at this node.
-        director->getActionManager().removeAllActionsFromTarget(this);
-        director->getScheduler().unscheduleAll(this);
-        director->getEventDispatcher().forgetNode(this);
-    }
+    // A safety net for nodes destroyed without removeFromParent (a detached node dropped by its
+    // owner): nothing may keep pointing at this node. The registries are indexed by node, so
+    // this costs what the node itself has registered.
+    releaseRegistrations(true);
 }
 
 bool Node::init() {
@@ -100,7 +145,7 @@ Node* Node::insertChild(std::unique_ptr<Node> child, int localZOrder) {
     m_children.insert(position, std::move(child));
     raw->markWorldDirty();
     if (m_running) {
-        raw->enterTree();
+        raw->enterTree(m_tree.lock());
         raw->finishEnterTransition();
     }
     return raw;
@@ -179,8 +224,9 @@ void Node::removeFromParent() {
         // Removed again from its own onExit or cleanup: the first removal owns it.
         return;
     }
-    if (Director* director = Director::getInstance()) {
-        director->retireNode(std::move(self));
+    // Without services the node has no frame to wait for and goes at once.
+    if (const std::shared_ptr<TreeContext> context = getTreeContext("be destroyed at the end of the frame")) {
+        context->retireNode(std::move(self));
     }
 }
 
@@ -478,16 +524,91 @@ void Node::onEnter() {}
 void Node::onEnterTransitionDidFinish() {}
 void Node::onExit() {}
 
-void Node::enterTree() {
+void Node::enterTree(const std::shared_ptr<TreeContext>& context) {
     if (m_running) {
         return;
     }
+    // Work made before the node ran goes first, so it runs before what onEnter adds.
+    joinTree(context);
     m_running = true;
     onEnter();
     for (Node* child : childList(m_children)) {
         if (child->m_parent == this) {
-            child->enterTree();
+            child->enterTree(context);
         }
+    }
+}
+
+void Node::joinTree(const std::shared_ptr<TreeContext>& context) {
+    const std::shared_ptr<TreeContext> current = m_tree.lock();
+    if (context == nullptr || context == current) {
+        return;
+    }
+    if (current != nullptr) {
+        // Its actions, steps and listeners live with the services it first ran on.
+        Log::write(kTag, std::string(getTypeName()) + " entered a tree on other services and keeps its own");
+        return;
+    }
+    m_tree = context;
+    if (!m_pending) {
+        return;
+    }
+    const std::unique_ptr<PendingWork> pending = std::move(m_pending);
+    Scheduler& scheduler = context->getScheduler();
+    for (PendingWork::Scheduled& step : pending->steps) {
+        if (step.isUpdate) {
+            scheduler.scheduleUpdate(this);
+        } else {
+            scheduler.schedule(this, std::move(step.step), step.interval, step.repeat, step.delay, step.key);
+        }
+    }
+    ActionManager& actions = context->getActionManager();
+    for (std::unique_ptr<Action>& action : pending->actions) {
+        actions.addAction(std::move(action), this);
+    }
+}
+
+std::shared_ptr<TreeContext> Node::getTreeContext(const char* need) const {
+    if (std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        return context;
+    }
+    // A node in no tree yet is being built for the application: its services are the director's.
+    if (std::shared_ptr<TreeContext> context = applicationTreeContext()) {
+        return context;
+    }
+    if (!m_reportedMissingServices) {
+        m_reportedMissingServices = true;
+        Log::write(kTag, std::string(getTypeName()) + " is in no tree and no director runs: cannot " + need);
+    }
+    return nullptr;
+}
+
+Node::PendingWork& Node::pending() {
+    if (!m_pending) {
+        m_pending = std::make_unique<PendingWork>();
+    }
+    return *m_pending;
+}
+
+void Node::releaseRegistrations(bool destroyed) {
+    const std::shared_ptr<TreeContext> tree = m_tree.lock();
+    const std::shared_ptr<TreeContext> application = applicationTreeContext();
+    // Listeners added while the node was being built sit with the application's services.
+    for (TreeContext* context : {tree.get(), application != tree ? application.get() : nullptr}) {
+        if (context == nullptr) {
+            continue;
+        }
+        context->getActionManager().removeAllActionsFromTarget(this);
+        context->getScheduler().unscheduleAll(this);
+        if (destroyed) {
+            context->getEventDispatcher().forgetNode(this);
+        } else {
+            context->getEventDispatcher().removeEventListenersForTarget(this, false);
+        }
+    }
+    if (m_pending) {
+        m_pending->dropActions();
+        m_pending.reset();
     }
 }
 
@@ -517,11 +638,7 @@ void Node::exitTree() {
 }
 
 void Node::cleanup() {
-    if (Director* director = Director::getInstance()) {
-        director->getActionManager().removeAllActionsFromTarget(this);
-        director->getScheduler().unscheduleAll(this);
-        director->getEventDispatcher().removeEventListenersForTarget(this, false);
-    }
+    releaseRegistrations(false);
     for (Node* child : childList(m_children)) {
         child->cleanup();
     }
@@ -530,53 +647,72 @@ void Node::cleanup() {
 // --- Actions ---------------------------------------------------------------------------------
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
-    Director* director = Director::getInstance();
-    if (director == nullptr || !action) {
-        Log::write(kTag, "runAction needs a director and an action");
+    if (!action) {
+        Log::write(kTag, "runAction was given no action");
         return nullptr;
     }
-    return director->getActionManager().addAction(std::move(action), this);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        return context->getActionManager().addAction(std::move(action), this);
+    }
+    // Not in a tree yet: the action waits on the node until it enters one.
+    Action* raw = action.get();
+    pending().actions.push_back(std::move(action));
+    return raw;
 }
 
 void Node::stopAllActions() {
-    if (Director* director = Director::getInstance()) {
-        director->getActionManager().removeAllActionsFromTarget(this);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getActionManager().removeAllActionsFromTarget(this);
+    } else if (m_pending) {
+        m_pending->dropActions();
     }
 }
 
 void Node::stopAction(Action* action) {
-    if (Director* director = Director::getInstance()) {
-        director->getActionManager().removeAction(action);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getActionManager().removeAction(action, this);
+    } else if (m_pending) {
+        m_pending->dropAction(action);
     }
 }
 
 void Node::stopActionByTag(int tag) {
-    if (Director* director = Director::getInstance()) {
-        director->getActionManager().removeActionByTag(tag, this);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getActionManager().removeActionByTag(tag, this);
+    } else if (m_pending) {
+        m_pending->dropAction(m_pending->actionTagged(tag));
     }
 }
 
 Action* Node::getActionByTag(int tag) const {
-    Director* director = Director::getInstance();
-    return director != nullptr ? director->getActionManager().getActionByTag(tag, this) : nullptr;
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        return context->getActionManager().getActionByTag(tag, this);
+    }
+    return m_pending ? m_pending->actionTagged(tag) : nullptr;
 }
 
 std::size_t Node::getNumberOfRunningActions() const {
-    Director* director = Director::getInstance();
-    return director != nullptr ? director->getActionManager().getNumberOfRunningActionsInTarget(this) : 0;
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        return context->getActionManager().getNumberOfRunningActionsInTarget(this);
+    }
+    return m_pending ? m_pending->actions.size() : 0;
 }
 
 // --- Scheduling ------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-    if (Director* director = Director::getInstance()) {
-        director->getScheduler().scheduleUpdate(this);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getScheduler().scheduleUpdate(this);
+    } else if (!m_pending || !m_pending->hasUpdate()) {
+        pending().steps.push_back({std::string(), Step(), 0.0f, 0, 0.0f, true});
     }
 }
 
 void Node::unscheduleUpdate() {
-    if (Director* director = Director::getInstance()) {
-        director->getScheduler().unscheduleUpdate(this);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getScheduler().unscheduleUpdate(this);
+    } else if (m_pending) {
+        m_pending->dropSteps([](const PendingWork::Scheduled& step) { return step.isUpdate; });
     }
 }
 
@@ -587,12 +723,16 @@ void Node::schedule(Step step, float interval, const std::string& key) {
 }
 
 void Node::schedule(Step step, float interval, unsigned repeat, float delay, const std::string& key) {
-    Director* director = Director::getInstance();
-    if (director == nullptr) {
-        Log::write(kTag, "schedule '" + key + "' needs a director");
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getScheduler().schedule(this, std::move(step), interval, repeat, delay, key);
         return;
     }
-    director->getScheduler().schedule(this, std::move(step), interval, repeat, delay, key);
+    if (!step) {
+        // As the scheduler does: an empty step schedules nothing and replaces nothing.
+        return;
+    }
+    unschedule(key);
+    pending().steps.push_back({key, std::move(step), interval, repeat, delay, false});
 }
 
 void Node::scheduleOnce(Step step, float delay, const std::string& key) {
@@ -600,25 +740,31 @@ void Node::scheduleOnce(Step step, float delay, const std::string& key) {
 }
 
 void Node::unschedule(const std::string& key) {
-    if (Director* director = Director::getInstance()) {
-        director->getScheduler().unschedule(this, key);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getScheduler().unschedule(this, key);
+    } else if (m_pending) {
+        m_pending->dropSteps([&key](const PendingWork::Scheduled& step) { return !step.isUpdate && step.key == key; });
     }
 }
 
 void Node::unscheduleAllCallbacks() {
-    if (Director* director = Director::getInstance()) {
-        director->getScheduler().unscheduleAll(this);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        context->getScheduler().unscheduleAll(this);
+    } else if (m_pending) {
+        m_pending->steps.clear();
     }
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    Director* director = Director::getInstance();
-    return director != nullptr && director->getScheduler().isScheduled(this, key);
+    if (const std::shared_ptr<TreeContext> context = m_tree.lock()) {
+        return context->getScheduler().isScheduled(this, key);
+    }
+    return m_pending && m_pending->hasStep(key);
 }
 
 EventDispatcher* Node::getEventDispatcher() const {
-    Director* director = Director::getInstance();
-    return director != nullptr ? &director->getEventDispatcher() : nullptr;
+    const std::shared_ptr<TreeContext> context = getTreeContext("reach the event dispatcher");
+    return context ? &context->getEventDispatcher() : nullptr;
 }
 
 // --- Drawing ---------------------------------------------------------------------------------

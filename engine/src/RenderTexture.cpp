@@ -1,10 +1,11 @@
 #include "engine/RenderTexture.hpp"
 
 #include "engine/Backend.hpp"
-#include "engine/Director.hpp"
+#include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
+#include "engine/TreeContext.hpp"
 
 #include <utility>
 
@@ -24,12 +25,15 @@ RenderTexture::RenderTexture() {
 }
 
 bool RenderTexture::initWithSize(int width, int height) {
-    Director* director = Director::getInstance();
-    if (director == nullptr || width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0) {
         Log::write(kTag, "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " target");
         return false;
     }
-    m_texture = director->getBackend().createRenderTarget(width, height);
+    const std::shared_ptr<TreeContext> context = getTreeContext("make a render target");
+    if (!context) {
+        return false;
+    }
+    m_texture = context->getBackend().createRenderTarget(width, height);
     if (!m_texture) {
         return false;
     }
@@ -68,12 +72,10 @@ void RenderTexture::end() {
         return;
     }
     m_recording = false;
-    Director* director = Director::getInstance();
-    if (director == nullptr || !m_texture) {
-        m_steps.clear();
-        return;
+    const std::shared_ptr<TreeContext> context = m_texture ? getTreeContext("paint a render target") : nullptr;
+    if (context) {
+        context->queueRenderTargetPass(RenderTargetPass{m_texture, m_clearColor, std::move(m_steps)});
     }
-    director->queueRenderTargetPass(RenderTargetPass{m_texture, m_clearColor, std::move(m_steps)});
     m_steps.clear();
 }
 

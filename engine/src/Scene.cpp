@@ -1,6 +1,6 @@
 #include "engine/Scene.hpp"
 
-#include "engine/Director.hpp"
+#include "engine/TreeContext.hpp"
 #include "engine/View.hpp"
 
 namespace engine {
@@ -16,8 +16,8 @@ Scene::Scene() {
 }
 
 bool Scene::init() {
-    Director* director = Director::getInstance();
-    setContentSize(director != nullptr ? director->getWinSize() : View::kDefaultDesignSize);
+    const std::shared_ptr<TreeContext> context = getTreeContext("know the window size");
+    setContentSize(context ? context->getWinSize() : View::kDefaultDesignSize);
     return Node::init();
 }
 

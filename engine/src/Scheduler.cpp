@@ -22,7 +22,7 @@ void Scheduler::scheduleUpdate(Node* target) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    m_entries.retireIf([target](const Entry& entry) { return entry.isUpdate && entry.target == target; });
+    m_entries.retireIf(target, [](const Entry& entry) { return entry.isUpdate; });
 }
 
 void Scheduler::schedule(Node* target, Step step, float interval, unsigned repeat, float delay,
@@ -44,28 +44,31 @@ void Scheduler::schedule(Node* target, Step step, float interval, unsigned repea
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    m_entries.retireIf([target, &key](const Entry& entry) { return isStep(entry, target, key); });
+    m_entries.retireIf(target, [&key](const Entry& entry) { return isStep(entry, key); });
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    m_entries.retireIf([target](const Entry& entry) { return entry.target == target; });
+    m_entries.retireAll(target);
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
-    return m_entries.findLive([target, &key](const Entry& entry) { return isStep(entry, target, key); }) != nullptr;
+    return m_entries.findLive(target, [&key](const Entry& entry) { return isStep(entry, key); }) != nullptr;
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
-    return m_entries.findLive([target](const Entry& entry) { return entry.isUpdate && entry.target == target; }) !=
-           nullptr;
+    return m_entries.findLive(target, [](const Entry& entry) { return entry.isUpdate; }) != nullptr;
 }
 
-bool Scheduler::isStep(const Entry& entry, const Node* target, const std::string& key) {
-    return !entry.isUpdate && entry.target == target && entry.key == key;
+bool Scheduler::isStep(const Entry& entry, const std::string& key) {
+    return !entry.isUpdate && entry.key == key;
 }
 
 std::size_t Scheduler::getEntryCount() const {
     return m_entries.liveCount();
+}
+
+std::size_t Scheduler::getTargetCount() const {
+    return m_entries.targetCount();
 }
 
 void Scheduler::tick(double dt) {

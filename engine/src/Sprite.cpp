@@ -1,10 +1,8 @@
 #include "engine/Sprite.hpp"
 
-#include "DrawHelpers.hpp"
+#include "Picture.hpp"
 #include "engine/Backend.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawListBuilder.hpp"
-#include "engine/Log.hpp"
+#include "engine/TreeContext.hpp"
 
 #include <utility>
 
@@ -50,14 +48,9 @@ std::string Sprite::getDumpImage() const {
 }
 
 bool Sprite::setTexture(const std::string& file) {
-    Director* director = Director::getInstance();
-    if (director == nullptr) {
-        Log::write("TEXTURE", "cannot load " + file + ": no director");
-        adoptTexture(nullptr);
-        return false;
-    }
     // The backend logs a picture it cannot load.
-    std::shared_ptr<Texture> texture = director->getBackend().loadTexture(file);
+    const std::shared_ptr<TreeContext> context = getTreeContext("load a picture");
+    std::shared_ptr<Texture> texture = context ? context->getBackend().loadTexture(file) : nullptr;
     const bool loaded = texture != nullptr;
     adoptTexture(std::move(texture));
     m_fileName = file;
@@ -88,32 +81,11 @@ void Sprite::adoptTexture(std::shared_ptr<Texture> texture) {
         setContentSize(Size::Zero);
         return;
     }
-    float pixelsPerPoint = m_texture->getPixelsPerPoint();
-    if (pixelsPerPoint <= 0.0f) {
-        Director* director = Director::getInstance();
-        pixelsPerPoint = director != nullptr ? director->getAssetPixelsPerPoint() : 1.0f;
-    }
-    setContentSize(
-        Size{static_cast<float>(m_texture->getPixelWidth()), static_cast<float>(m_texture->getPixelHeight())} /
-        pixelsPerPoint);
+    setContentSize(picture::sizeInPoints(*m_texture, getTreeContext("size a picture").get()));
 }
 
 void Sprite::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
-    if (!m_texture) {
-        return;
-    }
-    const Color4B color = draw::tinted(Color4B::White, getColor(), opacity);
-    if (color.a == 0) {
-        return;
-    }
-    const std::array<Vec2, 4> quad = draw::corners(toScene, getContentSize());
-    // Texture rows run top-down, so the bottom-left corner samples (0, 1).
-    static constexpr Vec2 kTexCoords[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
-    SpriteQuad& sprite = out.addSprite();
-    sprite.texture = m_texture;
-    for (std::size_t i = 0; i < 4; ++i) {
-        sprite.corners[i] = TexturedVertex{quad[i], color, kTexCoords[i]};
-    }
+    picture::append(out, m_texture, toScene, getContentSize(), getColor(), opacity);
 }
 
 } // namespace engine

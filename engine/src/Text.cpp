@@ -1,10 +1,8 @@
 #include "engine/Text.hpp"
 
 #include "DrawHelpers.hpp"
-#include "WidgetText.hpp"
-#include "engine/DrawListBuilder.hpp"
-
-#include <optional>
+#include "engine/Backend.hpp"
+#include "engine/TreeContext.hpp"
 
 namespace engine {
 
@@ -25,16 +23,16 @@ std::unique_ptr<Text> Text::create(const std::string& text, const std::string& f
 }
 
 Text::Text() {
-    m_style.fontSize = kDefaultFontSize;
+    m_text.style().fontSize = kDefaultFontSize;
 }
 
 Text::~Text() = default;
 
 bool Text::initWithText(const std::string& text, const std::string& fontFile, float fontSize) {
-    m_style.text = text;
+    m_text.style().text = text;
     m_fontName = fontFile;
-    m_style.fontFile = widget_text::fontFileFor(fontFile);
-    m_style.fontSize = fontSize;
+    m_text.style().fontFile = WidgetText::fontFileFor(fontFile);
+    m_text.style().fontSize = fontSize;
     restyle();
     return true;
 }
@@ -43,23 +41,23 @@ const char* Text::getTypeName() const {
     return "Text";
 }
 std::string Text::getDumpText() const {
-    return m_style.text;
+    return m_text.style().text;
 }
 
 void Text::setString(const std::string& text) {
-    if (text != m_style.text) {
-        m_style.text = text;
+    if (text != m_text.style().text) {
+        m_text.style().text = text;
         restyle();
     }
 }
 
 const std::string& Text::getString() const {
-    return m_style.text;
+    return m_text.style().text;
 }
 
 void Text::setFontName(const std::string& fontFile) {
     m_fontName = fontFile;
-    m_style.fontFile = widget_text::fontFileFor(fontFile);
+    m_text.style().fontFile = WidgetText::fontFileFor(fontFile);
     restyle();
 }
 
@@ -68,30 +66,30 @@ const std::string& Text::getFontName() const {
 }
 
 void Text::setFontSize(float fontSize) {
-    m_style.fontSize = fontSize;
+    m_text.style().fontSize = fontSize;
     restyle();
 }
 
 float Text::getFontSize() const {
-    return m_style.fontSize;
+    return m_text.style().fontSize;
 }
 
 void Text::setTextAreaWidth(float width) {
-    m_style.wrapWidth = width > 0.0f ? width : 0.0f;
+    m_text.style().wrapWidth = width > 0.0f ? width : 0.0f;
     restyle();
 }
 
 float Text::getTextAreaWidth() const {
-    return m_style.wrapWidth;
+    return m_text.style().wrapWidth;
 }
 
 void Text::setTextHorizontalAlignment(TextAlignment alignment) {
-    m_style.alignment = alignment;
+    m_text.style().alignment = alignment;
     restyle();
 }
 
 TextAlignment Text::getTextHorizontalAlignment() const {
-    return m_style.alignment;
+    return m_text.style().alignment;
 }
 void Text::setTextColor(Color4B color) {
     m_textColor = color;
@@ -100,32 +98,27 @@ Color4B Text::getTextColor() const {
     return m_textColor;
 }
 const TextStyle& Text::getTextStyle() const {
-    return m_style;
+    return m_text.style();
 }
 
 void Text::restyle() {
-    // Measuring may rasterise in a real backend, so it happens only when the style changes.
-    const std::optional<Size> measured = widget_text::measure(m_style);
-    if (!measured) {
-        return;
+    const std::shared_ptr<TreeContext> context = m_text.isMeasured() ? nullptr : getTreeContext("measure text");
+    if (m_text.measure(context ? &context->getBackend() : nullptr)) {
+        setContentSize(m_text.boxSize(0.0f));
     }
-    m_measuredStyle = m_style;
-    m_measured = true;
-    setContentSize({m_style.wrapWidth > 0.0f ? m_style.wrapWidth : measured->width, measured->height});
 }
 
 void Text::onViewScaleChanged() {
-    m_measured = false;
+    m_text.forgetMeasurement();
     restyle();
 }
 
 void Text::draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) {
-    if (!m_measured || m_measuredStyle != m_style) {
-        // Made before the director existed.
+    if (!m_text.isMeasured()) {
+        // Styled while there were no services to measure it.
         restyle();
     }
-    widget_text::append(out, m_style, draw::tinted(m_textColor, getColor(), opacity), toScene, Vec2::Zero,
-                        getContentSize());
+    m_text.append(out, draw::tinted(m_textColor, getColor(), opacity), toScene, Vec2::Zero, getContentSize());
 }
 
 } // namespace engine

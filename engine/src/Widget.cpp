@@ -1,6 +1,5 @@
 #include "engine/Widget.hpp"
 
-#include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
 #include "engine/Rect.hpp"
@@ -150,8 +149,8 @@ EventListenerTouchOneByOne* Widget::getTouchListener() const {
 }
 
 void Widget::registerTouchListener() {
-    Director* director = Director::getInstance();
-    if (m_touchListener != nullptr || director == nullptr) {
+    EventDispatcher* dispatcher = m_touchListener == nullptr ? getEventDispatcher() : nullptr;
+    if (dispatcher == nullptr) {
         return;
     }
     auto listener = EventListenerTouchOneByOne::create();
@@ -161,15 +160,15 @@ void Widget::registerTouchListener() {
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
     listener->onScroll = [this](Vec2 location, Vec2 notches) { return onScroll(location, notches); };
-    m_touchListener = director->getEventDispatcher().addEventListenerWithSceneGraphPriority(std::move(listener), this);
+    m_touchListener = dispatcher->addEventListenerWithSceneGraphPriority(std::move(listener), this);
 }
 
 void Widget::unregisterTouchListener() {
     if (m_touchListener == nullptr) {
         return;
     }
-    if (Director* director = Director::getInstance()) {
-        director->getEventDispatcher().removeEventListener(m_touchListener);
+    if (EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->removeEventListener(m_touchListener);
     }
     m_touchListener = nullptr;
     m_highlighted = false;

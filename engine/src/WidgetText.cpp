@@ -1,48 +1,65 @@
-#include "WidgetText.hpp"
+#include "engine/WidgetText.hpp"
 
 #include "DrawHelpers.hpp"
 #include "engine/Backend.hpp"
-#include "engine/Director.hpp"
 #include "engine/DrawListBuilder.hpp"
-#include "engine/Texture.hpp"
 
-namespace engine::widget_text {
+namespace engine {
 
-std::string fontFileFor(const std::string& fontName) {
+std::string WidgetText::fontFileFor(const std::string& fontName) {
     constexpr std::size_t kSuffixLength = 4;
     const bool isTtf = fontName.size() > kSuffixLength &&
                        fontName.compare(fontName.size() - kSuffixLength, kSuffixLength, ".ttf") == 0;
     return isTtf ? fontName : std::string();
 }
 
-std::optional<Size> measure(const TextStyle& style) {
-    Director* director = Director::getInstance();
-    if (director == nullptr) {
-        return std::nullopt;
-    }
-    return director->getBackend().measureText(style);
+TextStyle& WidgetText::style() {
+    return m_style;
+}
+const TextStyle& WidgetText::style() const {
+    return m_style;
 }
 
-Size pictureSizeInPoints(const Texture& texture) {
-    float pixelsPerPoint = texture.getPixelsPerPoint();
-    if (pixelsPerPoint <= 0.0f) {
-        const Director* director = Director::getInstance();
-        pixelsPerPoint = director != nullptr ? director->getAssetPixelsPerPoint() : 1.0f;
+bool WidgetText::measure(Backend* backend) {
+    if (isMeasured()) {
+        return true;
     }
-    return Size{static_cast<float>(texture.getPixelWidth()), static_cast<float>(texture.getPixelHeight())} /
-           pixelsPerPoint;
+    if (backend == nullptr) {
+        return false;
+    }
+    m_measuredSize = backend->measureText(m_style);
+    m_measuredStyle = m_style;
+    m_measured = true;
+    return true;
 }
 
-void append(DrawListBuilder& out, const TextStyle& style, Color4B color, const AffineTransform& toScene, Vec2 origin,
-            Size size) {
-    if (style.text.empty() || color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
+void WidgetText::forgetMeasurement() {
+    m_measured = false;
+}
+
+bool WidgetText::isMeasured() const {
+    return m_measured && m_measuredStyle == m_style;
+}
+
+Size WidgetText::getMeasuredSize() const {
+    return m_measuredSize;
+}
+
+Size WidgetText::boxSize(float fixedHeight) const {
+    return {m_style.wrapWidth > 0.0f ? m_style.wrapWidth : m_measuredSize.width,
+            fixedHeight > 0.0f ? fixedHeight : m_measuredSize.height};
+}
+
+void WidgetText::append(DrawListBuilder& out, Color4B color, const AffineTransform& toScene, Vec2 origin,
+                        Size size) const {
+    if (m_style.text.empty() || color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
         return;
     }
     const AffineTransform shift{1.0f, 0.0f, 0.0f, 1.0f, origin.x, origin.y};
     TextQuad& text = out.addText();
-    text.style = style;
+    text.style = m_style;
     text.color = color;
     text.corners = draw::corners(toScene * shift, size);
 }
 
-} // namespace engine::widget_text
+} // namespace engine

@@ -14,7 +14,8 @@ class Node;
 /// frame it advances; actions of a node that is not running wait. An action first advances in
 /// the frame after the one it was added in, whoever added it (a timer, another action's end, a
 /// touch between frames), so it ends its duration after it was started. A finished action is
-/// stopped and destroyed.
+/// stopped and destroyed. Actions are indexed by node, so work on one node's actions costs what
+/// that node has, not what all have.
 class ActionManager {
 public:
     ActionManager();
@@ -23,13 +24,16 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
 
     Action* addAction(std::unique_ptr<Action> action, Node* target);
-    void removeAction(Action* action);
+    /// Stops `action` of `target`; nothing happens when it is not one of target's.
+    void removeAction(Action* action, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
     void removeActionByTag(int tag, const Node* target);
     [[nodiscard]] Action* getActionByTag(int tag, const Node* target) const;
     [[nodiscard]] std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     /// Actions alive, for tests and the node-count checks.
     [[nodiscard]] std::size_t getActionCount() const;
+    /// Nodes with live actions, for tests: a node that goes takes its entry along.
+    [[nodiscard]] std::size_t getTargetCount() const;
 
     /// Begins a frame: actions added from now on first advance in the next one.
     void beginFrame();
@@ -46,8 +50,8 @@ private:
         bool alive = true;
     };
 
-    /// Whether `entry` is an action of `target` with that tag.
-    [[nodiscard]] static bool isTagged(const Entry& entry, int tag, const Node* target);
+    /// Whether `entry` is an action with that tag.
+    [[nodiscard]] static bool isTagged(const Entry& entry, int tag);
 
     DeferredList<Entry> m_entries;
     unsigned long m_frame = 0;

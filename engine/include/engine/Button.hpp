@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Color.hpp"
-#include "engine/TextStyle.hpp"
 #include "engine/Texture.hpp"
 #include "engine/Widget.hpp"
+#include "engine/WidgetText.hpp"
 
 #include <memory>
 #include <string>
@@ -59,18 +59,14 @@ protected:
 
 private:
     void updateContentSize();
-    void drawPicture(DrawListBuilder& out, const AffineTransform& toScene, float opacity) const;
     void drawTitle(DrawListBuilder& out, const AffineTransform& toScene, float opacity) const;
 
     std::string m_normalImage;
     std::shared_ptr<Texture> m_normalTexture;
     std::string m_titleFontName;
-    TextStyle m_titleStyle;
+    // Measured when first asked for its size: mutable, as that may happen in a const getter.
+    mutable WidgetText m_title;
     Color3B m_titleColor = Color3B::White;
-    // The title's measurement, redone only when its style changes.
-    mutable Size m_titleSize;
-    mutable TextStyle m_measuredTitleStyle;
-    mutable bool m_titleMeasured = false;
 };
 
 } // namespace engine

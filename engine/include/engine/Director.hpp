@@ -25,6 +25,7 @@ class PlatformServices;
 class Scene;
 class SettingsStore;
 class TransitionFade;
+class TreeContext;
 
 /// The engine's centre: view, running scene, overlay root, clock, scheduler, actions, events
 /// and the platform services. The application (or a test fixture) constructs one; while it
@@ -121,6 +122,9 @@ public:
     [[nodiscard]] Scheduler& getScheduler();
     [[nodiscard]] ActionManager& getActionManager();
     [[nodiscard]] EventDispatcher& getEventDispatcher();
+    /// The services the director's trees (its scenes and the overlay root) run on; nodes in no
+    /// tree yet use them too. Lives as long as the director.
+    [[nodiscard]] const std::shared_ptr<TreeContext>& getTreeContext() const;
     /// Installed by the application or a test fixture; nullptr until then.
     void setSettingsStore(std::unique_ptr<SettingsStore> settings);
     [[nodiscard]] SettingsStore* getSettings() const;
@@ -156,6 +160,9 @@ private:
     Scheduler m_scheduler;
     ActionManager m_actionManager;
     EventDispatcher m_eventDispatcher;
+    // The services as the trees see them; dropped first when the director goes, so a node that
+    // outlives it finds none instead of dangling ones.
+    std::shared_ptr<TreeContext> m_treeContext;
     std::unique_ptr<View> m_view;
     ViewMapping m_viewMapping;
     SurfaceAttributes m_surfaceAttributes;

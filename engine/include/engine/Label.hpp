@@ -3,6 +3,7 @@
 #include "engine/Color.hpp"
 #include "engine/Node.hpp"
 #include "engine/TextStyle.hpp"
+#include "engine/WidgetText.hpp"
 
 #include <memory>
 #include <string>
@@ -56,10 +57,7 @@ protected:
 private:
     void restyle();
 
-    TextStyle m_style;
-    TextStyle m_measuredStyle;
-    Size m_measuredSize;
-    bool m_measured = false;
+    WidgetText m_text;
     float m_fixedHeight = 0.0f;
     Color4B m_textColor = Color4B::White;
 };

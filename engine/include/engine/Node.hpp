@@ -21,13 +21,19 @@ class DrawListBuilder;
 class EventDispatcher;
 class Scene;
 class Touch;
+class TreeContext;
 
 /// A node of the scene graph. A parent owns its children; every other node pointer is
 /// non-owning. Children are kept in drawing order: by local z-order, then by insertion.
 ///
 /// A node is running while it is in the running scene (or under the director's overlay root);
-/// its actions, scheduled steps and bound listeners act only then. Nodes are made in two
-/// phases: `create()` allocates, runs `init()` and returns nullptr when `init` fails.
+/// its actions, scheduled steps and bound listeners act only then. It reaches its services
+/// (scheduler, actions, events, backend) through the tree it runs in: it takes the tree's
+/// context when it enters and keeps it while detached. Actions and steps made before a node
+/// first enters a tree wait on the node and are handed over when it enters. A node in no tree
+/// yet (being built) reaches the application's services, the live director's; without any, the
+/// first service it misses is logged once. Nodes are made in two phases: `create()` allocates,
+/// runs `init()` and returns nullptr when `init` fails.
 class Node {
 public:
     /// Steps take the elapsed seconds.
@@ -206,7 +212,8 @@ public:
 
     // --- Services ----------------------------------------------------------------------------
 
-    /// The live director's dispatcher, or nullptr without a director.
+    /// The dispatcher of this node's tree (for a node in no tree yet, the application's), or
+    /// nullptr when there is none (logged once).
     [[nodiscard]] EventDispatcher* getEventDispatcher() const;
 
     // --- Drawing (called by the director) -----------------------------------------------------
@@ -233,21 +240,34 @@ protected:
     /// point change (a window resized), before the next frame: text nodes measure again. Does
     /// nothing here.
     virtual void onViewScaleChanged();
+    /// The services of the tree this node runs (or last ran) in; for a node in no tree yet, the
+    /// application's. nullptr when there are none: then the node logs once that it cannot
+    /// `need` ("load a picture").
+    [[nodiscard]] std::shared_ptr<TreeContext> getTreeContext(const char* need) const;
 
 private:
     // The director starts and stops scenes and the overlay root.
     friend class Director;
+    // Actions and steps made before the node first entered a tree.
+    struct PendingWork;
 
     Node* insertChild(std::unique_ptr<Node> child, int localZOrder);
     std::unique_ptr<Node> takeChild(Node* child);
     void sortChildren();
     void markTransformDirty();
     void markWorldDirty();
-    void enterTree();
+    /// Starts running in a tree whose services are `context` (none: everything waits).
+    void enterTree(const std::shared_ptr<TreeContext>& context);
     void exitTree();
     void finishEnterTransition();
     /// onViewScaleChanged() on this node, then on its subtree.
     void notifyViewScaleChanged();
+    /// Takes `context` as this node's services and hands it the work waiting on the node.
+    void joinTree(const std::shared_ptr<TreeContext>& context);
+    /// Stops the actions and steps of this node alone and drops (or, when `destroyed`, frees)
+    /// its listeners, wherever they are registered.
+    void releaseRegistrations(bool destroyed);
+    PendingWork& pending();
 
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
@@ -275,6 +295,10 @@ private:
     mutable bool m_toParentDirty = true;
     mutable bool m_toWorldDirty = true;
     mutable bool m_fromWorldDirty = true;
+
+    std::weak_ptr<TreeContext> m_tree;
+    std::unique_ptr<PendingWork> m_pending;
+    mutable bool m_reportedMissingServices = false;
 };
 
 template <typename T>

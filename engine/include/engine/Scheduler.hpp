@@ -13,7 +13,8 @@ class Node;
 /// The per-node timers the director runs each frame: per-frame updates first (in the order
 /// they were scheduled), then keyed steps. Entries of a node that is not running wait (their
 /// time does not advance); unscheduled entries never fire again, even later in the same frame.
-/// Steps scheduled during a tick first run in the next one.
+/// Steps scheduled during a tick first run in the next one. Entries are indexed by node, so work
+/// on one node's entries costs what that node has, not what all have.
 class Scheduler {
 public:
     using Step = std::function<void(float)>;
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] bool isUpdateScheduled(const Node* target) const;
     /// Entries alive, for tests and the node-count checks.
     [[nodiscard]] std::size_t getEntryCount() const;
+    /// Nodes with live entries, for tests: a node that goes takes its entry along.
+    [[nodiscard]] std::size_t getTargetCount() const;
 
     /// Runs one frame of `dt` seconds.
     void tick(double dt);
@@ -56,8 +59,8 @@ private:
         bool alive = true;
     };
 
-    /// Whether `entry` is the keyed step `key` of `target`.
-    [[nodiscard]] static bool isStep(const Entry& entry, const Node* target, const std::string& key);
+    /// Whether `entry` is the keyed step `key`.
+    [[nodiscard]] static bool isStep(const Entry& entry, const std::string& key);
     void fire(Entry& entry, double dt);
 
     DeferredList<Entry> m_entries;

@@ -3,6 +3,7 @@
 #include "engine/Color.hpp"
 #include "engine/TextStyle.hpp"
 #include "engine/Widget.hpp"
+#include "engine/WidgetText.hpp"
 
 #include <memory>
 #include <string>
@@ -53,9 +54,7 @@ private:
     void restyle();
 
     std::string m_fontName;
-    TextStyle m_style;
-    TextStyle m_measuredStyle;
-    bool m_measured = false;
+    WidgetText m_text;
     Color4B m_textColor = Color4B::White;
 };
 

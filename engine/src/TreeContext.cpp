@@ -1,0 +1,7 @@
+#include "engine/TreeContext.hpp"
+
+namespace engine {
+
+TreeContext::~TreeContext() = default;
+
+} // namespace engine
