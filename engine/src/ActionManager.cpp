@@ -55,7 +55,7 @@ std::size_t ActionManager::getActionCount() const {
     return m_entries.liveCount();
 }
 
-std::size_t ActionManager::getTargetCount() const {
+std::size_t ActionManager::getIndexedNodeCount() const {
     return m_entries.targetCount();
 }
 

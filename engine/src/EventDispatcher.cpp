@@ -37,13 +37,8 @@ bool showsAt(const Node* node, Vec2 location) {
     return true;
 }
 
-bool isSubtreeOf(const Node* node, const Node* root) {
-    for (const Node* current = node; current != nullptr; current = current->getParent()) {
-        if (current == root) {
-            return true;
-        }
-    }
-    return false;
+bool hasType(const EventListener& listener, int typeMask) {
+    return (typeMask & (1 << static_cast<int>(listener.getType()))) != 0;
 }
 
 } // namespace
@@ -91,8 +86,16 @@ EventListener* EventDispatcher::registerListener(std::unique_ptr<EventListener> 
     raw->m_order = m_nextOrder++;
     raw->m_registered = true;
     raw->m_heldForNode = false;
+    raw->m_slot = m_listeners.size();
     // A listener added during a dispatch first hears the next event.
-    (m_dispatchDepth > 0 ? m_added : m_listeners).push_back(std::move(listener));
+    raw->m_joining = m_dispatchDepth > 0;
+    if (raw->m_joining) {
+        m_joining.push_back(raw);
+    }
+    if (raw->m_node != nullptr) {
+        m_byNode[raw->m_node].push_back(raw);
+    }
+    m_listeners.push_back(std::move(listener));
     return raw;
 }
 
@@ -100,11 +103,9 @@ template <typename Match>
 std::vector<EventListener*> EventDispatcher::registeredWhere(Match match) const {
     // Collected first: unregistering moves listeners between the lists.
     std::vector<EventListener*> matching;
-    for (const auto* list : {&m_listeners, &m_added}) {
-        for (const auto& listener : *list) {
-            if (match(*listener)) {
-                matching.push_back(listener.get());
-            }
+    for (const auto& listener : m_listeners) {
+        if (listener && match(*listener)) {
+            matching.push_back(listener.get());
         }
     }
     return matching;
@@ -115,12 +116,22 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         return;
     }
     if (listener->m_registered) {
-        unregister(listener);
-    }
-    // Removed with its node earlier and asked for again: it may go now.
-    for (auto& removed : m_removed) {
-        if (removed.get() == listener) {
-            removed->m_heldForNode = false;
+        m_removed.push_back(unregister(listener));
+    } else if (listener->m_heldForNode) {
+        // Removed with its node earlier and asked for again: it may go now.
+        const auto held = m_heldForNode.find(listener->m_node);
+        if (held != m_heldForNode.end()) {
+            auto& kept = held->second;
+            const auto found = std::find_if(kept.begin(), kept.end(),
+                                            [listener](const auto& owned) { return owned.get() == listener; });
+            if (found != kept.end()) {
+                listener->m_heldForNode = false;
+                m_removed.push_back(std::move(*found));
+                kept.erase(found);
+            }
+            if (kept.empty()) {
+                m_heldForNode.erase(held);
+            }
         }
     }
     collectGarbageUnlessDispatching();
@@ -130,15 +141,33 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     if (node == nullptr) {
         return;
     }
-    const std::vector<EventListener*> matching = registeredWhere([node, recursive](const EventListener& listener) {
-        const Node* bound = listener.m_node;
-        return bound != nullptr && (bound == node || (recursive && isSubtreeOf(bound, node)));
-    });
-    for (EventListener* listener : matching) {
-        unregister(listener);
-        listener->m_heldForNode = true;
+    holdListenersOf(node);
+    if (recursive) {
+        std::vector<const Node*> pending{node};
+        while (!pending.empty()) {
+            const Node* parent = pending.back();
+            pending.pop_back();
+            for (const auto& child : parent->getChildren()) {
+                holdListenersOf(child.get());
+                pending.push_back(child.get());
+            }
+        }
     }
     collectGarbageUnlessDispatching();
+}
+
+void EventDispatcher::holdListenersOf(const Node* node) {
+    const auto found = m_byNode.find(node);
+    if (found == m_byNode.end()) {
+        return;
+    }
+    // A copy: unregistering edits the index.
+    const std::vector<EventListener*> bound = found->second;
+    auto& kept = m_heldForNode[node];
+    for (EventListener* listener : bound) {
+        kept.push_back(unregister(listener));
+        listener->m_heldForNode = true;
+    }
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
@@ -147,44 +176,59 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
                static_cast<const EventListenerCustom&>(listener).getEventName() == eventName;
     });
     for (EventListener* listener : matching) {
-        unregister(listener);
+        m_removed.push_back(unregister(listener));
     }
     collectGarbageUnlessDispatching();
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (EventListener* listener : registeredWhere([](const EventListener& /*listener*/) { return true; })) {
-        unregister(listener);
+        const Node* node = listener->m_node;
+        std::unique_ptr<EventListener> owned = unregister(listener);
         // Nodes may still hold pointers to their own listeners.
-        listener->m_heldForNode = listener->m_node != nullptr;
+        if (node != nullptr) {
+            listener->m_heldForNode = true;
+            m_heldForNode[node].push_back(std::move(owned));
+        } else {
+            m_removed.push_back(std::move(owned));
+        }
     }
     collectGarbageUnlessDispatching();
 }
 
-void EventDispatcher::unregister(EventListener* listener) {
+std::unique_ptr<EventListener> EventDispatcher::unregister(EventListener* listener) {
     listener->m_registered = false;
     m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), listener), m_holders.end());
-    for (auto* list : {&m_listeners, &m_added}) {
-        const auto found =
-            std::find_if(list->begin(), list->end(), [listener](const auto& owned) { return owned.get() == listener; });
-        if (found != list->end()) {
-            m_removed.push_back(std::move(*found));
-            list->erase(found);
-            return;
+    if (const auto bound = m_byNode.find(listener->m_node); bound != m_byNode.end()) {
+        std::vector<EventListener*>& list = bound->second;
+        list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+        if (list.empty()) {
+            m_byNode.erase(bound);
         }
     }
+    ++m_emptySlots;
+    return std::move(m_listeners[listener->m_slot]);
 }
 
 void EventDispatcher::forgetNode(const Node* node) {
-    for (EventListener* listener :
-         registeredWhere([node](const EventListener& listener) { return listener.m_node == node; })) {
-        unregister(listener);
-    }
-    for (auto& removed : m_removed) {
-        if (removed->m_node == node) {
-            removed->m_node = nullptr;
-            removed->m_heldForNode = false;
+    const auto bound = m_byNode.find(node);
+    if (bound != m_byNode.end()) {
+        const std::vector<EventListener*> listeners = std::move(bound->second);
+        m_byNode.erase(bound);
+        for (EventListener* listener : listeners) {
+            // Out of the node's list already; and the node is gone, so nothing may name it.
+            listener->m_node = nullptr;
+            m_removed.push_back(unregister(listener));
         }
+    }
+    const auto held = m_heldForNode.find(node);
+    if (held != m_heldForNode.end()) {
+        for (auto& listener : held->second) {
+            listener->m_node = nullptr;
+            listener->m_heldForNode = false;
+            m_removed.push_back(std::move(listener));
+        }
+        m_heldForNode.erase(held);
     }
     collectGarbageUnlessDispatching();
 }
@@ -197,17 +241,36 @@ void EventDispatcher::collectGarbageUnlessDispatching() {
 }
 
 void EventDispatcher::collectGarbage() {
-    for (auto& listener : m_added) {
-        m_listeners.push_back(std::move(listener));
+    // Before freeing: a listener that joined and was removed in the same dispatch is freed here.
+    for (EventListener* listener : m_joining) {
+        listener->m_joining = false;
     }
-    m_added.clear();
-    m_removed.erase(std::remove_if(m_removed.begin(), m_removed.end(),
-                                   [](const auto& listener) { return !listener->m_heldForNode; }),
-                    m_removed.end());
+    m_joining.clear();
+    m_removed.clear();
+    compactListeners();
+}
+
+void EventDispatcher::compactListeners() {
+    if (m_emptySlots == 0 || m_emptySlots * 2 < m_listeners.size()) {
+        return;
+    }
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), nullptr), m_listeners.end());
+    for (std::size_t slot = 0; slot < m_listeners.size(); ++slot) {
+        m_listeners[slot]->m_slot = slot;
+    }
+    m_emptySlots = 0;
 }
 
 std::size_t EventDispatcher::getListenerCount() const {
-    return m_listeners.size() + m_added.size();
+    return m_listeners.size() - m_emptySlots;
+}
+
+std::size_t EventDispatcher::getIndexedNodeCount() const {
+    std::size_t count = m_byNode.size();
+    for (const auto& held : m_heldForNode) {
+        count += m_byNode.count(held.first) == 0 ? 1 : 0;
+    }
+    return count;
 }
 
 void EventDispatcher::setSceneGraphRoots(std::vector<Node*> roots) {
@@ -219,13 +282,13 @@ void EventDispatcher::setSceneGraphRoots(std::vector<Node*> roots) {
 std::vector<EventListener*> EventDispatcher::listenersInOrder(int typeMask) const {
     std::vector<EventListener*> negative;
     std::vector<EventListener*> positive;
-    std::unordered_map<const Node*, std::vector<EventListener*>> byNode;
+    bool sceneGraph = false;
     for (const auto& listener : m_listeners) {
-        if ((typeMask & (1 << static_cast<int>(listener->getType()))) == 0) {
+        if (!listener || listener->m_joining || !hasType(*listener, typeMask)) {
             continue;
         }
         if (listener->m_node != nullptr) {
-            byNode[listener->m_node].push_back(listener.get());
+            sceneGraph = true;
         } else if (listener->m_fixedPriority < 0) {
             negative.push_back(listener.get());
         } else {
@@ -236,10 +299,10 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(int typeMask) cons
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
     std::vector<EventListener*> ordered = std::move(negative);
-    if (!byNode.empty()) {
+    if (sceneGraph) {
         for (Node* root : m_roots) {
             if (root != nullptr) {
-                sceneGraphOrder(root, byNode, ordered);
+                sceneGraphOrder(root, typeMask, ordered);
             }
         }
     }
@@ -247,21 +310,23 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(int typeMask) cons
     return ordered;
 }
 
-void EventDispatcher::sceneGraphOrder(Node* node,
-                                      const std::unordered_map<const Node*, std::vector<EventListener*>>& byNode,
-                                      std::vector<EventListener*>& out) const {
+void EventDispatcher::sceneGraphOrder(const Node* node, int typeMask, std::vector<EventListener*>& out) const {
     // Reverse drawing order: children drawn above, then the node, then children drawn below.
     const auto& children = node->getChildren();
     std::size_t index = children.size();
     for (; index > 0 && children[index - 1]->getLocalZOrder() >= 0; --index) {
-        sceneGraphOrder(children[index - 1].get(), byNode, out);
+        sceneGraphOrder(children[index - 1].get(), typeMask, out);
     }
-    const auto found = byNode.find(node);
-    if (found != byNode.end() && node->isRunning()) {
-        out.insert(out.end(), found->second.begin(), found->second.end());
+    const auto found = m_byNode.find(node);
+    if (found != m_byNode.end() && node->isRunning()) {
+        for (EventListener* listener : found->second) {
+            if (!listener->m_joining && hasType(*listener, typeMask)) {
+                out.push_back(listener);
+            }
+        }
     }
     for (; index > 0; --index) {
-        sceneGraphOrder(children[index - 1].get(), byNode, out);
+        sceneGraphOrder(children[index - 1].get(), typeMask, out);
     }
 }
 

@@ -67,7 +67,7 @@ std::size_t Scheduler::getEntryCount() const {
     return m_entries.liveCount();
 }
 
-std::size_t Scheduler::getTargetCount() const {
+std::size_t Scheduler::getIndexedNodeCount() const {
     return m_entries.targetCount();
 }
 

@@ -32,8 +32,8 @@ public:
     [[nodiscard]] std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     /// Actions alive, for tests and the node-count checks.
     [[nodiscard]] std::size_t getActionCount() const;
-    /// Nodes with live actions, for tests: a node that goes takes its entry along.
-    [[nodiscard]] std::size_t getTargetCount() const;
+    /// Nodes with live actions, for tests: a node that goes takes its entries along.
+    [[nodiscard]] std::size_t getIndexedNodeCount() const;
 
     /// Begins a frame: actions added from now on first advance in the next one.
     void beginFrame();

@@ -25,7 +25,8 @@ class Node;
 /// were added), then fixed priorities above 0 (lowest first). Adding a listener during a
 /// dispatch takes effect after it; removing one takes effect at once (it hears nothing more) and
 /// its destruction waits until no dispatch is running, so a listener may remove itself from its
-/// own handler.
+/// own handler. Listeners are indexed by node, so work on one node's listeners (its removal, its
+/// destruction) costs what that node has, not what all have.
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -88,17 +89,24 @@ public:
     void forgetNode(const Node* node);
     /// Registered listeners, for tests and the node count checks.
     [[nodiscard]] std::size_t getListenerCount() const;
+    /// Nodes with registered listeners or listeners kept for them, for tests: a node that goes
+    /// takes its entries along.
+    [[nodiscard]] std::size_t getIndexedNodeCount() const;
 
 private:
     EventListener* registerListener(std::unique_ptr<EventListener> listener, Node* node, int fixedPriority,
                                     bool sceneGraph);
     std::vector<EventListener*> listenersInOrder(int typeMask) const;
-    void sceneGraphOrder(Node* node, const std::unordered_map<const Node*, std::vector<EventListener*>>& byNode,
-                         std::vector<EventListener*>& out) const;
+    void sceneGraphOrder(const Node* node, int typeMask, std::vector<EventListener*>& out) const;
     /// The registered listeners (heard or waiting to be) for which `match(listener)` holds.
     template <typename Match>
     [[nodiscard]] std::vector<EventListener*> registeredWhere(Match match) const;
-    void unregister(EventListener* listener);
+    /// Takes a registered listener out of every list and returns it.
+    [[nodiscard]] std::unique_ptr<EventListener> unregister(EventListener* listener);
+    /// Unregisters the listeners bound to `node`, keeping them for the node (see forgetNode).
+    void holdListenersOf(const Node* node);
+    /// Drops the empty slots of removed listeners once they are half the list.
+    void compactListeners();
     void deliverToHolders(TouchPhase phase);
     void endTouch();
     void collectGarbageUnlessDispatching();
@@ -106,9 +114,18 @@ private:
 
     struct DispatchScope;
 
+    // Registered listeners in the order they were registered; a removed one leaves an empty slot
+    // until the list is compacted, so removal never searches the list.
     std::vector<std::unique_ptr<EventListener>> m_listeners;
-    std::vector<std::unique_ptr<EventListener>> m_added;
+    std::size_t m_emptySlots = 0;
+    // Registered during the dispatch in progress.
+    std::vector<EventListener*> m_joining;
+    // The registered listeners bound to each node, in the order they were registered.
+    std::unordered_map<const Node*, std::vector<EventListener*>> m_byNode;
+    // Removed, and freed once no dispatch runs.
     std::vector<std::unique_ptr<EventListener>> m_removed;
+    // Removed with their node: kept until the node is destroyed, so it may still name them.
+    std::unordered_map<const Node*, std::vector<std::unique_ptr<EventListener>>> m_heldForNode;
     std::vector<Node*> m_roots;
     Touch m_touch;
     bool m_touchActive = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class Node;
@@ -36,6 +38,10 @@ private:
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
     unsigned long m_order = 0;
+    // Where the dispatcher keeps it while registered.
+    std::size_t m_slot = 0;
+    // Registered during a dispatch: heard from the next one on.
+    bool m_joining = false;
     // Removed with its node: kept alive until the node is destroyed, so the node's destructor
     // may still hand it to removeEventListener.
     bool m_heldForNode = false;

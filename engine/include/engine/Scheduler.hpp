@@ -37,8 +37,8 @@ public:
     [[nodiscard]] bool isUpdateScheduled(const Node* target) const;
     /// Entries alive, for tests and the node-count checks.
     [[nodiscard]] std::size_t getEntryCount() const;
-    /// Nodes with live entries, for tests: a node that goes takes its entry along.
-    [[nodiscard]] std::size_t getTargetCount() const;
+    /// Nodes with live entries, for tests: a node that goes takes its entries along.
+    [[nodiscard]] std::size_t getIndexedNodeCount() const;
 
     /// Runs one frame of `dt` seconds.
     void tick(double dt);
