@@ -340,6 +340,48 @@ TEST_F(DispatcherFixture, ListenerAddedDuringADispatchHearsTheNextEvent) {
     EXPECT_EQ(late, 1);
 }
 
+TEST_F(DispatcherFixture, OrderHoldsWhileManyListenersComeAndGo) {
+    // Fixed priorities tie at 1, so registration order decides; one node holds two listeners.
+    std::vector<engine::EventListener*> fixed;
+    for (int i = 0; i < 8; ++i) {
+        auto listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, i](Touch*, Event*) {
+            log().push_back("fixed" + std::to_string(i));
+            return false;
+        };
+        fixed.push_back(dispatcher().addEventListenerWithFixedPriority(std::move(listener), 1));
+    }
+    Node* node = scene()->addChild(Node::create());
+    logTouches(node, "first", false, false);
+    EventListenerTouchOneByOne* gone = logTouches(node, "gone", false, false);
+    logTouches(node, "second", false, false);
+    // Removing most of them leaves gaps that are closed up along the way.
+    for (int i = 0; i < 8; i += 2) {
+        dispatcher().removeEventListener(fixed[static_cast<std::size_t>(i)]);
+    }
+    dispatcher().removeEventListener(gone);
+    dispatcher().removeEventListener(fixed[7]);
+    logTouches(node, "third", false, false);
+    EXPECT_EQ(dispatcher().getListenerCount(), 6u);
+    touch(TouchPhase::Began, {0.0f, 0.0f});
+    EXPECT_EQ(log(), (Log{"first:began", "second:began", "third:began", "fixed1", "fixed3", "fixed5"}));
+}
+
+TEST_F(DispatcherFixture, ListenerAddedAndRemovedInOneDispatchIsNeverHeard) {
+    int heard = 0;
+    dispatcher().addCustomEventListener("go", [this, &heard](engine::EventCustom*) {
+        engine::EventListenerCustom* added =
+            dispatcher().addCustomEventListener("go", [&heard](engine::EventCustom*) { ++heard; });
+        dispatcher().dispatchCustomEvent("nested");
+        dispatcher().removeEventListener(added);
+    });
+    dispatcher().dispatchCustomEvent("go");
+    dispatcher().removeCustomEventListeners("go");
+    dispatcher().dispatchCustomEvent("go");
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(dispatcher().getListenerCount(), 0u);
+}
+
 TEST_F(DispatcherFixture, RemovingAForgottenListenerAgainIsHarmless) {
     Node* node = scene()->addChild(Node::create());
     EventListenerTouchOneByOne* listener = logTouches(node, "n", true, true);

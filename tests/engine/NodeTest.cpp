@@ -2,17 +2,23 @@
 
 #include "EngineTestFixture.hpp"
 #include "engine/Action.hpp"
+#include "engine/ActionManager.hpp"
 #include "engine/CallFunc.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
+#include "engine/Label.hpp"
 #include "engine/Layer.hpp"
+#include "engine/Log.hpp"
 #include "engine/MoveBy.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scheduler.hpp"
 #include "engine/Sequence.hpp"
+#include "engine/Sprite.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using engine::Node;
@@ -300,4 +306,158 @@ TEST_F(NodeLife, DestroyingADetachedNodeLeavesNothingBehind) {
     EXPECT_EQ(director().getScheduler().getEntryCount(), 0u);
     EXPECT_EQ(director().getEventDispatcher().getListenerCount(), 0u);
     runFrames(2);
+}
+
+// --- Services through the tree ---------------------------------------------------------------
+
+namespace {
+
+// Counts the frames its per-frame update ran in.
+class UpdateCounter : public Node {
+public:
+    void update(float /*dt*/) override { ++updates; }
+    int updates = 0;
+};
+
+} // namespace
+
+TEST_F(NodeLife, WorkMadeBeforeTheNodeRunsWaitsOnItAndIsHandedOverWhenItEnters) {
+    auto node = std::make_unique<UpdateCounter>();
+    int replaced = 0;
+    int ticks = 0;
+    int once = 0;
+    node->scheduleUpdate();
+    node->scheduleUpdate();
+    node->schedule([&replaced](float) { ++replaced; }, 0.0f, "tick");
+    node->schedule([&ticks](float) { ++ticks; }, 0.0f, "tick");
+    node->scheduleOnce([&once](float) { ++once; }, 0.1f, "once");
+    node->unschedule("once");
+    engine::Action* kept = node->runAction(engine::MoveBy::create(0.5f, {30.0f, 0.0f}));
+    kept->setTag(1);
+    node->runAction(engine::MoveBy::create(0.5f, {0.0f, 30.0f}))->setTag(2);
+    node->stopActionByTag(2);
+    EXPECT_TRUE(node->isScheduled("tick"));
+    EXPECT_FALSE(node->isScheduled("once"));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(node->getActionByTag(1), kept);
+    EXPECT_EQ(node->getActionByTag(2), nullptr);
+    // The work waits on the node, not in the director's registries.
+    EXPECT_EQ(director().getActionManager().getActionCount(), 0u);
+    EXPECT_EQ(director().getScheduler().getEntryCount(), 0u);
+    runFrames(5);
+    EXPECT_EQ(node->updates, 0);
+
+    UpdateCounter* running = runEmptyScene()->addChild(std::move(node));
+    EXPECT_EQ(director().getActionManager().getActionCount(), 1u);
+    EXPECT_EQ(director().getScheduler().getEntryCount(), 2u);
+    EXPECT_EQ(running->getActionByTag(1), kept);
+    runFrames(30);
+    EXPECT_EQ(running->updates, 30);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(once, 0);
+    EXPECT_EQ(running->getPosition(), (Vec2{30.0f, 0.0f}));
+    EXPECT_EQ(running->getNumberOfRunningActions(), 0u);
+}
+
+TEST(Node, WorkMadeWithoutAnyDirectorWaitsOnTheNodeAndGoesWithIt) {
+    std::vector<std::string> lines;
+    const engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view message) {
+        lines.emplace_back(std::string(tag) + ": " + std::string(message));
+    });
+    auto node = Node::create();
+    int steps = 0;
+    node->schedule([&steps](float) { ++steps; }, 0.0f, "tick");
+    node->runAction(engine::MoveBy::create(1.0f, {10.0f, 0.0f}));
+    EXPECT_TRUE(node->isScheduled("tick"));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    node->unscheduleAllCallbacks();
+    EXPECT_FALSE(node->isScheduled("tick"));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    // Work left waiting is freed with the node (the leak checker sees to it).
+    node->runAction(engine::MoveBy::create(1.0f, {10.0f, 0.0f}));
+    node->scheduleUpdate();
+    node.reset();
+    // Waiting needs no service, so nothing is missing.
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(steps, 0);
+}
+
+TEST(Node, ANodeOutsideAnyTreeWithoutADirectorReportsTheServiceItMissesOnce) {
+    std::vector<std::string> lines;
+    const engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view message) {
+        lines.emplace_back(std::string(tag) + ": " + std::string(message));
+    });
+    auto sprite = engine::Sprite::create("a.png");
+    EXPECT_FALSE(sprite->setTexture("b.png"));
+    EXPECT_EQ(sprite->getEventDispatcher(), nullptr);
+    auto label = engine::Label::createWithSystemFont("Play", "", 12.0f);
+    label->setString("Stop");
+    auto layer = engine::Layer::create();
+    layer->setKeyboardEnabled(true);
+    EXPECT_FALSE(layer->isKeyboardEnabled());
+    // One line per node, naming the first thing it could not do.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "NODE: Sprite is in no tree and no director runs: cannot load a picture",
+                         "NODE: Label is in no tree and no director runs: cannot measure text",
+                         "NODE: Layer is in no tree and no director runs: cannot know the window size"}));
+}
+
+TEST_F(NodeLife, ANodeInNoTreeYetUsesTheApplicationsServices) {
+    std::vector<std::string> lines;
+    const engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view message) {
+        lines.emplace_back(std::string(tag) + ": " + std::string(message));
+    });
+    backend().addPicture("a.png", 40, 20, false);
+    auto sprite = engine::Sprite::create("a.png");
+    EXPECT_EQ(sprite->getContentSize(), (Size{40.0f, 20.0f}));
+    auto layer = engine::Layer::create();
+    EXPECT_EQ(layer->getEventDispatcher(), &director().getEventDispatcher());
+    layer->setKeyboardEnabled(true);
+    EXPECT_TRUE(layer->isKeyboardEnabled());
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(NodeLife, TearingDownALargeTreeLeavesNothingInAnyRegistry) {
+    engine::Scene* scene = runEmptyScene();
+    Node* root = scene->addChild(Node::create());
+    constexpr std::size_t kBranches = 40;
+    constexpr std::size_t kDepth = 25;
+    for (std::size_t branch = 0; branch < kBranches; ++branch) {
+        Node* parent = root;
+        for (std::size_t level = 0; level < kDepth; ++level) {
+            Node* node = parent->addChild(Node::create());
+            node->runAction(engine::MoveBy::create(10.0f, {1.0f, 0.0f}));
+            node->schedule([](float) {}, 0.0f, "tick");
+            node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+                engine::EventListenerTouchOneByOne::create(), node);
+            parent = node;
+        }
+    }
+    // A node built with a listener and dropped without ever running.
+    auto neverRan = Node::create();
+    neverRan->getEventDispatcher()->addEventListenerWithSceneGraphPriority(engine::EventListenerTouchOneByOne::create(),
+                                                                           neverRan.get());
+    runFrames(1);
+    constexpr std::size_t kNodes = kBranches * kDepth;
+    engine::ActionManager& actions = director().getActionManager();
+    engine::Scheduler& scheduler = director().getScheduler();
+    engine::EventDispatcher& events = director().getEventDispatcher();
+    EXPECT_EQ(actions.getIndexedNodeCount(), kNodes);
+    EXPECT_EQ(scheduler.getIndexedNodeCount(), kNodes);
+    EXPECT_EQ(events.getIndexedNodeCount(), kNodes + 1);
+    neverRan.reset();
+    EXPECT_EQ(events.getIndexedNodeCount(), kNodes);
+
+    root->removeFromParent();
+    EXPECT_EQ(actions.getActionCount(), 0u);
+    EXPECT_EQ(scheduler.getEntryCount(), 0u);
+    EXPECT_EQ(events.getListenerCount(), 0u);
+    EXPECT_EQ(actions.getIndexedNodeCount(), 0u);
+    EXPECT_EQ(scheduler.getIndexedNodeCount(), 0u);
+    // Removed listeners stay valid for their nodes until the nodes go at the end of the frame.
+    EXPECT_EQ(events.getIndexedNodeCount(), kNodes);
+    runFrames(1);
+    EXPECT_EQ(events.getIndexedNodeCount(), 0u);
 }
