@@ -101,7 +101,7 @@ EventListener* EventDispatcher::registerListener(std::unique_ptr<EventListener> 
 
 template <typename Match>
 std::vector<EventListener*> EventDispatcher::registeredWhere(Match match) const {
-    // Collected first: unregistering moves listeners between the lists.
+    // Collected first: unregistering empties their slots.
     std::vector<EventListener*> matching;
     for (const auto& listener : m_listeners) {
         if (listener && match(*listener)) {
@@ -199,7 +199,7 @@ void EventDispatcher::removeAllEventListeners() {
 std::unique_ptr<EventListener> EventDispatcher::unregister(EventListener* listener) {
     listener->m_registered = false;
     m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), listener), m_holders.end());
-    if (const auto bound = m_byNode.find(listener->m_node); bound != m_byNode.end()) {
+    if (const auto bound = m_byNode.find(listener->m_node); listener->m_node != nullptr && bound != m_byNode.end()) {
         std::vector<EventListener*>& list = bound->second;
         list.erase(std::remove(list.begin(), list.end(), listener), list.end());
         if (list.empty()) {

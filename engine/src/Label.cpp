@@ -116,7 +116,7 @@ const TextStyle& Label::getTextStyle() const {
 }
 
 void Label::restyle() {
-    const std::shared_ptr<TreeContext> context = m_text.isMeasured() ? nullptr : getTreeContext("measure text");
+    const std::shared_ptr<TreeContext> context = getTreeContext("measure text");
     if (m_text.measure(context ? &context->getBackend() : nullptr)) {
         setContentSize(m_text.boxSize(m_fixedHeight));
     }

@@ -102,7 +102,7 @@ const TextStyle& Text::getTextStyle() const {
 }
 
 void Text::restyle() {
-    const std::shared_ptr<TreeContext> context = m_text.isMeasured() ? nullptr : getTreeContext("measure text");
+    const std::shared_ptr<TreeContext> context = getTreeContext("measure text");
     if (m_text.measure(context ? &context->getBackend() : nullptr)) {
         setContentSize(m_text.boxSize(0.0f));
     }

@@ -160,8 +160,8 @@ private:
     Scheduler m_scheduler;
     ActionManager m_actionManager;
     EventDispatcher m_eventDispatcher;
-    // The services as the trees see them; dropped first when the director goes, so a node that
-    // outlives it finds none instead of dangling ones.
+    // The services as the trees see them, dropped before the services themselves: a node that
+    // outlives the director finds none instead of dangling ones.
     std::shared_ptr<TreeContext> m_treeContext;
     std::unique_ptr<View> m_view;
     ViewMapping m_viewMapping;
