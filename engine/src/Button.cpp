@@ -25,8 +25,8 @@ std::unique_ptr<Button> Button::create(const std::string& normalImage) {
 }
 
 Button::Button() {
-    m_title.style().fontSize = kDefaultTitleFontSize;
-    m_title.style().alignment = TextAlignment::Center;
+    m_title.setFontSize(kDefaultTitleFontSize);
+    m_title.setAlignment(TextAlignment::Center);
     setTouchEnabled(true);
 }
 
@@ -63,7 +63,7 @@ const std::shared_ptr<Texture>& Button::getNormalTexture() const {
 }
 
 void Button::setTitleText(const std::string& text) {
-    m_title.style().text = text;
+    m_title.setText(text);
     updateContentSize();
 }
 
@@ -72,7 +72,7 @@ const std::string& Button::getTitleText() const {
 }
 
 void Button::setTitleFontSize(float size) {
-    m_title.style().fontSize = size;
+    m_title.setFontSize(size);
     updateContentSize();
 }
 
@@ -82,7 +82,7 @@ float Button::getTitleFontSize() const {
 
 void Button::setTitleFontName(const std::string& fontName) {
     m_titleFontName = fontName;
-    m_title.style().fontFile = WidgetText::fontFileFor(fontName);
+    m_title.setFontFile(WidgetText::fontFileFor(fontName));
     updateContentSize();
 }
 

@@ -14,21 +14,19 @@ std::unique_ptr<Label> Label::create() {
 
 std::unique_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize) {
     auto label = std::make_unique<Label>();
-    TextStyle& style = label->m_text.style();
-    style.text = text;
+    label->m_text.setText(text);
     // A font file given as a system font name is used as that file.
-    style.fontFile = WidgetText::fontFileFor(font);
-    style.fontSize = fontSize;
+    label->m_text.setFontFile(WidgetText::fontFileFor(font));
+    label->m_text.setFontSize(fontSize);
     label->restyle();
     return label;
 }
 
 std::unique_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     auto label = std::make_unique<Label>();
-    TextStyle& style = label->m_text.style();
-    style.text = text;
-    style.fontFile = fontFile;
-    style.fontSize = fontSize;
+    label->m_text.setText(text);
+    label->m_text.setFontFile(fontFile);
+    label->m_text.setFontSize(fontSize);
     label->restyle();
     return label;
 }
@@ -46,7 +44,7 @@ std::string Label::getDumpText() const {
 
 void Label::setString(const std::string& text) {
     if (text != m_text.style().text) {
-        m_text.style().text = text;
+        m_text.setText(text);
         restyle();
     }
 }
@@ -56,12 +54,12 @@ const std::string& Label::getString() const {
 }
 
 void Label::setSystemFontName(const std::string& font) {
-    m_text.style().fontFile = WidgetText::fontFileFor(font);
+    m_text.setFontFile(WidgetText::fontFileFor(font));
     restyle();
 }
 
 void Label::setSystemFontSize(float fontSize) {
-    m_text.style().fontSize = fontSize;
+    m_text.setFontSize(fontSize);
     restyle();
 }
 
@@ -70,8 +68,8 @@ float Label::getSystemFontSize() const {
 }
 
 void Label::setTTFFont(const std::string& fontFile, float fontSize) {
-    m_text.style().fontFile = fontFile;
-    m_text.style().fontSize = fontSize;
+    m_text.setFontFile(fontFile);
+    m_text.setFontSize(fontSize);
     restyle();
 }
 
@@ -83,7 +81,7 @@ float Label::getFontSize() const {
 }
 
 void Label::setAlignment(TextAlignment alignment) {
-    m_text.style().alignment = alignment;
+    m_text.setAlignment(alignment);
     restyle();
 }
 
@@ -92,7 +90,7 @@ TextAlignment Label::getAlignment() const {
 }
 
 void Label::setWidth(float width) {
-    m_text.style().wrapWidth = width > 0.0f ? width : 0.0f;
+    m_text.setWrapWidth(width);
     restyle();
 }
 

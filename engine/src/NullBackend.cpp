@@ -1,6 +1,7 @@
 #include "engine/NullBackend.hpp"
 
 #include "engine/AssetFiles.hpp"
+#include "engine/ClipStack.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextStyle.hpp"
 #include "engine/Texture.hpp"
@@ -179,21 +180,12 @@ Size NullBackend::measureText(const TextStyle& style) {
 void NullBackend::render(const DrawList& list) {
     ++m_renderCalls;
     CountingDrawContext context;
-    m_clips.clear();
-    m_lastFrameClips.clear();
     for (const DrawCommand& command : list.commands) {
         if (const auto* pass = std::get_if<RenderTargetPass>(&command)) {
             for (const CustomDrawStep& step : pass->steps) {
                 step(context);
                 ++m_customStepsRun;
             }
-        } else if (const auto* clip = std::get_if<ClipPush>(&command)) {
-            m_clips.push(clip->rect);
-        } else if (std::holds_alternative<ClipPop>(command)) {
-            m_clips.pop();
-        }
-        if (m_keepLastFrame) {
-            m_lastFrameClips.push_back(m_clips.isClipping() ? std::optional<Rect>(m_clips.current()) : std::nullopt);
         }
     }
     if (m_keepLastFrame) {
@@ -220,8 +212,20 @@ const DrawList& NullBackend::getLastFrame() const {
 const ViewMapping& NullBackend::getViewMapping() const {
     return m_viewMapping;
 }
-const std::vector<std::optional<Rect>>& NullBackend::getLastFrameClips() const {
-    return m_lastFrameClips;
+std::vector<std::optional<Rect>> NullBackend::getLastFrameClips() const {
+    // Replayed on request, as a real backend replays them while drawing: frames cost nothing more.
+    ClipStack clips;
+    std::vector<std::optional<Rect>> inForce;
+    inForce.reserve(m_lastFrame.commands.size());
+    for (const DrawCommand& command : m_lastFrame.commands) {
+        if (const auto* clip = std::get_if<ClipPush>(&command)) {
+            clips.push(clip->rect);
+        } else if (std::holds_alternative<ClipPop>(command)) {
+            clips.pop();
+        }
+        inForce.push_back(clips.isClipping() ? std::optional<Rect>(clips.current()) : std::nullopt);
+    }
+    return inForce;
 }
 int NullBackend::getLoadTextureCalls() const {
     return m_loadTextureCalls;

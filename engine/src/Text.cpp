@@ -23,16 +23,16 @@ std::unique_ptr<Text> Text::create(const std::string& text, const std::string& f
 }
 
 Text::Text() {
-    m_text.style().fontSize = kDefaultFontSize;
+    m_text.setFontSize(kDefaultFontSize);
 }
 
 Text::~Text() = default;
 
 bool Text::initWithText(const std::string& text, const std::string& fontFile, float fontSize) {
-    m_text.style().text = text;
+    m_text.setText(text);
     m_fontName = fontFile;
-    m_text.style().fontFile = WidgetText::fontFileFor(fontFile);
-    m_text.style().fontSize = fontSize;
+    m_text.setFontFile(WidgetText::fontFileFor(fontFile));
+    m_text.setFontSize(fontSize);
     restyle();
     return true;
 }
@@ -46,7 +46,7 @@ std::string Text::getDumpText() const {
 
 void Text::setString(const std::string& text) {
     if (text != m_text.style().text) {
-        m_text.style().text = text;
+        m_text.setText(text);
         restyle();
     }
 }
@@ -57,7 +57,7 @@ const std::string& Text::getString() const {
 
 void Text::setFontName(const std::string& fontFile) {
     m_fontName = fontFile;
-    m_text.style().fontFile = WidgetText::fontFileFor(fontFile);
+    m_text.setFontFile(WidgetText::fontFileFor(fontFile));
     restyle();
 }
 
@@ -66,7 +66,7 @@ const std::string& Text::getFontName() const {
 }
 
 void Text::setFontSize(float fontSize) {
-    m_text.style().fontSize = fontSize;
+    m_text.setFontSize(fontSize);
     restyle();
 }
 
@@ -75,7 +75,7 @@ float Text::getFontSize() const {
 }
 
 void Text::setTextAreaWidth(float width) {
-    m_text.style().wrapWidth = width > 0.0f ? width : 0.0f;
+    m_text.setWrapWidth(width);
     restyle();
 }
 
@@ -84,7 +84,7 @@ float Text::getTextAreaWidth() const {
 }
 
 void Text::setTextHorizontalAlignment(TextAlignment alignment) {
-    m_text.style().alignment = alignment;
+    m_text.setAlignment(alignment);
     restyle();
 }
 

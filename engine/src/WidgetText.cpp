@@ -13,22 +13,56 @@ std::string WidgetText::fontFileFor(const std::string& fontName) {
     return isTtf ? fontName : std::string();
 }
 
-TextStyle& WidgetText::style() {
-    return m_style;
-}
 const TextStyle& WidgetText::style() const {
     return m_style;
 }
 
+namespace {
+// Sets `field`, and says whether that changed it.
+template <typename T>
+bool change(T& field, const T& value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+} // namespace
+
+void WidgetText::setText(const std::string& text) {
+    if (change(m_style.text, text)) {
+        m_measured = false;
+    }
+}
+void WidgetText::setFontFile(const std::string& fontFile) {
+    if (change(m_style.fontFile, fontFile)) {
+        m_measured = false;
+    }
+}
+void WidgetText::setFontSize(float fontSize) {
+    if (change(m_style.fontSize, fontSize)) {
+        m_measured = false;
+    }
+}
+void WidgetText::setWrapWidth(float wrapWidth) {
+    if (change(m_style.wrapWidth, wrapWidth > 0.0f ? wrapWidth : 0.0f)) {
+        m_measured = false;
+    }
+}
+void WidgetText::setAlignment(TextAlignment alignment) {
+    if (change(m_style.alignment, alignment)) {
+        m_measured = false;
+    }
+}
+
 bool WidgetText::measure(Backend* backend) {
-    if (isMeasured()) {
+    if (m_measured) {
         return true;
     }
     if (backend == nullptr) {
         return false;
     }
     m_measuredSize = backend->measureText(m_style);
-    m_measuredStyle = m_style;
     m_measured = true;
     return true;
 }
@@ -38,7 +72,7 @@ void WidgetText::forgetMeasurement() {
 }
 
 bool WidgetText::isMeasured() const {
-    return m_measured && m_measuredStyle == m_style;
+    return m_measured;
 }
 
 Size WidgetText::getMeasuredSize() const {
@@ -55,11 +89,13 @@ void WidgetText::append(DrawListBuilder& out, Color4B color, const AffineTransfo
     if (m_style.text.empty() || color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
         return;
     }
-    const AffineTransform shift{1.0f, 0.0f, 0.0f, 1.0f, origin.x, origin.y};
     TextQuad& text = out.addText();
     text.style = m_style;
     text.color = color;
-    text.corners = draw::corners(toScene * shift, size);
+    // Most texts fill their node from its origin: no shift to compose then.
+    text.corners = origin == Vec2::Zero
+                       ? draw::corners(toScene, size)
+                       : draw::corners(toScene * AffineTransform{1.0f, 0.0f, 0.0f, 1.0f, origin.x, origin.y}, size);
 }
 
 } // namespace engine

@@ -481,7 +481,7 @@ TEST_F(ListViewTest, ListInsideAListShowsAndTakesTouchesOnlyWhereBothViewsCover)
     ASSERT_EQ(sceneBox(*nested), (Rect{{140.0f, 170.0f}, {200.0f, 80.0f}}));
 
     const std::vector<engine::DrawCommand>& commands = backend.getLastFrame().commands;
-    const std::vector<std::optional<Rect>>& clips = backend.getLastFrameClips();
+    const std::vector<std::optional<Rect>> clips = backend.getLastFrameClips();
     ASSERT_EQ(clips.size(), commands.size());
     const Rect outerView{{90.0f, 110.0f}, {300.0f, 100.0f}};
     const Rect bothViews{{140.0f, 170.0f}, {200.0f, 40.0f}};

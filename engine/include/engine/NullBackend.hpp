@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Backend.hpp"
-#include "engine/ClipStack.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Rect.hpp"
 #include "engine/ViewMapping.hpp"
@@ -41,7 +40,7 @@ public:
     [[nodiscard]] const ViewMapping& getViewMapping() const;
     /// The clip in force after each command of the last frame kept (for a drawing command: the
     /// one it is drawn in), in scene points, nested clips intersected; nullopt for none.
-    [[nodiscard]] const std::vector<std::optional<Rect>>& getLastFrameClips() const;
+    [[nodiscard]] std::vector<std::optional<Rect>> getLastFrameClips() const;
 
     [[nodiscard]] int getLoadTextureCalls() const;
     [[nodiscard]] int getFailedLoads() const;
@@ -66,8 +65,6 @@ private:
     std::map<std::string, std::weak_ptr<Texture>> m_loaded;
     DrawList m_lastFrame;
     ViewMapping m_viewMapping;
-    std::vector<std::optional<Rect>> m_lastFrameClips;
-    ClipStack m_clips;
     bool m_keepLastFrame = true;
     int m_loadTextureCalls = 0;
     int m_failedLoads = 0;

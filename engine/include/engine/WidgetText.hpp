@@ -15,16 +15,21 @@ class DrawListBuilder;
 
 /// The text block the text-showing nodes share (Label, Text, a button's title): its style, the
 /// style's measurement, and drawing it. Measuring may rasterise glyphs in a real backend, so it
-/// is redone only when the style changed since the last one.
+/// is redone only when the style changed since the last one (or the measurement was forgotten).
 class WidgetText {
 public:
     /// The style's font file for a font name: a ".ttf" file stays, anything else is the system
     /// font ("").
     [[nodiscard]] static std::string fontFileFor(const std::string& fontName);
 
-    /// The style to show; change it freely, measure() notices.
-    [[nodiscard]] TextStyle& style();
     [[nodiscard]] const TextStyle& style() const;
+    /// Each setter that changes the style makes the next measure() measure again.
+    void setText(const std::string& text);
+    void setFontFile(const std::string& fontFile);
+    void setFontSize(float fontSize);
+    /// In points; 0 (or less) for no wrapping.
+    void setWrapWidth(float wrapWidth);
+    void setAlignment(TextAlignment alignment);
 
     /// Measures the style through `backend` unless it is measured as it is. False when it is not
     /// measured and there is no backend.
@@ -45,8 +50,8 @@ public:
 
 private:
     TextStyle m_style;
-    TextStyle m_measuredStyle;
     Size m_measuredSize;
+    // Cleared by every change of the style: comparing whole styles each frame would cost more.
     bool m_measured = false;
 };
 
