@@ -360,6 +360,25 @@ TEST_F(NodeLife, WorkMadeBeforeTheNodeRunsWaitsOnItAndIsHandedOverWhenItEnters) 
     EXPECT_EQ(running->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(NodeLife, WaitingActionsOfANodeThatEntersDuringAFrameFirstAdvanceInTheNext) {
+    engine::Scene* scene = runEmptyScene();
+    auto held = Node::create();
+    Node* node = held.get();
+    node->runAction(engine::MoveBy::create(0.5f, {30.0f, 0.0f}));
+    runFrames(5);
+    // Handed over 15 frames on by a timer: they start then, as one started by the timer would.
+    scene->scheduleOnce([scene, &held](float) { scene->addChild(std::move(held)); }, 0.25f, "add");
+    runFrames(14);
+    EXPECT_FALSE(node->isRunning());
+    runFrames(1);
+    ASSERT_TRUE(node->isRunning());
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    runFrames(29);
+    EXPECT_LT(node->getPositionX(), 30.0f);
+    runFrames(1);
+    EXPECT_EQ(node->getPositionX(), 30.0f);
+}
+
 TEST(Node, WorkMadeWithoutAnyDirectorWaitsOnTheNodeAndGoesWithIt) {
     std::vector<std::string> lines;
     const engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view message) {
