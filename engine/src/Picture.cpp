@@ -21,8 +21,11 @@ Size sizeInPoints(const Texture& texture, const TreeContext* context) {
 
 void append(DrawListBuilder& out, const std::shared_ptr<Texture>& texture, const AffineTransform& toScene, Size size,
             Color3B tint, float opacity) {
+    if (!texture) {
+        return;
+    }
     const Color4B color = draw::tinted(Color4B::White, tint, opacity);
-    if (!texture || color.a == 0) {
+    if (color.a == 0) {
         return;
     }
     const std::array<Vec2, 4> quad = draw::corners(toScene, size);
