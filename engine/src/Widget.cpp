@@ -149,7 +149,10 @@ EventListenerTouchOneByOne* Widget::getTouchListener() const {
 }
 
 void Widget::registerTouchListener() {
-    EventDispatcher* dispatcher = m_touchListener == nullptr ? getEventDispatcher() : nullptr;
+    if (m_touchListener != nullptr) {
+        return;
+    }
+    EventDispatcher* dispatcher = getEventDispatcher();
     if (dispatcher == nullptr) {
         return;
     }
