@@ -64,7 +64,8 @@ void BM_TreeTeardown(benchmark::State& state) {
     }
     state.counters["ns_per_node_small"] = small;
     state.counters["ns_per_node_large"] = large;
-    // About 1 when the cost per node is flat; 16 when it grows with the tree.
+    // About 1 when the cost per node is flat (a little more with the larger tree's cache misses); 16
+    // or more when it grows with the tree.
     state.counters["per_node_growth"] = large / small;
 }
 

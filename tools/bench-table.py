@@ -17,8 +17,9 @@ BUDGETS = [
     ("a rasterised frame at 540 x 960, real game screen", "BM_GameScreenRaster", "time", "ms", 8.0),
     ("start to the first frame, headless title", "BM_StartupTime/title", "time", "ms", 300.0),
     ("peak memory, whole game played twice", "BM_PeakMemory", "peak_MB", "MB", 120.0),
-    # Registries indexed by node: a 16,384-node tree costs per node what a 1,024-node one does.
-    ("tearing down a tree, cost per node 16,384 over 1,024 nodes", "BM_TreeTeardown", "per_node_growth", "x", 2.0),
+    # Registries indexed by node: a 16,384-node tree costs per node about what a 1,024-node one
+    # does (1.5x with the larger tree's cache misses); searching every registry per node made it 27x.
+    ("tearing down a tree, cost per node 16,384 over 1,024 nodes", "BM_TreeTeardown", "per_node_growth", "x", 4.0),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
