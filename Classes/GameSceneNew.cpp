@@ -49,13 +49,15 @@ constexpr const char* kCoinsImage = "coins_icon.png";
 constexpr const char* kHintTileImage = "word_tile_1.png";
 constexpr const char* kAllWordsPlaceholder = "All Words";
 
-constexpr float kGridLineWidth = 2.0f;
 constexpr engine::Color4F kBackdropColor{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr engine::Color4F kGridLineColor{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr engine::Color4F kBandColor{1.0f, 0.0f, 0.0f, 0.5f};
 constexpr engine::Color4F kRestoredBandColor{22.0f / 255.0f, 246.0f / 255.0f, 222.0f / 255.0f, 0.5f};
 constexpr engine::Color4F kBandOutlineColor{0.65f, 0.65f, 0.65f, 1.0f};
 constexpr engine::Color4B kLetterColor{0, 0, 0, 255};
+// The widest capital, and the share of a cell it may take, so no letter crosses a grid line.
+constexpr const char* kWidestLetter = "W";
+constexpr float kLetterCellShare = 0.95f;
 constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f, 127.0f / 255.0f, 1.0f};
 // A slightly lighter indigo, so the stripes show only faintly.
 constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
@@ -281,11 +283,24 @@ void GameSceneNew::startPuzzle() {
     }
 }
 
+float GameSceneNew::letterFontSize() const {
+    // The platform's default size, unless the widest letter would not fit its cell (a 12 x 12
+    // grid on a tall phone or in a landscape window); then all letters shrink alike.
+    auto widest = engine::Label::create();
+    widest->setString(kWidestLetter);
+    const float defaultSize = widest->getSystemFontSize();
+    const float width = widest->getContentSize().width;
+    const float room = kLetterCellShare * (getCellSize() - GameSceneNew::kGridLineWidth);
+    return width > room ? defaultSize * room / width : defaultSize;
+}
+
 void GameSceneNew::buildLetterLabels() {
     m_letterLabels.assign(static_cast<std::size_t>(gridRow - 1), {});
+    const float fontSize = letterFontSize();
     for (int i = 0; i <= gridRow - 2; ++i) {
         for (int j = 0; j <= gridColumn - 2; ++j) {
             auto letter = engine::Label::create();
+            letter->setSystemFontSize(fontSize);
             letter->setString(cellText(i, j));
             letter->setTextColor(kLetterColor);
             letter->setPosition(cellCentre(i, j));
@@ -387,7 +402,7 @@ void GameSceneNew::generateGrid() {
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
 
-    m_gridNode = addChild(engine::DrawNode::create(kGridLineWidth));
+    m_gridNode = addChild(engine::DrawNode::create(GameSceneNew::kGridLineWidth));
     // As wide as the visible area, unless that leaves too little room for the header; then
     // narrower, in the middle.
     gridWidth = std::min(visible.width, visible.height - kBottomMargin - kMinHeaderShare * visible.height);
@@ -495,7 +510,7 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
     if (x < 0 || y < 0 || x >= gridRow || y >= gridRow || cellText(x, y).empty()) {
         return false;
     }
-    polyNodeVector.push_back(addChild(engine::DrawNode::create(kGridLineWidth)));
+    polyNodeVector.push_back(addChild(engine::DrawNode::create(GameSceneNew::kGridLineWidth)));
     touchedTileStartCoordinate = cell;
     drawOriginTile = cell;
     currentSelectedWord.clear();
@@ -964,7 +979,7 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
         }
         drawOriginTile = cellPoint(span->x, span->y);
         computeCorners(bandRuleFor(span->step), cellPoint(span->lastX(), span->lastY()));
-        engine::DrawNode* node = addChild(engine::DrawNode::create(kGridLineWidth));
+        engine::DrawNode* node = addChild(engine::DrawNode::create(GameSceneNew::kGridLineWidth));
         drawBand(node, kRestoredBandColor);
         m_restoredBands.push_back(node);
     }

@@ -43,6 +43,8 @@ public:
     static constexpr int kRestartCost = 50;
     /// Points kept free below the grid (the banner strip).
     static constexpr float kBottomMargin = 28.0f;
+    /// Width in points of the grid's lines (and of the bands' outlines).
+    static constexpr float kGridLineWidth = 2.0f;
     /// Share of the visible height kept at least for the header above the grid (coins, word
     /// list, countdown and buttons): on a 9:16 screen the full-width grid leaves exactly this,
     /// on squarer or landscape screens the grid shrinks to leave it.
@@ -235,6 +237,7 @@ private:
     void readLevelChoice();
     void startPuzzle();
     void buildLetterLabels();
+    [[nodiscard]] float letterFontSize() const;
     void buildControls(engine::Vec2 origin, engine::Size visible);
     void listenForBackground();
     /// Sets the word list at the largest font size at which it fits between the control rows.

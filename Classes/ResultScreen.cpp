@@ -18,6 +18,7 @@
 #include "engine/TransitionFade.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,6 +70,23 @@ GridSizeMode finishedMode() {
 
 std::unique_ptr<engine::CallFunc> callback(std::function<void(engine::Node*)> step) {
     return engine::CallFunc::create(std::move(step));
+}
+
+// Wider wrap widths tried, as multiples of the plate's room, when the wrapped lines are too tall
+// for the plate: fewer, longer lines show larger on a narrow phone.
+constexpr std::array<float, 3> kWiderWraps{1.25f, 1.5f, 2.0f};
+
+// The scale on screen at which the label, at the top of its pulse, fits room x roomHeight.
+float pulseFit(const engine::Label& label, float room, float roomHeight) {
+    const engine::Size extent = label.getContentSize();
+    float onScreen = 1.0f;
+    if (extent.width > 0.0f) {
+        onScreen = std::min(onScreen, room / (kTextGrowth * extent.width));
+    }
+    if (extent.height > 0.0f) {
+        onScreen = std::min(onScreen, roomHeight / (kTextGrowth * extent.height));
+    }
+    return onScreen;
 }
 
 } // namespace
@@ -260,13 +278,26 @@ std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& t
     // Wrapped only when much wider than the plate; the longest words still fit a line.
     const float plateScale = plate.getScaleX();
     const float room = plate.getContentSize().width * plateScale - 2.0f * kPlateTextMargin;
-    if (label->getContentSize().width > kOneLineOverflow * room) {
+    const float roomHeight = plate.getContentSize().height * plate.getScaleY() - kPlateTextMargin;
+    const bool wraps = label->getContentSize().width > kOneLineOverflow * room;
+    if (wraps) {
         label->setWidth(room);
     }
-    // Shown smaller where needed, so at the top of its pulse the text still fits the plate
-    // (as wide as the screen on a phone) instead of running off both edges.
-    const float width = label->getContentSize().width;
-    const float onScreen = width > 0.0f ? std::min(1.0f, room / (kTextGrowth * width)) : 1.0f;
+    // Shown smaller where needed, so at the top of its pulse the text still fits the plate (as
+    // wide as the screen on a phone) instead of running off both edges or, wrapped into three
+    // lines on a tall phone, over its top and bottom.
+    float onScreen = pulseFit(*label, room, roomHeight);
+    if (wraps && onScreen * kTextGrowth * label->getContentSize().width < room) {
+        float bestWrap = room;
+        for (const float widen : kWiderWraps) {
+            label->setWidth(room * widen);
+            if (const float fit = pulseFit(*label, room, roomHeight); fit > onScreen) {
+                onScreen = fit;
+                bestWrap = room * widen;
+            }
+        }
+        label->setWidth(bestWrap);
+    }
     label->setScale(plateScale != 0.0f ? onScreen / plateScale : onScreen);
     return label;
 }

@@ -166,8 +166,8 @@ protected:
         config.headless = true;
         m_window = engine::SdlWindow::create(config);
         ASSERT_NE(m_window, nullptr);
-        m_backend =
-            std::make_unique<engine::SdlBackend>(*m_window, engine::SdlBackend::Config{VT_RESOURCES_DIR, {}, 256});
+        m_backend = std::make_unique<engine::SdlBackend>(
+            *m_window, engine::SdlBackend::Config{VT_RESOURCES_DIR, VT_RESOURCES_DIR "/fonts/sans-regular.ttf", 256});
         m_measuring = std::make_unique<MeasuringBackend>(*m_backend);
         m_director = std::make_unique<engine::Director>(*m_measuring);
         m_director->setView(engine::View::createWithFrameSize("test", m_window->getFramePixelSize()));
@@ -303,6 +303,27 @@ TEST_P(FrameShapeLayoutTest, TheGameScreensHeaderFitsAboveTheGridWithNothingOver
     }
 }
 
+TEST_P(FrameShapeLayoutTest, GridLettersFitInsideTheirCells) {
+    for (const WordListCase& list : wordListCases()) {
+        SCOPED_TRACE(list.name);
+        GameSceneNew* game = startGame(list, 100);
+        ASSERT_NE(game, nullptr);
+        const engine::Label* corner = game->getLetterLabel(0, 0);
+        ASSERT_NE(corner, nullptr);
+        // The widest capital at the grid's letter size stays off the lines of its cell.
+        auto widest = engine::Label::create();
+        widest->setSystemFontSize(corner->getSystemFontSize());
+        widest->setString("W");
+        EXPECT_LE(widest->getContentSize().width, game->getCellSize() - GameSceneNew::kGridLineWidth)
+            << "letters at " << corner->getSystemFontSize() << " in cells of " << game->getCellSize();
+        for (int x = 0; x < list.cellsPerSide; ++x) {
+            for (int y = 0; y < list.cellsPerSide; ++y) {
+                ASSERT_FLOAT_EQ(game->getLetterLabel(x, y)->getSystemFontSize(), corner->getSystemFontSize());
+            }
+        }
+    }
+}
+
 TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin) {
     SplashScene* title = screen<SplashScene>();
     ASSERT_NE(title, nullptr);
@@ -341,7 +362,7 @@ TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin
     }
 }
 
-TEST_P(FrameShapeLayoutTest, ResultTextsStayInsideTheScreenThroughTheirPulse) {
+TEST_P(FrameShapeLayoutTest, ResultTextsStayInsideTheScreenAndTheirPlatesThroughTheirPulse) {
     // Short texts, a long one that wraps, and the final one.
     const std::vector<std::pair<int, std::string>> finishes = {{1, "Grid-10"}, {3, "Grid-12"}, {24, "Grid-12"}};
     for (const auto& [levelNumber, mode] : finishes) {
@@ -353,10 +374,16 @@ TEST_P(FrameShapeLayoutTest, ResultTextsStayInsideTheScreenThroughTheirPulse) {
         ResultScreen* result = screen<ResultScreen>();
         ASSERT_NE(result, nullptr);
         const engine::Rect room = inset(visibleArea(), 8.0f, 0.0f);
-        // Up to the scene change at 3.9 s, through both pulses.
+        const engine::Label* upper = result->getCurrentLevelLabel();
+        const engine::Label* lower = result->getNextLevelLabel();
+        // Up to the scene change at 3.9 s, through both pulses; wrapped texts stay on their plate.
         for (int frame = 0; frame < 232; ++frame) {
-            ASSERT_TRUE(inside(result->getCurrentLevelLabel()->getWorldBoundingBox(), room)) << "upper at " << frame;
-            ASSERT_TRUE(inside(result->getNextLevelLabel()->getWorldBoundingBox(), room)) << "lower at " << frame;
+            ASSERT_TRUE(inside(upper->getWorldBoundingBox(), room)) << "upper at " << frame;
+            ASSERT_TRUE(inside(lower->getWorldBoundingBox(), room)) << "lower at " << frame;
+            ASSERT_TRUE(inside(upper->getWorldBoundingBox(), upper->getParent()->getWorldBoundingBox()))
+                << "upper leaves its plate at " << frame;
+            ASSERT_TRUE(inside(lower->getWorldBoundingBox(), lower->getParent()->getWorldBoundingBox()))
+                << "lower leaves its plate at " << frame;
             frames(1);
         }
     }

@@ -139,8 +139,20 @@ TEST_F(ResultScreenTest, ATextMuchWiderThanItsPlateWraps) {
     ResultScreen* screen = openResult();
     engine::Label* lower = screen->getNextLevelLabel();
     EXPECT_EQ(lower->getString(), ResultScreen::kAllCategoriesFinished);
-    EXPECT_FLOAT_EQ(lower->getWidth(), 164.0f);
-    EXPECT_FLOAT_EQ(lower->getScaleX() * lower->getParent()->getScaleX(), 1.0f / 1.5f);
+    EXPECT_GE(lower->getWidth(), 164.0f);
+    // At the top of its pulse it fits the plate less 8 points a side, and less 8 points in height.
+    const engine::Node* plate = lower->getParent();
+    const float onScreen = lower->getScaleX() * plate->getScaleX();
+    const float roomHeight = plate->getContentSize().height * plate->getScaleY() - 8.0f;
+    EXPECT_LE(1.5f * onScreen * lower->getContentSize().width, 164.0f + 1e-3f);
+    EXPECT_LE(1.5f * onScreen * lower->getContentSize().height, roomHeight + 1e-3f);
+    // Wrapped at the plate's width its lines would be too tall to show as large: fewer, longer
+    // lines were chosen.
+    auto narrow = engine::Label::createWithSystemFont(lower->getString(), "system", 14.0f);
+    narrow->setWidth(164.0f);
+    const float narrowFit = std::min(164.0f / (1.5f * narrow->getContentSize().width),
+                                     roomHeight / (1.5f * narrow->getContentSize().height));
+    EXPECT_GT(onScreen, narrowFit);
 }
 
 TEST_F(ResultScreenTest, AtTheTopOfTheirPulseThePlateTextsStayOnTheScreen) {
