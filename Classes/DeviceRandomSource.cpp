@@ -13,7 +13,8 @@ std::mt19937& processSelectGenerator(std::random_device& device) {
 
 } // namespace
 
-DeviceRandomSource::DeviceRandomSource() : m_device("default") {}
+// The library's own default device: libstdc++ names it "default", libc++ (the browser's) "/dev/urandom".
+DeviceRandomSource::DeviceRandomSource() = default;
 
 int DeviceRandomSource::getRandomPoint(int min, int max) {
     if (max < min) {

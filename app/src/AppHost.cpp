@@ -24,6 +24,7 @@
 #include "engine_sdl/SdlBackend.hpp"
 #include "engine_sdl/SdlFramePacer.hpp"
 #include "engine_sdl/SdlInput.hpp"
+#include "engine_sdl/SdlMainLoop.hpp"
 #include "engine_sdl/SdlPaths.hpp"
 #include "engine_sdl/SdlPlatformServices.hpp"
 #include "engine_sdl/SdlWindow.hpp"
@@ -127,6 +128,8 @@ private:
     bool buildPlatform(const fs::path& assetRoot);
     void launch();
     int runFrameLoop();
+    /// One frame of the window's loop at real time; false once the game has ended.
+    bool runWindowFrame();
     int runScript(std::istream& script);
     /// Routes one platform event; false when the user asked to quit.
     bool handle(const engine::InputEvent& event, bool scripted);
@@ -240,14 +243,22 @@ void Host::launch() {
 
 int Host::runFrameLoop() {
     m_pacer.emplace(m_director->getAnimationInterval(), m_window->hasVsync());
-    while (true) {
-        drainEvents(false);
-        if (const std::optional<int> status = endedWithStatus()) {
-            return *status;
-        }
-        m_director->mainLoop(m_pacer->nextFrame());
-        present();
+    if (m_setup.onFrameLoop) {
+        m_setup.onFrameLoop(*this);
     }
+    // In the browser this never returns: the page runs the frames.
+    engine::SdlMainLoop::run({[this] { return runWindowFrame(); }, [this] { drainEvents(false); }});
+    return endedWithStatus().value_or(0);
+}
+
+bool Host::runWindowFrame() {
+    drainEvents(false);
+    if (endedWithStatus()) {
+        return false;
+    }
+    m_director->mainLoop(m_pacer->nextFrame());
+    present();
+    return true;
 }
 
 int Host::runScript(std::istream& script) {

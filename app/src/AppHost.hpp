@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.hpp"
+#include "ScriptTarget.hpp"
 #include "ServiceCommands.hpp"
 #include "engine/Application.hpp"
 #include "engine/Scene.hpp"
@@ -36,6 +37,9 @@ struct AppSetup {
     std::vector<StartScreen> startScreens;
     /// The handlers of the `ads` and `video` script commands.
     ServiceCommands services;
+    /// Called once the game has launched, just before its frame loop starts (not for a script),
+    /// with the running game as a script target: the browser's test bridge drives it.
+    std::function<void(ScriptTarget&)> onFrameLoop;
 };
 
 /// The names of setup's start screens, in order.

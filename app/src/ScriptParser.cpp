@@ -1,5 +1,7 @@
 #include "ScriptParser.hpp"
 
+#include "engine/NumberText.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -90,13 +92,12 @@ std::string quoted(std::string_view word) {
 }
 
 std::optional<float> toFloat(std::string_view word) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
-        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    const std::optional<double> value = engine::NumberText::parseDouble(word);
+    if (!value || !std::isfinite(*value) ||
+        std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
-    return static_cast<float>(value);
+    return static_cast<float>(*value);
 }
 
 std::optional<long> toLong(std::string_view word) {

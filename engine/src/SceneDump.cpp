@@ -3,9 +3,9 @@
 #include "engine/Director.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/Node.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/Scene.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -19,9 +19,8 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 // The shortest text that reads back as the same value, so 0.1f dumps as 0.1.
 template <typename Number>
 void writeShortest(Writer& writer, Number value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    writer.RawValue(text, static_cast<rapidjson::SizeType>(result.ptr - text), rapidjson::kNumberType);
+    const std::string text = NumberText::shortest(value);
+    writer.RawValue(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), rapidjson::kNumberType);
 }
 
 void writeFloat(Writer& writer, float value) {

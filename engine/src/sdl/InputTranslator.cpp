@@ -1,5 +1,9 @@
 #include "InputTranslator.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "web/WebInput.hpp"
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -11,6 +15,13 @@ InputEvent::Key toKey(SDL_Keycode code) {
 } // namespace
 
 void InputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+#ifdef __EMSCRIPTEN__
+    // The browser reports a cancelled touch as a lift; the page marks it just before.
+    if (const std::optional<SDL_FingerID> finger = web::cancelledFinger(event)) {
+        m_cancelledFinger = *finger;
+        return;
+    }
+#endif
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -109,11 +120,17 @@ void InputTranslator::translateFinger(const SDL_Event& event, std::vector<InputE
         }
         return;
     }
+    const bool cancelled = event.type == SDL_FINGERUP && m_cancelledFinger == finger.fingerId;
+    if (cancelled) {
+        m_cancelledFinger.reset();
+    }
     if (m_pointer != Pointer::Finger || finger.fingerId != m_fingerId) {
         return;
     }
     if (event.type == SDL_FINGERMOTION) {
         touch(InputEvent::Type::TouchMove, position, out);
+    } else if (cancelled) {
+        cancelTouch(out);
     } else {
         m_pointer = Pointer::None;
         touch(InputEvent::Type::TouchUp, position, out);
@@ -153,6 +170,15 @@ void InputTranslator::translateWindow(const SDL_Event& event, std::vector<InputE
     case SDL_WINDOWEVENT_RESTORED:
         enterForeground(out);
         break;
+#ifdef __EMSCRIPTEN__
+    // A page has no minimising: hidden (another tab, the phone's home screen) is its background.
+    case SDL_WINDOWEVENT_HIDDEN:
+        enterBackground(out);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        enterForeground(out);
+        break;
+#endif
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // The button-up may go to another window; end the touch rather than leave it held.
         cancelTouch(out);

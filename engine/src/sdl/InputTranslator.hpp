@@ -5,6 +5,7 @@
 #include "engine/Vec2.hpp"
 
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 namespace engine::sdl {
@@ -14,7 +15,8 @@ namespace engine::sdl {
 /// other buttons, mouse motion without a press and the mouse events SDL makes up from touches
 /// (and the touches it makes up from the mouse) are dropped. Key repeats are dropped too. The
 /// mouse wheel and touchpad scrolls become Scroll events at the mouse pointer, in SDL's precise
-/// notches.
+/// notches. A touch the system takes away (focus lost, background, the browser's touchcancel) is
+/// cancelled.
 class InputTranslator {
 public:
     /// Appends what one SDL event means to the engine (nothing, one event, or a touch cancel
@@ -43,6 +45,8 @@ private:
     Size m_framePixels{1.0f, 1.0f};
     Pointer m_pointer = Pointer::None;
     long long m_fingerId = 0;
+    /// A finger the platform said it took away; its lift is a cancel.
+    std::optional<long long> m_cancelledFinger;
     Vec2 m_lastPosition;
     bool m_inBackground = false;
 };

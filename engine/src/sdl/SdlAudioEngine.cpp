@@ -13,6 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "web/WebPage.hpp"
+#endif
+
 namespace engine {
 
 namespace {
@@ -131,6 +135,13 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop, float pi
     if (!m_impl->mixer.ok()) {
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // A page sounds only after its first touch or key; effects held back till then would all
+    // start at once, late.
+    if (!sdl::web::isAudioUnlocked()) {
+        return 0;
+    }
+#endif
     Effect& effect = m_impl->effectFor(file);
     if (!effect.chunk) {
         return 0;

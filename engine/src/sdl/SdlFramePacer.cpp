@@ -8,9 +8,14 @@
 namespace engine {
 
 SdlFramePacer::Clock SdlFramePacer::systemClock() {
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames itself, and SDL_Delay would spin in a page.
+    const auto sleep = [](std::uint32_t /*milliseconds*/) {};
+#else
+    const auto sleep = [](std::uint32_t milliseconds) { SDL_Delay(milliseconds); };
+#endif
     return {[] { return static_cast<std::uint64_t>(SDL_GetPerformanceCounter()); },
-            static_cast<std::uint64_t>(SDL_GetPerformanceFrequency()),
-            [](std::uint32_t milliseconds) { SDL_Delay(milliseconds); }};
+            static_cast<std::uint64_t>(SDL_GetPerformanceFrequency()), sleep};
 }
 
 SdlFramePacer::SdlFramePacer(float frameInterval, bool vsync, Clock clock)

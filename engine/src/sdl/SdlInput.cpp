@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "web/WebInput.hpp"
+#endif
+
 namespace engine {
 
 SdlInput::SdlInput() : m_translator(std::make_unique<sdl::InputTranslator>()) {}
@@ -12,6 +16,9 @@ SdlInput::SdlInput() : m_translator(std::make_unique<sdl::InputTranslator>()) {}
 SdlInput::~SdlInput() = default;
 
 std::vector<InputEvent> SdlInput::poll(SdlWindow& window) {
+#ifdef __EMSCRIPTEN__
+    sdl::web::listenForTouchCancels();
+#endif
     std::vector<InputEvent> events;
     m_translator->setWindowGeometry(window.getWindowSize(), window.getFramePixelSize());
     SDL_Event event;

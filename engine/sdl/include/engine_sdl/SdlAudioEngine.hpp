@@ -12,7 +12,8 @@ namespace engine {
 /// decoded once, each play on a channel of its own, so effects started together all sound and
 /// none cuts another off. A pitch other than 1 plays a resampled copy of the effect, made once
 /// per pitch. A missing or unreadable file is silent with one log line; so is every effect when
-/// no audio device can be opened. Use one at a time: the mixer's channels are process-wide.
+/// no audio device can be opened, and, in the browser, until the page's first touch or key lets
+/// it sound. Use one at a time: the mixer's channels are process-wide.
 class SdlAudioEngine final : public AudioEngine {
 public:
     /// Channels opened at start; more are added, up to MaxChannels, when all are busy.

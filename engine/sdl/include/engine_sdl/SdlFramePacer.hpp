@@ -16,7 +16,8 @@ public:
     /// Under vsync, how early a frame may come back before the pacer sleeps, in seconds.
     static constexpr float VsyncSlack = 0.002f;
 
-    /// Where time comes from; the default is SDL's performance counter and its delay.
+    /// Where time comes from; the default is SDL's performance counter and its delay (in the
+    /// browser no sleep at all: the page's animation frames pace the loop).
     struct Clock {
         std::function<std::uint64_t()> now;
         std::uint64_t ticksPerSecond = 1;

@@ -1,0 +1,65 @@
+#include "GameSetup.hpp"
+
+#include "AdManager.hpp"
+#include "AppDelegate.hpp"
+#include "GameSceneNew.hpp"
+#include "HomeSceneNew.hpp"
+#include "LevelSelector.hpp"
+#include "ProductManager.hpp"
+#include "ResultScreen.hpp"
+#include "plugins/AdPlugin.hpp"
+#include "plugins/AdStandIn.hpp"
+#include "plugins/RewardedVideoStandIn.hpp"
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+AppSetup makeGameSetup() {
+    AppSetup setup;
+    setup.title = "Veka Tolmik";
+    setup.systemFont = "fonts/sans-regular.ttf";
+    setup.makeApplication = [] { return std::make_unique<AppDelegate>(); };
+    // The one table of screens a run may begin on; the title is the application's own first scene.
+    setup.startScreens = {
+        {"title", {}},
+        {"category", &HomeSceneNew::createScene},
+        {"level", &LevelSelector::createScene},
+        {"game", &GameSceneNew::createScene},
+        {"result", &ResultScreen::createScene},
+    };
+    // The `video` command drives the rewarded-video stand-in behind the coin seller.
+    setup.services.setVideoHandler([](script::VideoAction action) -> std::string {
+        auto* video = dynamic_cast<plugins::RewardedVideoStandIn*>(&ProductManager::getInstance()->getRewardedVideo());
+        if (video == nullptr) {
+            return "the video service is not the stand-in";
+        }
+        switch (action) {
+        case script::VideoAction::Available:
+            video->setAvailable(true);
+            return "";
+        case script::VideoAction::Unavailable:
+            video->setAvailable(false);
+            return "";
+        case script::VideoAction::Complete:
+            return video->completeVideo() ? "" : "no video is showing";
+        case script::VideoAction::Skip:
+            return video->skipVideo() ? "" : "no video is showing";
+        }
+        return "unknown video action";
+    });
+    // The `ads` command makes a placement of the ad stand-in load at once or never.
+    setup.services.setAdHandler([](const std::string& placement, script::AdFill fill) -> std::string {
+        auto* ads = dynamic_cast<plugins::AdStandIn*>(&AdManager::getInstance()->getPlugin());
+        if (ads == nullptr) {
+            return "the ad service is not the stand-in";
+        }
+        ads->setFill(placement,
+                     fill == script::AdFill::Ready ? plugins::AdStandIn::Fill::Ready : plugins::AdStandIn::Fill::Never);
+        return "";
+    });
+    return setup;
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+// The game in a web page. The page (web/page/page.js) turns the test flags of its address into
+// these arguments: --seed N and --start SCREEN as on the desktop, and --page-driver for the test
+// bridge. The assets are packed under /assets; the settings live in the page's persistent folder.
+#include "AppHost.hpp"
+#include "CommandLine.hpp"
+#include "GameSetup.hpp"
+#include "PageDriver.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto driverFlag = std::find(arguments.begin(), arguments.end(), "--page-driver");
+    const bool pageDriver = driverFlag != arguments.end();
+    if (pageDriver) {
+        arguments.erase(driverFlag);
+    }
+    app::CommandLine::Result parsed = app::CommandLine::parse(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "veka-tolmik: " << parsed.error << "\n";
+        return 2;
+    }
+    parsed.options.assetsDir = "/assets";
+    parsed.options.headless = false;
+    app::AppSetup setup = app::makeGameSetup();
+    if (pageDriver) {
+        setup.onFrameLoop = [](app::ScriptTarget& target) { app::PageDriver::attach(target); };
+    }
+    return app::runApp(parsed.options, setup);
+}

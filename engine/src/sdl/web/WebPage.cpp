@@ -1,0 +1,39 @@
+#include "WebPage.hpp"
+
+// Defined by the page's script library; each is short and never blocks.
+extern "C" {
+void vt_page_open_url(const char* url);
+void vt_page_leave();
+int vt_page_storage_persistent();
+const char* vt_page_storage_folder();
+void vt_page_storage_flush();
+int vt_page_audio_unlocked();
+}
+
+namespace engine::sdl::web {
+
+void openInNewTab(const std::string& url) {
+    vt_page_open_url(url.c_str());
+}
+
+void leavePage() {
+    vt_page_leave();
+}
+
+bool hasPersistentStorage() {
+    return vt_page_storage_persistent() != 0;
+}
+
+std::string persistentFolder() {
+    return vt_page_storage_folder();
+}
+
+void flushStorage() {
+    vt_page_storage_flush();
+}
+
+bool isAudioUnlocked() {
+    return vt_page_audio_unlocked() != 0;
+}
+
+} // namespace engine::sdl::web

@@ -1,0 +1,28 @@
+# The game for the browser (included from app/): veka-tolmik.js, .wasm and .data (the assets,
+# packed under /assets), then the page put together around them in VT_WEB_SITE_DIR.
+set(VT_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the finished page goes")
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/storage.js)
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${VT_RESOURCES_DIR}/*)
+
+add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp)
+target_include_directories(veka-tolmik PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web)
+target_link_libraries(veka-tolmik PRIVATE driver)
+target_link_options(veka-tolmik PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sEXPORTED_RUNTIME_METHODS=[ccall]
+    -lidbfs.js
+    "SHELL:--js-library ${web_dir}/glue/library.js"
+    "SHELL:--pre-js ${web_dir}/glue/storage.js"
+    "SHELL:--preload-file ${VT_RESOURCES_DIR}@/assets"
+    "SHELL:--exclude-file ${VT_RESOURCES_DIR}/README.md")
+set_target_properties(veka-tolmik PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_glue};${web_assets}")
+
+file(GLOB web_page_files CONFIGURE_DEPENDS ${web_dir}/page/* ${web_dir}/page/icons/*)
+add_custom_target(web-page ALL
+    COMMAND node ${web_dir}/tools/assemble.mjs $<TARGET_FILE_DIR:veka-tolmik> ${web_dir}/page ${VT_WEB_SITE_DIR}
+    DEPENDS veka-tolmik ${web_page_files} ${web_dir}/tools/assemble.mjs
+    COMMENT "Putting the page together in ${VT_WEB_SITE_DIR}"
+    VERBATIM)

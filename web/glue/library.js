@@ -1,0 +1,38 @@
+// What the engine's browser code asks of the page (engine/src/sdl/web/WebPage.cpp). Linked into
+// the game's script with --js-library; Module.vtPage and Module.vtStorage come from page.js and
+// storage.js.
+mergeInto(LibraryManager.library, {
+  vt_page_open_url: function (url) {
+    // noopener: the store page gets no handle on the game's page (and window.open says nothing).
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  },
+
+  vt_page_leave: function () {
+    if (Module['vtPage']) {
+      Module['vtPage'].leave();
+    }
+  },
+
+  vt_page_storage_persistent: function () {
+    return Module['vtStorage'].isPersistent() ? 1 : 0;
+  },
+
+  vt_page_storage_folder: function () {
+    if (!Module['vtStorage'].folderName) {
+      Module['vtStorage'].folderName = allocateUTF8(Module['vtStorage'].folder);
+    }
+    return Module['vtStorage'].folderName;
+  },
+
+  vt_page_storage_flush: function () {
+    Module['vtStorage'].flush();
+  },
+
+  // SDL's audio code expects these from the runtime: the audio context resumed by the page's
+  // first touch or key, and calls back into the game through dynCall.
+  vt_page_audio_unlocked__deps: ['$autoResumeAudioContext', '$dynCall'],
+  vt_page_audio_unlocked: function () {
+    var sdl = Module['SDL2'];
+    return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
+  },
+});

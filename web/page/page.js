@@ -1,0 +1,235 @@
+// The page around the game: checks that the browser can run it, loads its files with a progress
+// line, keeps the canvas over the whole viewport, turns the browser's back button into the game's
+// back key, and installs the service worker that keeps the game playable offline.
+//
+// Test flags in the address (used by the browser tests and benchmarks): seed=N (seeded
+// randomness), start=SCREEN, driver (window.vtDriver runs driver commands that take no time).
+(function () {
+  'use strict';
+
+  var build = window.vtBuild;
+  var gameScript = 'veka-tolmik.js';
+  var statusBox = document.getElementById('status');
+  var statusText = statusBox.querySelector('.text');
+  var statusFill = statusBox.querySelector('.fill');
+  var messageBox = document.getElementById('message');
+  var canvas = document.getElementById('canvas');
+  var params = new URLSearchParams(location.search);
+  var ended = false;
+
+  function showMessage(text, action) {
+    statusBox.style.display = 'none';
+    canvas.style.visibility = 'hidden';
+    messageBox.querySelector('.text').textContent = text;
+    var old = messageBox.querySelector('button');
+    if (old) old.remove();
+    if (action) {
+      var button = document.createElement('button');
+      button.textContent = action.label;
+      button.addEventListener('click', action.run);
+      messageBox.appendChild(button);
+    }
+    messageBox.style.display = 'flex';
+  }
+
+  function hasWebGL() {
+    try {
+      var probe = document.createElement('canvas');
+      var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
+      if (!gl) return false;
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showMessage('Veka Tolmik needs WebAssembly, which this browser does not offer (or has turned off). ' +
+                'Please open the game in a current browser.');
+    return;
+  }
+  if (!hasWebGL()) {
+    showMessage('Veka Tolmik needs WebGL to draw, which this browser does not offer (or has turned off). ' +
+                'Turn on hardware acceleration, or open the game in another browser.');
+    return;
+  }
+
+  // No zooming by pinch or double tap, no long-press menu, no page scrolling on the game.
+  ['gesturestart', 'gesturechange', 'dblclick', 'contextmenu', 'selectstart'].forEach(function (type) {
+    document.addEventListener(type, function (event) { event.preventDefault(); }, { passive: false });
+  });
+  document.addEventListener('touchmove', function (event) { event.preventDefault(); }, { passive: false });
+
+  // --- Back button ------------------------------------------------------------------------------
+  // One history entry of our own sits above the page's: the browser's back button takes it, and
+  // the game hears its back key; the entry is then put back. On the title screen the game ends,
+  // and leaving goes back past both entries. Chrome skips entries made without a user gesture,
+  // so the entry is first made on the first touch, click or key.
+  var trapArmed = false;
+  var gameRunning = false;
+
+  function armTrap() {
+    if (trapArmed || ended || !gameRunning) return;
+    history.pushState({ vekaTolmik: 'back' }, '');
+    trapArmed = true;
+  }
+
+  ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, armTrap, { capture: true, passive: true });
+  });
+
+  window.addEventListener('popstate', function () {
+    if (!trapArmed || ended) return;
+    trapArmed = false;
+    armTrap();
+    Module['_vt_page_back_pressed']();
+  });
+
+  // --- Loading ----------------------------------------------------------------------------------
+  var loadFiles = [gameScript, 'veka-tolmik.wasm', 'veka-tolmik.data'];
+  var loaded = {};
+
+  function sizeOf(name) {
+    return (build.files && build.files[name]) || 0;
+  }
+
+  function showProgress() {
+    var total = 0;
+    var done = 0;
+    loadFiles.forEach(function (name) {
+      total += sizeOf(name);
+      done += Math.min(loaded[name] || 0, sizeOf(name));
+    });
+    var fraction = total > 0 ? done / total : 0;
+    statusText.textContent = 'Loading Veka Tolmik… ' + Math.round(fraction * 100) + ' %';
+    statusFill.style.width = (fraction * 100).toFixed(1) + '%';
+  }
+
+  function fetchWithProgress(name) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (buffer) {
+          loaded[name] = buffer.byteLength;
+          showProgress();
+          return buffer;
+        });
+      }
+      var reader = response.body.getReader();
+      var chunks = [];
+      var length = 0;
+      function pump() {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            var bytes = new Uint8Array(length);
+            var at = 0;
+            chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+            return bytes.buffer;
+          }
+          chunks.push(part.value);
+          length += part.value.length;
+          loaded[name] = length;
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  function failed(error) {
+    showMessage('Veka Tolmik could not be loaded: ' + (error && error.message ? error.message : error) +
+                '. Check the connection and try again.', { label: 'Try again', run: function () { location.reload(); } });
+  }
+
+  // Arguments for the game from the test flags.
+  var args = [];
+  if (params.has('seed')) args.push('--seed', params.get('seed'));
+  if (params.has('start')) args.push('--start', params.get('start'));
+  var withDriver = params.has('driver');
+  if (withDriver) args.push('--page-driver');
+
+  var frameTimes = [];
+  var frameStart = 0;
+  var frames = 0;
+
+  var Module = window.Module = {
+    arguments: args,
+    canvas: canvas,
+    vtPage: {
+      leave: function () {
+        ended = true;
+        showMessage('Veka Tolmik has closed.', { label: 'Play again', run: function () { location.replace(location.href); } });
+        history.go(trapArmed ? -2 : -1);
+      },
+    },
+    preMainLoop: function () {
+      frameStart = performance.now();
+    },
+    postMainLoop: function () {
+      var now = performance.now();
+      if (frames === 0) {
+        // The first frame is drawn: the game takes over the screen.
+        performance.mark('vt-first-frame');
+        statusBox.style.display = 'none';
+        gameRunning = true;
+        if (navigator.userActivation && navigator.userActivation.hasBeenActive) armTrap();
+      }
+      frames += 1;
+      if (withDriver) {
+        frameTimes.push(now - frameStart);
+        if (frameTimes.length > 2000) frameTimes.splice(0, 1000);
+      }
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    onAbort: function (what) {
+      showMessage('Veka Tolmik stopped with an error (' + what + '). Reload the page to play again.',
+                  { label: 'Reload', run: function () { location.reload(); } });
+    },
+  };
+
+  if (withDriver) {
+    // Runs one driver command that takes no time; returns its output, throws why it failed.
+    window.vtDriver = function (line) {
+      var answer = Module.ccall('vt_page_driver', 'string', ['string'], [line]);
+      if (answer.indexOf('error: ') === 0) throw new Error(answer.slice(7));
+      return answer;
+    };
+    window.vtFrames = {
+      count: function () { return frames; },
+      // Milliseconds each recent frame spent in the game, oldest first.
+      times: function () { return frameTimes.slice(); },
+      clear: function () { frameTimes.length = 0; },
+    };
+  }
+
+  showProgress();
+  Promise.all([fetchWithProgress('veka-tolmik.wasm'), fetchWithProgress('veka-tolmik.data')]).then(function (parts) {
+    Module.wasmBinary = parts[0];
+    var data = parts[1];
+    Module.getPreloadedPackage = function () { return data; };
+    var script = document.createElement('script');
+    script.src = gameScript;
+    script.onerror = function () { failed(new Error(gameScript + ' did not load')); };
+    script.onload = function () { loaded[gameScript] = sizeOf(gameScript); showProgress(); };
+    document.body.appendChild(script);
+  }).catch(failed);
+
+  // What the game wrote reaches IndexedDB before the page goes away.
+  window.addEventListener('pagehide', function () {
+    if (Module.vtStorage) Module.vtStorage.flush();
+  });
+
+  // --- Offline ----------------------------------------------------------------------------------
+  // Service workers run only on https and localhost; elsewhere the game simply needs the network.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('PAGE: no offline copy: ' + error);
+      });
+    });
+  }
+})();
