@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the game's pictures and sounds from their sources in tools/ (run by ./dev assets).
-#   tools/make-assets.sh            pictures and sounds into Resources/, contact sheet and
-#                                   screen mock-ups into build/
+#   tools/make-assets.sh            pictures and sounds into Resources/ (and the web page's icons
+#                                   into web/page/icons/), contact sheet and screen mock-ups into
+#                                   build/
 #   tools/make-assets.sh pictures   only the pictures (and the sheets)
 #   tools/make-assets.sh sounds     only the sounds
 # Needs sox, libsox-fmt-all, python3-cairo and imagemagick (./dev assets installs them). The
@@ -18,7 +19,7 @@ what=${1:-all}
 case "$what" in
 all | pictures | sounds) ;;
 *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
@@ -52,6 +53,8 @@ mkdir -p "$resources" "$build"
 if [ "$what" != sounds ]; then
     echo "make-assets: pictures"
     "$python" "$root/tools/art/render.py" "$resources"
+    echo "make-assets: the web page's icons"
+    "$python" "$root/tools/art/webicons.py" "$root/web/page/icons"
     contact_sheet
 fi
 if [ "$what" != pictures ]; then
