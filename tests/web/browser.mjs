@@ -1,0 +1,338 @@
+// What the browser tests and the page budgets share: the built page served on a free port of
+// 127.0.0.1, Debian's chromium started headless through puppeteer-core, and a game page whose
+// driver bridge (the page's test flag) tells what is on screen, with touches sent as real touch
+// events at the points the dump names.
+//
+// Environment: VT_WEB_SITE (the built page, default build/web), VT_WEB_MODULES (the folder whose
+// node_modules holds puppeteer-core, default build/web/test), VT_CHROMIUM (default: chromium on
+// PATH).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const siteDir = resolve(process.env.VT_WEB_SITE || join(root, 'build/web'));
+const modulesDir = resolve(process.env.VT_WEB_MODULES || join(root, 'build/web/test'));
+const puppeteer = createRequire(join(modulesDir, 'package.json'))('puppeteer-core');
+const { startServer } = await import(join(root, 'web/tools/serve.mjs'));
+
+export const frameSize = { width: 540, height: 960 };
+// The design area every screen is laid out in, in points (y up).
+const design = { width: 480, height: 320 };
+
+function findChromium() {
+  if (process.env.VT_CHROMIUM) return process.env.VT_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch (error) {
+      // not this one
+    }
+  }
+  throw new Error('no chromium on PATH: install Debian\'s chromium or set VT_CHROMIUM');
+}
+
+export async function serve() {
+  const server = await startServer(siteDir, 0);
+  const sockets = new Set();
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    // Stops at once, open connections too: the page then has no network at all.
+    close: () => new Promise((done) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(() => done());
+    }),
+  };
+}
+
+// A headless chromium with a profile of its own, kept until close(): reloads and restarts of the
+// page see the same IndexedDB and service worker.
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'vt-chromium-'));
+  const args = [
+    '--disable-gpu', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+    '--disable-renderer-backgrounding', '--disable-background-timer-throttling',
+  ];
+  // Chromium will not start as root with its sandbox; nobody else needs it off.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: true, userDataDir: profile, args, protocolTimeout: 60000,
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A phone-shaped page: 540 x 960 at one pixel per CSS pixel, with touch.
+export async function newPhonePage(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ ...frameSize, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
+  return { page, log };
+}
+
+export function sleep(ms) {
+  return new Promise((done) => setTimeout(done, ms));
+}
+
+// Waits until `test` returns something truthy, asking every 25 ms; throws after `timeout` ms.
+export async function until(what, test, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await sleep(25);
+  }
+}
+
+// The game page with its test bridge.
+export class GamePage {
+  constructor(page, log) {
+    this.page = page;
+    this.log = log;
+  }
+
+  async open(url, flags = '') {
+    await this.page.goto(url + '?driver' + flags, { waitUntil: 'load' });
+    await this.firstFrame();
+  }
+
+  async reload() {
+    await this.page.reload({ waitUntil: 'load' });
+    await this.firstFrame();
+  }
+
+  async firstFrame() {
+    await until('the first frame', () => this.page.evaluate(() => !!window.vtFrames && window.vtFrames.count() > 0));
+  }
+
+  driver(line) {
+    return this.page.evaluate((command) => window.vtDriver(command), line);
+  }
+
+  async dump() {
+    return JSON.parse(await this.driver('dump'));
+  }
+
+  async settings() {
+    return JSON.parse(await this.driver('settings'));
+  }
+
+  // The class of the running screen's layer ("SplashScene", "GameSceneNew", ...).
+  async screen() {
+    const scene = (await this.dump()).scene;
+    return scene && scene.children.length > 0 ? scene.children[0].class : '';
+  }
+
+  async waitForScreen(name, timeout) {
+    await until('the ' + name + ' screen', async () => (await this.screen()) === name, timeout);
+  }
+
+  async frames() {
+    return this.page.evaluate(() => window.vtFrames.count());
+  }
+
+  // Lets the game run `count` frames of its own.
+  async waitFrames(count = 2) {
+    const start = await this.frames();
+    await until(count + ' frames', async () => (await this.frames()) >= start + count);
+  }
+
+  // Waits until the dump's nodes stop moving (a list sliding in, a fade), as a player would.
+  async settle() {
+    let last = '';
+    await until('the screen to settle', async () => {
+      const scene = JSON.stringify((await this.dump()).scene);
+      const still = scene === last;
+      last = scene;
+      if (!still) await this.waitFrames(3);
+      return still;
+    });
+  }
+
+  // Where a point of the running scene (the dump's coordinates) is on the page, in CSS pixels.
+  toPage(point) {
+    const scale = Math.max(frameSize.width / design.width, frameSize.height / design.height);
+    const visible = { width: frameSize.width / scale, height: frameSize.height / scale };
+    const origin = { x: (design.width - visible.width) / 2, y: (design.height - visible.height) / 2 };
+    return { x: (point.x - origin.x) * scale, y: (origin.y + visible.height - point.y) * scale };
+  }
+
+  // Touches go to chromium as the phone's touch screen would send them (Input.dispatchTouchEvent):
+  // `points` maps a finger's number to where it is, in scene points.
+  async touch(type, points = {}) {
+    if (!this.cdp) this.cdp = await this.page.createCDPSession();
+    const touchPoints = Object.entries(points).map(([id, point]) => ({ id: Number(id), ...this.toPage(point) }));
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  async touchDown(point) {
+    await this.touch('touchStart', { 0: point });
+    await this.waitFrames(1);
+  }
+
+  async touchMove(point) {
+    await this.touch('touchMove', { 0: point });
+    await this.waitFrames(1);
+  }
+
+  async touchUp() {
+    await this.touch('touchEnd');
+    await this.waitFrames(2);
+  }
+
+  async tap(point) {
+    await this.touchDown(point);
+    await this.touchUp();
+  }
+
+  // Down at `from`, `steps` moves to `to`; lifted, or taken away by the browser with `cancel`.
+  async drag(from, to, { steps = 8, cancel = false } = {}) {
+    await this.touchDown(from);
+    for (let step = 1; step <= steps; step++) {
+      await this.touchMove({ x: from.x + ((to.x - from.x) * step) / steps, y: from.y + ((to.y - from.y) * step) / steps });
+    }
+    if (cancel) {
+      await this.touch('touchCancel');
+      await this.waitFrames(2);
+    } else {
+      await this.touchUp();
+    }
+  }
+
+  // Waits until every change of the store has reached IndexedDB.
+  async storageSettled() {
+    await until('the store to reach IndexedDB', () => this.page.evaluate(() => !window.Module.vtStorage.isBusy()));
+  }
+}
+
+// --- reading a dump ------------------------------------------------------------------------------
+
+export function visit(node, step) {
+  step(node);
+  for (const child of node.children) visit(child, step);
+}
+
+export function centre(node) {
+  const [x, y, w, h] = node.bbox;
+  return { x: x + w / 2, y: y + h / 2 };
+}
+
+// The centre of the first label of the scene that reads `text`.
+export function labelCentre(dump, text) {
+  let found = null;
+  visit(dump.scene, (node) => {
+    if (!found && node.type === 'Label' && node.text === text) found = centre(node);
+  });
+  if (!found) throw new Error('no label "' + text + '" on the screen');
+  return found;
+}
+
+// The centre of the first node of the scene showing the picture `image`.
+export function imageCentre(dump, image) {
+  let found = null;
+  visit(dump.scene, (node) => {
+    if (!found && node.image === image) found = centre(node);
+  });
+  if (!found) throw new Error('no ' + image + ' on the screen');
+  return found;
+}
+
+// The puzzle on a game screen: letters by column and row (from the bottom), their centres, and
+// the words still to find.
+export function readPuzzle(dump) {
+  const cells = [];
+  let wordList = '';
+  visit(dump.scene, (node) => {
+    if (node.type !== 'Label') return;
+    if (/^[A-Z]$/.test(node.text)) {
+      cells.push({ at: centre(node), letter: node.text });
+    } else if (!node.text.includes(':') && /[A-Z]/.test(node.text) && node.text.length > wordList.length) {
+      wordList = node.text;
+    }
+  });
+  const distinct = (values) => values.sort((a, b) => a - b).filter((v, i, all) => i === 0 || v - all[i - 1] > 1);
+  const columns = distinct(cells.map((cell) => cell.at.x));
+  const rows = distinct(cells.map((cell) => cell.at.y));
+  const indexOf = (values, v) => values.findIndex((value) => Math.abs(value - v) <= 1);
+  const size = columns.length;
+  const letters = Array.from({ length: size }, () => Array(size).fill('?'));
+  for (const cell of cells) letters[indexOf(columns, cell.at.x)][indexOf(rows, cell.at.y)] = cell.letter;
+  return { size, letters, columns, rows, words: wordList.split(/\s+/).filter(Boolean) };
+}
+
+// The first and last cell's centres of a word on the board, or null.
+export function locate(puzzle, word) {
+  const steps = [[1, 0], [-1, 0], [0, 1], [0, -1], [1, 1], [-1, -1], [1, -1], [-1, 1]];
+  const { size, letters } = puzzle;
+  for (let x = 0; x < size; x++) {
+    for (let y = 0; y < size; y++) {
+      for (const [dx, dy] of steps) {
+        const endX = x + dx * (word.length - 1);
+        const endY = y + dy * (word.length - 1);
+        if (endX < 0 || endY < 0 || endX >= size || endY >= size) continue;
+        let spells = true;
+        for (let i = 0; i < word.length && spells; i++) spells = letters[x + dx * i][y + dy * i] === word[i];
+        if (spells) {
+          return {
+            from: { x: puzzle.columns[x], y: puzzle.rows[y] },
+            to: { x: puzzle.columns[endX], y: puzzle.rows[endY] },
+          };
+        }
+      }
+    }
+  }
+  return null;
+}
+
+// How far two PNGs of the same size are apart: the share of pixels where some channel differs by
+// more than `tolerance` (of 255), and the mean difference over all channels.
+export async function compareImages(browser, first, second, tolerance = 48) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (a, b, limit) => {
+      const decode = async (base64) => {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const [one, two] = [await decode(a), await decode(b)];
+      if (one.width !== two.width || one.height !== two.height) {
+        return { sameSize: false, size: [one.width, one.height, two.width, two.height] };
+      }
+      let differing = 0;
+      let total = 0;
+      for (let i = 0; i < one.data.length; i += 4) {
+        let worst = 0;
+        for (let c = 0; c < 3; c++) {
+          const d = Math.abs(one.data[i + c] - two.data[i + c]);
+          total += d;
+          worst = Math.max(worst, d);
+        }
+        if (worst > limit) differing++;
+      }
+      const pixels = one.data.length / 4;
+      return { sameSize: true, differingShare: differing / pixels, meanDifference: total / (pixels * 3) };
+    }, first.toString('base64'), second.toString('base64'), tolerance);
+  } finally {
+    await page.close();
+  }
+}
