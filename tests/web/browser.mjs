@@ -75,10 +75,14 @@ export async function launchBrowser() {
   };
 }
 
-// A phone-shaped page: 540 x 960 at one pixel per CSS pixel, with touch.
-export async function newPhonePage(browser) {
+// A phone-shaped page with touch: 540 x 960 frame pixels, at one pixel per CSS pixel unless
+// `ratio` says more.
+export async function newPhonePage(browser, ratio = 1) {
   const page = await browser.newPage();
-  await page.setViewport({ ...frameSize, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await page.setViewport({
+    width: frameSize.width / ratio, height: frameSize.height / ratio, deviceScaleFactor: ratio, isMobile: true,
+    hasTouch: true,
+  });
   const log = [];
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
@@ -165,19 +169,25 @@ export class GamePage {
     });
   }
 
-  // Where a point of the running scene (the dump's coordinates) is on the page, in CSS pixels.
-  toPage(point) {
-    const scale = Math.max(frameSize.width / design.width, frameSize.height / design.height);
-    const visible = { width: frameSize.width / scale, height: frameSize.height / scale };
+  // Where a point of the running scene (the dump's coordinates) is on the page, in CSS pixels, for
+  // the page's viewport now: the frame is the viewport at the device's pixel ratio.
+  async toPage(point) {
+    const { width, height, ratio } = await this.page.evaluate(() => ({
+      width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
+    }));
+    const frame = { width: width * ratio, height: height * ratio };
+    const scale = Math.max(frame.width / design.width, frame.height / design.height);
+    const visible = { width: frame.width / scale, height: frame.height / scale };
     const origin = { x: (design.width - visible.width) / 2, y: (design.height - visible.height) / 2 };
-    return { x: (point.x - origin.x) * scale, y: (origin.y + visible.height - point.y) * scale };
+    return { x: ((point.x - origin.x) * scale) / ratio, y: ((origin.y + visible.height - point.y) * scale) / ratio };
   }
 
   // Touches go to chromium as the phone's touch screen would send them (Input.dispatchTouchEvent):
   // `points` maps a finger's number to where it is, in scene points.
   async touch(type, points = {}) {
     if (!this.cdp) this.cdp = await this.page.createCDPSession();
-    const touchPoints = Object.entries(points).map(([id, point]) => ({ id: Number(id), ...this.toPage(point) }));
+    const touchPoints = [];
+    for (const [id, point] of Object.entries(points)) touchPoints.push({ id: Number(id), ...(await this.toPage(point)) });
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 

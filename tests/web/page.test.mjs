@@ -20,6 +20,8 @@ const app = resolve(process.env.VT_APP || join(root, 'build/release/app/veka-tol
 const seed = 7;
 // The title has settled by then (its tiles have landed, the banner has loaded).
 const titleSettledSeconds = 3;
+// A fade between screens, with a frame to spare.
+const fadeSeconds = 0.5 + 1 / 30;
 
 // The headless driver's frame of the title screen at `seconds`, on a first run.
 function driverTitleShot(seconds) {
@@ -35,8 +37,10 @@ function driverTitleShot(seconds) {
   }
 }
 
+// The canvas as the phone shows it, in device pixels.
 async function canvasShot(game) {
-  return game.page.screenshot({ clip: { x: 0, y: 0, ...frameSize }, type: 'png' });
+  const { width, height } = await game.page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  return game.page.screenshot({ clip: { x: 0, y: 0, width, height }, type: 'png' });
 }
 
 // Until the game's clock has passed `seconds`.
@@ -44,8 +48,8 @@ async function waitForGameTime(game, seconds) {
   await until(`game time ${seconds} s`, async () => (await game.dump()).time >= seconds);
 }
 
-async function openGame(server, browser, flags = '') {
-  const { page, log } = await newPhonePage(browser);
+async function openGame(server, browser, flags = '', ratio = 1) {
+  const { page, log } = await newPhonePage(browser, ratio);
   const game = new GamePage(page, log);
   await game.open(server.url, `&seed=${seed}` + flags);
   // The stand-in ads stay away, so every touch reaches the screens under test.
@@ -64,6 +68,8 @@ async function playToFirstPuzzle(game) {
   await game.settle();
   await game.tap(labelCentre(await game.dump(), 'Grid 5'));
   await game.waitForScreen('GameSceneNew');
+  // The game screen fades in, and touches wait for the fade.
+  await waitForGameTime(game, (await game.dump()).time + fadeSeconds);
   await game.settle();
 }
 
@@ -142,6 +148,25 @@ describe('the game in chromium', () => {
     await game.reload();
     assert.deepEqual(await game.settings(), before, 'after a reload the store is as it was');
     await game.page.close();
+  });
+
+  test('draws at the device pixel ratio and lays the game out again when the phone turns', async () => {
+    const game = await openGame(server, chromium.browser, '', 2);
+    const { page } = game;
+    const canvasSize = () => page.evaluate(() => [canvas.width, canvas.height]);
+    assert.deepEqual(await canvasSize(), [frameSize.width, frameSize.height], 'two pixels per CSS pixel');
+    await waitForGameTime(game, titleSettledSeconds);
+    const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
+    assert.ok(difference.sameSize && difference.differingShare < 0.03,
+      `at twice the pixels the title differs from the window's: ${JSON.stringify(difference)}`);
+
+    await page.setViewport({ width: 480, height: 270, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await until('the canvas to follow the turn', async () => (await canvasSize()).join() === '960,540');
+    await game.waitFrames(2);
+    // The touch lands where the re-fitted view shows the play button.
+    await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
+    await game.waitForScreen('HomeSceneNew');
+    await page.close();
   });
 
   test("the back button is the game's back key, and on the title screen it leaves the page", async () => {
