@@ -20,6 +20,9 @@ BUDGETS = [
     # Registries indexed by node: a 16,384-node tree costs per node about what a 1,024-node one
     # does (1.5x with the larger tree's cache misses); searching every registry per node made it 27x.
     ("tearing down a tree, cost per node 16,384 over 1,024 nodes", "BM_TreeTeardown", "per_node_growth", "x", 4.0),
+    ("web page: every file of a build, gzip -9", "BM_WebTransfer", "gzip_MB", "MB", 4.0),
+    ("web page: navigation to the first frame, chromium", "BM_WebFirstFrame", "time", "ms", 1500.0),
+    ("web page: a 12 x 12 game-screen frame's CPU time", "BM_WebGameFrame", "time", "ms", 4.0),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

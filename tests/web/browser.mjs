@@ -147,6 +147,11 @@ export class GamePage {
     await until('the ' + name + ' screen', async () => (await this.screen()) === name, timeout);
   }
 
+  // Until the game's clock has passed `seconds`.
+  async waitForGameTime(seconds) {
+    await until(`game time ${seconds} s`, async () => (await this.dump()).time >= seconds);
+  }
+
   async frames() {
     return this.page.evaluate(() => window.vtFrames.count());
   }
@@ -229,6 +234,24 @@ export class GamePage {
   async storageSettled() {
     await until('the store to reach IndexedDB', () => this.page.evaluate(() => !window.Module.vtStorage.isBusy()));
   }
+}
+
+// A fade between screens, with a frame to spare.
+const fadeSeconds = 0.5 + 1 / 30;
+
+// From the title through the menus by touch to the puzzle of `category` at `grid` x `grid`.
+export async function playToPuzzle(game, category, grid) {
+  await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
+  await game.waitForScreen('HomeSceneNew');
+  await game.settle();
+  await game.tap(labelCentre(await game.dump(), category));
+  await game.waitForScreen('LevelSelector');
+  await game.settle();
+  await game.tap(labelCentre(await game.dump(), 'Grid ' + grid));
+  await game.waitForScreen('GameSceneNew');
+  // The game screen fades in, and touches wait for the fade.
+  await game.waitForGameTime((await game.dump()).time + fadeSeconds);
+  await game.settle();
 }
 
 // --- reading a dump ------------------------------------------------------------------------------

@@ -11,8 +11,8 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, readPuzzle, serve,
-  until,
+  GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
+  readPuzzle, serve, until,
 } from './browser.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -20,8 +20,6 @@ const app = resolve(process.env.VT_APP || join(root, 'build/release/app/veka-tol
 const seed = 7;
 // The title has settled by then (its tiles have landed, the banner has loaded).
 const titleSettledSeconds = 3;
-// A fade between screens, with a frame to spare.
-const fadeSeconds = 0.5 + 1 / 30;
 
 // The headless driver's frame of the title screen at `seconds`, on a first run.
 function driverTitleShot(seconds) {
@@ -43,10 +41,6 @@ async function canvasShot(game) {
   return game.page.screenshot({ clip: { x: 0, y: 0, width, height }, type: 'png' });
 }
 
-// Until the game's clock has passed `seconds`.
-async function waitForGameTime(game, seconds) {
-  await until(`game time ${seconds} s`, async () => (await game.dump()).time >= seconds);
-}
 
 async function openGame(server, browser, flags = '', ratio = 1) {
   const { page, log } = await newPhonePage(browser, ratio);
@@ -56,21 +50,6 @@ async function openGame(server, browser, flags = '', ratio = 1) {
   await game.driver('ads launch never');
   await game.driver('ads ingame never');
   return game;
-}
-
-// Through the menus by touch to a fresh 5 x 5 puzzle of the first category.
-async function playToFirstPuzzle(game) {
-  await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
-  await game.waitForScreen('HomeSceneNew');
-  await game.settle();
-  await game.tap(labelCentre(await game.dump(), 'Animals'));
-  await game.waitForScreen('LevelSelector');
-  await game.settle();
-  await game.tap(labelCentre(await game.dump(), 'Grid 5'));
-  await game.waitForScreen('GameSceneNew');
-  // The game screen fades in, and touches wait for the fade.
-  await waitForGameTime(game, (await game.dump()).time + fadeSeconds);
-  await game.settle();
 }
 
 function stringValues(settings) {
@@ -95,7 +74,7 @@ describe('the game in chromium', () => {
     const game = await openGame(server, chromium.browser);
     const { page } = game;
 
-    await waitForGameTime(game, titleSettledSeconds);
+    await game.waitForGameTime(titleSettledSeconds);
     const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
     assert.ok(difference.sameSize, 'the page draws a 540 x 960 frame');
     // WebGL filters and blends a little differently from the software renderer at edges and in
@@ -106,7 +85,7 @@ describe('the game in chromium', () => {
     // the first touch, as here.
     await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
 
-    await playToFirstPuzzle(game);
+    await playToPuzzle(game, 'Animals', 5);
     assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), 'running',
       'the first touch lets the game sound');
     let puzzle = readPuzzle(await game.dump());
@@ -155,7 +134,7 @@ describe('the game in chromium', () => {
     const { page } = game;
     const canvasSize = () => page.evaluate(() => [canvas.width, canvas.height]);
     assert.deepEqual(await canvasSize(), [frameSize.width, frameSize.height], 'two pixels per CSS pixel');
-    await waitForGameTime(game, titleSettledSeconds);
+    await game.waitForGameTime(titleSettledSeconds);
     const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
     assert.ok(difference.sameSize && difference.differingShare < 0.03,
       `at twice the pixels the title differs from the window's: ${JSON.stringify(difference)}`);
@@ -225,7 +204,7 @@ test('after one visit the game starts with the network off', async () => {
     await server.close();
 
     await game.reload();
-    await waitForGameTime(game, titleSettledSeconds);
+    await game.waitForGameTime(titleSettledSeconds);
     const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
     assert.ok(difference.differingShare < 0.03, `the title differs offline: ${JSON.stringify(difference)}`);
     await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
