@@ -266,11 +266,11 @@ export function centre(node) {
   return { x: x + w / 2, y: y + h / 2 };
 }
 
-// The centre of the first label of the scene that reads `text`.
+// The centre of the first label or button of the scene that reads `text`.
 export function labelCentre(dump, text) {
   let found = null;
   visit(dump.scene, (node) => {
-    if (!found && node.type === 'Label' && node.text === text) found = centre(node);
+    if (!found && (node.type === 'Label' || node.type === 'Button') && node.text === text) found = centre(node);
   });
   if (!found) throw new Error('no label "' + text + '" on the screen');
   return found;

@@ -166,6 +166,25 @@ describe('the game in chromium', () => {
     await page.close();
   });
 
+  test('the store page opens in a new tab that gets no handle on the game', async () => {
+    const { page, log } = await newPhonePage(chromium.browser);
+    // Records what the page asks of window.open instead of leaving this machine.
+    await page.evaluateOnNewDocument(() => {
+      window.vtOpened = [];
+      window.open = (...args) => { window.vtOpened.push(args); return null; };
+    });
+    const game = new GamePage(page, log);
+    await game.open(server.url, `&seed=${seed}`);
+    await game.tap(imageCentre(await game.dump(), 'settings_button_new.png'));
+    await game.settle();
+    await game.tap(labelCentre(await game.dump(), 'rate the app!'));
+    const opened = await until('the store page', () => page.evaluate(() => window.vtOpened[0]));
+    assert.match(opened[0], /^https?:\/\//);
+    assert.equal(opened[1], '_blank');
+    assert.match(opened[2], /noopener/);
+    await page.close();
+  });
+
   test('without IndexedDB the game runs from memory and says so once', async () => {
     const { page, log } = await newPhonePage(chromium.browser);
     await page.evaluateOnNewDocument(() => {
