@@ -35,8 +35,9 @@ function findChromium() {
   throw new Error('no chromium on PATH: install Debian\'s chromium or set VT_CHROMIUM');
 }
 
-export async function serve() {
-  const server = await startServer(siteDir, 0);
+// Serves the built page, or another assembled page in `dir`, on a free port.
+export async function serve(dir = siteDir) {
+  const server = await startServer(dir, 0);
   const sockets = new Set();
   server.on('connection', (socket) => {
     sockets.add(socket);

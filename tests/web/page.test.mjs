@@ -5,14 +5,14 @@
 // build/release/app/veka-tolmik); see browser.mjs for the rest.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
   GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
-  readPuzzle, serve, until,
+  readPuzzle, serve, siteDir, until,
 } from './browser.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -231,5 +231,44 @@ test('after one visit the game starts with the network off', async () => {
   } finally {
     await chromium.close();
     await server.close();
+  }
+});
+
+test('a new build replaces the offline copy as a whole', async () => {
+  // Two builds of a page of our own: the built game's files, the page's files with one change.
+  const work = mkdtempSync(join(tmpdir(), 'vt-builds-'));
+  const pageDir = join(work, 'page');
+  const site = join(work, 'site');
+  cpSync(join(root, 'web/page'), pageDir, { recursive: true });
+  // Puts the page together as the build does; returns the build's version.
+  const assemble = () => {
+    execFileSync('node', [join(root, 'web/tools/assemble.mjs'), siteDir, pageDir, site], { stdio: 'ignore' });
+    return JSON.parse(readFileSync(join(site, 'build-files.json'), 'utf8')).version;
+  };
+  const first = assemble();
+  const server = await serve(site);
+  const chromium = await launchBrowser();
+  try {
+    const game = await openGame(server, chromium.browser);
+    const cacheNames = () => game.page.evaluate(() => caches.keys());
+    await until('the first build kept', async () => (await cacheNames()).join() === 'veka-tolmik-' + first);
+
+    appendFileSync(join(pageDir, 'page.js'), '// the second build\n');
+    const second = assemble();
+    assert.notEqual(second, first);
+    // Browsers look for a new worker on their own schedule (after navigations, at least daily);
+    // the test asks at once.
+    await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await until('the second build to replace the first', async () => (await cacheNames()).join() === 'veka-tolmik-' + second);
+    await game.reload();
+    const kept = await game.page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await (await cache.match('page.js')).text()).includes('// the second build');
+    });
+    assert.ok(kept, "the offline copy holds the second build's files");
+  } finally {
+    await chromium.close();
+    await server.close();
+    rmSync(work, { recursive: true, force: true });
   }
 });

@@ -4,7 +4,6 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-#include <string>
 
 namespace engine::sdl::web {
 
