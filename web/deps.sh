@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build (SDL2, SDL2_ttf, SDL2_image, SDL2_mixer, freetype,
 # SQLite) with emscripten from Debian's source packages, into DIR/prefix, once: a later run with
-# the same sources and compiler does nothing.
+# the same compiler, flags, script and recorded checks does nothing (and needs no network).
 #   web/deps.sh DIR
 # The source packages come through a private apt configuration under DIR/apt built from the
 # system's own apt sources; the system's configuration is never changed. Nothing else is
@@ -79,6 +79,11 @@ cmake_lib() {
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$build.configure.log" 2>&1 ||
         { tail -n 40 "$build.configure.log"; log "$name: configure failed"; exit 1; }
     record_checks "$build" "$(basename "$source")"
+    local recorded="$root/build/$(basename "$source")-emcc-$emcc_version.cmake"
+    if [ ${#seed_args[@]} -eq 0 ] && [ "$(wc -l <"$recorded")" -gt 20 ]; then
+        log "$name: its configure checks are in $recorded; copied into web/checks/, they spare" \
+            "later clean builds the checks"
+    fi
     cmake --build "$build" -j "$jobs" >"$build.build.log" 2>&1 ||
         { tail -n 40 "$build.build.log"; log "$name: build failed"; exit 1; }
     cmake --install "$build" >/dev/null
