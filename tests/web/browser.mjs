@@ -153,6 +153,11 @@ export class GamePage {
     await until(`game time ${seconds} s`, async () => (await this.dump()).time >= seconds);
   }
 
+  // Until a fade between screens that starts now has ended: touches and keys wait for it.
+  async waitForFade() {
+    await this.waitForGameTime((await this.dump()).time + fadeSeconds);
+  }
+
   async frames() {
     return this.page.evaluate(() => window.vtFrames.count());
   }
@@ -250,8 +255,7 @@ export async function playToPuzzle(game, category, grid) {
   await game.settle();
   await game.tap(labelCentre(await game.dump(), 'Grid ' + grid));
   await game.waitForScreen('GameSceneNew');
-  // The game screen fades in, and touches wait for the fade.
-  await game.waitForGameTime((await game.dump()).time + fadeSeconds);
+  await game.waitForFade();
   await game.settle();
 }
 

@@ -160,6 +160,7 @@ describe('the game in chromium', () => {
     await page.goBack();
     await game.waitForScreen('SplashScene');
     assert.ok(page.url().includes('?driver'), 'the page stays while the game takes the back key');
+    await game.waitForFade();
 
     await page.goBack();
     await until('the page to be left', () => page.url().endsWith('/build-files.json'));
@@ -182,6 +183,34 @@ describe('the game in chromium', () => {
     assert.match(opened[0], /^https?:\/\//);
     assert.equal(opened[1], '_blank');
     assert.match(opened[2], /noopener/);
+    await page.close();
+  });
+
+  test('a hidden page is the game in the background, and what that stores is kept without another frame', async () => {
+    const game = await openGame(server, chromium.browser);
+    await playToPuzzle(game, 'Countries', 6);
+    const puzzle = readPuzzle(await game.dump());
+    const path = locate(puzzle, puzzle.words[0]);
+    await game.drag(path.from, path.to);
+    await game.storageSettled();
+    const atFind = await game.settings();
+    const clockKey = Object.keys(atFind).find((key) => /^Level-2-.*-time$/.test(key));
+    assert.ok(clockKey, 'finding a word stored the puzzle with its clock: ' + Object.keys(atFind).join(' '));
+    await game.waitForGameTime((await game.dump()).time + 2.5);
+
+    // Another tab in front: the game's page is hidden and gets no more frames.
+    const other = await chromium.browser.newPage();
+    await other.bringToFront();
+    await until('the game page to be hidden', () => game.page.evaluate(() => document.visibilityState === 'hidden'));
+    await game.storageSettled();
+    await game.page.close();
+    await other.close();
+
+    const { page, log } = await newPhonePage(chromium.browser);
+    const again = new GamePage(page, log);
+    await again.open(server.url);
+    const kept = (await again.settings())[clockKey];
+    assert.ok(kept < atFind[clockKey], `the clock stored on hiding (${kept}) is the one shown then, not at the find (${atFind[clockKey]})`);
     await page.close();
   });
 
