@@ -274,27 +274,35 @@ test('a new build replaces the offline copy as a whole', async () => {
     execFileSync('node', [join(root, 'web/tools/assemble.mjs'), siteDir, pageDir, site], { stdio: 'ignore' });
     return JSON.parse(readFileSync(join(site, 'build-files.json'), 'utf8')).version;
   };
+  const worker = () => readFileSync(join(site, 'sw.js'), 'utf8');
   const first = assemble();
+  const firstWorker = worker();
+  appendFileSync(join(pageDir, 'page.js'), '// the second build\n');
+  const second = assemble();
+  // A changed worker script is what makes a browser install the new build.
+  assert.notEqual(second, first);
+  assert.notEqual(worker(), firstWorker);
+  assert.ok(worker().includes(JSON.stringify(second)), 'the worker names its build');
+
   const server = await serve(site);
   const chromium = await launchBrowser();
   try {
-    const game = await openGame(server, chromium.browser);
-    const cacheNames = () => game.page.evaluate(() => caches.keys());
-    await until('the first build kept', async () => (await cacheNames()).join() === 'veka-tolmik-' + first);
-
-    appendFileSync(join(pageDir, 'page.js'), '// the second build\n');
-    const second = assemble();
-    assert.notEqual(second, first);
-    // Browsers look for a new worker on their own schedule (after navigations, at least daily);
-    // the test asks at once.
-    await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await until('the second build to replace the first', async () => (await cacheNames()).join() === 'veka-tolmik-' + second);
-    await game.reload();
-    const kept = await game.page.evaluate(async () => {
+    const { page, log } = await newPhonePage(chromium.browser);
+    // What an earlier build left behind, there before this build's worker takes over.
+    await page.evaluateOnNewDocument(() => {
+      caches.open('veka-tolmik-' + 'earlier').then((cache) => cache.put('page.js', new Response('// earlier')));
+    });
+    const game = new GamePage(page, log);
+    await game.open(server.url);
+    await until('the offline copy', () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until('the earlier build to be dropped', async () =>
+      (await page.evaluate(() => caches.keys())).join() === 'veka-tolmik-' + second);
+    const kept = await page.evaluate(async () => {
       const cache = await caches.open((await caches.keys())[0]);
       return (await (await cache.match('page.js')).text()).includes('// the second build');
     });
-    assert.ok(kept, "the offline copy holds the second build's files");
+    assert.ok(kept, "the offline copy holds this build's files");
   } finally {
     await chromium.close();
     await server.close();
