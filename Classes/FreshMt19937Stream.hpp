@@ -12,9 +12,9 @@
 /// whole batch are computed together (FreshMt19937::firstOutputs); seeds are still used one per
 /// draw, in the stream's order.
 ///
-/// `nextSeed` is a callable returning the stream's next 32-bit value; it is called
-/// FreshMt19937::kBatchSize times in a row whenever the batch in hand is used up, so it must
-/// give the same stream on every call.
+/// `nextSeed` is a callable returning the stream's next 32-bit value. It is called
+/// FreshMt19937::kBatchSize times in a row whenever the batch in hand is used up, so seeds are
+/// taken from the stream ahead of their draws; every call must pass the same stream.
 class FreshMt19937Stream {
 public:
     /// A uniform integer in [min, max], both ends included, from a generator freshly seeded

@@ -7,8 +7,11 @@
 namespace engine::sdl {
 
 MixerInit::MixerInit() : m_audio(SDL_INIT_AUDIO) {
+    if (!m_audio.ok()) {
+        return;
+    }
     m_mixer = MixerLibrary::open();
-    if (!m_audio.ok() || m_mixer == nullptr) {
+    if (m_mixer == nullptr) {
         return;
     }
     // Decoders that are missing only make their files unreadable; wav always works.

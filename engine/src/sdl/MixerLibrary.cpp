@@ -17,9 +17,22 @@ namespace {
 #ifdef VT_MIXER_LINKED
 
 std::optional<MixerLibrary> load() {
-    return MixerLibrary{&Mix_Init,          &Mix_Quit,          &Mix_OpenAudioDevice,  &Mix_CloseAudio, &Mix_QuerySpec,
-                        &Mix_AllocateChannels, &Mix_HaltChannel, &Mix_LoadWAV,     &Mix_QuickLoad_RAW, &Mix_FreeChunk,
-                        &Mix_PlayChannel,   &Mix_Playing,       &Mix_Volume,           &Mix_SetPanning};
+    MixerLibrary mixer{};
+    mixer.init = &Mix_Init;
+    mixer.quit = &Mix_Quit;
+    mixer.openAudioDevice = &Mix_OpenAudioDevice;
+    mixer.closeAudio = &Mix_CloseAudio;
+    mixer.querySpec = &Mix_QuerySpec;
+    mixer.allocateChannels = &Mix_AllocateChannels;
+    mixer.haltChannel = &Mix_HaltChannel;
+    mixer.loadWav = &Mix_LoadWAV;
+    mixer.quickLoadRaw = &Mix_QuickLoad_RAW;
+    mixer.freeChunk = &Mix_FreeChunk;
+    mixer.playChannel = &Mix_PlayChannel;
+    mixer.playing = &Mix_Playing;
+    mixer.volume = &Mix_Volume;
+    mixer.setPanning = &Mix_SetPanning;
+    return mixer;
 }
 
 #else
