@@ -22,7 +22,7 @@ std::optional<MixerLibrary> load() {
     mixer.quit = &Mix_Quit;
     mixer.openAudioDevice = &Mix_OpenAudioDevice;
     mixer.closeAudio = &Mix_CloseAudio;
-    mixer.querySpec = &Mix_QuerySpec;
+    mixer.queryOpenDevice = &Mix_QuerySpec;
     mixer.allocateChannels = &Mix_AllocateChannels;
     mixer.haltChannel = &Mix_HaltChannel;
     mixer.loadWav = &Mix_LoadWAV;
@@ -54,7 +54,8 @@ std::optional<MixerLibrary> load() {
     const bool complete =
         resolve(library, "Mix_Init", mixer.init) && resolve(library, "Mix_Quit", mixer.quit) &&
         resolve(library, "Mix_OpenAudioDevice", mixer.openAudioDevice) &&
-        resolve(library, "Mix_CloseAudio", mixer.closeAudio) && resolve(library, "Mix_QuerySpec", mixer.querySpec) &&
+        resolve(library, "Mix_CloseAudio", mixer.closeAudio) &&
+        resolve(library, "Mix_QuerySpec", mixer.queryOpenDevice) &&
         resolve(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
         resolve(library, "Mix_HaltChannel", mixer.haltChannel) && resolve(library, "Mix_LoadWAV", mixer.loadWav) &&
         resolve(library, "Mix_QuickLoad_RAW", mixer.quickLoadRaw) &&

@@ -14,7 +14,7 @@ struct MixerLibrary {
     decltype(&Mix_Quit) quit;
     decltype(&Mix_OpenAudioDevice) openAudioDevice;
     decltype(&Mix_CloseAudio) closeAudio;
-    decltype(&Mix_QuerySpec) querySpec;
+    decltype(&Mix_QuerySpec) queryOpenDevice;
     decltype(&Mix_AllocateChannels) allocateChannels;
     decltype(&Mix_HaltChannel) haltChannel;
     decltype(&Mix_LoadWAV) loadWav;

@@ -1,7 +1,6 @@
 #include "engine_sdl/SdlPlatformServices.hpp"
 
 #include "MixerLibrary.hpp"
-
 #include "engine/Log.hpp"
 #include "engine/UrlPolicy.hpp"
 
@@ -28,7 +27,7 @@ void SdlPlatformServices::exitProcess(int status) {
     // Close the audio device and the libraries first, so the process ends without a click or a
     // half-written stream.
     if (const sdl::MixerLibrary* mixer = sdl::MixerLibrary::ifOpen()) {
-        while (mixer->querySpec(nullptr, nullptr, nullptr) != 0) {
+        while (mixer->queryOpenDevice(nullptr, nullptr, nullptr) != 0) {
             mixer->closeAudio();
         }
         mixer->quit();

@@ -13,7 +13,7 @@ TEST(MixerLibrary, OpensOnceWithEveryFunction) {
     EXPECT_NE(mixer->quit, nullptr);
     EXPECT_NE(mixer->openAudioDevice, nullptr);
     EXPECT_NE(mixer->closeAudio, nullptr);
-    EXPECT_NE(mixer->querySpec, nullptr);
+    EXPECT_NE(mixer->queryOpenDevice, nullptr);
     EXPECT_NE(mixer->allocateChannels, nullptr);
     EXPECT_NE(mixer->haltChannel, nullptr);
     EXPECT_NE(mixer->loadWav, nullptr);
