@@ -1,36 +1,39 @@
 #include "DeviceRandomSource.hpp"
 
-#include "FreshMt19937.hpp"
+#include <utility>
 
-namespace {
-
-// One generator for the whole process, seeded from the device on first use; the static's
-// guarded initialisation makes that happen exactly once.
-std::mt19937& processSelectGenerator(std::random_device& device) {
-    static std::mt19937 generator(device());
-    return generator;
-}
-
-} // namespace
-
-// The library's own default device: libstdc++ names it "default", libc++ (the browser's) "/dev/urandom".
-DeviceRandomSource::DeviceRandomSource() = default;
+DeviceRandomSource::DeviceRandomSource(std::string devicePath) : m_device(std::move(devicePath)) {}
 
 int DeviceRandomSource::getRandomPoint(int min, int max) {
-    if (max < min) {
-        return min;
-    }
-    FreshMt19937 generator(m_device());
-    return std::uniform_int_distribution<int>(min, max)(generator);
+    return m_fresh.uniform(min, max, [this] { return nextDeviceValue(); });
 }
 
 std::size_t DeviceRandomSource::selectIndex(std::size_t count) {
     if (count == 0) {
         return 0;
     }
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(processSelectGenerator(m_device));
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(processSelectGenerator());
 }
 
 std::uint32_t DeviceRandomSource::nextRandomValue() {
-    return m_device();
+    return m_fresh.takeSeed([this] { return nextDeviceValue(); });
+}
+
+std::uint32_t DeviceRandomSource::nextDeviceValue() {
+    if (!m_fallback) {
+        if (const std::optional<std::uint32_t> value = m_device.next()) {
+            return *value;
+        }
+        // The library's own default device: libstdc++ calls it "default", the browser's libc++
+        // "/dev/urandom", and each refuses the other's name.
+        m_fallback.emplace();
+    }
+    return (*m_fallback)();
+}
+
+std::mt19937& DeviceRandomSource::processSelectGenerator() {
+    // One generator for the whole process, seeded from the device on first use; the static's
+    // guarded initialisation makes that happen exactly once.
+    static std::mt19937 generator(nextRandomValue());
+    return generator;
 }

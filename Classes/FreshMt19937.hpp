@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -14,7 +15,19 @@ class FreshMt19937 {
 public:
     using result_type = std::uint32_t;
 
+    /// Seeds computed together by firstOutputs.
+    static constexpr std::size_t kBatchSize = 64;
+    using Batch = std::array<result_type, kBatchSize>;
+
     explicit FreshMt19937(result_type seed);
+    /// The generator of `seed` whose first output is already known: `firstOutput` must be what
+    /// firstOutputs gave for this seed. Later outputs are computed as usual.
+    FreshMt19937(result_type seed, result_type firstOutput);
+
+    /// The first output of a fresh std::mt19937 for each of `seeds`, at the same index. The
+    /// seeding recurrences of the batch run side by side in vector lanes, several times faster
+    /// per seed than one at a time.
+    static void firstOutputs(const Batch& seeds, Batch& outputs);
 
     [[nodiscard]] static constexpr result_type min() { return 0U; }
     [[nodiscard]] static constexpr result_type max() { return 0xffffffffU; }
@@ -29,8 +42,11 @@ private:
     void seedUpTo(int index);
     [[nodiscard]] result_type fromFullGenerator() const;
 
-    std::array<result_type, kStateSize> m_seedWords{};
+    // Filled on demand by seedUpTo, only when an output has to be computed here.
+    std::array<result_type, kStateSize> m_seedWords;
     int m_seeded = 0;
     int m_outputIndex = 0;
     result_type m_seed;
+    bool m_hasFirstOutput = false;
+    result_type m_firstOutput = 0;
 };

@@ -102,8 +102,11 @@ std::optional<WordObject> GridGeneratorNew::populateGrid(int x, int y, LetterGri
                                                          const WordsByLength& wordsByLength,
                                                          const std::vector<WordObject>& placedWords, int minWordLength,
                                                          int maxWordLength, int rows, int cols) {
-    const edgePointStruct edgePoints = computeEdgePointsForGivenPoint(letterGrid, x, y, rows, cols);
-    const Edge edge = getLongestEdgeWithOtherValues(edgePoints);
+    // The same line getLongestEdgeWithOtherValues would pick from all eight (the same draw, and
+    // looking along a line draws nothing), without walking the seven others.
+    Edge edge;
+    edge.directionIndex = getRandomPoint(0, WordDirection::kCount - 1);
+    populateEdge(letterGrid, edge, x, y, rows, cols);
     WordObject wordObject;
     wordObject.word = findBestMatchForGivenEdge(edge, wordsByLength, minWordLength, maxWordLength);
     wordObject.position = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
@@ -138,6 +141,7 @@ void GridGeneratorNew::populateEdge(const LetterGrid& letterGrid, Edge& edge, in
         return;
     }
     const CellStep step = WordDirection::stepForIndex(edge.directionIndex);
+    edge.cells.reserve(static_cast<std::size_t>(std::max(rows, cols)));
     for (int cx = x, cy = y; isInsidePuzzle(cx, cy, rows, cols); cx += step.dx, cy += step.dy) {
         const std::string& cell = cellAt(letterGrid, cx, cy);
         edge.cells.push_back(cell.empty() ? '\0' : cell.front());

@@ -53,7 +53,9 @@ public:
 
     /// One placement attempt from start cell (x, y). Returns a WordObject with an empty word
     /// when no word fits (nothing written), none when the word found is already placed
-    /// (nothing written), else the placed word, whose letters are now in the grid.
+    /// (nothing written), else the placed word, whose letters are now in the grid. It draws
+    /// the line first and looks along that one only: the line getLongestEdgeWithOtherValues
+    /// would pick from the eight of computeEdgePointsForGivenPoint, with the same draw.
     [[nodiscard]] std::optional<WordObject> populateGrid(int x, int y, LetterGrid& letterGrid,
                                                          const WordsByLength& wordsByLength,
                                                          const std::vector<WordObject>& placedWords, int minWordLength,

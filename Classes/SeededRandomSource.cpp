@@ -1,7 +1,5 @@
 #include "SeededRandomSource.hpp"
 
-#include "FreshMt19937.hpp"
-
 namespace {
 
 // Keeps the selection stream apart from the seed stream of the same seed.
@@ -13,11 +11,7 @@ SeededRandomSource::SeededRandomSource(std::uint32_t seed)
     : m_seedStream(seed), m_selectGenerator(seed + kSelectSeedOffset) {}
 
 int SeededRandomSource::getRandomPoint(int min, int max) {
-    if (max < min) {
-        return min;
-    }
-    FreshMt19937 generator(static_cast<std::uint32_t>(m_seedStream()));
-    return std::uniform_int_distribution<int>(min, max)(generator);
+    return m_fresh.uniform(min, max, m_seedStream);
 }
 
 std::size_t SeededRandomSource::selectIndex(std::size_t count) {
@@ -28,5 +22,5 @@ std::size_t SeededRandomSource::selectIndex(std::size_t count) {
 }
 
 std::uint32_t SeededRandomSource::nextRandomValue() {
-    return static_cast<std::uint32_t>(m_seedStream());
+    return m_fresh.takeSeed(m_seedStream);
 }

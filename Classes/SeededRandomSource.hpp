@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FreshMt19937Stream.hpp"
 #include "RandomSource.hpp"
 
 #include <cstdint>
@@ -19,4 +20,5 @@ public:
 private:
     std::mt19937 m_seedStream;
     std::mt19937 m_selectGenerator;
+    FreshMt19937Stream m_fresh;
 };

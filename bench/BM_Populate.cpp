@@ -1,5 +1,6 @@
-// Generating one puzzle with the process's default random source (the random device), from the
-// shipped word list's first category, for grid sizes 5 to 12. Counter: words placed per puzzle.
+// Generating one puzzle with the process's default random source (a fresh std::mt19937 per
+// draw, seeded from the random device), from the shipped word list's first category, for grid
+// sizes 5 to 12. Counter: words placed per puzzle.
 #include "GridGeneratorNew.hpp"
 #include "RandomSource.hpp"
 #include "WordListReader.hpp"

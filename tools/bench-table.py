@@ -10,12 +10,12 @@ import sys
 
 # (what, benchmark run name, the measure: "time" or a counter name, unit, budget)
 BUDGETS = [
-    ("generating a 12 x 12 puzzle", "BM_Populate/12", "time", "ms", 1.0),
+    ("generating a 12 x 12 puzzle", "BM_Populate/12", "time", "ms", 0.1),
     ("a scene frame, game-screen-shaped scene", "BM_SceneFrame", "time", "ms", 0.3),
     ("a scene frame, real 12 x 12 game screen", "BM_GameScreenFrame", "time", "ms", 0.3),
     ("a rasterised frame at 540 x 960, game-screen-shaped", "BM_RasterFrame", "time", "ms", 8.0),
     ("a rasterised frame at 540 x 960, real game screen", "BM_GameScreenRaster", "time", "ms", 8.0),
-    ("start to the first frame, headless title", "BM_StartupTime/title", "time", "ms", 300.0),
+    ("start to the first frame, headless title", "BM_StartupTime/title", "time", "ms", 30.0),
     ("peak memory, whole game played twice", "BM_PeakMemory", "peak_MB", "MB", 120.0),
     # Registries indexed by node: a 16,384-node tree costs per node about what a 1,024-node one
     # does (1.5x with the larger tree's cache misses); searching every registry per node made it 27x.

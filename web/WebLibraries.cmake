@@ -10,7 +10,14 @@ endif()
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL2 PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${VT_WEB_PREFIX}/include/SDL2;${VT_WEB_PREFIX}/include"
-    INTERFACE_LINK_LIBRARIES "${VT_WEB_PREFIX}/lib/libSDL2_mixer.a;${VT_WEB_PREFIX}/lib/libSDL2_image.a;${VT_WEB_PREFIX}/lib/libSDL2_ttf.a;${VT_WEB_PREFIX}/lib/libfreetype.a;${VT_WEB_PREFIX}/lib/libSDL2.a")
+    INTERFACE_LINK_LIBRARIES "${VT_WEB_PREFIX}/lib/libSDL2_image.a;${VT_WEB_PREFIX}/lib/libSDL2_ttf.a;${VT_WEB_PREFIX}/lib/libfreetype.a;${VT_WEB_PREFIX}/lib/libSDL2.a")
+
+# A static build has no library to open when audio starts: the mixer is linked.
+add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
+set_target_properties(PkgConfig::SDL2_MIXER PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${VT_WEB_PREFIX}/include/SDL2"
+    INTERFACE_LINK_LIBRARIES "${VT_WEB_PREFIX}/lib/libSDL2_mixer.a;PkgConfig::SDL2")
+set(VT_LINK_MIXER ON)
 
 add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SQLITE3 PROPERTIES

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -48,18 +49,44 @@ std::string AssetFiles::getStringFromFile(const std::string& relativePath) const
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
         return {};
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+    std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) {
         Log::write("FILES", "cannot read " + relativePath);
         return {};
     }
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return std::move(*bytes);
 }
 
 bool AssetFiles::isFileExist(const std::string& relativePath) const {
     const std::filesystem::path path = fullPathFor(relativePath);
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<std::string> AssetFiles::readWholeFile(const std::filesystem::path& path) {
+    // Only a regular file has a size to read at once (a folder opens, then reports nonsense).
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
+    if (!stream) {
+        return std::nullopt;
+    }
+    // One read of the known size: a byte at a time through a stream iterator took about 3 ms
+    // for the 740 KB font at every start.
+    const std::streamoff size = stream.tellg();
+    if (size < 0 || !stream.seekg(0)) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (stream.bad()) {
+        return std::nullopt;
+    }
+    // A file that shrank meanwhile gives what it still holds.
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
 }
 
 std::filesystem::path AssetFiles::fullPathFor(const std::string& relativePath) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -80,4 +81,20 @@ TEST_F(AssetFilesTest, MissingRootReadsEverythingAsMissing) {
     const engine::AssetFiles files(folder.path() / "no-such-root");
     EXPECT_EQ(files.getStringFromFile("top.txt"), "");
     EXPECT_FALSE(files.isFileExist("top.txt"));
+}
+
+TEST_F(AssetFilesTest, ReadWholeFileGivesEveryByteOrNone) {
+    // Larger than any stream buffer, with zero bytes and every byte value in it.
+    std::string big(300000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>((i * 7919U) % 256U);
+    }
+    const std::filesystem::path bigFile = folder.writeFile("big.bin", big);
+    const std::filesystem::path emptyFile = folder.writeFile("empty.bin", "");
+    EXPECT_EQ(engine::AssetFiles::readWholeFile(bigFile), big);
+    EXPECT_EQ(engine::AssetFiles::readWholeFile(emptyFile), std::string());
+    EXPECT_EQ(engine::AssetFiles::readWholeFile(folder.path() / "missing.bin"), std::nullopt);
+    EXPECT_EQ(engine::AssetFiles::readWholeFile(folder.path()), std::nullopt);
+    // The root-relative read goes through it too.
+    EXPECT_EQ(engine::AssetFiles(folder.path()).getStringFromFile("big.bin"), big);
 }

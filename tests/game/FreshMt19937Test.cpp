@@ -50,6 +50,35 @@ TEST(FreshMt19937, OutputsEqualAFreshStdMt19937) {
     }
 }
 
+TEST(FreshMt19937, BatchFirstOutputsEqualThoseOfFreshStdMt19937s) {
+    // Every test seed goes through a batch, in each lane position at least once.
+    const std::vector<std::uint32_t> seeds = testSeeds();
+    for (std::size_t start = 0; start < seeds.size(); start += FreshMt19937::kBatchSize / 2) {
+        FreshMt19937::Batch batch{};
+        for (std::size_t lane = 0; lane < batch.size(); ++lane) {
+            batch[lane] = seeds[(start + lane) % seeds.size()];
+        }
+        FreshMt19937::Batch outputs{};
+        FreshMt19937::firstOutputs(batch, outputs);
+        for (std::size_t lane = 0; lane < batch.size(); ++lane) {
+            std::mt19937 reference(batch[lane]);
+            ASSERT_EQ(outputs[lane], reference()) << "seed " << batch[lane] << " lane " << lane;
+        }
+    }
+}
+
+TEST(FreshMt19937, GeneratorWithAKnownFirstOutputContinuesLikeStdMt19937) {
+    for (const std::uint32_t seed : testSeeds()) {
+        std::mt19937 reference(seed);
+        const auto first = static_cast<std::uint32_t>(reference());
+        FreshMt19937 fresh(seed, first);
+        ASSERT_EQ(fresh(), first);
+        for (int k = 1; k < 300; ++k) {
+            ASSERT_EQ(fresh(), reference()) << "seed " << seed << " output " << k;
+        }
+    }
+}
+
 TEST(FreshMt19937, UniformDrawsEqualThoseOfStdMt19937) {
     struct Range {
         int min;

@@ -1,9 +1,18 @@
 #include "DeviceRandomSource.hpp"
+#include "ScopedTempDirectory.hpp"
 #include "SeededRandomSource.hpp"
+#include "engine/Log.hpp"
 
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -32,7 +41,57 @@ void expectCoversLetterRange(RandomSource& source) {
     }
 }
 
+// Each getRandomPoint must give what a std::mt19937 freshly seeded with the stream's next value
+// gives, and nextRandomValue the next value itself, in stream order. 320 steps cross several
+// batches of computed-ahead seeds (and, for the device, a block read).
+void expectFreshGeneratorPerDraw(RandomSource& source, const std::function<std::uint32_t()>& nextStreamValue) {
+    struct Range {
+        int min;
+        int max;
+    };
+    const Range ranges[] = {{0, 7}, {0, 25}, {3, 12}, {0, 1000}, {INT_MIN, INT_MAX}, {-5, -5}};
+    for (int step = 0; step < 320; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (step % 7 == 3) {
+            ASSERT_EQ(source.nextRandomValue(), nextStreamValue());
+            continue;
+        }
+        const Range range = ranges[static_cast<std::size_t>(step) % std::size(ranges)];
+        std::mt19937 fresh(nextStreamValue());
+        ASSERT_EQ(source.getRandomPoint(range.min, range.max),
+                  std::uniform_int_distribution<int>(range.min, range.max)(fresh));
+    }
+}
+
 } // namespace
+
+TEST(SeededRandomSource, EachDrawIsAFreshMt19937SeededFromTheStream) {
+    SeededRandomSource source(2024U);
+    std::mt19937 stream(2024U);
+    expectFreshGeneratorPerDraw(source, [&stream] { return static_cast<std::uint32_t>(stream()); });
+}
+
+TEST(DeviceRandomSource, EachDrawIsAFreshMt19937SeededWithTheNextDeviceValue) {
+    std::vector<std::uint32_t> deviceValues;
+    std::mt19937 spread(77U);
+    for (int i = 0; i < 320; ++i) {
+        deviceValues.push_back(static_cast<std::uint32_t>(spread()));
+    }
+    std::string bytes(deviceValues.size() * sizeof(std::uint32_t), '\0');
+    std::memcpy(bytes.data(), deviceValues.data(), bytes.size());
+    const ScopedTempDirectory folder;
+    DeviceRandomSource source(folder.writeFile("device", bytes).string());
+    std::size_t next = 0;
+    expectFreshGeneratorPerDraw(source, [&] { return deviceValues.at(next++); });
+}
+
+TEST(DeviceRandomSource, FailingDeviceFallsBackToStdRandomDevice) {
+    int logLines = 0;
+    const engine::Log::ScopedCapture capture([&logLines](std::string_view, std::string_view) { ++logLines; });
+    DeviceRandomSource source("/no-such-folder/urandom");
+    expectCoversLetterRange(source);
+    EXPECT_EQ(logLines, 1);
+}
 
 TEST(SeededRandomSource, SameSeedGivesSameDraws) {
     SeededRandomSource first(7U);

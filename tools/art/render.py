@@ -6,7 +6,8 @@ usage: render.py OUT_DIR [NAME ...]
 
 Output is byte-for-byte reproducible for a given pycairo/cairo: fixed sizes, seeded randomness,
 and cairo's PNG writer stores no time stamp. Opaque pictures are written without an alpha
-channel, so the engine can draw them unblended.
+channel, so the engine can draw them unblended. Rows are then stored unfiltered (pngstore.py),
+which the game decodes about twice as fast.
 """
 
 import os
@@ -14,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import pngstore  # noqa: E402
 import shapes  # noqa: E402
 from pictures import PICTURES  # noqa: E402
 
@@ -27,6 +29,7 @@ def render(name, width, height, opaque, draw, out_dir):
     surface.flush()
     path = os.path.join(out_dir, name)
     surface.write_to_png(path)
+    pngstore.store_unfiltered(path)
     return path
 
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,10 @@ public:
     [[nodiscard]] bool isFileExist(const std::string& relativePath) const;
     /// The file's full path, or an empty path when the relative path leaves the root.
     [[nodiscard]] std::filesystem::path fullPathFor(const std::string& relativePath) const;
+
+    /// Every byte of the regular file at `path` (any path, under the root or not), or none when
+    /// it is not a regular file or cannot be read.
+    [[nodiscard]] static std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 private:
     std::filesystem::path m_root;

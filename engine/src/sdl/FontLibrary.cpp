@@ -2,8 +2,6 @@
 
 #include "engine/Log.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace engine::sdl {
@@ -13,11 +11,6 @@ namespace {
 // The size a font is opened at before its first real use resizes it.
 constexpr int InitialPixelSize = 12;
 
-std::string readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 FontLibrary::FontLibrary(AssetFiles fontFiles, std::filesystem::path systemFont)
@@ -26,7 +19,7 @@ FontLibrary::FontLibrary(AssetFiles fontFiles, std::filesystem::path systemFont)
         Log::write("FONT", "no system font given: text in it measures and draws as nothing");
         return;
     }
-    m_systemFont = open(readWholeFile(m_systemFontPath));
+    m_systemFont = open(AssetFiles::readWholeFile(m_systemFontPath).value_or(std::string()));
     if (!m_systemFont) {
         Log::write("FONT", "cannot load the system font " + m_systemFontPath.string());
     }

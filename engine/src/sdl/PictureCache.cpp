@@ -30,6 +30,27 @@ bool hasTransparentPixel(SDL_Surface* surface) {
     return transparent;
 }
 
+// ABGR8888, which IMG_Load gives a picture with an alpha channel, is ARGB8888 with red and blue
+// swapped: swapped in place and viewed as ARGB8888, the picture needs no second copy (that copy
+// was a tenth of the start-up). Other layouts are converted; a colour key becomes alpha on the
+// way. The result may point into `decoded`, which must then outlive it.
+SurfacePtr asArgb8888(SDL_Surface* decoded) {
+    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_HasColorKey(decoded) == SDL_TRUE ||
+        SDL_MUSTLOCK(decoded)) {
+        return SurfacePtr(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    auto* rows = static_cast<Uint8*>(decoded->pixels);
+    for (int y = 0; y < decoded->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * decoded->pitch);
+        for (int x = 0; x < decoded->w; ++x) {
+            const Uint32 pixel = row[x];
+            row[x] = (pixel & 0xFF00FF00U) | ((pixel >> 16U) & 0xFFU) | ((pixel & 0xFFU) << 16U);
+        }
+    }
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+}
+
 } // namespace
 
 PictureCache::PictureCache(std::weak_ptr<SDL_Renderer> renderer, AssetFiles files)
@@ -71,8 +92,8 @@ std::shared_ptr<SdlTexture> PictureCache::decode(const std::string& file) const 
     if (!decoded) {
         return nullptr;
     }
-    // One known layout for the transparency scan; a colour key becomes alpha on the way.
-    const SurfacePtr pixels(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // One known layout for the transparency scan and the renderer.
+    const SurfacePtr pixels = asArgb8888(decoded.get());
     const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
     if (!pixels || !renderer) {
         return nullptr;

@@ -43,6 +43,7 @@ Uint8 panVolume(float side) {
 struct SdlAudioEngine::Impl {
     explicit Impl(std::filesystem::path root) : files(std::move(root)) {}
 
+    [[nodiscard]] const sdl::MixerLibrary& library() const { return mixer.library(); }
     Effect& effectFor(const std::string& file);
     Mix_Chunk* chunkAtPitch(Effect& effect, float pitch);
     int freeChannel();
@@ -65,7 +66,7 @@ Effect& SdlAudioEngine::Impl::effectFor(const std::string& file) {
     const std::filesystem::path path = files.fullPathFor(file);
     std::error_code error;
     if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
-        effect.chunk.reset(Mix_LoadWAV(path.string().c_str()));
+        effect.chunk.reset(library().loadWav(path.string().c_str()));
     }
     if (effect.chunk) {
         ++decodeCount;
@@ -90,7 +91,7 @@ Mix_Chunk* SdlAudioEngine::Impl::chunkAtPitch(Effect& effect, float pitch) {
     PitchedChunk& copy = effect.pitched[key];
     copy.samples = resampleForPitch(reinterpret_cast<const std::int16_t*>(source.abuf), source.alen / frameBytes,
                                     sdl::MixerInit::Channels, static_cast<float>(key) / 100.0f);
-    copy.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy.samples.data()),
+    copy.chunk.reset(library().quickLoadRaw(reinterpret_cast<Uint8*>(copy.samples.data()),
                                        static_cast<Uint32>(copy.samples.size() * sizeof(std::int16_t))));
     return copy.chunk ? copy.chunk.get() : effect.chunk.get();
 }
@@ -98,26 +99,26 @@ Mix_Chunk* SdlAudioEngine::Impl::chunkAtPitch(Effect& effect, float pitch) {
 int SdlAudioEngine::Impl::freeChannel() {
     for (;;) {
         for (int channel = 0; channel < channels; ++channel) {
-            if (Mix_Playing(channel) == 0) {
+            if (library().playing(channel) == 0) {
                 return channel;
             }
         }
         if (channels >= MaxChannels) {
             return -1;
         }
-        channels = Mix_AllocateChannels(std::min(channels + InitialChannels, MaxChannels));
+        channels = library().allocateChannels(std::min(channels + InitialChannels, MaxChannels));
     }
 }
 
 SdlAudioEngine::SdlAudioEngine(std::filesystem::path assetRoot) : m_impl(std::make_unique<Impl>(std::move(assetRoot))) {
     if (m_impl->mixer.ok()) {
-        m_impl->channels = Mix_AllocateChannels(InitialChannels);
+        m_impl->channels = m_impl->library().allocateChannels(InitialChannels);
     }
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (m_impl->mixer.ok()) {
-        Mix_HaltChannel(-1);
+        m_impl->library().haltChannel(-1);
     }
 }
 
@@ -158,9 +159,9 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop, float pi
     // The channel is idle, so its volume and panning are set before a single sample plays.
     const float balance = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     const float volume = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 1.0f;
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    Mix_SetPanning(channel, panVolume(1.0f - balance), panVolume(1.0f + balance));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    m_impl->library().volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    m_impl->library().setPanning(channel, panVolume(1.0f - balance), panVolume(1.0f + balance));
+    if (m_impl->library().playChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::write("AUDIO", "cannot play " + file + ": " + Mix_GetError());
         return 0;
     }
@@ -168,7 +169,7 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop, float pi
 }
 
 int SdlAudioEngine::getPlayingCount() const {
-    return m_impl->mixer.ok() ? Mix_Playing(-1) : 0;
+    return m_impl->mixer.ok() ? m_impl->library().playing(-1) : 0;
 }
 
 unsigned SdlAudioEngine::getDecodeCount() const {

@@ -29,6 +29,12 @@ namespace {
 
 constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Color toSdlColor(Color4B color) {
     return {color.r, color.g, color.b, color.a};
 }
@@ -44,7 +50,7 @@ public:
         : m_renderer(renderer), m_targetHeight(targetHeight), m_scratch(scratch) {}
 
     void drawTriangles(const std::vector<ColoredVertex>& vertices) override {
-        sdl::drawColoredTriangles(m_renderer, vertices, sdl::PixelMapping::forTarget(m_targetHeight), m_scratch);
+        sdl::drawColoredTriangles(m_renderer, vertices, sdl::PixelMapping::forTarget(m_targetHeight), m_scratch, false);
     }
 
 private:
@@ -65,9 +71,11 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 struct SdlBackend::Impl {
     Impl(const SdlWindow& window, const Config& config)
         : renderer(window.getNative().renderer), pictures(renderer, AssetFiles(config.assetRoot)),
-          text(renderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity) {}
+          text(renderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity),
+          software(isSoftware(window.getNative().renderer.get())) {}
 
-    void drawBatch(SDL_Renderer* target, const TriangleBatch& batch);
+    /// firstOnFrame: nothing is drawn on the frame since its clear.
+    void drawBatch(SDL_Renderer* target, const TriangleBatch& batch, bool firstOnFrame);
     /// The frame-pixel corners of a sprite quad (y down), with its texture coordinates.
     [[nodiscard]] std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad) const;
     /// Whether the quad paints every pixel of the frame without blending.
@@ -93,6 +101,8 @@ struct SdlBackend::Impl {
     ClipStack clips;
     FrameStats stats;
     std::vector<SDL_Vertex> scratch;
+    // The software renderer's blending is exact integer arithmetic, which drawing relies on.
+    bool software;
 };
 
 void SdlBackend::Impl::applyClip(SDL_Renderer* target) const {
@@ -118,8 +128,9 @@ void SdlBackend::Impl::applyClip(SDL_Renderer* target) const {
     SDL_RenderSetClipRect(target, &rect);
 }
 
-void SdlBackend::Impl::drawBatch(SDL_Renderer* target, const TriangleBatch& batch) {
-    sdl::drawColoredTriangles(target, batch.vertices, sdl::PixelMapping::forView(view), scratch);
+void SdlBackend::Impl::drawBatch(SDL_Renderer* target, const TriangleBatch& batch, bool firstOnFrame) {
+    sdl::drawColoredTriangles(target, batch.vertices, sdl::PixelMapping::forView(view), scratch,
+                              software && firstOnFrame);
     ++stats.triangleBatches;
 }
 
@@ -330,12 +341,22 @@ void SdlBackend::render(const DrawList& list) {
     // the whole frame covers (a backdrop under a screen's own background) is skipped. Render
     // target passes and clips still run, as later frames and commands depend on them.
     const std::size_t firstVisible = m_impl->firstVisibleCommand(list);
+    // Until something is drawn, the frame holds only the black clear.
+    bool frameCleared = true;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
-        const bool hidden = i < firstVisible;
-        const auto skip = [&] { ++m_impl->stats.hiddenDraws; };
-        std::visit(Overloaded{[&](const TriangleBatch& batch) { hidden ? skip() : m_impl->drawBatch(target, batch); },
-                              [&](const SpriteQuad& quad) { hidden ? skip() : m_impl->drawSprite(target, quad); },
-                              [&](const TextQuad& quad) { hidden ? skip() : m_impl->drawText(target, quad); },
+        const auto drawOrSkip = [&](auto draw) {
+            if (i < firstVisible) {
+                ++m_impl->stats.hiddenDraws;
+                return;
+            }
+            draw();
+            frameCleared = false;
+        };
+        std::visit(Overloaded{[&](const TriangleBatch& batch) {
+                                  drawOrSkip([&] { m_impl->drawBatch(target, batch, frameCleared); });
+                              },
+                              [&](const SpriteQuad& quad) { drawOrSkip([&] { m_impl->drawSprite(target, quad); }); },
+                              [&](const TextQuad& quad) { drawOrSkip([&] { m_impl->drawText(target, quad); }); },
                               [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); },
                               [&](const ClipPush& clip) {
                                   m_impl->clips.push(clip.rect);

@@ -1,5 +1,7 @@
 #include "SdlHandles.hpp"
 
+#include "MixerLibrary.hpp"
+
 namespace engine::sdl {
 
 void WindowDeleter::operator()(SDL_Window* window) const {
@@ -28,8 +30,9 @@ void FontDeleter::operator()(TTF_Font* font) const {
 }
 
 void ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    if (chunk != nullptr) {
-        Mix_FreeChunk(chunk);
+    // A chunk exists only once the mixer is open.
+    if (const MixerLibrary* mixer = MixerLibrary::ifOpen(); chunk != nullptr && mixer != nullptr) {
+        mixer->freeChunk(chunk);
     }
 }
 

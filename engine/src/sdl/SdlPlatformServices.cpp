@@ -1,11 +1,11 @@
 #include "engine_sdl/SdlPlatformServices.hpp"
 
+#include "MixerLibrary.hpp"
 #include "engine/Log.hpp"
 #include "engine/UrlPolicy.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <cstdlib>
 
@@ -44,10 +44,12 @@ void SdlPlatformServices::exitProcess(int status) {
 #else
     // Close the audio device and the libraries first, so the process ends without a click or a
     // half-written stream.
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-        Mix_CloseAudio();
+    if (const sdl::MixerLibrary* mixer = sdl::MixerLibrary::ifOpen()) {
+        while (mixer->queryOpenDevice(nullptr, nullptr, nullptr) != 0) {
+            mixer->closeAudio();
+        }
+        mixer->quit();
     }
-    Mix_Quit();
     while (TTF_WasInit() > 0) {
         TTF_Quit();
     }

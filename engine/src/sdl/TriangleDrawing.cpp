@@ -20,10 +20,19 @@ void drawTriangleRun(SDL_Renderer* renderer, const SDL_Vertex* begin, const SDL_
     SDL_RenderGeometry(renderer, nullptr, begin, static_cast<int>(end - begin), nullptr, 0);
 }
 
+// The colour the software renderer's blend leaves on opaque black: its integer arithmetic is
+// exact to this for every colour and alpha.
+SDL_Color blendedOverBlack(SDL_Color color) {
+    const auto scaled = [alpha = static_cast<unsigned>(color.a)](Uint8 channel) {
+        return static_cast<Uint8>(static_cast<unsigned>(channel) * alpha / 255U);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), 255};
+}
+
 } // namespace
 
 void drawColoredTriangles(SDL_Renderer* renderer, const std::vector<ColoredVertex>& vertices,
-                          const PixelMapping& toPixels, std::vector<SDL_Vertex>& scratch) {
+                          const PixelMapping& toPixels, std::vector<SDL_Vertex>& scratch, bool firstOnBlack) {
     const std::size_t count = vertices.size() - vertices.size() % 3;
     scratch.clear();
     for (std::size_t i = 0; i < count; ++i) {
@@ -39,7 +48,7 @@ void drawColoredTriangles(SDL_Renderer* renderer, const std::vector<ColoredVerte
             continue;
         }
         drawTriangleRun(renderer, scratch.data() + runStart, scratch.data() + next);
-        const SDL_Color color = scratch[next].color;
+        const SDL_Color color = firstOnBlack && next == 0 ? blendedOverBlack(scratch[next].color) : scratch[next].color;
         setDrawBlending(renderer, color.a == 255);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &*rect);

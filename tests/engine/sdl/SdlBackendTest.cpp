@@ -171,6 +171,46 @@ TEST_F(SdlBackend, TriangleBatchFillsItsColourAtItsCentre) {
     }
 }
 
+// A translucent fill drawn first on the frame is computed against the black clear instead of
+// blended; the pixels must be exactly what blending gives, and fills drawn later still blend
+// with what lies under them.
+TEST_F(SdlBackend, TranslucentFillsGiveExactlyTheirBlendedPixels) {
+    const Color4B tint{255, 255, 255, 240};
+    const Color4B halfWhite{255, 255, 255, 128};
+    const Color4B odd{201, 77, 13, 99};
+    const auto fill = [](Color4B color) { return sdltest::solidRect(40.0f, 40.0f, 120.0f, 120.0f, color).vertices; };
+    const auto joined = [](std::vector<engine::ColoredVertex> first, const std::vector<engine::ColoredVertex>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    struct Case {
+        const char* name;
+        std::vector<engine::DrawCommand> commands;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"first on the frame", {engine::TriangleBatch{fill(tint)}}, {240, 240, 240, 255}},
+        {"first, odd colour and alpha", {engine::TriangleBatch{fill(odd)}}, {78, 29, 5, 255}},
+        // Over red: 255 * 127 / 255 + 128 = 255, 0 + 128 = 128.
+        {"after an opaque fill in its batch",
+         {engine::TriangleBatch{joined(fill(Red), fill(halfWhite))}},
+         {255, 128, 128, 255}},
+        {"in a later batch",
+         {engine::TriangleBatch{fill(Red)}, engine::TriangleBatch{fill(halfWhite)}},
+         {255, 128, 128, 255}},
+        // 128 first, then 128 * 127 / 255 + 128 = 191.
+        {"over the first one in its batch",
+         {engine::TriangleBatch{joined(fill(halfWhite), fill(halfWhite))}},
+         {191, 191, 191, 255}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const auto frame = draw(item.commands);
+        EXPECT_EQ(frame.pixelAt(100, 100), item.expected);
+        EXPECT_EQ(frame.pixelAt(5, 5), Black);
+    }
+}
+
 TEST_F(SdlBackend, TwoTrianglesSharingAnEdgeButNotADiagonalLeaveTheirGap) {
     // Both halves lie on the rectangle's corners but overlap, leaving its top quarter empty.
     const Vec2 a{40.0f, 40.0f};
