@@ -1,6 +1,7 @@
 #include "GameSceneNew.hpp"
 
 #include "AppDelegate.hpp"
+#include "GameScreenLayout.hpp"
 #include "GridGeneratorNew.hpp"
 #include "GridSizeModes.hpp"
 #include "LevelSelector.hpp"
@@ -11,7 +12,7 @@
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
-#include "WordDirection.hpp"
+#include "StripePainter.hpp"
 #include "WordListReader.hpp"
 #include "WordSpan.hpp"
 #include "engine/AssetFiles.hpp"
@@ -22,7 +23,6 @@
 #include "engine/EventListenerTouchOneByOne.hpp"
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
-#include "engine/RenderTexture.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SettingsBatch.hpp"
 #include "engine/SettingsStore.hpp"
@@ -31,8 +31,6 @@
 #include "engine/Touch.hpp"
 #include "engine/TransitionFade.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,15 +60,6 @@ constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f,
 // A slightly lighter indigo, so the stripes show only faintly.
 constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
 
-// The restart and hint buttons are this wide, or a third of a narrower visible width.
-constexpr float kButtonWidth = 60.0f;
-constexpr float kButtonHeightCap = GameSceneNew::kControlRowHeight;
-constexpr float kButtonHeightTrim = 2.0f;
-constexpr float kCoinsIconWidth = 20.0f;
-constexpr float kCoinsOffsetX = 10.0f;
-// Between the coin balance's last digit and the coin.
-constexpr float kCoinsLabelGap = 2.0f;
-constexpr float kWordListFontStep = 0.5f;
 constexpr double kTopBackgroundHeightShare = 0.4;
 constexpr double kTopBackgroundCentreShare = 0.8;
 // The hint tile is opaque; half see-through it marks the letter without hiding it.
@@ -100,18 +89,6 @@ int toCell(float value) {
 
 engine::Vec2 cellPoint(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-// The corner rule a restored word's direction selects.
-GameSceneNew::SelectionDirection bandRuleFor(CellStep step) {
-    if (step.dy == 0) {
-        return GameSceneNew::Horizontal;
-    }
-    if (step.dx == 0) {
-        return GameSceneNew::Vertical;
-    }
-    // Rising to the right (or falling to the left) takes the diagonal-left rule.
-    return step.dx == step.dy ? GameSceneNew::DiagonalLeft : GameSceneNew::DiagonalRight;
 }
 
 } // namespace
@@ -174,29 +151,24 @@ bool GameSceneNew::init() {
     genBackground();
     scheduleUpdate();
 
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    buildBackgrounds(origin, visible);
+    buildBackgrounds(director->getVisibleOrigin(), director->getVisibleSize());
     readLevelChoice();
     initRectLabelMap();
     generateGrid();
     startPuzzle();
-
-    // Across the visible width (the grid's, unless a squarer or landscape screen narrows the
-    // grid), in the middle between the grid and the top of the visible area.
-    auto wordsLabel = engine::Label::create();
-    wordsLabel->setString(kAllWordsPlaceholder);
-    wordsLabel->setAlignment(engine::TextAlignment::Center);
-    wordsLabel->setWidth(visible.width);
-    wordsLabel->setPosition(origin.x + visible.width / 2.0f, ltPoint.y + (headerTop() - ltPoint.y) / 2.0f);
-    allWordsLabel = addChild(std::move(wordsLabel));
-
+    const GameScreenLayout layout = screenLayout();
+    buildWordList(layout);
     buildLetterLabels();
     drawAllWords();
-    buildControls(origin, visible);
+    buildControls(layout);
     schedule([this](float dt) { onTimerUpdate(dt); }, kTimerInterval, kTimerKey);
     listenForBackground();
     return true;
+}
+
+GameScreenLayout GameSceneNew::screenLayout() {
+    const engine::Director* director = engine::Director::getInstance();
+    return {director->getVisibleOrigin(), director->getVisibleSize()};
 }
 
 void GameSceneNew::listenForBackground() {
@@ -290,8 +262,19 @@ float GameSceneNew::letterFontSize() const {
     widest->setString(kWidestLetter);
     const float defaultSize = widest->getSystemFontSize();
     const float width = widest->getContentSize().width;
-    const float room = kLetterCellShare * (getCellSize() - GameSceneNew::kGridLineWidth);
+    const float room = kLetterCellShare * (getCellSize() - kGridLineWidth);
     return width > room ? defaultSize * room / width : defaultSize;
+}
+
+void GameSceneNew::buildWordList(const GameScreenLayout& layout) {
+    // Across the visible width (the grid's, unless a squarer or landscape screen narrows the
+    // grid).
+    auto wordsLabel = engine::Label::create();
+    wordsLabel->setString(kAllWordsPlaceholder);
+    wordsLabel->setAlignment(engine::TextAlignment::Center);
+    wordsLabel->setWidth(layout.wordListWidth());
+    wordsLabel->setPosition(layout.wordListPosition(ltPoint.y));
+    allWordsLabel = addChild(std::move(wordsLabel));
 }
 
 void GameSceneNew::buildLetterLabels() {
@@ -309,13 +292,13 @@ void GameSceneNew::buildLetterLabels() {
     }
 }
 
-void GameSceneNew::buildControls(engine::Vec2 origin, engine::Size visible) {
-    const engine::Rect wordsBox = allWordsLabel->getBoundingBox();
-    const float topGap = ((allWordsLabel->getPositionY() - wordsBox.size.height / 2.0f) - ltPoint.y) / 2.0f;
-    const float controlsY = ltPoint.y + topGap;
+void GameSceneNew::buildControls(const GameScreenLayout& layout) {
+    const float wordsY = allWordsLabel->getPositionY();
+    const float wordsHeight = allWordsLabel->getBoundingBox().size.height;
+    const GameScreenLayout::ControlRow row = layout.controlRow(ltPoint.y, wordsY, wordsHeight);
 
     auto timer = engine::Label::create();
-    timer->setPosition(origin.x + visible.width / 2.0f, controlsY);
+    timer->setPosition(row.timerX, row.y);
     timerLabel = addChild(std::move(timer));
 
     hintWordObject.reset();
@@ -325,34 +308,30 @@ void GameSceneNew::buildControls(engine::Vec2 origin, engine::Size visible) {
         hintWordObjectIndex = 0;
     }
 
-    const float buttonHeight = std::min(2.0f * topGap, kButtonHeightCap) - kButtonHeightTrim;
-    // Narrow screens shrink the buttons, so they end at the visible edges as on a 9:16 phone.
-    const float buttonWidth = std::min(kButtonWidth, visible.width / 3.0f);
-    const float buttonOffset = visible.width / 4.0f + buttonWidth / 4.0f;
     auto hint = engine::Sprite::create(kUseHintsImage);
     if (readBalance() < kHintCost) {
         hint->setTexture(kGetMoreHintsImage);
     }
     const engine::Rect hintBox = hint->getBoundingBox();
-    hint->setScale(scaleFor(buttonWidth, hintBox.size.width), scaleFor(buttonHeight, hintBox.size.height));
-    hint->setPosition(origin.x + visible.width / 2.0f + buttonOffset, controlsY);
+    hint->setScale(scaleFor(row.buttonSize.width, hintBox.size.width),
+                   scaleFor(row.buttonSize.height, hintBox.size.height));
+    hint->setPosition(row.hintX, row.y);
     hintButton = addChild(std::move(hint));
 
     auto restart = engine::Sprite::create(kRestartImage);
     const engine::Rect restartBox = restart->getBoundingBox();
-    restart->setScale(scaleFor(buttonWidth, restartBox.size.width), scaleFor(buttonHeight, restartBox.size.height));
-    restart->setPosition(origin.x + visible.width / 2.0f - buttonOffset, controlsY);
+    restart->setScale(scaleFor(row.buttonSize.width, restartBox.size.width),
+                      scaleFor(row.buttonSize.height, restartBox.size.height));
+    restart->setPosition(row.restartX, row.y);
     restartButton = addChild(std::move(restart));
 
-    const float top = headerTop();
-    const float headerGap = ((top - allWordsLabel->getPositionY()) - wordsBox.size.height / 2.0f) / 2.0f;
-    const float iconHeight = std::min(2.0f * headerGap, kButtonHeightCap) - kButtonHeightTrim;
+    const GameScreenLayout::CoinRow coinRow = layout.coinRow(wordsY, wordsHeight);
     auto icon = engine::Sprite::create(kCoinsImage);
     const engine::Size iconSize = icon->getContentSize();
-    const float iconScaleX = scaleFor(kCoinsIconWidth, iconSize.width);
-    const float iconScaleY = scaleFor(iconHeight, iconSize.height);
+    const float iconScaleX = scaleFor(GameScreenLayout::kCoinsIconWidth, iconSize.width);
+    const float iconScaleY = scaleFor(coinRow.iconHeight, iconSize.height);
     icon->setScale(iconScaleX, iconScaleY);
-    icon->setPosition(origin.x + visible.width / 2.0f + kCoinsOffsetX, top - headerGap);
+    icon->setPosition(coinRow.iconX, coinRow.y);
     coinsIcon = addChild(std::move(icon));
 
     // The balance ends just left of the coin, however many digits it has.
@@ -360,35 +339,17 @@ void GameSceneNew::buildControls(engine::Vec2 origin, engine::Size visible) {
     coins->setString(std::to_string(readBalance()));
     coins->setScale(iconScaleX, iconScaleY);
     coins->setAnchorPoint({1.0f, 0.5f});
-    coins->setPosition(coinsIcon->getBoundingBox().getMinX() - kCoinsLabelGap, top - headerGap);
+    coins->setPosition(coinsIcon->getBoundingBox().getMinX() - GameScreenLayout::kCoinsLabelGap, coinRow.y);
     coinsLabel = addChild(std::move(coins));
 }
 
 void GameSceneNew::fitWordList() {
-    const float room = headerTop() - ltPoint.y - 2.0f * kControlRowHeight;
-    // Sizes in half points from the least (step 0) to the full size; the list is measured only
-    // at the sizes a binary search needs, as it is refitted after every found word.
-    const int fullStep = static_cast<int>((kWordListFontSize - kLeastWordListFontSize) / kWordListFontStep);
-    const auto fitsAt = [this, room](int step) {
-        allWordsLabel->setSystemFontSize(kLeastWordListFontSize + static_cast<float>(step) * kWordListFontStep);
+    const float room = screenLayout().wordListRoom(ltPoint.y);
+    // Each try sets the size; the last one tried is the one returned.
+    static_cast<void>(GameScreenLayout::wordListFontSize([this, room](float size) {
+        allWordsLabel->setSystemFontSize(size);
         return allWordsLabel->getContentSize().height <= room;
-    };
-    if (fitsAt(fullStep)) {
-        return;
-    }
-    // The least size stands even where nothing fits.
-    int fitting = 0;
-    int tooLarge = fullStep;
-    while (tooLarge - fitting > 1) {
-        const int middle = (fitting + tooLarge) / 2;
-        (fitsAt(middle) ? fitting : tooLarge) = middle;
-    }
-    fitsAt(fitting);
-}
-
-float GameSceneNew::headerTop() {
-    const engine::Director* director = engine::Director::getInstance();
-    return director->getVisibleOrigin().y + director->getVisibleSize().height;
+    }));
 }
 
 // --- Grid ----------------------------------------------------------------------------------
@@ -398,18 +359,13 @@ void GameSceneNew::initRectLabelMap() {
 }
 
 void GameSceneNew::generateGrid() {
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-
-    m_gridNode = addChild(engine::DrawNode::create(GameSceneNew::kGridLineWidth));
-    // As wide as the visible area, unless that leaves too little room for the header; then
-    // narrower, in the middle.
-    gridWidth = std::min(visible.width, visible.height - kBottomMargin - kMinHeaderShare * visible.height);
-    lbPoint = {origin.x + (visible.width - gridWidth) / 2.0f, origin.y + kBottomMargin};
-    rbPoint = {lbPoint.x + gridWidth, lbPoint.y};
-    ltPoint = {lbPoint.x, lbPoint.y + gridWidth};
-    rtPoint = {lbPoint.x + gridWidth, lbPoint.y + gridWidth};
+    m_gridNode = addChild(engine::DrawNode::create(kGridLineWidth));
+    const GameScreenLayout::Grid grid = screenLayout().grid();
+    gridWidth = grid.gridWidth;
+    lbPoint = grid.lbPoint;
+    rbPoint = grid.rbPoint;
+    ltPoint = grid.ltPoint;
+    rtPoint = grid.rtPoint;
     m_gridNode->drawSolidPoly({lbPoint, rbPoint, rtPoint, ltPoint}, kBackdropColor);
 
     // n lines each way: the right and top edges get none.
@@ -440,9 +396,11 @@ float GameSceneNew::getCellSize() const {
 }
 
 engine::Vec2 GameSceneNew::cellCentre(int x, int y) const {
-    const float cell = getCellSize();
-    return {lbPoint.x + static_cast<float>(x) * cell + cell / 2.0f,
-            lbPoint.y + static_cast<float>(y) * cell + cell / 2.0f};
+    return cells().centre(x, y);
+}
+
+BandGeometry::Cells GameSceneNew::cells() const {
+    return {lbPoint, getCellSize()};
 }
 
 engine::Vec2 GameSceneNew::cellAt(engine::Vec2 point) const {
@@ -510,7 +468,7 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
     if (x < 0 || y < 0 || x >= gridRow || y >= gridRow || cellText(x, y).empty()) {
         return false;
     }
-    polyNodeVector.push_back(addChild(engine::DrawNode::create(GameSceneNew::kGridLineWidth)));
+    polyNodeVector.push_back(addChild(engine::DrawNode::create(kGridLineWidth)));
     touchedTileStartCoordinate = cell;
     drawOriginTile = cell;
     currentSelectedWord.clear();
@@ -590,19 +548,6 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
 
 namespace {
 
-GameSceneNew::SelectionDirection classify(engine::Vec2 start, engine::Vec2 cell) {
-    if (start.x == cell.x) {
-        return GameSceneNew::Vertical;
-    }
-    if (start.y == cell.y) {
-        return GameSceneNew::Horizontal;
-    }
-    if ((start.x < cell.x && start.y > cell.y) || (start.x > cell.x && start.y < cell.y)) {
-        return GameSceneNew::DiagonalRight;
-    }
-    return GameSceneNew::DiagonalLeft;
-}
-
 int sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -614,7 +559,7 @@ std::string GameSceneNew::selectedLetters(engine::Vec2 start, engine::Vec2 end) 
     const int sy = toCell(start.y);
     const int tx = toCell(end.x);
     const int ty = toCell(end.y);
-    const SelectionDirection direction = classify(start, end);
+    const SelectionDirection direction = BandGeometry::classify(start, end);
     int steps = 0;
     int dx = 0;
     int dy = 0;
@@ -655,43 +600,13 @@ void GameSceneNew::drawRect(float x, float y) {
     if (band != nullptr) {
         band->clear();
     }
-    const engine::Vec2 start = touchedTileStartCoordinate;
-    const engine::Vec2 cell{x, y};
-    const SelectionDirection direction = classify(start, cell);
-    selectionDirection = direction;
-    engine::Vec2 end = cell;
-    if (direction == Vertical || direction == Horizontal) {
-        computeCorners(direction, end);
-    } else if (std::fabs(start.x - x) == std::fabs(start.y - y)) {
-        computeCorners(direction, end);
-    } else {
-        // Off the diagonal: snap to the start's column or row once the finger is more than a
-        // cell away from the last end, otherwise keep the last end.
-        const int ax = std::abs(toCell(start.x) - toCell(x));
-        const int ay = std::abs(toCell(start.y) - toCell(y));
-        const int px = std::abs(toCell(prevTouchPoint.x) - toCell(x));
-        const int py = std::abs(toCell(prevTouchPoint.y) - toCell(y));
-        if (ax < ay && px > 1) {
-            end = {start.x, y};
-            computeCorners(Vertical, end);
-        } else if (ay < ax && py > 1) {
-            end = {x, start.y};
-            computeCorners(Horizontal, end);
-        } else {
-            end = prevTouchPoint;
-            if (end.x == start.x) {
-                computeCorners(Vertical, end);
-            } else if (end.y == start.y) {
-                computeCorners(Horizontal, end);
-            } else {
-                computeCorners(direction, end);
-            }
-        }
-    }
+    const BandGeometry::Snap snap = BandGeometry::snap(touchedTileStartCoordinate, {x, y}, prevTouchPoint);
+    selectionDirection = snap.direction;
+    computeCorners(snap.rule, snap.end);
     if (band != nullptr) {
         drawBand(band, kBandColor);
     }
-    prevTouchPoint = end;
+    prevTouchPoint = snap.end;
 }
 
 void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell) {
@@ -723,70 +638,27 @@ engine::DrawNode* GameSceneNew::rectPolyNode() const {
     return polyNodeVector.empty() ? nullptr : polyNodeVector.back();
 }
 
-namespace {
-
-// q and r of the corner rules: a quarter cell in whole points, and that times the square root
-// of two in double precision.
-struct BandOffsets {
-    int q = 0;
-    double r = 0.0;
-};
-
-BandOffsets bandOffsets(float cellSize) {
-    const int q = static_cast<int>(cellSize / 4.0f);
-    return {q, q * std::sqrt(2.0)};
+void GameSceneNew::setCorners(const BandGeometry::Corners& corners) {
+    p1 = corners.p1;
+    p2 = corners.p2;
+    p3 = corners.p3;
+    p4 = corners.p4;
 }
-
-float plus(float value, double offset) {
-    return static_cast<float>(static_cast<double>(value) + offset);
-}
-
-} // namespace
 
 void GameSceneNew::drawVerticalRect(int x, int y) {
-    const BandOffsets offsets = bandOffsets(getCellSize());
-    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
-    const engine::Vec2 c1 = cellCentre(x, y);
-    const float d = static_cast<float>(drawOriginTile.y < static_cast<float>(y) ? -offsets.q : offsets.q);
-    p1 = {plus(c0.x, -offsets.r), c0.y + d};
-    p2 = {plus(c0.x, offsets.r), c0.y + d};
-    p3 = {plus(c1.x, -offsets.r), c1.y - d};
-    p4 = {plus(c1.x, offsets.r), c1.y - d};
+    setCorners(BandGeometry::vertical(cells(), drawOriginTile, x, y));
 }
 
 void GameSceneNew::drawHorizontalRect(int x, int y) {
-    const BandOffsets offsets = bandOffsets(getCellSize());
-    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
-    const engine::Vec2 c1 = cellCentre(x, y);
-    const float d = static_cast<float>(drawOriginTile.x < static_cast<float>(x) ? -offsets.q : offsets.q);
-    p1 = {c0.x + d, plus(c0.y, offsets.r)};
-    p2 = {c0.x + d, plus(c0.y, -offsets.r)};
-    p3 = {c1.x - d, plus(c1.y, offsets.r)};
-    p4 = {c1.x - d, plus(c1.y, -offsets.r)};
+    setCorners(BandGeometry::horizontal(cells(), drawOriginTile, x, y));
 }
 
 void GameSceneNew::drawDiagonalRightRect(int x, int y) {
-    const float q = static_cast<float>(bandOffsets(getCellSize()).q);
-    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
-    const engine::Vec2 c1 = cellCentre(x, y);
-    const float dx = drawOriginTile.x < static_cast<float>(x) ? -q : q;
-    const float dy = drawOriginTile.y < static_cast<float>(y) ? -q : q;
-    p1 = {c0.x - q + dx, c0.y - q + dy};
-    p2 = {c0.x + q + dx, c0.y + q + dy};
-    p3 = {c1.x - q, c1.y - q};
-    p4 = {c1.x + q, c1.y + q};
+    setCorners(BandGeometry::diagonalRight(cells(), drawOriginTile, x, y));
 }
 
 void GameSceneNew::drawDiagonalLeftRect(int x, int y) {
-    const float q = static_cast<float>(bandOffsets(getCellSize()).q);
-    const engine::Vec2 c0 = cellCentre(toCell(drawOriginTile.x), toCell(drawOriginTile.y));
-    const engine::Vec2 c1 = cellCentre(x, y);
-    const float dx = drawOriginTile.x < static_cast<float>(x) ? -q : q;
-    const float dy = drawOriginTile.y < static_cast<float>(y) ? -q : q;
-    p1 = {c0.x - q + dx, c0.y + q + dy};
-    p2 = {c0.x + q + dx, c0.y - q + dy};
-    p3 = {c1.x - q, c1.y + q};
-    p4 = {c1.x + q, c1.y - q};
+    setCorners(BandGeometry::diagonalLeft(cells(), drawOriginTile, x, y));
 }
 
 // --- Buttons, coins, hints -------------------------------------------------------------------
@@ -978,8 +850,8 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
             continue;
         }
         drawOriginTile = cellPoint(span->x, span->y);
-        computeCorners(bandRuleFor(span->step), cellPoint(span->lastX(), span->lastY()));
-        engine::DrawNode* node = addChild(engine::DrawNode::create(GameSceneNew::kGridLineWidth));
+        computeCorners(BandGeometry::ruleForStep(span->step), cellPoint(span->lastX(), span->lastY()));
+        engine::DrawNode* node = addChild(engine::DrawNode::create(kGridLineWidth));
         drawBand(node, kRestoredBandColor);
         m_restoredBands.push_back(node);
     }
@@ -1003,18 +875,14 @@ void GameSceneNew::storePuzzle() {
 
 // --- Striped background ----------------------------------------------------------------------
 
-int GameSceneNew::stripeCountFor(unsigned int randomValue) {
-    return static_cast<int>(2u * (1u + (randomValue & 3u)));
-}
-
 void GameSceneNew::genBackground() {
     if (stripedBackground != nullptr) {
         stripedBackground->removeFromParent();
         stripedBackground = nullptr;
     }
-    m_stripeCount = stripeCountFor(RandomSource::processSource().nextRandomValue());
-    auto sprite = stripedSpriteWithColor1(kStripeBackgroundColor, kStripeColor, kStripeTextureSize, kStripeTextureSize,
-                                          m_stripeCount);
+    m_stripeCount = StripePainter::stripeCountFor(RandomSource::processSource().nextRandomValue());
+    auto sprite = stripedSpriteWithColor1(kStripeBackgroundColor, kStripeColor, StripePainter::kTextureSize,
+                                          StripePainter::kTextureSize, m_stripeCount);
     if (!sprite) {
         return;
     }
@@ -1028,215 +896,74 @@ void GameSceneNew::genBackground() {
 std::unique_ptr<engine::Sprite> GameSceneNew::stripedSpriteWithColor1(engine::Color4F backgroundColor,
                                                                       engine::Color4F stripeColor, float textureWidth,
                                                                       float textureHeight, int stripes) {
-    auto target = engine::RenderTexture::create(static_cast<int>(textureWidth), static_cast<int>(textureHeight));
-    if (!target) {
-        engine::Log::write(kLogTag, "cannot make the background texture");
-        return nullptr;
-    }
-    target->beginWithClear(backgroundColor);
+    // The screen owns the step; the renderer runs it when it next draws.
     stripeRenderCommand = [stripeColor, textureWidth, textureHeight, stripes](engine::CustomDrawContext& context) {
         DrawStripes(context, stripeColor, textureWidth, textureHeight, stripes);
     };
-    target->addCustomCommand(stripeRenderCommand);
-    target->end();
-    return engine::Sprite::createWithTexture(target->getTexture());
+    return StripePainter(stripeColor, textureWidth, textureHeight, stripes).paint(backgroundColor, stripeRenderCommand);
 }
 
 void GameSceneNew::DrawStripes(engine::CustomDrawContext& context, engine::Color4F stripeColor, float textureWidth,
                                float textureHeight, int stripes) {
-    context.drawTriangles(stripeVertices(stripeColor, textureWidth, textureHeight, stripes));
-}
-
-std::vector<engine::ColoredVertex> GameSceneNew::stripeVertices(engine::Color4F stripeColor, float textureWidth,
-                                                                float textureHeight, int stripes) {
-    constexpr int kVerticesPerStripe = 6;
-    if (stripes <= 0 || stripes * kVerticesPerStripe > kStripeVertexCapacity) {
-        engine::Log::write(kLogTag, "stripe count " + std::to_string(stripes) + " does not fit; none painted");
-        return {};
-    }
-    const engine::Color4B colour = engine::toColor4B(stripeColor);
-    const float dx = 2.0f * (textureWidth / static_cast<float>(stripes));
-    const float stripeWidth = dx / 2.0f;
-    const float top = textureHeight;
-    const float bottom = 0.0f;
-    float x1 = -textureHeight;
-    std::vector<engine::ColoredVertex> vertices;
-    vertices.reserve(static_cast<std::size_t>(stripes * kVerticesPerStripe));
-    for (int i = 0; i < stripes; ++i) {
-        const float x2 = x1 + textureHeight;
-        vertices.push_back({{x1, top}, colour});
-        vertices.push_back({{x1 + stripeWidth, top}, colour});
-        vertices.push_back({{x2, bottom}, colour});
-        vertices.push_back({{x1 + stripeWidth, top}, colour});
-        vertices.push_back({{x2, bottom}, colour});
-        vertices.push_back({{x2 + stripeWidth, bottom}, colour});
-        x1 += dx;
-    }
-    return vertices;
+    StripePainter(stripeColor, textureWidth, textureHeight, stripes).draw(context);
 }
 
 // --- Read access -----------------------------------------------------------------------------
 
-int GameSceneNew::getGridRow() const {
-    return gridRow;
+GameSceneNew::Snapshot GameSceneNew::snapshot() const {
+    Snapshot shot;
+    shot.gridRow = gridRow;
+    shot.gridColumn = gridColumn;
+    shot.gridWidth = gridWidth;
+    shot.levelNumber = levelNumber;
+    shot.levelMode = levelMode;
+    shot.lbPoint = lbPoint;
+    shot.rbPoint = rbPoint;
+    shot.ltPoint = ltPoint;
+    shot.rtPoint = rtPoint;
+    shot.letterGrid = letterGrid;
+    shot.wordTable = wordTable;
+    shot.remainingWords = remainingWords;
+    shot.foundWords = foundWords;
+    shot.loadedWords = loadedWords;
+    shot.currentSelectedWord = currentSelectedWord;
+    shot.selectionDirection = selectionDirection;
+    shot.p1 = p1;
+    shot.p2 = p2;
+    shot.p3 = p3;
+    shot.p4 = p4;
+    shot.touchedTileStartCoordinate = touchedTileStartCoordinate;
+    shot.drawOriginTile = drawOriginTile;
+    shot.prevTouchPoint = prevTouchPoint;
+    shot.polyNodeVector = polyNodeVector;
+    shot.restoredBands = m_restoredBands;
+    shot.gridNode = m_gridNode;
+    shot.hintWordObject = hintWordObject;
+    shot.hintWordObjectIndex = hintWordObjectIndex;
+    shot.hintTile = hintTile;
+    shot.timerMinutes = timerMinutes;
+    shot.timerSeconds = timerSeconds;
+    shot.touchBegan = touchBegan;
+    shot.timerUp = timerUp;
+    shot.timerPaused = timerPaused;
+    shot.gameFinished = gameFinished;
+    shot.puzzleRestored = puzzleRestored;
+    shot.allWordsLabel = allWordsLabel;
+    shot.timerLabel = timerLabel;
+    shot.hintButton = hintButton;
+    shot.restartButton = restartButton;
+    shot.coinsIcon = coinsIcon;
+    shot.coinsLabel = coinsLabel;
+    shot.letterLabels = m_letterLabels;
+    shot.stripedBackground = stripedBackground;
+    shot.stripeCount = m_stripeCount;
+    return shot;
 }
 
-float GameSceneNew::getGridWidth() const {
-    return gridWidth;
-}
-
-int GameSceneNew::getLevelNumber() const {
-    return levelNumber;
-}
-
-const std::string& GameSceneNew::getLevelMode() const {
-    return levelMode;
-}
-
-engine::Vec2 GameSceneNew::getLbPoint() const {
-    return lbPoint;
-}
-
-engine::Vec2 GameSceneNew::getRbPoint() const {
-    return rbPoint;
-}
-
-engine::Vec2 GameSceneNew::getLtPoint() const {
-    return ltPoint;
-}
-
-engine::Vec2 GameSceneNew::getRtPoint() const {
-    return rtPoint;
-}
-
-const LetterGrid& GameSceneNew::getLetterGrid() const {
-    return letterGrid;
-}
-
-const WordTable& GameSceneNew::getWordTable() const {
-    return wordTable;
-}
-
-const std::vector<WordObject>& GameSceneNew::getRemainingWords() const {
-    return remainingWords;
-}
-
-const std::vector<WordObject>& GameSceneNew::getFoundWords() const {
-    return foundWords;
-}
-
-const std::vector<WordObject>& GameSceneNew::getLoadedWords() const {
-    return loadedWords;
-}
-
-const std::string& GameSceneNew::getCurrentSelectedWord() const {
-    return currentSelectedWord;
-}
-
-int GameSceneNew::getSelectionDirection() const {
-    return selectionDirection;
-}
-
-std::array<engine::Vec2, 4> GameSceneNew::getCorners() const {
-    return {p1, p2, p3, p4};
-}
-
-engine::Vec2 GameSceneNew::getPrevTouchPoint() const {
-    return prevTouchPoint;
-}
-
-engine::Vec2 GameSceneNew::getTouchedTileStartCoordinate() const {
-    return touchedTileStartCoordinate;
-}
-
-const std::vector<engine::DrawNode*>& GameSceneNew::getPolyNodeVector() const {
-    return polyNodeVector;
-}
-
-const std::vector<engine::DrawNode*>& GameSceneNew::getRestoredBandNodes() const {
-    return m_restoredBands;
-}
-
-engine::DrawNode* GameSceneNew::getGridNode() const {
-    return m_gridNode;
-}
-
-const std::optional<WordObject>& GameSceneNew::getHintWordObject() const {
-    return hintWordObject;
-}
-
-int GameSceneNew::getHintWordObjectIndex() const {
-    return hintWordObjectIndex;
-}
-
-engine::Sprite* GameSceneNew::getHintTile() const {
-    return hintTile;
-}
-
-float GameSceneNew::getTimerMinutes() const {
-    return timerMinutes;
-}
-
-float GameSceneNew::getTimerSeconds() const {
-    return timerSeconds;
-}
-
-bool GameSceneNew::isTouchBegan() const {
-    return touchBegan;
-}
-
-bool GameSceneNew::isTimerUp() const {
-    return timerUp;
-}
-
-bool GameSceneNew::isTimerPaused() const {
-    return timerPaused;
-}
-
-bool GameSceneNew::isGameFinished() const {
-    return gameFinished;
-}
-
-bool GameSceneNew::isPuzzleRestored() const {
-    return puzzleRestored;
-}
-
-engine::Label* GameSceneNew::getAllWordsLabel() const {
-    return allWordsLabel;
-}
-
-engine::Label* GameSceneNew::getTimerLabel() const {
-    return timerLabel;
-}
-
-engine::Sprite* GameSceneNew::getHintButton() const {
-    return hintButton;
-}
-
-engine::Sprite* GameSceneNew::getRestartButton() const {
-    return restartButton;
-}
-
-engine::Sprite* GameSceneNew::getCoinsIcon() const {
-    return coinsIcon;
-}
-
-engine::Label* GameSceneNew::getCoinsLabel() const {
-    return coinsLabel;
-}
-
-engine::Label* GameSceneNew::getLetterLabel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= static_cast<int>(m_letterLabels.size())) {
+engine::Label* GameSceneNew::Snapshot::letterLabel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= static_cast<int>(letterLabels.size())) {
         return nullptr;
     }
-    const auto& column = m_letterLabels[static_cast<std::size_t>(x)];
+    const auto& column = letterLabels[static_cast<std::size_t>(x)];
     return y < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(y)] : nullptr;
-}
-
-engine::Sprite* GameSceneNew::getStripedBackground() const {
-    return stripedBackground;
-}
-
-int GameSceneNew::getStripeCount() const {
-    return m_stripeCount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandGeometry.hpp"
 #include "LetterGrid.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
@@ -9,7 +10,6 @@
 #include "engine/LayerColor.hpp"
 #include "engine/Vec2.hpp"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,38 +27,29 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+class GameScreenLayout;
+
 /// The screen on which one puzzle is played. On entry it restores the puzzle saved for the
 /// chosen category and grid size or generates a new one, then lays out the letter grid across
 /// the visible width near the bottom, the words still to find above it, the countdown, the hint
 /// and restart buttons and the coin balance. The player drags from a word's first letter to its
 /// last; a drag that spells a remaining word keeps its band and leaves the list. Finding the last
 /// word stores the puzzle and shows the result screen; the back key stores it and returns to the
-/// level selection screen.
+/// level selection screen. The band geometry (BandGeometry), the layout's numbers
+/// (GameScreenLayout) and the background's painter (StripePainter) are modules of their own.
 class GameSceneNew : public engine::LayerColor {
 public:
     /// Direction classes of a selection.
-    enum SelectionDirection { Horizontal = 1, Vertical = 2, DiagonalLeft = 3, DiagonalRight = 4 };
+    using SelectionDirection = BandGeometry::SelectionDirection;
+    static constexpr SelectionDirection Horizontal = BandGeometry::Horizontal;
+    static constexpr SelectionDirection Vertical = BandGeometry::Vertical;
+    static constexpr SelectionDirection DiagonalLeft = BandGeometry::DiagonalLeft;
+    static constexpr SelectionDirection DiagonalRight = BandGeometry::DiagonalRight;
 
     static constexpr int kHintCost = 10;
     static constexpr int kRestartCost = 50;
-    /// Points kept free below the grid (the banner strip).
-    static constexpr float kBottomMargin = 28.0f;
     /// Width in points of the grid's lines (and of the bands' outlines).
     static constexpr float kGridLineWidth = 2.0f;
-    /// Share of the visible height kept at least for the header above the grid (coins, word
-    /// list, countdown and buttons): on a 9:16 screen the full-width grid leaves exactly this,
-    /// on squarer or landscape screens the grid shrinks to leave it.
-    static constexpr float kMinHeaderShare = 0.35f;
-    /// Points kept free above and below the word list, for the rows of controls.
-    static constexpr float kControlRowHeight = 20.0f;
-    /// The word list's font size; a list too long for its space is set smaller, down to the
-    /// least size.
-    static constexpr float kWordListFontSize = 12.0f;
-    static constexpr float kLeastWordListFontSize = 6.0f;
-    /// Side of the square texture the striped background is painted into.
-    static constexpr int kStripeTextureSize = 512;
-    /// Vertices the stripe painter may use (6 per stripe).
-    static constexpr int kStripeVertexCapacity = 100;
 
     /// Where a screen's puzzle comes from.
     enum class PuzzleSource {
@@ -168,13 +159,8 @@ public:
     /// The draw step: paints the stripes into the target being rendered.
     static void DrawStripes(engine::CustomDrawContext& context, engine::Color4F stripeColor, float textureWidth,
                             float textureHeight, int stripes);
-    /// The triangles DrawStripes draws: 6 vertices per stripe, at most kStripeVertexCapacity.
-    [[nodiscard]] static std::vector<engine::ColoredVertex>
-    stripeVertices(engine::Color4F stripeColor, float textureWidth, float textureHeight, int stripes);
-    /// 2, 4, 6 or 8 stripes for a random 32-bit value.
-    [[nodiscard]] static int stripeCountFor(unsigned int randomValue);
 
-    // --- Geometry and state, read by the screen's tests and tools --------------------------
+    // --- Geometry --------------------------------------------------------------------------
 
     /// Side of one cell in points.
     [[nodiscard]] float getCellSize() const;
@@ -185,65 +171,79 @@ public:
     /// Whether a point lies on the grid, edges included.
     [[nodiscard]] bool isOnGrid(engine::Vec2 point) const;
 
-    [[nodiscard]] int getGridRow() const;
-    [[nodiscard]] float getGridWidth() const;
-    [[nodiscard]] int getLevelNumber() const;
-    [[nodiscard]] const std::string& getLevelMode() const;
-    [[nodiscard]] engine::Vec2 getLbPoint() const;
-    [[nodiscard]] engine::Vec2 getRbPoint() const;
-    [[nodiscard]] engine::Vec2 getLtPoint() const;
-    [[nodiscard]] engine::Vec2 getRtPoint() const;
-    [[nodiscard]] const LetterGrid& getLetterGrid() const;
-    [[nodiscard]] const WordTable& getWordTable() const;
-    [[nodiscard]] const std::vector<WordObject>& getRemainingWords() const;
-    [[nodiscard]] const std::vector<WordObject>& getFoundWords() const;
-    [[nodiscard]] const std::vector<WordObject>& getLoadedWords() const;
-    [[nodiscard]] const std::string& getCurrentSelectedWord() const;
-    [[nodiscard]] int getSelectionDirection() const;
-    /// p1, p2, p3, p4 as last computed.
-    [[nodiscard]] std::array<engine::Vec2, 4> getCorners() const;
-    [[nodiscard]] engine::Vec2 getPrevTouchPoint() const;
-    [[nodiscard]] engine::Vec2 getTouchedTileStartCoordinate() const;
-    /// One band node per accepted drag, newest last.
-    [[nodiscard]] const std::vector<engine::DrawNode*>& getPolyNodeVector() const;
-    /// The bands of words found before the puzzle was saved.
-    [[nodiscard]] const std::vector<engine::DrawNode*>& getRestoredBandNodes() const;
-    /// The grid's backdrop and lines.
-    [[nodiscard]] engine::DrawNode* getGridNode() const;
-    [[nodiscard]] const std::optional<WordObject>& getHintWordObject() const;
-    [[nodiscard]] int getHintWordObjectIndex() const;
-    [[nodiscard]] engine::Sprite* getHintTile() const;
-    [[nodiscard]] float getTimerMinutes() const;
-    [[nodiscard]] float getTimerSeconds() const;
-    [[nodiscard]] bool isTouchBegan() const;
-    [[nodiscard]] bool isTimerUp() const;
-    [[nodiscard]] bool isTimerPaused() const;
-    [[nodiscard]] bool isGameFinished() const;
-    [[nodiscard]] bool isPuzzleRestored() const;
-    [[nodiscard]] engine::Label* getAllWordsLabel() const;
-    [[nodiscard]] engine::Label* getTimerLabel() const;
-    [[nodiscard]] engine::Sprite* getHintButton() const;
-    [[nodiscard]] engine::Sprite* getRestartButton() const;
-    [[nodiscard]] engine::Sprite* getCoinsIcon() const;
-    [[nodiscard]] engine::Label* getCoinsLabel() const;
-    /// The letter label of cell (x, y), or nullptr outside the puzzle.
-    [[nodiscard]] engine::Label* getLetterLabel(int x, int y) const;
-    [[nodiscard]] engine::Sprite* getStripedBackground() const;
-    /// The number of stripes last painted.
-    [[nodiscard]] int getStripeCount() const;
+    /// The screen's members as they stand, for its tests and tools: copies of the values and
+    /// the nodes the screen points at (children of the screen, alive as long as it is).
+    struct Snapshot {
+        int gridRow = 0;
+        int gridColumn = 0;
+        float gridWidth = 0.0f;
+        int levelNumber = 0;
+        std::string levelMode;
+        engine::Vec2 lbPoint;
+        engine::Vec2 rbPoint;
+        engine::Vec2 ltPoint;
+        engine::Vec2 rtPoint;
+        LetterGrid letterGrid;
+        WordTable wordTable;
+        std::vector<WordObject> remainingWords;
+        std::vector<WordObject> foundWords;
+        std::vector<WordObject> loadedWords;
+        std::string currentSelectedWord;
+        int selectionDirection = Vertical;
+        /// The corners of the band last computed.
+        engine::Vec2 p1;
+        engine::Vec2 p2;
+        engine::Vec2 p3;
+        engine::Vec2 p4;
+        engine::Vec2 touchedTileStartCoordinate;
+        engine::Vec2 drawOriginTile;
+        engine::Vec2 prevTouchPoint;
+        /// One band node per accepted drag, newest last.
+        std::vector<engine::DrawNode*> polyNodeVector;
+        /// The bands of words found before the puzzle was saved.
+        std::vector<engine::DrawNode*> restoredBands;
+        /// The grid's backdrop and lines.
+        engine::DrawNode* gridNode = nullptr;
+        std::optional<WordObject> hintWordObject;
+        int hintWordObjectIndex = -1;
+        engine::Sprite* hintTile = nullptr;
+        float timerMinutes = 0.0f;
+        float timerSeconds = 0.0f;
+        bool touchBegan = false;
+        bool timerUp = false;
+        bool timerPaused = false;
+        bool gameFinished = false;
+        bool puzzleRestored = false;
+        engine::Label* allWordsLabel = nullptr;
+        engine::Label* timerLabel = nullptr;
+        engine::Sprite* hintButton = nullptr;
+        engine::Sprite* restartButton = nullptr;
+        engine::Sprite* coinsIcon = nullptr;
+        engine::Label* coinsLabel = nullptr;
+        /// The letter labels by column, then row.
+        std::vector<std::vector<engine::Label*>> letterLabels;
+        engine::Sprite* stripedBackground = nullptr;
+        /// The number of stripes last painted.
+        int stripeCount = 0;
+
+        /// The letter label of cell (x, y), or nullptr outside the puzzle.
+        [[nodiscard]] engine::Label* letterLabel(int x, int y) const;
+    };
+    [[nodiscard]] Snapshot snapshot() const;
 
 private:
+    /// The layout of the director's visible area.
+    [[nodiscard]] static GameScreenLayout screenLayout();
     void buildBackgrounds(engine::Vec2 origin, engine::Size visible);
     void readLevelChoice();
     void startPuzzle();
+    void buildWordList(const GameScreenLayout& layout);
     void buildLetterLabels();
     [[nodiscard]] float letterFontSize() const;
-    void buildControls(engine::Vec2 origin, engine::Size visible);
+    void buildControls(const GameScreenLayout& layout);
     void listenForBackground();
     /// Sets the word list at the largest font size at which it fits between the control rows.
     void fitWordList();
-    /// The top of the visible area, where the header ends.
-    [[nodiscard]] static float headerTop();
     void handleButtons(engine::Vec2 point);
     void restartPuzzle(int balance);
     void storePuzzle();
@@ -251,6 +251,8 @@ private:
     void completePuzzle();
     void showResultScreen();
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
+    void setCorners(const BandGeometry::Corners& corners);
+    [[nodiscard]] BandGeometry::Cells cells() const;
     void drawBand(engine::DrawNode* node, engine::Color4F fill) const;
     [[nodiscard]] engine::DrawNode* rectPolyNode() const;
     [[nodiscard]] int readBalance() const;

@@ -5,6 +5,7 @@
 #include "AppDelegate.hpp"
 #include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenLayout.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
@@ -270,33 +271,33 @@ TEST_P(FrameShapeLayoutTest, TheGameScreensHeaderFitsAboveTheGridWithNothingOver
             SCOPED_TRACE(std::string(list.name) + ", " + std::to_string(coins) + " coins");
             GameSceneNew* game = startGame(list, coins);
             ASSERT_NE(game, nullptr);
-            ASSERT_EQ(game->getGridRow(), list.cellsPerSide + 1);
+            ASSERT_EQ(game->snapshot().gridRow, list.cellsPerSide + 1);
             // The countdown shows its first text after a second.
             frames(61);
-            ASSERT_FALSE(game->getTimerLabel()->getString().empty());
-            ASSERT_EQ(game->getCoinsLabel()->getString(), std::to_string(coins));
+            ASSERT_FALSE(game->snapshot().timerLabel->getString().empty());
+            ASSERT_EQ(game->snapshot().coinsLabel->getString(), std::to_string(coins));
 
             const engine::Rect visible = visibleArea();
-            const engine::Rect grid{game->getLbPoint(), {game->getGridWidth(), game->getGridWidth()}};
+            const engine::Rect grid{game->snapshot().lbPoint, {game->snapshot().gridWidth, game->snapshot().gridWidth}};
             EXPECT_TRUE(inside(grid, visible)) << "grid " << describe(grid);
-            EXPECT_GE(grid.getMinY(), visible.getMinY() + GameSceneNew::kBottomMargin - kSlack);
+            EXPECT_GE(grid.getMinY(), visible.getMinY() + GameScreenLayout::kBottomMargin - kSlack);
 
             const std::vector<Placed> header = {
-                {"coins icon", game->getCoinsIcon()->getWorldBoundingBox()},
-                {"coins", game->getCoinsLabel()->getWorldBoundingBox()},
-                {"word list", game->getAllWordsLabel()->getWorldBoundingBox()},
-                {"timer", game->getTimerLabel()->getWorldBoundingBox()},
-                {"restart", game->getRestartButton()->getWorldBoundingBox()},
-                {"hint", game->getHintButton()->getWorldBoundingBox()},
+                {"coins icon", game->snapshot().coinsIcon->getWorldBoundingBox()},
+                {"coins", game->snapshot().coinsLabel->getWorldBoundingBox()},
+                {"word list", game->snapshot().allWordsLabel->getWorldBoundingBox()},
+                {"timer", game->snapshot().timerLabel->getWorldBoundingBox()},
+                {"restart", game->snapshot().restartButton->getWorldBoundingBox()},
+                {"hint", game->snapshot().hintButton->getWorldBoundingBox()},
             };
             const engine::Rect above{{visible.getMinX(), grid.getMaxY()},
                                      {visible.size.width, visible.getMaxY() - grid.getMaxY()}};
             expectInside(header, above, "the visible area above the grid");
             expectApart(header);
             // The coin keeps its shape and the buttons their full height.
-            for (const engine::Node* control : {static_cast<const engine::Node*>(game->getCoinsIcon()),
-                                                static_cast<const engine::Node*>(game->getRestartButton()),
-                                                static_cast<const engine::Node*>(game->getHintButton())}) {
+            for (const engine::Node* control : {static_cast<const engine::Node*>(game->snapshot().coinsIcon),
+                                                static_cast<const engine::Node*>(game->snapshot().restartButton),
+                                                static_cast<const engine::Node*>(game->snapshot().hintButton)}) {
                 EXPECT_NEAR(control->getWorldBoundingBox().size.height, 18.0f, kSlack);
             }
         }
@@ -308,7 +309,8 @@ TEST_P(FrameShapeLayoutTest, GridLettersFitInsideTheirCells) {
         SCOPED_TRACE(list.name);
         GameSceneNew* game = startGame(list, 100);
         ASSERT_NE(game, nullptr);
-        const engine::Label* corner = game->getLetterLabel(0, 0);
+        const GameSceneNew::Snapshot shot = game->snapshot();
+        const engine::Label* corner = shot.letterLabel(0, 0);
         ASSERT_NE(corner, nullptr);
         // The widest capital at the grid's letter size stays off the lines of its cell.
         auto widest = engine::Label::create();
@@ -318,7 +320,7 @@ TEST_P(FrameShapeLayoutTest, GridLettersFitInsideTheirCells) {
             << "letters at " << corner->getSystemFontSize() << " in cells of " << game->getCellSize();
         for (int x = 0; x < list.cellsPerSide; ++x) {
             for (int y = 0; y < list.cellsPerSide; ++y) {
-                ASSERT_FLOAT_EQ(game->getLetterLabel(x, y)->getSystemFontSize(), corner->getSystemFontSize());
+                ASSERT_FLOAT_EQ(shot.letterLabel(x, y)->getSystemFontSize(), corner->getSystemFontSize());
             }
         }
     }

@@ -62,9 +62,9 @@ void expectBounds(const engine::Rect& box, float minX, float maxX, float minY, f
 TEST_F(GameSceneNewCompletionTest, TheListStartsWithASpaceAndSeparatesWordsByOne) {
     saveRecord(3, "Grid-5", animalGrid(), {animalWord("CAT"), animalWord("DOG")}, {});
     GameSceneNew* game = startGame();
-    EXPECT_EQ(game->getAllWordsLabel()->getString(), " CAT DOG");
+    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), " CAT DOG");
     dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(game->getAllWordsLabel()->getString(), " DOG");
+    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), " DOG");
 }
 
 TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheResultScreen) {
@@ -79,8 +79,8 @@ TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheRes
     touch(engine::TouchPhase::Moved, game->cellCentre(2, 0));
     touch(engine::TouchPhase::Ended, game->cellCentre(2, 0));
     // Stored at once; the result screen comes at the next frame.
-    EXPECT_TRUE(game->isGameFinished());
-    EXPECT_EQ(game->getAllWordsLabel()->getString(), "");
+    EXPECT_TRUE(game->snapshot().gameFinished);
+    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), "");
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(3, "Grid-5"), "<absent>"), "");
     std::vector<WordObject> allFound = found;
     allFound.push_back(last);
@@ -173,20 +173,20 @@ TEST_F(GameSceneNewCompletionTest, SavedWordsOffTheGridGetNoBandAndNoHintTileAnd
                {farRight, farDown, pastTheEdge, animalWord("PEA")});
     settings().setIntegerForKey(std::string(SettingsKeys::kTotalCoins), 100);
     GameSceneNew* game = startGame();
-    ASSERT_TRUE(game->isPuzzleRestored());
+    ASSERT_TRUE(game->snapshot().puzzleRestored);
     // Only PEA has a band: from (1, 4) to (3, 2) by the diagonal-right rule, 36-point cells.
-    ASSERT_EQ(game->getRestoredBandNodes().size(), 1u);
-    expectBounds(bandBounds(game->getRestoredBandNodes().front()), 186.0f, 285.0f, 109.0f, 208.0f);
+    ASSERT_EQ(game->snapshot().restoredBands.size(), 1u);
+    expectBounds(bandBounds(game->snapshot().restoredBands.front()), 186.0f, 285.0f, 109.0f, 208.0f);
 
     // The hint word lies off the grid: no tile.
-    ASSERT_EQ(game->getHintWordObject(), farFirst);
-    tapNode(game->getHintButton());
+    ASSERT_EQ(game->snapshot().hintWordObject, farFirst);
+    tapNode(game->snapshot().hintButton);
     runSeconds(0.2f);
-    EXPECT_EQ(game->getHintTile(), nullptr);
-    EXPECT_EQ(game->getHintWordObjectIndex(), 0);
+    EXPECT_EQ(game->snapshot().hintTile, nullptr);
+    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
 
     dragCells(game, {{0, 0}, {2, 0}});
-    EXPECT_EQ(game->getRemainingWords(), (std::vector<WordObject>{farFirst}));
+    EXPECT_EQ(game->snapshot().remainingWords, (std::vector<WordObject>{farFirst}));
     EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")).back(), animalWord("CAT"));
 }
 
@@ -209,10 +209,10 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     const WordObject another{formulaWord(9, 0, 0, 1, 5), {9.0f, 0.0f}, "up"};
     saveRecord(2, "Grid-10", formulaGrid(10), {toFind, another}, {left, rightUp, down, rightDown});
     GameSceneNew* game = startGame();
-    ASSERT_TRUE(game->isPuzzleRestored());
-    EXPECT_EQ(game->getFoundWords().size(), 4u);
+    ASSERT_TRUE(game->snapshot().puzzleRestored);
+    EXPECT_EQ(game->snapshot().foundWords.size(), 4u);
 
-    const std::vector<engine::DrawNode*>& bands = game->getRestoredBandNodes();
+    const std::vector<engine::DrawNode*> bands = game->snapshot().restoredBands;
     ASSERT_EQ(bands.size(), 4u);
     for (const engine::DrawNode* band : bands) {
         ASSERT_EQ(band->getPolygons().size(), 1u);
@@ -228,12 +228,14 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     expectBounds(bandBounds(bands[3]), 241.0f, 289.0f, 159.0f, 207.0f);
 
     // No drag clears them; a new find is red.
-    EXPECT_TRUE(game->getPolyNodeVector().empty());
+    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
     dragCells(game, {{0, 9}, {4, 9}});
     dragCells(game, {{0, 0}, {1, 1}});
-    ASSERT_EQ(game->getPolyNodeVector().size(), 2u);
-    EXPECT_EQ(game->getPolyNodeVector()[0]->getPolygons().front().fill, (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
-    EXPECT_EQ(game->getFoundWords().back(), toFind);
+    ASSERT_EQ(game->snapshot().polyNodeVector.size(), 2u);
+    EXPECT_EQ(game->snapshot().polyNodeVector[0]->getPolygons().front().fill,
+              (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(game->snapshot().foundWords.back(), toFind);
+    EXPECT_EQ(game->snapshot().restoredBands, bands);
     for (const engine::DrawNode* band : bands) {
         EXPECT_EQ(band->getPolygons().size(), 1u);
     }
@@ -252,10 +254,10 @@ TEST_F(GameSceneNewCompletionTest, APuzzleWithNoWordsCompletesAsSoonAsTheScreenI
         std::unique_ptr<engine::Scene> scene = GameSceneNew::createScene();
         const GameSceneNew* game = findChild<GameSceneNew>(scene.get());
         ASSERT_NE(game, nullptr);
-        EXPECT_TRUE(game->getRemainingWords().empty());
-        EXPECT_TRUE(game->isGameFinished());
-        EXPECT_EQ(game->getHintWordObjectIndex(), -1);
-        EXPECT_FALSE(game->getHintWordObject().has_value());
+        EXPECT_TRUE(game->snapshot().remainingWords.empty());
+        EXPECT_TRUE(game->snapshot().gameFinished);
+        EXPECT_EQ(game->snapshot().hintWordObjectIndex, -1);
+        EXPECT_FALSE(game->snapshot().hintWordObject.has_value());
         // Stored during the set-up: nothing found, nothing left, the random letters.
         EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedGridSize(1, "Grid-5"), -1), 8);
         EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-5"), "<absent>"), "");
@@ -283,9 +285,9 @@ TEST_F(GameSceneNewCompletionTest, AFinishedPuzzleRestoresFinished) {
     saveRecord(4, "Grid-5", animalGrid(), {}, found);
     GameSceneNew* game = startGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->isPuzzleRestored());
-    EXPECT_TRUE(game->isGameFinished());
-    EXPECT_EQ(game->getRestoredBandNodes().size(), found.size());
+    EXPECT_TRUE(game->snapshot().puzzleRestored);
+    EXPECT_TRUE(game->snapshot().gameFinished);
+    EXPECT_EQ(game->snapshot().restoredBands.size(), found.size());
     runFrames(1);
     EXPECT_EQ(runningScreenClass(), "ResultScreen");
 }

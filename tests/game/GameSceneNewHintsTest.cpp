@@ -51,7 +51,7 @@ protected:
         runFrames(1);
     }
 
-    std::string timerText(const GameSceneNew* game) const { return game->getTimerLabel()->getString(); }
+    std::string timerText(const GameSceneNew* game) const { return game->snapshot().timerLabel->getString(); }
 };
 
 } // namespace
@@ -62,12 +62,12 @@ TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
     int coins = 100;
     for (const int row : expectedRows) {
         SCOPED_TRACE(row);
-        tapNode(game->getHintButton());
+        tapNode(game->snapshot().hintButton);
         coins -= 10;
         EXPECT_EQ(balance(), coins);
-        EXPECT_EQ(game->getCoinsLabel()->getString(), std::to_string(coins));
+        EXPECT_EQ(game->snapshot().coinsLabel->getString(), std::to_string(coins));
         runSeconds(0.1f);
-        const engine::Sprite* tile = game->getHintTile();
+        const engine::Sprite* tile = game->snapshot().hintTile;
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->getFileName(), "word_tile_1.png");
         const engine::Rect box = tile->getWorldBoundingBox();
@@ -80,34 +80,34 @@ TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
         EXPECT_EQ(tile->getParent(), game);
         EXPECT_EQ(game->getChildren().back().get(), tile);
     }
-    EXPECT_EQ(game->getHintWordObjectIndex(), 1);
+    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 1);
 }
 
 TEST_F(GameSceneNewHintsTest, FindingAWordRestartsTheHintsOnTheNextWord) {
     GameSceneNew* game = startWithCoins(100);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     runSeconds(0.1f);
-    EXPECT_EQ(game->getHintWordObjectIndex(), 1);
+    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 1);
     dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
-    ASSERT_EQ(game->getFoundWords().size(), 1u);
-    EXPECT_EQ(*game->getHintWordObject(), kRowWord);
-    EXPECT_EQ(game->getHintWordObjectIndex(), 0);
+    ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
+    EXPECT_EQ(*game->snapshot().hintWordObject, kRowWord);
+    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
     runSeconds(1.0f);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     runSeconds(0.1f);
-    ASSERT_NE(game->getHintTile(), nullptr);
-    EXPECT_NEAR(game->getHintTile()->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
+    ASSERT_NE(game->snapshot().hintTile, nullptr);
+    EXPECT_NEAR(game->snapshot().hintTile->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
 }
 
 TEST_F(GameSceneNewHintsTest, TheHintTileGoesAtTheNextTickOfTheFlashCycle) {
     GameSceneNew* game = startWithCoins(100);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     runSeconds(0.1f);
-    ASSERT_NE(game->getHintTile(), nullptr);
+    ASSERT_NE(game->snapshot().hintTile, nullptr);
     runSeconds(0.7f);
-    EXPECT_NE(game->getHintTile(), nullptr);
+    EXPECT_NE(game->snapshot().hintTile, nullptr);
     runSeconds(0.1f);
-    EXPECT_EQ(game->getHintTile(), nullptr);
+    EXPECT_EQ(game->snapshot().hintTile, nullptr);
 }
 
 TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) {
@@ -131,11 +131,11 @@ TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) 
         GameSceneNew* game = startWithCoins(100);
         settings().setIntegerForKey(kCoins, c.coins);
         audio().clear();
-        tapNode(c.restart ? game->getRestartButton() : game->getHintButton());
+        tapNode(c.restart ? game->snapshot().restartButton : game->snapshot().hintButton);
         EXPECT_EQ(balance(), c.coinsAfter);
         EXPECT_EQ(shopOf(game) != nullptr, c.shopOpens);
-        EXPECT_EQ(game->isTimerPaused(), c.shopOpens);
-        EXPECT_EQ(game->getHintButton()->getFileName(), c.hintImageAfter);
+        EXPECT_EQ(game->snapshot().timerPaused, c.shopOpens);
+        EXPECT_EQ(game->snapshot().hintButton->getFileName(), c.hintImageAfter);
         ASSERT_FALSE(audio().getPlays().empty());
         EXPECT_EQ(audio().getPlays().front().file, "hint.wav");
     }
@@ -143,13 +143,13 @@ TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) 
 
 TEST_F(GameSceneNewHintsTest, TheLastAffordableHintKeepsThePictureUntilTheNextTap) {
     GameSceneNew* game = startWithCoins(10);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     runSeconds(0.1f);
-    EXPECT_NE(game->getHintTile(), nullptr);
-    EXPECT_EQ(game->getHintButton()->getFileName(), "use_hints.png");
+    EXPECT_NE(game->snapshot().hintTile, nullptr);
+    EXPECT_EQ(game->snapshot().hintButton->getFileName(), "use_hints.png");
     EXPECT_EQ(shopOf(game), nullptr);
-    tapNode(game->getHintButton());
-    EXPECT_EQ(game->getHintButton()->getFileName(), "get_more_hints.png");
+    tapNode(game->snapshot().hintButton);
+    EXPECT_EQ(game->snapshot().hintButton->getFileName(), "get_more_hints.png");
     EXPECT_NE(shopOf(game), nullptr);
     EXPECT_EQ(balance(), 0);
 }
@@ -159,9 +159,9 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFul
     settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
     GameSceneNew* game = startWithCoins(90, 35);
     dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
-    ASSERT_EQ(game->getFoundWords().size(), 1u);
+    ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
     runSeconds(2.0f);
-    tapNode(game->getRestartButton());
+    tapNode(game->snapshot().restartButton);
     EXPECT_EQ(balance(), 40);
     runFrames(1);
     EXPECT_TRUE(director().isInTransition());
@@ -170,28 +170,28 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFul
     GameSceneNew* restarted = runningGame();
     ASSERT_NE(restarted, nullptr);
     EXPECT_NE(restarted, game);
-    EXPECT_EQ(restarted->getCoinsLabel()->getString(), "40");
+    EXPECT_EQ(restarted->snapshot().coinsLabel->getString(), "40");
 
     // Not the saved puzzle again: a new one of the same size, nothing found, the clock full.
-    EXPECT_FALSE(restarted->isPuzzleRestored());
-    EXPECT_EQ(restarted->getGridRow(), 11);
-    EXPECT_NE(restarted->getLetterGrid(), formulaGrid(10));
-    EXPECT_TRUE(restarted->getFoundWords().empty());
-    EXPECT_FALSE(restarted->getRemainingWords().empty());
-    EXPECT_FLOAT_EQ(restarted->getTimerMinutes(), 3.0f);
-    EXPECT_FLOAT_EQ(restarted->getTimerSeconds(), 0.0f);
+    EXPECT_FALSE(restarted->snapshot().puzzleRestored);
+    EXPECT_EQ(restarted->snapshot().gridRow, 11);
+    EXPECT_NE(restarted->snapshot().letterGrid, formulaGrid(10));
+    EXPECT_TRUE(restarted->snapshot().foundWords.empty());
+    EXPECT_FALSE(restarted->snapshot().remainingWords.empty());
+    EXPECT_FLOAT_EQ(restarted->snapshot().timerMinutes, 3.0f);
+    EXPECT_FLOAT_EQ(restarted->snapshot().timerSeconds, 0.0f);
 
     // The new puzzle is what is stored from now on, and what the category and size give again.
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), ""),
-              PuzzleRecord::getGridJsonString(restarted->getLetterGrid(), 11));
+              PuzzleRecord::getGridJsonString(restarted->snapshot().letterGrid, 11));
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-10"), ""),
-              PuzzleRecord::getWordVectorJsonString(restarted->getRemainingWords()));
+              PuzzleRecord::getWordVectorJsonString(restarted->snapshot().remainingWords));
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(1, "Grid-10"), "?"), "");
     EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(1, "Grid-10"), -1), 180);
-    const LetterGrid newGrid = restarted->getLetterGrid();
+    const LetterGrid newGrid = restarted->snapshot().letterGrid;
     GameSceneNew* again = startGame();
-    EXPECT_TRUE(again->isPuzzleRestored());
-    EXPECT_EQ(again->getLetterGrid(), newGrid);
+    EXPECT_TRUE(again->snapshot().puzzleRestored);
+    EXPECT_EQ(again->snapshot().letterGrid, newGrid);
 }
 
 TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAndTheOldOneNoMore) {
@@ -207,7 +207,7 @@ TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAnd
     GameSceneNew* game = startGame();
     recorder->clearWrites();
 
-    const engine::Rect restart = game->getRestartButton()->getWorldBoundingBox();
+    const engine::Rect restart = game->snapshot().restartButton->getWorldBoundingBox();
     touch(engine::TouchPhase::Began, {restart.getMidX(), restart.getMidY()});
     ASSERT_EQ(recorder->getBatches().size(), 1u);
     const std::vector<std::string> batch = recorder->getBatches().front();
@@ -256,26 +256,26 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) 
         EXPECT_EQ(timerText(game), "");
         runSeconds(c.seconds);
         EXPECT_EQ(timerText(game), c.text);
-        EXPECT_EQ(game->isTimerUp(), c.timerUp);
+        EXPECT_EQ(game->snapshot().timerUp, c.timerUp);
     }
 }
 
 TEST_F(GameSceneNewHintsTest, AClockThatRanOutRefusesNewDragsButTheButtonsStillWork) {
     GameSceneNew* game = startWithCoins(100, 1);
     runSeconds(2.0f);
-    ASSERT_TRUE(game->isTimerUp());
+    ASSERT_TRUE(game->snapshot().timerUp);
     EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
-    EXPECT_TRUE(game->getPolyNodeVector().empty());
-    tapNode(game->getHintButton());
+    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
+    tapNode(game->snapshot().hintButton);
     EXPECT_EQ(balance(), 90);
 }
 
 TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
     GameSceneNew* game = startWithCoins(100, 60);
     settings().setIntegerForKey(kCoins, 0);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     ASSERT_NE(shopOf(game), nullptr);
-    EXPECT_TRUE(game->isTimerPaused());
+    EXPECT_TRUE(game->snapshot().timerPaused);
 
     // 01 : 00 turns into the next lower minute with 60 seconds, and stays there.
     runSeconds(1.0f);
@@ -286,25 +286,25 @@ TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
     // Coins earned while the shop was open show once it closes.
     settings().setIntegerForKey(kCoins, 20);
     closeShop(game);
-    EXPECT_FALSE(game->isTimerPaused());
-    EXPECT_EQ(game->getCoinsLabel()->getString(), "20");
+    EXPECT_FALSE(game->snapshot().timerPaused);
+    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "20");
     runSeconds(1.0f);
     EXPECT_EQ(timerText(game), "00 : 59");
 
     // A second visit adds a second subscription; the end state is the same.
-    tapNode(game->getRestartButton());
+    tapNode(game->snapshot().restartButton);
     ASSERT_NE(shopOf(game), nullptr);
-    EXPECT_TRUE(game->isTimerPaused());
+    EXPECT_TRUE(game->snapshot().timerPaused);
     closeShop(game);
-    EXPECT_FALSE(game->isTimerPaused());
-    EXPECT_EQ(game->getCoinsLabel()->getString(), "20");
+    EXPECT_FALSE(game->snapshot().timerPaused);
+    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "20");
     EXPECT_EQ(balance(), 20);
 }
 
 TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShopCloses) {
     GameSceneNew* game = startWithCoins(100);
     settings().setIntegerForKey(kCoins, 3);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     ShoppingPopup* shop = shopOf(game);
     ASSERT_NE(shop, nullptr);
     const engine::Node* offer = shop->getBackground()->getChildByName(ShoppingPopup::kWatchVideoButtonName);
@@ -315,19 +315,19 @@ TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShop
     EXPECT_FALSE(videoStandIn().isShowing());
     EXPECT_EQ(balance(), 13);
     EXPECT_NE(findChild<GameAlert>(director().getRunningScene()), nullptr);
-    EXPECT_EQ(game->getCoinsLabel()->getString(), "100");
+    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "100");
     closeShop(game);
-    EXPECT_EQ(game->getCoinsLabel()->getString(), "13");
+    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "13");
 }
 
 TEST_F(GameSceneNewHintsTest, AHintTileThatLandsAfterTheShopOpenedStaysUnderIt) {
     GameSceneNew* game = startWithCoins(10);
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     // The second tap, before the paid letter shows, finds no coins and opens the shop.
-    tapNode(game->getHintButton());
+    tapNode(game->snapshot().hintButton);
     ShoppingPopup* shop = shopOf(game);
     ASSERT_NE(shop, nullptr);
     runSeconds(0.1f);
-    ASSERT_NE(game->getHintTile(), nullptr);
+    ASSERT_NE(game->snapshot().hintTile, nullptr);
     EXPECT_EQ(game->getChildren().back().get(), shop);
 }

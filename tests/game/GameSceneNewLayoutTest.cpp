@@ -33,15 +33,15 @@ TEST_F(GameSceneNewLayoutTest, AFiveByFiveGridSpansTheVisibleWidthAboveTheBanner
     settings().setIntegerForKey(kGridSize, 6);
     GameSceneNew* game = startGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->getGridRow(), 6);
+    EXPECT_EQ(game->snapshot().gridRow, 6);
     EXPECT_FLOAT_EQ(game->getCellSize(), 36.0f);
-    EXPECT_EQ(game->getLbPoint(), (engine::Vec2{kLeft, kGridBottom}));
-    EXPECT_EQ(game->getRbPoint(), (engine::Vec2{kLeft + kGridWidth, kGridBottom}));
-    EXPECT_EQ(game->getLtPoint(), (engine::Vec2{kLeft, kGridBottom + kGridWidth}));
-    EXPECT_EQ(game->getRtPoint(), (engine::Vec2{kLeft + kGridWidth, kGridBottom + kGridWidth}));
+    EXPECT_EQ(game->snapshot().lbPoint, (engine::Vec2{kLeft, kGridBottom}));
+    EXPECT_EQ(game->snapshot().rbPoint, (engine::Vec2{kLeft + kGridWidth, kGridBottom}));
+    EXPECT_EQ(game->snapshot().ltPoint, (engine::Vec2{kLeft, kGridBottom + kGridWidth}));
+    EXPECT_EQ(game->snapshot().rtPoint, (engine::Vec2{kLeft + kGridWidth, kGridBottom + kGridWidth}));
 
     // 6 x 6 strings: letters in the 5 x 5 puzzle, the last column and row empty.
-    const LetterGrid& grid = game->getLetterGrid();
+    const LetterGrid& grid = game->snapshot().letterGrid;
     ASSERT_EQ(grid.size(), 6u);
     for (int x = 0; x < 6; ++x) {
         ASSERT_EQ(grid[static_cast<std::size_t>(x)].size(), 6u);
@@ -58,7 +58,7 @@ TEST_F(GameSceneNewLayoutTest, LettersAreBlackDefaultFontLabelsCentredOnTheirCel
     for (int x = 0; x < 5; ++x) {
         for (int y = 0; y < 5; ++y) {
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-            const engine::Label* letter = game->getLetterLabel(x, y);
+            const engine::Label* letter = game->snapshot().letterLabel(x, y);
             ASSERT_NE(letter, nullptr);
             EXPECT_EQ(letter->getString(), animalGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
             EXPECT_EQ(letter->getTextColor(), engine::Color4B::Black);
@@ -69,13 +69,13 @@ TEST_F(GameSceneNewLayoutTest, LettersAreBlackDefaultFontLabelsCentredOnTheirCel
             EXPECT_FLOAT_EQ(box.getMidY(), kGridBottom + 36.0f * static_cast<float>(y) + 18.0f);
         }
     }
-    EXPECT_EQ(game->getLetterLabel(5, 0), nullptr);
+    EXPECT_EQ(game->snapshot().letterLabel(5, 0), nullptr);
 }
 
 TEST_F(GameSceneNewLayoutTest, TheGridHasAWhiteBackdropAndNoLineOnItsRightAndTopEdges) {
     settings().setIntegerForKey(kGridSize, 6);
     GameSceneNew* game = startGame();
-    const engine::DrawNode* grid = game->getGridNode();
+    const engine::DrawNode* grid = game->snapshot().gridNode;
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->getPolygons().size(), 1u);
     const engine::DrawNode::Polygon& backdrop = grid->getPolygons().front();
@@ -102,7 +102,7 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
     GameSceneNew* game = startGame();
 
     // One line of words, centred between the grid top (208) and the visible top (320).
-    const engine::Label* words = game->getAllWordsLabel();
+    const engine::Label* words = game->snapshot().allWordsLabel;
     EXPECT_EQ(words->getString(), " CAT DOG BEE FOX HEN PEA");
     EXPECT_EQ(words->getPosition(), (engine::Vec2{240.0f, 264.0f}));
     EXPECT_FLOAT_EQ(words->getWidth(), 180.0f);
@@ -121,9 +121,9 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
         float height;
     };
     const Expected controls[] = {
-        {"hint", game->getHintButton(), 300.0f, 208.0f + topGap, 60.0f, 18.0f},
-        {"restart", game->getRestartButton(), 180.0f, 208.0f + topGap, 60.0f, 18.0f},
-        {"coins icon", game->getCoinsIcon(), 250.0f, 320.0f - headerGap, 20.0f, 18.0f},
+        {"hint", game->snapshot().hintButton, 300.0f, 208.0f + topGap, 60.0f, 18.0f},
+        {"restart", game->snapshot().restartButton, 180.0f, 208.0f + topGap, 60.0f, 18.0f},
+        {"coins icon", game->snapshot().coinsIcon, 250.0f, 320.0f - headerGap, 20.0f, 18.0f},
     };
     for (const Expected& control : controls) {
         SCOPED_TRACE(control.name);
@@ -133,17 +133,17 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
         EXPECT_NEAR(box.size.width, control.width, 1e-3f);
         EXPECT_NEAR(box.size.height, control.height, 1e-3f);
     }
-    EXPECT_EQ(game->getTimerLabel()->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
-    EXPECT_EQ(game->getTimerLabel()->getString(), "");
+    EXPECT_EQ(game->snapshot().timerLabel->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
+    EXPECT_EQ(game->snapshot().timerLabel->getString(), "");
 
-    const engine::Label* coins = game->getCoinsLabel();
+    const engine::Label* coins = game->snapshot().coinsLabel;
     EXPECT_EQ(coins->getString(), "100");
     // The balance ends 2 points left of the coin, at the coin's height.
     EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMaxX(),
-                    game->getCoinsIcon()->getWorldBoundingBox().getMinX() - 2.0f);
+                    game->snapshot().coinsIcon->getWorldBoundingBox().getMinX() - 2.0f);
     EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMidY(), 320.0f - headerGap);
-    EXPECT_FLOAT_EQ(coins->getScaleX(), game->getCoinsIcon()->getScaleX());
-    EXPECT_FLOAT_EQ(coins->getScaleY(), game->getCoinsIcon()->getScaleY());
+    EXPECT_FLOAT_EQ(coins->getScaleX(), game->snapshot().coinsIcon->getScaleX());
+    EXPECT_FLOAT_EQ(coins->getScaleY(), game->snapshot().coinsIcon->getScaleY());
 }
 
 TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopFortyPercentBelowTheGrid) {
@@ -164,8 +164,8 @@ TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopF
         const auto& children = game->getChildren();
         ASSERT_GE(children.size(), 4u);
         // Over the striped background, under the grid and everything after it.
-        EXPECT_EQ(children[0].get(), game->getStripedBackground());
-        EXPECT_EQ(children[3].get(), game->getGridNode());
+        EXPECT_EQ(children[0].get(), game->snapshot().stripedBackground);
+        EXPECT_EQ(children[3].get(), game->snapshot().gridNode);
         const engine::Rect& v = frame.visible;
         const struct {
             const char* name;
@@ -198,9 +198,9 @@ TEST_F(GameSceneNewLayoutTest, TheHintButtonPictureAtEntryFollowsTheBalance) {
         settings().setIntegerForKey(kCoins, c.coins);
         saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
         GameSceneNew* game = startGame();
-        EXPECT_EQ(game->getHintButton()->getFileName(), c.image);
-        EXPECT_EQ(game->getRestartButton()->getFileName(), "restart_icon.png");
-        EXPECT_EQ(game->getCoinsIcon()->getFileName(), "coins_icon.png");
+        EXPECT_EQ(game->snapshot().hintButton->getFileName(), c.image);
+        EXPECT_EQ(game->snapshot().restartButton->getFileName(), "restart_icon.png");
+        EXPECT_EQ(game->snapshot().coinsIcon->getFileName(), "coins_icon.png");
     }
 }
 
@@ -236,9 +236,9 @@ TEST_F(GameSceneNewLayoutTest, StoredGridSizesOutsideTheGameFallBackToTheChoiceT
         }
         GameSceneNew* game = startGame();
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(game->getGridRow(), c.expectedGridRow);
-        EXPECT_EQ(game->getLetterGrid().size(), static_cast<std::size_t>(c.expectedGridRow));
-        EXPECT_FALSE(game->getRemainingWords().empty());
+        EXPECT_EQ(game->snapshot().gridRow, c.expectedGridRow);
+        EXPECT_EQ(game->snapshot().letterGrid.size(), static_cast<std::size_t>(c.expectedGridRow));
+        EXPECT_FALSE(game->snapshot().remainingWords.empty());
     }
 }
 
@@ -246,24 +246,24 @@ TEST_F(GameSceneNewLayoutTest, ASavedPuzzleIsLaidOutAtItsOwnSize) {
     settings().setIntegerForKey(kGridSize, 13);
     saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
     GameSceneNew* game = startGame();
-    EXPECT_TRUE(game->isPuzzleRestored());
-    EXPECT_EQ(game->getGridRow(), 6);
-    EXPECT_EQ(game->getLetterGrid(), animalGrid());
-    EXPECT_EQ(game->getRemainingWords(), animalWords());
+    EXPECT_TRUE(game->snapshot().puzzleRestored);
+    EXPECT_EQ(game->snapshot().gridRow, 6);
+    EXPECT_EQ(game->snapshot().letterGrid, animalGrid());
+    EXPECT_EQ(game->snapshot().remainingWords, animalWords());
 }
 
 TEST_F(GameSceneNewLayoutTest, AFreshPuzzleIsGeneratedFromTheChosenCategory) {
     settings().setIntegerForKey(kGridSize, 13);
     settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
     GameSceneNew* game = startGame();
-    EXPECT_FALSE(game->isPuzzleRestored());
-    EXPECT_EQ(game->getGridRow(), 13);
-    EXPECT_GT(game->getWordTable().wordsByLength.size(), 0u);
-    ASSERT_FALSE(game->getRemainingWords().empty());
-    EXPECT_LE(game->getRemainingWords().size(), 20u);
-    EXPECT_EQ(game->getLoadedWords(), game->getRemainingWords());
+    EXPECT_FALSE(game->snapshot().puzzleRestored);
+    EXPECT_EQ(game->snapshot().gridRow, 13);
+    EXPECT_GT(game->snapshot().wordTable.wordsByLength.size(), 0u);
+    ASSERT_FALSE(game->snapshot().remainingWords.empty());
+    EXPECT_LE(game->snapshot().remainingWords.size(), 20u);
+    EXPECT_EQ(game->snapshot().loadedWords, game->snapshot().remainingWords);
     // Every placed word reads letter by letter from its start cell along its direction.
-    for (const WordObject& word : game->getRemainingWords()) {
+    for (const WordObject& word : game->snapshot().remainingWords) {
         SCOPED_TRACE(word.word);
         const std::optional<CellStep> step = WordDirection::stepForName(word.direction);
         ASSERT_TRUE(step.has_value());
@@ -271,7 +271,7 @@ TEST_F(GameSceneNewLayoutTest, AFreshPuzzleIsGeneratedFromTheChosenCategory) {
         for (std::size_t i = 0; i < word.word.size(); ++i) {
             const int x = static_cast<int>(word.position.x) + static_cast<int>(i) * step->dx;
             const int y = static_cast<int>(word.position.y) + static_cast<int>(i) * step->dy;
-            read += game->getLetterGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            read += game->snapshot().letterGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         }
         EXPECT_EQ(read, word.word);
     }
@@ -296,13 +296,13 @@ TEST_F(GameSceneNewLayoutTest, TheGridLeavesTheHeaderAtLeastAThirdOfTheHeightAnd
         setFrameSize(c.frame);
         settings().setIntegerForKey(kGridSize, 13);
         GameSceneNew* game = startGame();
-        EXPECT_NEAR(game->getGridWidth(), c.gridWidth, 1e-3f);
-        EXPECT_NEAR(game->getLbPoint().x, c.leftBottom.x, 1e-3f);
-        EXPECT_NEAR(game->getLbPoint().y, c.leftBottom.y, 1e-3f);
-        EXPECT_NEAR(game->getRtPoint().x - game->getLbPoint().x, c.gridWidth, 1e-3f);
+        EXPECT_NEAR(game->snapshot().gridWidth, c.gridWidth, 1e-3f);
+        EXPECT_NEAR(game->snapshot().lbPoint.x, c.leftBottom.x, 1e-3f);
+        EXPECT_NEAR(game->snapshot().lbPoint.y, c.leftBottom.y, 1e-3f);
+        EXPECT_NEAR(game->snapshot().rtPoint.x - game->snapshot().lbPoint.x, c.gridWidth, 1e-3f);
         // The word list spans the visible width, over the middle of the grid.
-        EXPECT_NEAR(game->getAllWordsLabel()->getWidth(), director().getVisibleSize().width, 1e-3f);
-        EXPECT_NEAR(game->getAllWordsLabel()->getPositionX(), 240.0f, 1e-3f);
+        EXPECT_NEAR(game->snapshot().allWordsLabel->getWidth(), director().getVisibleSize().width, 1e-3f);
+        EXPECT_NEAR(game->snapshot().allWordsLabel->getPositionX(), 240.0f, 1e-3f);
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(GameSceneNewLayoutTest, AWordListTooLongForItsSpaceIsSetAtTheLargestHalfP
         SCOPED_TRACE(c.name);
         saveRecord(1, "Grid-12", formulaGrid(12), c.words, {});
         GameSceneNew* game = startGame();
-        const engine::Label* list = game->getAllWordsLabel();
+        const engine::Label* list = game->snapshot().allWordsLabel;
         // The grid top is at 208, the visible top at 320: 20 points kept for each control row.
         const float room = 320.0f - 208.0f - 40.0f;
         EXPECT_LE(list->getContentSize().height, room);

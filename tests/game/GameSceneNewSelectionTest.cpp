@@ -183,10 +183,10 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
         SCOPED_TRACE(c.name);
         GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
         press(game, c.cells);
-        EXPECT_TRUE(game->isTouchBegan());
-        EXPECT_EQ(game->getCurrentSelectedWord(), c.text);
-        ASSERT_EQ(game->getPolyNodeVector().size(), 1u);
-        const engine::DrawNode* band = game->getPolyNodeVector().back();
+        EXPECT_TRUE(game->snapshot().touchBegan);
+        EXPECT_EQ(game->snapshot().currentSelectedWord, c.text);
+        ASSERT_EQ(game->snapshot().polyNodeVector.size(), 1u);
+        const engine::DrawNode* band = game->snapshot().polyNodeVector.back();
         if (c.band) {
             ASSERT_EQ(band->getPolygons().size(), 1u);
             const engine::DrawNode::Polygon& polygon = band->getPolygons().front();
@@ -196,26 +196,26 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
             EXPECT_NEAR(box.maxX, c.band->maxX, 1e-3f);
             EXPECT_NEAR(box.minY, c.band->minY, 1e-3f);
             EXPECT_NEAR(box.maxY, c.band->maxY, 1e-3f);
-            EXPECT_EQ(game->getSelectionDirection(), c.direction);
+            EXPECT_EQ(game->snapshot().selectionDirection, c.direction);
         } else {
             EXPECT_TRUE(band->getPolygons().empty());
         }
 
         audio().clear();
         touch(engine::TouchPhase::Ended, game->cellCentre(0, 0));
-        EXPECT_FALSE(game->isTouchBegan());
+        EXPECT_FALSE(game->snapshot().touchBegan);
         if (c.found.empty()) {
             EXPECT_EQ(playsOf("wrong.wav"), 1u);
             EXPECT_TRUE(band->getPolygons().empty());
-            EXPECT_EQ(game->getCurrentSelectedWord(), "");
-            EXPECT_EQ(game->getRemainingWords().size(), 2u);
+            EXPECT_EQ(game->snapshot().currentSelectedWord, "");
+            EXPECT_EQ(game->snapshot().remainingWords.size(), 2u);
         } else {
             EXPECT_EQ(playsOf("click.mp3"), 1u);
             EXPECT_FALSE(band->getPolygons().empty());
-            ASSERT_EQ(game->getFoundWords().size(), 1u);
-            EXPECT_EQ(game->getFoundWords().front().word, c.found);
-            EXPECT_EQ(game->getRemainingWords().size(), 1u);
-            EXPECT_EQ(game->getPrevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
+            ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
+            EXPECT_EQ(game->snapshot().foundWords.front().word, c.found);
+            EXPECT_EQ(game->snapshot().remainingWords.size(), 1u);
+            EXPECT_EQ(game->snapshot().prevTouchPoint, (engine::Vec2{0.0f, 0.0f}));
         }
     }
 }
@@ -223,7 +223,7 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
 TEST_F(GameSceneNewSelectionTest, TheBandIsTheQuadrilateralP1P2P4P3OutlinedInGrey) {
     GameSceneNew* game = startFormulaGame({kRowWord});
     press(game, {{0, 0}, {3, 0}});
-    const engine::DrawNode* band = game->getPolyNodeVector().back();
+    const engine::DrawNode* band = game->snapshot().polyNodeVector.back();
     ASSERT_EQ(band->getPolygons().size(), 1u);
     const std::vector<engine::Vec2>& points = band->getPolygons().front().points;
     const std::vector<engine::Vec2> expected{
@@ -282,20 +282,20 @@ TEST_F(GameSceneNewSelectionTest, BandCornersInEachOfTheEightDirectionsLiveAndRe
         // Dragged now: the red band, p1 to p4 as computed.
         GameSceneNew* game = startFormulaGame({word, kRowWord});
         press(game, {{4, 4}, {static_cast<float>(4 + step.dx), static_cast<float>(4 + step.dy)}, c.end});
-        const std::array<engine::Vec2, 4> live = game->getCorners();
-        expectPoints(std::vector<engine::Vec2>(live.begin(), live.end()),
+        const GameSceneNew::Snapshot live = game->snapshot();
+        expectPoints({live.p1, live.p2, live.p3, live.p4},
                      std::vector<engine::Vec2>(c.corners.begin(), c.corners.end()));
-        const engine::DrawNode* band = game->getPolyNodeVector().back();
+        const engine::DrawNode* band = game->snapshot().polyNodeVector.back();
         ASSERT_EQ(band->getPolygons().size(), 1u);
         expectPoints(band->getPolygons().front().points, bandOrder(c.corners));
         touch(engine::TouchPhase::Ended, game->cellCentre(static_cast<int>(c.end.x), static_cast<int>(c.end.y)));
-        ASSERT_EQ(game->getFoundWords(), (std::vector<WordObject>{word}));
+        ASSERT_EQ(game->snapshot().foundWords, (std::vector<WordObject>{word}));
 
         // Restored from the record: the turquoise band over the same corners.
         saveRecord(1, "Grid-10", formulaGrid(kCells), {kRowWord}, {word});
         GameSceneNew* restored = startGame();
-        ASSERT_EQ(restored->getRestoredBandNodes().size(), 1u);
-        const engine::DrawNode* restoredBand = restored->getRestoredBandNodes().front();
+        ASSERT_EQ(restored->snapshot().restoredBands.size(), 1u);
+        const engine::DrawNode* restoredBand = restored->snapshot().restoredBands.front();
         ASSERT_EQ(restoredBand->getPolygons().size(), 1u);
         expectPoints(restoredBand->getPolygons().front().points, bandOrder(c.corners));
     }
@@ -306,12 +306,12 @@ TEST_F(GameSceneNewSelectionTest, AMatchRecordsTheFirstRemainingWordOfThatTextWh
     const WordObject twin{kRowWord.word, {6.0f, 6.0f}, "down"};
     GameSceneNew* game = startFormulaGame({kDiagonalWord, elsewhere, twin});
     dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(game->getFoundWords(), (std::vector<WordObject>{elsewhere}));
-    EXPECT_EQ(game->getRemainingWords(), (std::vector<WordObject>{kDiagonalWord, twin}));
+    EXPECT_EQ(game->snapshot().foundWords, (std::vector<WordObject>{elsewhere}));
+    EXPECT_EQ(game->snapshot().remainingWords, (std::vector<WordObject>{kDiagonalWord, twin}));
     // The hint moves on to the first remaining word.
-    ASSERT_TRUE(game->getHintWordObject().has_value());
-    EXPECT_EQ(*game->getHintWordObject(), kDiagonalWord);
-    EXPECT_EQ(game->getHintWordObjectIndex(), 0);
+    ASSERT_TRUE(game->snapshot().hintWordObject.has_value());
+    EXPECT_EQ(*game->snapshot().hintWordObject, kDiagonalWord);
+    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
 }
 
 TEST_F(GameSceneNewSelectionTest, EachDragKeepsItsOwnBandAndFoundWordsStayMarked) {
@@ -320,10 +320,10 @@ TEST_F(GameSceneNewSelectionTest, EachDragKeepsItsOwnBandAndFoundWordsStayMarked
     dragCells(game, {{0, 0}, {3, 0}});
     dragCells(game, {{5, 5}, {6, 5}});
     dragCells(game, {{2, 2}, {4, 4}});
-    ASSERT_EQ(game->getPolyNodeVector().size(), 3u);
-    EXPECT_FALSE(game->getPolyNodeVector()[0]->getPolygons().empty());
-    EXPECT_TRUE(game->getPolyNodeVector()[1]->getPolygons().empty());
-    EXPECT_FALSE(game->getPolyNodeVector()[2]->getPolygons().empty());
+    ASSERT_EQ(game->snapshot().polyNodeVector.size(), 3u);
+    EXPECT_FALSE(game->snapshot().polyNodeVector[0]->getPolygons().empty());
+    EXPECT_TRUE(game->snapshot().polyNodeVector[1]->getPolygons().empty());
+    EXPECT_FALSE(game->snapshot().polyNodeVector[2]->getPolygons().empty());
 }
 
 TEST_F(GameSceneNewSelectionTest, TouchesThatCannotStartADragAreRefused) {
@@ -333,33 +333,33 @@ TEST_F(GameSceneNewSelectionTest, TouchesThatCannotStartADragAreRefused) {
     EXPECT_FALSE(touch(engine::TouchPhase::Began, {200.0f, 208.0f}));
     // Below the grid, beside the buttons: nothing.
     EXPECT_FALSE(touch(engine::TouchPhase::Began, {240.0f, 10.0f}));
-    EXPECT_TRUE(game->getPolyNodeVector().empty());
+    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
 
     // A second finger while a drag runs.
     ASSERT_TRUE(touch(engine::TouchPhase::Began, game->cellCentre(1, 1)));
     engine::Touch second(99, game->cellCentre(4, 4));
     EXPECT_FALSE(game->onTouchBegan(&second, nullptr));
-    EXPECT_EQ(game->getPolyNodeVector().size(), 1u);
+    EXPECT_EQ(game->snapshot().polyNodeVector.size(), 1u);
 }
 
 TEST_F(GameSceneNewSelectionTest, ACancelledDragTakesItsBandAwayLikeAMissButSilently) {
     GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
     press(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    ASSERT_FALSE(game->getPolyNodeVector().back()->getPolygons().empty());
+    ASSERT_FALSE(game->snapshot().polyNodeVector.back()->getPolygons().empty());
     audio().clear();
     // Cancelled with the whole word selected: it is not found.
     touch(engine::TouchPhase::Cancelled, game->cellCentre(3, 0));
-    EXPECT_FALSE(game->isTouchBegan());
-    EXPECT_TRUE(game->getPolyNodeVector().back()->getPolygons().empty());
-    EXPECT_TRUE(game->getPolyNodeVector().back()->getLines().empty());
-    EXPECT_EQ(game->getCurrentSelectedWord(), "");
-    EXPECT_EQ(game->getPrevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
-    EXPECT_TRUE(game->getFoundWords().empty());
-    EXPECT_EQ(game->getRemainingWords().size(), 2u);
+    EXPECT_FALSE(game->snapshot().touchBegan);
+    EXPECT_TRUE(game->snapshot().polyNodeVector.back()->getPolygons().empty());
+    EXPECT_TRUE(game->snapshot().polyNodeVector.back()->getLines().empty());
+    EXPECT_EQ(game->snapshot().currentSelectedWord, "");
+    EXPECT_EQ(game->snapshot().prevTouchPoint, (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_TRUE(game->snapshot().foundWords.empty());
+    EXPECT_EQ(game->snapshot().remainingWords.size(), 2u);
     EXPECT_TRUE(audio().getPlays().empty());
 
     // The next drag finds the word as usual.
     dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(game->getFoundWords(), (std::vector<WordObject>{kRowWord}));
-    EXPECT_FALSE(game->getPolyNodeVector().back()->getPolygons().empty());
+    EXPECT_EQ(game->snapshot().foundWords, (std::vector<WordObject>{kRowWord}));
+    EXPECT_FALSE(game->snapshot().polyNodeVector.back()->getPolygons().empty());
 }

@@ -1,0 +1,259 @@
+#include "BandGeometry.hpp"
+
+#include "WordDirection.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Direction = BandGeometry::SelectionDirection;
+using RuleFunction = BandGeometry::Corners (*)(const BandGeometry::Cells&, engine::Vec2, int, int);
+
+// Cells of 18 points from (150, 28), as a 10 x 10 grid lies at 540 x 960: the centre of cell
+// (x, y) is (159 + 18x, 37 + 18y); q = 4 and r = 4 * sqrt(2).
+const BandGeometry::Cells kCells{{150.0f, 28.0f}, 18.0f};
+constexpr float kR = 5.656854f;
+
+RuleFunction ruleFunction(Direction rule) {
+    switch (rule) {
+    case BandGeometry::Vertical:
+        return &BandGeometry::vertical;
+    case BandGeometry::Horizontal:
+        return &BandGeometry::horizontal;
+    case BandGeometry::DiagonalRight:
+        return &BandGeometry::diagonalRight;
+    case BandGeometry::DiagonalLeft:
+        return &BandGeometry::diagonalLeft;
+    }
+    return nullptr;
+}
+
+void expectPoint(engine::Vec2 actual, engine::Vec2 expected, const char* name) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << name;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << name;
+}
+
+void expectCorners(const BandGeometry::Corners& actual, const BandGeometry::Corners& expected) {
+    expectPoint(actual.p1, expected.p1, "p1");
+    expectPoint(actual.p2, expected.p2, "p2");
+    expectPoint(actual.p3, expected.p3, "p3");
+    expectPoint(actual.p4, expected.p4, "p4");
+}
+
+} // namespace
+
+TEST(BandGeometry, CellCentresStepByTheCellSizeFromTheGridCorner) {
+    expectPoint(kCells.centre(0, 0), {159.0f, 37.0f}, "(0, 0)");
+    expectPoint(kCells.centre(4, 4), {231.0f, 109.0f}, "(4, 4)");
+    expectPoint(kCells.centre(9, 2), {321.0f, 73.0f}, "(9, 2)");
+}
+
+TEST(BandGeometry, OffsetsAreAQuarterCellInWholePointsAndThatTimesTheRootOfTwo) {
+    struct Case {
+        float cellSize;
+        int q;
+    };
+    for (const Case c : {Case{18.0f, 4}, Case{36.0f, 9}, Case{15.99f, 3}, Case{16.0f, 4}, Case{4.0f, 1}, Case{3.99f, 0},
+                         Case{0.0f, 0}}) {
+        SCOPED_TRACE(c.cellSize);
+        const BandGeometry::Offsets offsets = BandGeometry::offsets(c.cellSize);
+        EXPECT_EQ(offsets.q, c.q);
+        // Exactly the double-precision product.
+        EXPECT_EQ(offsets.r, c.q * std::sqrt(2.0));
+    }
+}
+
+TEST(BandGeometry, CellsAreClassedByColumnThenRowThenTheWayTheDiagonalFalls) {
+    struct Case {
+        engine::Vec2 cell;
+        Direction direction;
+    };
+    const engine::Vec2 start{4.0f, 4.0f};
+    const Case cases[] = {
+        {{4.0f, 4.0f}, BandGeometry::Vertical},      {{4.0f, 9.0f}, BandGeometry::Vertical},
+        {{4.0f, 0.0f}, BandGeometry::Vertical},      {{0.0f, 4.0f}, BandGeometry::Horizontal},
+        {{7.0f, 4.0f}, BandGeometry::Horizontal},    {{6.0f, 2.0f}, BandGeometry::DiagonalRight},
+        {{2.0f, 6.0f}, BandGeometry::DiagonalRight}, {{5.0f, 1.0f}, BandGeometry::DiagonalRight},
+        {{6.0f, 6.0f}, BandGeometry::DiagonalLeft},  {{2.0f, 2.0f}, BandGeometry::DiagonalLeft},
+        {{5.0f, 8.0f}, BandGeometry::DiagonalLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
+        EXPECT_EQ(BandGeometry::classify(start, c.cell), c.direction);
+    }
+}
+
+TEST(BandGeometry, BandCornersInEachOfTheEightDirectionsDraggedAndPlaced) {
+    // A word of three letters from cell (4, 4): the drag's snap, the placed word's rule, and
+    // both give these corners.
+    struct Case {
+        const char* direction;
+        engine::Vec2 end;
+        Direction rule;
+        BandGeometry::Corners corners;
+    };
+    const Case cases[] = {
+        {"right",
+         {6, 4},
+         BandGeometry::Horizontal,
+         {{227.0f, 109.0f + kR}, {227.0f, 109.0f - kR}, {271.0f, 109.0f + kR}, {271.0f, 109.0f - kR}}},
+        {"left",
+         {2, 4},
+         BandGeometry::Horizontal,
+         {{235.0f, 109.0f + kR}, {235.0f, 109.0f - kR}, {191.0f, 109.0f + kR}, {191.0f, 109.0f - kR}}},
+        {"up",
+         {4, 6},
+         BandGeometry::Vertical,
+         {{231.0f - kR, 105.0f}, {231.0f + kR, 105.0f}, {231.0f - kR, 149.0f}, {231.0f + kR, 149.0f}}},
+        {"down",
+         {4, 2},
+         BandGeometry::Vertical,
+         {{231.0f - kR, 113.0f}, {231.0f + kR, 113.0f}, {231.0f - kR, 69.0f}, {231.0f + kR, 69.0f}}},
+        {"right_up",
+         {6, 6},
+         BandGeometry::DiagonalLeft,
+         {{223.0f, 109.0f}, {231.0f, 101.0f}, {263.0f, 149.0f}, {271.0f, 141.0f}}},
+        {"left_down",
+         {2, 2},
+         BandGeometry::DiagonalLeft,
+         {{231.0f, 117.0f}, {239.0f, 109.0f}, {191.0f, 77.0f}, {199.0f, 69.0f}}},
+        {"left_up",
+         {2, 6},
+         BandGeometry::DiagonalRight,
+         {{231.0f, 101.0f}, {239.0f, 109.0f}, {191.0f, 141.0f}, {199.0f, 149.0f}}},
+        {"right_down",
+         {6, 2},
+         BandGeometry::DiagonalRight,
+         {{223.0f, 109.0f}, {231.0f, 117.0f}, {263.0f, 69.0f}, {271.0f, 77.0f}}},
+    };
+    const engine::Vec2 start{4.0f, 4.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        const CellStep step = *WordDirection::stepForName(c.direction);
+        const engine::Vec2 next{start.x + static_cast<float>(step.dx), start.y + static_cast<float>(step.dy)};
+
+        // Dragged one cell, then on to the last letter.
+        const BandGeometry::Snap first = BandGeometry::snap(start, next, {0.0f, 0.0f});
+        const BandGeometry::Snap last = BandGeometry::snap(start, c.end, first.end);
+        EXPECT_EQ(last.direction, c.rule);
+        EXPECT_EQ(last.rule, c.rule);
+        EXPECT_EQ(last.end, c.end);
+
+        // Placed: the word's step chooses the same rule.
+        EXPECT_EQ(BandGeometry::ruleForStep(step), c.rule);
+        expectCorners(ruleFunction(c.rule)(kCells, start, static_cast<int>(c.end.x), static_cast<int>(c.end.y)),
+                      c.corners);
+    }
+}
+
+TEST(BandGeometry, DragsOffEveryLineSnapToTheStartsColumnOrRowOnlyMoreThanACellFromTheLastEnd) {
+    struct Case {
+        const char* name;
+        engine::Vec2 start;
+        engine::Vec2 cell;
+        engine::Vec2 previousEnd;
+        Direction direction;
+        Direction rule;
+        engine::Vec2 end;
+    };
+    const Case cases[] = {
+        {"a column", {2, 2}, {2, 0}, {0, 0}, BandGeometry::Vertical, BandGeometry::Vertical, {2, 0}},
+        {"the start cell itself", {2, 2}, {2, 2}, {5, 5}, BandGeometry::Vertical, BandGeometry::Vertical, {2, 2}},
+        {"a row", {2, 2}, {0, 2}, {0, 0}, BandGeometry::Horizontal, BandGeometry::Horizontal, {0, 2}},
+        {"an exact falling diagonal",
+         {2, 2},
+         {4, 0},
+         {0, 0},
+         BandGeometry::DiagonalRight,
+         BandGeometry::DiagonalRight,
+         {4, 0}},
+        // The first move of a drag is measured against cell (0, 0).
+        {"a first move across rows snaps to the column",
+         {2, 2},
+         {3, 5},
+         {0, 0},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::Vertical,
+         {2, 5}},
+        {"one column from the last end keeps it",
+         {2, 2},
+         {3, 5},
+         {2, 4},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::Vertical,
+         {2, 4}},
+        {"two columns from the last end snap to the column",
+         {2, 2},
+         {3, 5},
+         {1, 3},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::Vertical,
+         {2, 5}},
+        {"one row from the last end keeps it",
+         {2, 2},
+         {5, 3},
+         {4, 2},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::Horizontal,
+         {4, 2}},
+        {"two rows from the last end snap to the row",
+         {2, 2},
+         {5, 3},
+         {3, 1},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::Horizontal,
+         {5, 2}},
+        {"a kept diagonal end keeps its diagonal rule",
+         {2, 2},
+         {5, 4},
+         {4, 4},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::DiagonalLeft,
+         {4, 4}},
+        {"a kept falling diagonal end keeps its rule",
+         {2, 5},
+         {5, 3},
+         {4, 3},
+         BandGeometry::DiagonalRight,
+         BandGeometry::DiagonalRight,
+         {4, 3}},
+        {"from a diagonal end, two rows across snap to the row",
+         {0, 0},
+         {6, 4},
+         {2, 2},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::Horizontal,
+         {6, 0}},
+        {"from a diagonal end, one row across keeps it",
+         {0, 0},
+         {6, 3},
+         {2, 2},
+         BandGeometry::DiagonalLeft,
+         BandGeometry::DiagonalLeft,
+         {2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BandGeometry::Snap snap = BandGeometry::snap(c.start, c.cell, c.previousEnd);
+        EXPECT_EQ(snap.direction, c.direction);
+        EXPECT_EQ(snap.rule, c.rule);
+        EXPECT_EQ(snap.end, c.end);
+    }
+}
+
+TEST(BandGeometry, OneCellIsABoxTwoRWideAndTwoQHigh) {
+    const BandGeometry::Corners box = BandGeometry::vertical(kCells, {2.0f, 2.0f}, 2, 2);
+    expectCorners(box, {{195.0f - kR, 77.0f}, {195.0f + kR, 77.0f}, {195.0f - kR, 69.0f}, {195.0f + kR, 69.0f}});
+}
+
+TEST(BandGeometry, BandsOnLargerCellsUseTheirOwnOffsets) {
+    // 36-point cells from (150, 28): q = 9, r = 9 * sqrt(2); centres (168 + 36x, 46 + 36y).
+    const BandGeometry::Cells large{{150.0f, 28.0f}, 36.0f};
+    const float r = static_cast<float>(9.0 * std::sqrt(2.0));
+    expectCorners(BandGeometry::horizontal(large, {0.0f, 0.0f}, 2, 0),
+                  {{159.0f, 46.0f + r}, {159.0f, 46.0f - r}, {249.0f, 46.0f + r}, {249.0f, 46.0f - r}});
+    expectCorners(BandGeometry::diagonalRight(large, {0.0f, 2.0f}, 2, 0),
+                  {{150.0f, 118.0f}, {168.0f, 136.0f}, {231.0f, 37.0f}, {249.0f, 55.0f}});
+}
