@@ -1,9 +1,9 @@
 #include "HomeSceneNew.hpp"
 
-#include "AnimationHandler.hpp"
 #include "GridSizeModes.hpp"
 #include "LevelInfo.hpp"
 #include "LevelSelector.hpp"
+#include "ListScreenBuilder.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
@@ -17,27 +17,19 @@
 #include "engine/Sprite.hpp"
 #include "engine/TransitionFade.hpp"
 
-#include <array>
 #include <cctype>
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-constexpr engine::Color4B kBackground{255, 255, 255, 240};
-constexpr const char* kHeaderImage = "background_inkscape_metallic.png";
 constexpr const char* kStarImage = "star_blue.png";
-constexpr const char* kSystemFont = "system";
-constexpr float kHeaderFontSize = 20.0f;
-constexpr float kItemFontSize = 10.0f;
 constexpr float kStarredItemFontSize = 5.0f;
-// Space kept free under the list for the banner.
-constexpr float kBannerSpace = 28.0f;
 constexpr float kFadeSeconds = 0.5f;
-
-// By category number i, the picture is entry i mod 5.
-constexpr std::array<const char*, 5> kItemImages = {"level_violet_1.png", "level_blue_2.png", "level_red_1.png",
-                                                    "level_blue_1.png", "level_green_2.png"};
+// Shares of the visible area in single precision.
+constexpr ListScreenBuilder::Precision kPrecision = ListScreenBuilder::Precision::Single;
+// The list waits on the left edge and slides in to the middle.
+constexpr ListScreenBuilder::Edge kListEdge = ListScreenBuilder::Edge::Left;
 
 engine::SettingsStore& settings() {
     return *engine::Director::getInstance()->getSettings();
@@ -61,51 +53,28 @@ HomeSceneNew::HomeSceneNew() = default;
 HomeSceneNew::~HomeSceneNew() = default;
 
 bool HomeSceneNew::init() {
-    if (!initWithColor(kBackground)) {
+    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
         return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getSettings() == nullptr) {
+    if (engine::Director::getInstance()->getSettings() == nullptr) {
         engine::Log::write("CATEGORIES", "no settings store; the screen cannot be built");
         return false;
     }
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const float w = visible.width;
-    const float h = visible.height;
+    const ListScreenBuilder builder = ListScreenBuilder::forVisibleArea(kPrecision);
 
     setKeyboardEnabled(true);
 
-    auto header = engine::Sprite::create(kHeaderImage);
+    auto header = builder.headerBand();
     const engine::Size headerContent = header->getContentSize();
-    auto select = engine::Label::createWithSystemFont("Select", kSystemFont, kHeaderFontSize);
+    auto select = ListScreenBuilder::headerLabel("Select");
     const float selectHeight = select->getContentSize().height;
-    select->setPosition(headerContent.width / 2.0f, headerContent.height / 2.0f + selectHeight / 2.0f);
-    auto category = engine::Label::createWithSystemFont("Category", kSystemFont, kHeaderFontSize);
-    category->setPosition(headerContent.width / 2.0f, select->getPositionY() - selectHeight);
-    engine::Label* selectLabel = header->addChild(std::move(select));
-    engine::Label* categoryLabel = header->addChild(std::move(category));
-    header->setPosition(origin.x + w / 2.0f, origin.y + 0.7f * h + 0.3f * h / 2.0f);
-    header->setScale(w / headerContent.width, 0.3f * h / headerContent.height);
-    // The band is stretched; its words keep their natural size.
-    for (engine::Label* label : {selectLabel, categoryLabel}) {
-        label->setScale(1.0f / header->getScaleX(), 1.0f / header->getScaleY());
-    }
+    const engine::Vec2 selectPosition{headerContent.width / 2.0f, headerContent.height / 2.0f + selectHeight / 2.0f};
+    ListScreenBuilder::addToHeader(*header, std::move(select), selectPosition);
+    ListScreenBuilder::addToHeader(*header, ListScreenBuilder::headerLabel("Category"),
+                                   {selectPosition.x, selectPosition.y - selectHeight});
     bgTopSprite = addChild(std::move(header));
 
-    auto list = engine::ListView::create();
-    list->setContentSize({w, 0.7f * h - kBannerSpace});
-    list->setAnchorPoint({0.5f, 0.5f});
-    // Centred on the left edge; the slide-in brings it to the middle.
-    list->setPosition(origin.x, origin.y + 0.7f * h / 2.0f + kBannerSpace / 2.0f);
-    list->setDirection(engine::ListView::Direction::VERTICAL);
-    list->setScrollBarEnabled(false);
-    list->setBounceEnabled(true);
-    list->setGravity(engine::ListView::Gravity::CENTER_HORIZONTAL);
-    list->setInnerContainerSize({w, listTopPadding + (itemHeight + itemGap) +
-                                        static_cast<float>(LevelInfo::kCategoryCount) * (itemHeight + itemGap)});
-    listView = addChild(std::move(list));
-
+    listView = addChild(builder.list(kListEdge, LevelInfo::kCategoryCount, listTopPadding, itemHeight, itemGap));
     initLevelsUI(listView);
     return true;
 }
@@ -125,11 +94,7 @@ void HomeSceneNew::initLevelsUI(engine::ListView* list) {
         const InitialLevelStatusModel& model = levelStatusModels[static_cast<std::size_t>(i - 1)];
         list->pushBackCustomItem(model.unlocked ? getUnLockedSprite(i, model) : getLockedSprite(i));
     }
-    const float slide = engine::Director::getInstance()->getVisibleSize().width / 2.0f;
-    // Overshoots the middle by 10 and settles back.
-    AnimationHandler::getInstance()->animateInTwoDir(list, AnimationHandler::Direction::RIGHT,
-                                                     AnimationHandler::Direction::LEFT, slide + 10.0f, 10.0f, 0.2f,
-                                                     0.08f, 0.0f, 0.0f, 0.0f, 0.0f, false);
+    ListScreenBuilder::forVisibleArea(kPrecision).slideIn(list, kListEdge);
 }
 
 void HomeSceneNew::populateDataFromJson() {
@@ -141,37 +106,24 @@ void HomeSceneNew::populateDataFromJson() {
 }
 
 std::unique_ptr<engine::Button> HomeSceneNew::getLevelButton(engine::Size size, int categoryNumber) {
-    const auto pictureIndex = static_cast<std::size_t>(categoryNumber % 5);
-    auto button = engine::Button::create(kItemImages[pictureIndex]);
-    const engine::Size content = button->getContentSize();
-    button->setScale(size.width / content.width, size.height / content.height);
-    return button;
+    return ListScreenBuilder::itemButton(size, categoryNumber);
 }
 
 std::unique_ptr<engine::Button> HomeSceneNew::getLockedSprite(int categoryNumber) {
-    const float w = engine::Director::getInstance()->getVisibleSize().width;
-    auto button = getLevelButton({0.7f * w, itemHeight}, categoryNumber);
-
-    auto label = engine::Label::createWithSystemFont(itemTitle(LevelInfo::categoryName(categoryNumber)), kSystemFont,
-                                                     kItemFontSize);
-    const engine::Size content = button->getContentSize();
-    label->setPosition(content.width / 2.0f, content.height / 2.0f);
-    label->setScale(1.0f / button->getScaleX(), 1.0f / button->getScaleY());
-    button->addChild(std::move(label));
-
+    auto button = getLevelButton(ListScreenBuilder::forVisibleArea(kPrecision).itemSize(itemHeight), categoryNumber);
+    ListScreenBuilder::addItemTitle(*button, itemTitle(LevelInfo::categoryName(categoryNumber)));
     button->setTag(categoryNumber);
     addButtonClickEvent(button.get(), categoryNumber);
     return button;
 }
 
 std::unique_ptr<engine::Button> HomeSceneNew::getUnLockedSprite(int categoryNumber, InitialLevelStatusModel /*model*/) {
-    const float w = engine::Director::getInstance()->getVisibleSize().width;
-    auto button = getLevelButton({0.7f * w, itemHeight}, categoryNumber);
+    auto button = getLevelButton(ListScreenBuilder::forVisibleArea(kPrecision).itemSize(itemHeight), categoryNumber);
     const engine::Size content = button->getContentSize();
     const engine::Vec2 centre{content.width / 2.0f, content.height / 2.0f};
 
-    auto label =
-        engine::Label::createWithSystemFont(LevelInfo::categoryName(categoryNumber), kSystemFont, kStarredItemFontSize);
+    auto label = engine::Label::createWithSystemFont(LevelInfo::categoryName(categoryNumber),
+                                                     ListScreenBuilder::kSystemFont, kStarredItemFontSize);
     auto star = engine::Sprite::create(kStarImage);
     // The item is stretched to its row; the text and the star keep their shape at its height
     // (on a landscape screen the row is far wider than its picture).

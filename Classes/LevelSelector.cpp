@@ -1,10 +1,10 @@
 #include "LevelSelector.hpp"
 
-#include "AnimationHandler.hpp"
 #include "GameSceneNew.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
+#include "ListScreenBuilder.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "engine/Button.hpp"
@@ -17,26 +17,17 @@
 #include "engine/Sprite.hpp"
 #include "engine/TransitionFade.hpp"
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <utility>
 
 namespace {
 
-constexpr engine::Color4B kBackground{255, 255, 255, 240};
-constexpr const char* kHeaderImage = "background_inkscape_metallic.png";
-constexpr const char* kSystemFont = "system";
-constexpr float kHeaderFontSize = 20.0f;
-constexpr float kItemFontSize = 10.0f;
 constexpr int kItemCount = GridSizeModes::kCount;
-// Space kept free under the list for the banner.
-constexpr double kBannerSpace = 28.0;
 constexpr float kFadeSeconds = 0.5f;
-
-// By grid size N, the picture is entry N mod 5.
-constexpr std::array<const char*, 5> kItemImages = {"level_violet_1.png", "level_blue_2.png", "level_red_1.png",
-                                                    "level_blue_1.png", "level_green_2.png"};
+// Shares of the visible area in double precision.
+constexpr ListScreenBuilder::Precision kPrecision = ListScreenBuilder::Precision::Double;
+// The list waits on the right edge and slides in to the middle.
+constexpr ListScreenBuilder::Edge kListEdge = ListScreenBuilder::Edge::Right;
 
 engine::SettingsStore& settings() {
     return *engine::Director::getInstance()->getSettings();
@@ -60,48 +51,29 @@ LevelSelector::LevelSelector() = default;
 LevelSelector::~LevelSelector() = default;
 
 bool LevelSelector::init() {
-    if (!initWithColor(kBackground)) {
+    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
         return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getSettings() == nullptr) {
+    if (engine::Director::getInstance()->getSettings() == nullptr) {
         engine::Log::write("LEVELS", "no settings store; the screen cannot be built");
         return false;
     }
-    const engine::Size vs = director->getVisibleSize();
-    const engine::Vec2 o = director->getVisibleOrigin();
+    const ListScreenBuilder builder = ListScreenBuilder::forVisibleArea(kPrecision);
 
-    auto header = engine::Sprite::create(kHeaderImage);
-    const engine::Size headerContent = header->getContentSize();
-    header->setScale(vs.width / headerContent.width, static_cast<float>(vs.height * 0.3 / headerContent.height));
-    header->setPosition(o.x + vs.width / 2.0f, static_cast<float>(o.y + vs.height * 0.7 + vs.height * 0.3 / 2.0));
-    bgTopSprite = addChild(std::move(header));
+    bgTopSprite = addChild(builder.headerBand());
 
     setKeyboardEnabled(true);
 
     const int levelNumber =
         settings().getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
-    auto title =
-        engine::Label::createWithSystemFont(LevelInfo::categoryName(levelNumber), kSystemFont, kHeaderFontSize);
-    title->setScale(1.0f / bgTopSprite->getScaleX(), 1.0f / bgTopSprite->getScaleY());
-    title->setPosition(headerContent.width / 2.0f, headerContent.height / 2.0f);
-    bgTopSprite->addChild(std::move(title));
-
-    auto list = engine::ListView::create();
-    list->setContentSize({vs.width, static_cast<float>(vs.height * 0.7 - kBannerSpace)});
-    list->setAnchorPoint({0.5f, 0.5f});
-    list->setPosition(o.x + vs.width, static_cast<float>(o.y + vs.height * 0.7 / 2.0 + kBannerSpace / 2.0));
-    list->setDirection(engine::ListView::Direction::VERTICAL);
-    list->setScrollBarEnabled(false);
-    list->setBounceEnabled(true);
-    list->setGravity(engine::ListView::Gravity::CENTER_HORIZONTAL);
+    const engine::Size headerContent = bgTopSprite->getContentSize();
+    ListScreenBuilder::addToHeader(*bgTopSprite, ListScreenBuilder::headerLabel(LevelInfo::categoryName(levelNumber)),
+                                   {headerContent.width / 2.0f, headerContent.height / 2.0f});
 
     listTopPadding = 0.0f;
     itemHeight = 25.0f;
     itemGap = 5.0f;
-    list->setInnerContainerSize(
-        {vs.width, listTopPadding + itemHeight + itemGap + static_cast<float>(kItemCount) * (itemHeight + itemGap)});
-
+    auto list = builder.list(kListEdge, kItemCount, listTopPadding, itemHeight, itemGap);
     initLevelsUI(list.get());
     listView = addChild(std::move(list));
     return true;
@@ -119,23 +91,12 @@ void LevelSelector::initLevelsUI(engine::ListView* list) {
     for (int i = 1; i <= kItemCount; ++i) {
         list->pushBackCustomItem(getLockedSprite(i + 4));
     }
-    const float slide = engine::Director::getInstance()->getVisibleSize().width / 2.0f;
-    // Overshoots its resting place by 10 and settles back.
-    AnimationHandler::getInstance()->animateInTwoDir(list, AnimationHandler::Direction::LEFT,
-                                                     AnimationHandler::Direction::RIGHT, slide + 10.0f, 10.0f, 0.2f,
-                                                     0.08f, 0.0f, 0.0f, 0.0f, 0.0f, false);
+    ListScreenBuilder::forVisibleArea(kPrecision).slideIn(list, kListEdge);
 }
 
 std::unique_ptr<engine::Button> LevelSelector::getLockedSprite(int gridSize) {
-    const engine::Size vs = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size size{static_cast<float>(vs.width * 0.7), itemHeight};
-    auto button = getLevelButton(size, gridSize);
-
-    auto label = engine::Label::createWithSystemFont("Grid " + std::to_string(gridSize), kSystemFont, kItemFontSize);
-    const engine::Size content = button->getContentSize();
-    label->setPosition(content.width / 2.0f, content.height / 2.0f);
-    label->setScale(1.0f / button->getScaleX(), 1.0f / button->getScaleY());
-    button->addChild(std::move(label));
+    auto button = getLevelButton(ListScreenBuilder::forVisibleArea(kPrecision).itemSize(itemHeight), gridSize);
+    ListScreenBuilder::addItemTitle(*button, "Grid " + std::to_string(gridSize));
 
     button->setTag(gridSize);
     addButtonClickEvent(button.get(), gridSize);
@@ -143,11 +104,7 @@ std::unique_ptr<engine::Button> LevelSelector::getLockedSprite(int gridSize) {
 }
 
 std::unique_ptr<engine::Button> LevelSelector::getLevelButton(engine::Size size, int gridSize) {
-    const auto pictureIndex = static_cast<std::size_t>(gridSize % 5);
-    auto button = engine::Button::create(kItemImages[pictureIndex]);
-    const engine::Size content = button->getContentSize();
-    button->setScale(size.width / content.width, size.height / content.height);
-    return button;
+    return ListScreenBuilder::itemButton(size, gridSize);
 }
 
 void LevelSelector::addButtonClickEvent(engine::Button* button, int gridSize) {

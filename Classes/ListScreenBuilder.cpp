@@ -1,0 +1,147 @@
+#include "ListScreenBuilder.hpp"
+
+#include "AnimationHandler.hpp"
+#include "engine/Button.hpp"
+#include "engine/Director.hpp"
+#include "engine/Label.hpp"
+#include "engine/ListView.hpp"
+#include "engine/Sprite.hpp"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr const char* kHeaderImage = "background_inkscape_metallic.png";
+// By item number n, the picture is entry n mod 5.
+constexpr std::array<const char*, 5> kItemImages = {"level_violet_1.png", "level_blue_2.png", "level_red_1.png",
+                                                    "level_blue_1.png", "level_green_2.png"};
+// The band takes the top share of the visible height, the list the rest.
+constexpr double kHeaderShare = 0.3;
+constexpr double kListShare = 0.7;
+constexpr double kItemWidthShare = 0.7;
+// Space kept free under the list for the banner.
+constexpr double kBannerSpace = 28.0;
+
+// The shares of a visible area, in the arithmetic of Real.
+template <typename Real>
+struct Shares {
+    Real originY;
+    Real width;
+    Real height;
+
+    [[nodiscard]] float headerCentreY() const {
+        return static_cast<float>(originY + height * Real(kListShare) + height * Real(kHeaderShare) / Real(2));
+    }
+    [[nodiscard]] double headerHeight() const { return height * Real(kHeaderShare); }
+    [[nodiscard]] float listHeight() const {
+        return static_cast<float>(height * Real(kListShare) - Real(kBannerSpace));
+    }
+    [[nodiscard]] float listCentreY() const {
+        return static_cast<float>(originY + height * Real(kListShare) / Real(2) + Real(kBannerSpace) / Real(2));
+    }
+    [[nodiscard]] float itemWidth() const { return static_cast<float>(width * Real(kItemWidthShare)); }
+};
+// The slide-in overshoots the middle by this much and settles back.
+constexpr float kOvershoot = 10.0f;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.08f;
+
+} // namespace
+
+ListScreenBuilder ListScreenBuilder::forVisibleArea(Precision precision) {
+    const engine::Director* director = engine::Director::getInstance();
+    return {director->getVisibleOrigin(), director->getVisibleSize(), precision};
+}
+
+namespace {
+
+template <typename Real>
+Shares<Real> sharesOf(engine::Vec2 origin, engine::Size visible) {
+    return {origin.y, visible.width, visible.height};
+}
+
+} // namespace
+
+ListScreenBuilder::ListScreenBuilder(engine::Vec2 visibleOrigin, engine::Size visibleSize, Precision precision)
+    : m_origin(visibleOrigin), m_visible(visibleSize), m_precision(precision) {
+    const auto take = [this](const auto& shares) {
+        m_headerCentreY = shares.headerCentreY();
+        m_headerHeight = shares.headerHeight();
+        m_listHeight = shares.listHeight();
+        m_listCentreY = shares.listCentreY();
+        m_itemWidth = shares.itemWidth();
+    };
+    if (precision == Precision::Double) {
+        take(sharesOf<double>(visibleOrigin, visibleSize));
+    } else {
+        take(sharesOf<float>(visibleOrigin, visibleSize));
+    }
+}
+
+std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
+    auto band = engine::Sprite::create(kHeaderImage);
+    const engine::Size content = band->getContentSize();
+    // The band's height over its picture's, in the builder's precision.
+    const float scaleY = m_precision == Precision::Double ? static_cast<float>(m_headerHeight / content.height)
+                                                          : static_cast<float>(m_headerHeight) / content.height;
+    band->setScale(m_visible.width / content.width, scaleY);
+    band->setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
+    return band;
+}
+
+std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string& text) {
+    return engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize);
+}
+
+engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
+                                              engine::Vec2 position) {
+    // The band is stretched; its words keep their natural size.
+    label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
+    label->setPosition(position);
+    return band.addChild(std::move(label));
+}
+
+std::unique_ptr<engine::ListView> ListScreenBuilder::list(Edge edge, int itemCount, float listTopPadding,
+                                                          float itemHeight, float itemGap) const {
+    auto list = engine::ListView::create();
+    list->setContentSize({m_visible.width, m_listHeight});
+    list->setAnchorPoint({0.5f, 0.5f});
+    list->setPosition(edge == Edge::Left ? m_origin.x : m_origin.x + m_visible.width, m_listCentreY);
+    list->setDirection(engine::ListView::Direction::VERTICAL);
+    list->setScrollBarEnabled(false);
+    list->setBounceEnabled(true);
+    list->setGravity(engine::ListView::Gravity::CENTER_HORIZONTAL);
+    list->setInnerContainerSize({m_visible.width, listTopPadding + (itemHeight + itemGap) +
+                                                      static_cast<float>(itemCount) * (itemHeight + itemGap)});
+    return list;
+}
+
+void ListScreenBuilder::slideIn(engine::ListView* list, Edge edge) const {
+    const float slide = m_visible.width / 2.0f;
+    const auto inwards = edge == Edge::Left ? AnimationHandler::Direction::RIGHT : AnimationHandler::Direction::LEFT;
+    const auto back = edge == Edge::Left ? AnimationHandler::Direction::LEFT : AnimationHandler::Direction::RIGHT;
+    AnimationHandler::getInstance()->animateInTwoDir(list, inwards, back, slide + kOvershoot, kOvershoot, kSlideSeconds,
+                                                     kSettleSeconds, 0.0f, 0.0f, 0.0f, 0.0f, false);
+}
+
+engine::Size ListScreenBuilder::itemSize(float itemHeight) const {
+    return {m_itemWidth, itemHeight};
+}
+
+std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size, int number) {
+    const auto pictureIndex = static_cast<std::size_t>(number % 5);
+    auto button = engine::Button::create(kItemImages[pictureIndex]);
+    const engine::Size content = button->getContentSize();
+    button->setScale(size.width / content.width, size.height / content.height);
+    return button;
+}
+
+engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std::string& title) {
+    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize);
+    const engine::Size content = button.getContentSize();
+    label->setPosition(content.width / 2.0f, content.height / 2.0f);
+    label->setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
+    return button.addChild(std::move(label));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/Color.hpp"
+#include "engine/Size.hpp"
+#include "engine/Vec2.hpp"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+class Label;
+class ListView;
+class Sprite;
+} // namespace engine
+
+/// The parts the category and the level selection screens share, for a visible area W x H at
+/// (ox, oy): a header band over the top 30 % whose texts keep their natural size, and under it a
+/// vertical list from 28 points above the bottom (the banner strip) up to the band, parked
+/// centred on one edge of the visible area and slid in to the middle; its items are buttons of
+/// one of five pictures with a centred title.
+class ListScreenBuilder {
+public:
+    /// Both screens are white layers at 240 of 255.
+    static constexpr engine::Color4B kBackgroundColor{255, 255, 255, 240};
+    static constexpr const char* kSystemFont = "system";
+    static constexpr float kHeaderFontSize = 20.0f;
+    static constexpr float kItemFontSize = 10.0f;
+
+    /// The edge a list is parked on, centred on it, until it slides in.
+    enum class Edge { Left, Right };
+
+    /// How the shares of W and H (0.7, 0.3) are taken: in single precision, or in double
+    /// precision and then stored as floats. The two differ in the last bit on some frames
+    /// (1080 x 2400); the category screen takes them in single, the level selection screen in
+    /// double precision.
+    enum class Precision { Single, Double };
+
+    /// A builder for the director's visible area.
+    [[nodiscard]] static ListScreenBuilder forVisibleArea(Precision precision);
+    ListScreenBuilder(engine::Vec2 visibleOrigin, engine::Size visibleSize, Precision precision);
+
+    /// The band "background_inkscape_metallic.png", stretched to W x 0.3H with its centre at
+    /// (ox + W/2, oy + 0.7H + 0.3H/2).
+    [[nodiscard]] std::unique_ptr<engine::Sprite> headerBand() const;
+    /// A header text: the system font at the header size.
+    [[nodiscard]] static std::unique_ptr<engine::Label> headerLabel(const std::string& text);
+    /// Adds `label` to `band` at `position` in the band's own coordinates, scaled by the
+    /// inverse of the band's scale so that it shows at its natural size.
+    static engine::Label* addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
+                                      engine::Vec2 position);
+
+    /// The list, W x (0.7H - 28), anchored at its centre and parked on `edge` at the height of
+    /// (oy + 0.35H + 14); vertical, without a scroll bar, bouncing, items centred across. Its
+    /// inner container is W x (listTopPadding + (itemHeight + itemGap) + itemCount x (itemHeight +
+    /// itemGap)).
+    [[nodiscard]] std::unique_ptr<engine::ListView> list(Edge edge, int itemCount, float listTopPadding,
+                                                         float itemHeight, float itemGap) const;
+    /// Slides a list parked on `edge` in to the middle: W/2 + 10 towards the middle in 0.2 s,
+    /// then 10 back in 0.08 s, turning nowhere and staying on the screen.
+    void slideIn(engine::ListView* list, Edge edge) const;
+
+    /// An item's size: 0.7W x itemHeight.
+    [[nodiscard]] engine::Size itemSize(float itemHeight) const;
+    /// An item button for number n: picture n mod 5 of "level_violet_1.png", "level_blue_2.png",
+    /// "level_red_1.png", "level_blue_1.png" and "level_green_2.png", stretched to `size`, with no
+    /// pressed or disabled picture.
+    [[nodiscard]] static std::unique_ptr<engine::Button> itemButton(engine::Size size, int number);
+    /// Adds a title in the system font at the item size, centred on the button and scaled by the
+    /// inverse of its scale.
+    static engine::Label* addItemTitle(engine::Button& button, const std::string& title);
+
+private:
+    engine::Vec2 m_origin;
+    engine::Size m_visible;
+    Precision m_precision;
+    // The shares of the visible area, taken in the builder's precision; the band's height is
+    // kept in double, which holds a single-precision one exactly, for its scale.
+    float m_headerCentreY;
+    double m_headerHeight;
+    float m_listHeight;
+    float m_listCentreY;
+    float m_itemWidth;
+};
