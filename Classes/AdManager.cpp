@@ -1,36 +1,20 @@
 #include "AdManager.hpp"
 
-#include "engine/Log.hpp"
+#include "ServiceInstance.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 
-#include <cstdlib>
 #include <new>
 #include <utility>
 
-namespace {
-
-[[noreturn]] void failOutOfMemory() {
-    engine::Log::write("ADS", "FATAL: Not enough memory");
-    std::abort();
-}
-
-} // namespace
-
 AdManager* AdManager::getInstance() {
-    static std::unique_ptr<AdManager> instance;
-    if (!instance) {
-        std::unique_ptr<plugins::AdPlugin> plugin(new (std::nothrow) plugins::AdStandIn());
-        if (!plugin) {
-            failOutOfMemory();
-        }
-        instance.reset(new (std::nothrow) AdManager(std::move(plugin)));
-        if (!instance) {
-            failOutOfMemory();
-        }
-        instance->init();
-    }
-    return instance.get();
+    return ServiceInstance<AdManager>::get(
+        "ADS",
+        []() -> AdManager* {
+            std::unique_ptr<plugins::AdPlugin> plugin(new (std::nothrow) plugins::AdStandIn());
+            return plugin ? new (std::nothrow) AdManager(std::move(plugin)) : nullptr;
+        },
+        [](AdManager& ads) { ads.init(); });
 }
 
 AdManager::AdManager(std::unique_ptr<plugins::AdPlugin> plugin) : m_plugin(std::move(plugin)) {}

@@ -1,6 +1,7 @@
 #include "AnimationHandler.hpp"
 
 #include "RandomSource.hpp"
+#include "ServiceInstance.hpp"
 #include "engine/CallFunc.hpp"
 #include "engine/Log.hpp"
 #include "engine/MoveBy.hpp"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <new>
 #include <string>
 #include <utility>
@@ -41,15 +41,7 @@ void AnimationHandler::fillDirectionTables(AngleTable& angles, VectorTable& vect
 }
 
 AnimationHandler* AnimationHandler::getInstance() {
-    static std::unique_ptr<AnimationHandler> instance;
-    if (!instance) {
-        instance.reset(new (std::nothrow) AnimationHandler());
-        if (!instance) {
-            engine::Log::write("ANIMATION", "FATAL: Not enough memory");
-            std::abort();
-        }
-    }
-    return instance.get();
+    return ServiceInstance<AnimationHandler>::get("ANIMATION", [] { return new (std::nothrow) AnimationHandler(); });
 }
 
 AnimationHandler::AnimationHandler() {

@@ -1,6 +1,7 @@
 #include "ProductManager.hpp"
 
 #include "GameAlert.hpp"
+#include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
@@ -8,7 +9,6 @@
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <new>
 
@@ -33,16 +33,8 @@ void showAlert(const char* message) {
 } // namespace
 
 ProductManager* ProductManager::getInstance() {
-    static std::unique_ptr<ProductManager> instance;
-    if (!instance) {
-        instance.reset(new (std::nothrow) ProductManager());
-        if (!instance) {
-            engine::Log::write("SHOP", "FATAL: Not enough memory");
-            std::abort();
-        }
-        instance->init();
-    }
-    return instance.get();
+    return ServiceInstance<ProductManager>::get(
+        "SHOP", [] { return new (std::nothrow) ProductManager(); }, [](ProductManager& shop) { shop.init(); });
 }
 
 ProductManager::ProductManager() : m_rewardedVideo(std::make_unique<plugins::RewardedVideoStandIn>()) {}

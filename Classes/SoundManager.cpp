@@ -1,14 +1,12 @@
 #include "SoundManager.hpp"
 
+#include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/AudioEngine.hpp"
 #include "engine/Director.hpp"
-#include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
 
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <new>
 
 namespace {
@@ -45,16 +43,8 @@ bool readSoundSwitch() {
 } // namespace
 
 SoundManager* SoundManager::getInstance() {
-    static std::unique_ptr<SoundManager> instance;
-    if (!instance) {
-        instance.reset(new (std::nothrow) SoundManager());
-        if (!instance) {
-            engine::Log::write("SOUND", "FATAL: Not enough memory");
-            std::abort();
-        }
-        instance->init();
-    }
-    return instance.get();
+    return ServiceInstance<SoundManager>::get(
+        "SOUND", [] { return new (std::nothrow) SoundManager(); }, [](SoundManager& sounds) { sounds.init(); });
 }
 
 SoundManager::SoundManager() = default;

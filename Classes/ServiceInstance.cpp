@@ -1,0 +1,14 @@
+#include "ServiceInstance.hpp"
+
+#include "engine/Log.hpp"
+
+#include <cstdlib>
+
+namespace service_instance {
+
+void failOutOfMemory(const char* logTag) {
+    engine::Log::write(logTag, "FATAL: Not enough memory");
+    std::abort();
+}
+
+} // namespace service_instance
