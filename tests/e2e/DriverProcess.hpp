@@ -1,27 +1,22 @@
 #pragma once
 
+#include "ChildProcess.hpp"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
-/// The game's executable run as a child process with its standard input and output connected
-/// to the test, so a test can feed it script lines, read what it prints and kill it. Standard
-/// error goes to a file. The environment (the video and audio drivers ctest sets, the sanitizer
-/// options) is inherited. The child is killed and reaped when the object goes.
+/// The game's executable run as a child process (ChildProcess) with its standard input and
+/// output connected to the test, so a test can feed it script lines, read what it prints and
+/// kill it. Standard error goes to a file. The child is killed and reaped when the object goes.
 class DriverProcess {
 public:
     /// How a finished child ended.
-    struct Exit {
-        /// The exit status when it exited, else -1.
-        int status = -1;
-        /// The signal that ended it, else 0.
-        int signal = 0;
-    };
+    using Exit = ChildProcess::Exit;
 
     /// Starts `executable` (the game built with the tests, VT_APP_PATH, when empty) with
     /// `arguments`, under `launcher` when given (a program and its arguments that run the rest of
@@ -30,9 +25,6 @@ public:
                                                               const std::filesystem::path& errorFile,
                                                               const std::vector<std::string>& launcher = {},
                                                               const std::filesystem::path& executable = {});
-    ~DriverProcess();
-    DriverProcess(const DriverProcess&) = delete;
-    DriverProcess& operator=(const DriverProcess&) = delete;
 
     /// Writes all of `text` to the child's input; false when the child no longer reads it.
     bool send(std::string_view text);
@@ -48,14 +40,9 @@ public:
     Exit wait();
 
 private:
-    DriverProcess(pid_t pid, int input, int output);
+    explicit DriverProcess(std::unique_ptr<ChildProcess> child);
 
-    pid_t m_pid;
-    int m_input;
-    int m_output;
-    std::string m_buffer;
-    bool m_outputEnded = false;
-    std::optional<Exit> m_exit;
+    std::unique_ptr<ChildProcess> m_child;
 };
 
 /// Runs a whole script through the executable and collects what it printed.

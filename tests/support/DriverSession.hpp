@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
-/// The game executable run as a child process with its script on a pipe: the test writes
-/// driver commands one line at a time and reads what the driver prints (dumps, settings) from
-/// its standard output. Standard error goes to a file, for the failure message. Every read
-/// waits at most the given time, so a stuck child fails the test instead of hanging it.
+class ChildProcess;
+
+/// The game executable run as a child process (ChildProcess) with its script on its input: the
+/// test writes driver commands one line at a time and reads what the driver prints (dumps,
+/// settings) from its standard output. Standard error goes to a file, for the failure message.
+/// Every read waits at most the given time, so a stuck child fails the test instead of hanging
+/// it.
 class DriverSession {
 public:
     /// Starts `executable` with `arguments`; isRunning() tells whether that worked.
@@ -33,13 +36,7 @@ public:
     [[nodiscard]] std::string errors() const;
 
 private:
-    void closeInput();
-    [[nodiscard]] int reap(bool kill);
-
-    pid_t m_pid = -1;
-    int m_input = -1;
-    int m_output = -1;
-    std::string m_buffer;
+    std::unique_ptr<ChildProcess> m_child;
     std::string m_errorLogPath;
     std::optional<int> m_status;
 };
