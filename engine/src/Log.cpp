@@ -23,6 +23,8 @@ Log::Sink& Log::currentSink() {
 
 Log::ScopedCapture::ScopedCapture(Sink sink) : m_previous(std::exchange(currentSink(), std::move(sink))) {}
 
-Log::ScopedCapture::~ScopedCapture() { currentSink() = std::move(m_previous); }
+Log::ScopedCapture::~ScopedCapture() {
+    currentSink() = std::move(m_previous);
+}
 
 } // namespace engine

@@ -7,6 +7,8 @@ bool operator==(const TextStyle& a, const TextStyle& b) {
            a.alignment == b.alignment;
 }
 
-bool operator!=(const TextStyle& a, const TextStyle& b) { return !(a == b); }
+bool operator!=(const TextStyle& a, const TextStyle& b) {
+    return !(a == b);
+}
 
 } // namespace engine

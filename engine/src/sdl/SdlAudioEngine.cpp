@@ -92,7 +92,7 @@ Mix_Chunk* SdlAudioEngine::Impl::chunkAtPitch(Effect& effect, float pitch) {
     copy.samples = resampleForPitch(reinterpret_cast<const std::int16_t*>(source.abuf), source.alen / frameBytes,
                                     sdl::MixerInit::Channels, static_cast<float>(key) / 100.0f);
     copy.chunk.reset(library().quickLoadRaw(reinterpret_cast<Uint8*>(copy.samples.data()),
-                                       static_cast<Uint32>(copy.samples.size() * sizeof(std::int16_t))));
+                                            static_cast<Uint32>(copy.samples.size() * sizeof(std::int16_t))));
     return copy.chunk ? copy.chunk.get() : effect.chunk.get();
 }
 
