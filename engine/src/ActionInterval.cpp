@@ -20,7 +20,7 @@ double ActionInterval::step(double dt) {
         return 0.0;
     }
     m_elapsed += std::max(0.0, dt);
-    const double duration = getDuration();
+    const auto duration = static_cast<double>(getDuration());
     if (hasReached(m_elapsed, duration)) {
         m_done = true;
         update(1.0f);

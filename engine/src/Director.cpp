@@ -46,8 +46,8 @@ public:
     ActionManager& getActionManager() override { return m_director.getActionManager(); }
     EventDispatcher& getEventDispatcher() override { return m_director.getEventDispatcher(); }
     Backend& getBackend() override { return m_director.getBackend(); }
-    Size getWinSize() const override { return m_director.getWinSize(); }
-    float getAssetPixelsPerPoint() const override { return m_director.getAssetPixelsPerPoint(); }
+    [[nodiscard]] Size getWinSize() const override { return m_director.getWinSize(); }
+    [[nodiscard]] float getAssetPixelsPerPoint() const override { return m_director.getAssetPixelsPerPoint(); }
     void queueRenderTargetPass(RenderTargetPass pass) override { m_director.queueRenderTargetPass(std::move(pass)); }
     void retireNode(std::unique_ptr<Node> node) override { m_director.retireNode(std::move(node)); }
 
@@ -246,10 +246,9 @@ void Director::applyPendingScene() {
         finishTransition();
     }
     std::unique_ptr<Scene> next = std::move(m_pendingScene);
-    if (auto* fade = dynamic_cast<TransitionFade*>(next.get())) {
-        std::unique_ptr<TransitionFade> transition(fade);
-        next.release();
-        startTransition(std::move(transition));
+    if (dynamic_cast<TransitionFade*>(next.get()) != nullptr) {
+        // The cast has been checked: ownership moves to the fade's own pointer in one step.
+        startTransition(std::unique_ptr<TransitionFade>(static_cast<TransitionFade*>(next.release())));
         return;
     }
     if (m_runningScene) {
@@ -295,7 +294,7 @@ void Director::advanceTransition(double dt) {
         return;
     }
     m_fadeElapsed += dt;
-    if (hasReached(m_fadeElapsed, m_fadeDuration)) {
+    if (hasReached(m_fadeElapsed, static_cast<double>(m_fadeDuration))) {
         finishTransition();
     }
 }
@@ -352,7 +351,7 @@ void Director::buildDrawList() {
     const Node* shown = m_runningScene.get();
     float fadeAlpha = 0.0f;
     if (m_inTransition) {
-        const double half = m_fadeDuration / 2.0;
+        const double half = static_cast<double>(m_fadeDuration) / 2.0;
         if (m_fadeElapsed < half) {
             shown = m_outgoingScene.get();
             fadeAlpha = static_cast<float>(m_fadeElapsed / half);

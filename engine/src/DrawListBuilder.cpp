@@ -33,7 +33,7 @@ T& DrawListBuilder::slot() {
 }
 
 TriangleBatch& DrawListBuilder::addTriangles() {
-    TriangleBatch& batch = slot<TriangleBatch>();
+    auto& batch = slot<TriangleBatch>();
     batch.vertices.clear();
     return batch;
 }
@@ -46,7 +46,7 @@ TextQuad& DrawListBuilder::addText() {
 }
 
 RenderTargetPass& DrawListBuilder::addRenderTargetPass() {
-    RenderTargetPass& pass = slot<RenderTargetPass>();
+    auto& pass = slot<RenderTargetPass>();
     pass.steps.clear();
     return pass;
 }

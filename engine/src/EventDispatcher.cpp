@@ -268,7 +268,9 @@ std::size_t EventDispatcher::getListenerCount() const {
 std::size_t EventDispatcher::getIndexedNodeCount() const {
     std::size_t count = m_byNode.size();
     for (const auto& held : m_heldForNode) {
-        count += m_byNode.count(held.first) == 0 ? 1 : 0;
+        if (m_byNode.count(held.first) == 0) {
+            ++count;
+        }
     }
     return count;
 }

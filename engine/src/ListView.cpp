@@ -177,7 +177,7 @@ void ListView::onEnter() {
 }
 
 void ListView::update(float dt) {
-    m_clock += dt;
+    m_clock += static_cast<double>(dt);
     // An item removed by other hands than ours leaves a gap to close.
     if (m_innerContainer->getChildrenCount() != m_laidOutChildren) {
         doLayout();
@@ -407,7 +407,7 @@ float ListView::releaseVelocity() const {
     if (elapsed <= 0.0) {
         return 0.0f;
     }
-    const float velocity = static_cast<float>((last.offset - first.offset) / elapsed);
+    const auto velocity = static_cast<float>(static_cast<double>(last.offset - first.offset) / elapsed);
     return std::clamp(velocity, -kMaxVelocity, kMaxVelocity);
 }
 

@@ -35,8 +35,8 @@ void Scheduler::schedule(Node* target, Step step, float interval, unsigned repea
     entry.target = target;
     entry.key = key;
     entry.step = std::move(step);
-    entry.interval = std::max(0.0f, interval);
-    entry.delay = std::max(0.0f, delay);
+    entry.interval = static_cast<double>(std::max(0.0f, interval));
+    entry.delay = static_cast<double>(std::max(0.0f, delay));
     entry.useDelay = delay > 0.0f;
     // Total fires left; RepeatForever never counts down.
     entry.remaining = repeat == RepeatForever ? RepeatForever : repeat + 1;

@@ -1,5 +1,6 @@
 #include "engine/UrlPolicy.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -23,12 +24,8 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 bool isOpenableUrl(std::string_view url) {
     constexpr std::array<std::string_view, 2> webSchemes{"https:", "http:"};
-    for (std::string_view scheme : webSchemes) {
-        if (startsWithIgnoringCase(url, scheme)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(webSchemes.begin(), webSchemes.end(),
+                       [url](std::string_view scheme) { return startsWithIgnoringCase(url, scheme); });
 }
 
 } // namespace engine

@@ -85,7 +85,7 @@ template <typename Entry>
 void DeferredList<Entry>::add(Entry entry) {
     std::list<Entry>& list = m_walking ? m_waiting : m_entries;
     const Target target = entry.target;
-    const Slot slot = list.insert(list.end(), std::move(entry));
+    const auto slot = list.insert(list.end(), std::move(entry));
     m_byTarget[target].push_back(slot);
     ++m_liveCount;
 }
@@ -132,7 +132,7 @@ void DeferredList<Entry>::retireMatching(Target target, Match& match, OnRetire& 
     // the outermost retirement ends, so the copy stays valid.
     const std::vector<Slot> slots = found->second;
     ++m_retiring;
-    for (const Slot slot : slots) {
+    for (const auto slot : slots) {
         if (!slot->alive || !match(*slot)) {
             continue;
         }
@@ -196,7 +196,7 @@ const Entry* DeferredList<Entry>::findLive(Target target, Match match) const {
     if (found == m_byTarget.end()) {
         return nullptr;
     }
-    for (const Slot slot : found->second) {
+    for (const auto slot : found->second) {
         if (match(*slot)) {
             return &*slot;
         }
