@@ -92,7 +92,7 @@ std::optional<RectCopy> asRectCopy(const std::array<SDL_Vertex, 4>& corners, SDL
     if (across.x * up.y - across.y * up.x > 0.0f) {
         flip ^= SDL_FLIP_VERTICAL;
     }
-    double angle = std::atan2(across.y, across.x) * RadiansToDegrees;
+    double angle = static_cast<double>(std::atan2(across.y, across.x)) * RadiansToDegrees;
     // Half a turn with both flips is no turn at all, and SDL copies unturned rectangles fastest.
     if (std::fabs(std::fabs(angle) - 180.0) < 1e-3) {
         angle = 0.0;

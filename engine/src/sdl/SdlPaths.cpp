@@ -44,7 +44,7 @@ std::filesystem::path SdlPaths::userDataFolder(const std::string& organisation, 
         Log::write("PATHS", std::string("no user data folder: ") + SDL_GetError());
         return {};
     }
-    return std::filesystem::path(folder.get());
+    return {folder.get()};
 #endif
 }
 
@@ -53,7 +53,7 @@ std::filesystem::path SdlPaths::executableFolder() {
     if (!folder) {
         return {};
     }
-    return std::filesystem::path(folder.get());
+    return {folder.get()};
 }
 
 } // namespace engine

@@ -17,7 +17,7 @@ std::vector<std::int16_t> resampleForPitch(const std::int16_t* samples, std::siz
     if (samples == nullptr || frameCount == 0 || channels <= 0) {
         return {};
     }
-    const double step = effectivePitch(pitch);
+    const auto step = static_cast<double>(effectivePitch(pitch));
     const auto width = static_cast<std::size_t>(channels);
     const auto outFrames = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(frameCount) / step));
     std::vector<std::int16_t> out(outFrames * width);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace engine::sdl {
@@ -66,8 +67,8 @@ SurfacePtr padToWrapWidth(SurfacePtr lines, const TextRasterKey& key) {
 constexpr Uint32 InkAlpha = 128;
 
 bool rowHasInk(const SDL_Surface& surface, int row) {
-    const auto* pixels =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + row * surface.pitch);
+    const auto* pixels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                         static_cast<std::ptrdiff_t>(row) * surface.pitch);
     const SDL_PixelFormat& format = *surface.format;
     for (int x = 0; x < surface.w; ++x) {
         if (((pixels[x] & format.Amask) >> format.Ashift) >= InkAlpha) {

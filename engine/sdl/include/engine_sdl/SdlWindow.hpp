@@ -49,7 +49,7 @@ public:
     /// when presenting; the headless software renderer keeps it).
     [[nodiscard]] SdlFrameImage readPixels() const;
     /// Writes readPixels() as a PNG of the frame size; false and one log line on failure.
-    bool savePng(const std::filesystem::path& file) const;
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 
     /// The native window and renderer, for the SDL layer itself: the type is complete only in
     /// that layer's internal header (SdlWindowImpl.hpp beside its sources).
