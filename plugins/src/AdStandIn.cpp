@@ -223,7 +223,7 @@ void AdStandIn::showBanner() {
         return;
     }
     overlayRoot()->addChild(std::move(banner), -1, kBannerName);
-    m_shown.push_back(kBannerPlacement);
+    m_shown.emplace_back(kBannerPlacement);
 }
 
 void AdStandIn::dismissCard(const std::string& name) {
