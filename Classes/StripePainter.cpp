@@ -4,12 +4,14 @@
 #include "engine/RenderTexture.hpp"
 #include "engine/Sprite.hpp"
 
+#include <cstddef>
 #include <string>
 
 namespace {
 
 constexpr const char* kLogTag = "GAME";
 constexpr int kVerticesPerStripe = 6;
+constexpr int kMostStripes = StripePainter::kVertexCapacity / kVerticesPerStripe;
 
 } // namespace
 
@@ -21,7 +23,8 @@ StripePainter::StripePainter(engine::Color4F stripeColor, float textureWidth, fl
     : m_stripeColor(stripeColor), m_textureWidth(textureWidth), m_textureHeight(textureHeight), m_stripes(stripes) {}
 
 std::vector<engine::ColoredVertex> StripePainter::vertices() const {
-    if (m_stripes <= 0 || m_stripes * kVerticesPerStripe > kVertexCapacity) {
+    // Compared as a count of stripes: the count of vertices could overflow.
+    if (m_stripes <= 0 || m_stripes > kMostStripes) {
         engine::Log::write(kLogTag, "stripe count " + std::to_string(m_stripes) + " does not fit; none painted");
         return {};
     }
@@ -32,7 +35,7 @@ std::vector<engine::ColoredVertex> StripePainter::vertices() const {
     const float bottom = 0.0f;
     float x1 = -m_textureHeight;
     std::vector<engine::ColoredVertex> triangles;
-    triangles.reserve(static_cast<std::size_t>(m_stripes * kVerticesPerStripe));
+    triangles.reserve(static_cast<std::size_t>(m_stripes) * std::size_t{kVerticesPerStripe});
     for (int i = 0; i < m_stripes; ++i) {
         const float x2 = x1 + m_textureHeight;
         triangles.push_back({{x1, top}, colour});

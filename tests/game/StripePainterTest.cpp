@@ -1,6 +1,7 @@
 #include "StripePainter.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -52,6 +53,9 @@ TEST(StripePainter, MoreStripesThanTheStepHoldsPaintNone) {
     EXPECT_EQ(StripePainter(kStripe, 512.0f, 512.0f, 16).vertices().size(), 96u);
     EXPECT_TRUE(StripePainter(kStripe, 512.0f, 512.0f, 17).vertices().empty());
     EXPECT_TRUE(StripePainter(kStripe, 512.0f, 512.0f, 0).vertices().empty());
+    // Counts whose vertex count overflows an int.
+    EXPECT_TRUE(StripePainter(kStripe, 512.0f, 512.0f, std::numeric_limits<int>::max() / 6 + 1).vertices().empty());
+    EXPECT_TRUE(StripePainter(kStripe, 512.0f, 512.0f, std::numeric_limits<int>::max()).vertices().empty());
 }
 
 TEST(StripePainter, DrawingPaintsItsTrianglesInOneCall) {
