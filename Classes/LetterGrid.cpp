@@ -12,11 +12,11 @@ LetterGrid makeEmptyLetterGrid(int gridRow) {
     return LetterGrid(side, std::vector<std::string>(side)); // NOLINT(modernize-return-braced-init-list)
 }
 
-bool letterGridCovers(const LetterGrid& letterGrid, int columns, int rows) {
-    if (columns < 1 || rows < 1 || letterGrid.size() < static_cast<std::size_t>(columns)) {
+bool letterGridCovers(const LetterGrid& letterGrid, int xCount, int yCount) {
+    if (xCount < 1 || yCount < 1 || letterGrid.size() < static_cast<std::size_t>(xCount)) {
         return false;
     }
     return std::all_of(
-        letterGrid.begin(), letterGrid.begin() + columns,
-        [rows](const std::vector<std::string>& column) { return column.size() >= static_cast<std::size_t>(rows); });
+        letterGrid.begin(), letterGrid.begin() + xCount,
+        [yCount](const std::vector<std::string>& column) { return column.size() >= static_cast<std::size_t>(yCount); });
 }

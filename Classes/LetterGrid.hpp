@@ -10,6 +10,6 @@ using LetterGrid = std::vector<std::vector<std::string>>;
 
 /// A grid of `gridRow` columns of `gridRow` empty strings; empty for a `gridRow` below 1.
 [[nodiscard]] LetterGrid makeEmptyLetterGrid(int gridRow);
-/// Whether the grid has at least `columns` columns (x) of at least `rows` cells (y) each, so
-/// that every cell [0..columns-1][0..rows-1] exists; false when either count is below 1.
-[[nodiscard]] bool letterGridCovers(const LetterGrid& letterGrid, int columns, int rows);
+/// Whether the grid has at least `xCount` columns (x) of at least `yCount` cells (y) each, so
+/// that every cell [0..xCount-1][0..yCount-1] exists; false when either count is below 1.
+[[nodiscard]] bool letterGridCovers(const LetterGrid& letterGrid, int xCount, int yCount);

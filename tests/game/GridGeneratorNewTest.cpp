@@ -394,6 +394,31 @@ TEST(GridGeneratorNew, GridSmallerThanThePuzzleIsLeftAlone) {
     EXPECT_EQ(logLines, 1);
 }
 
+TEST(GridGeneratorNew, RowsCountTheColumnsAndColsTheCellsOfEachColumn) {
+    // x runs over rows and y over cols: five columns of three cells hold a puzzle of 5 rows and
+    // 3 cols, three columns of five cells do not.
+    const WordTable empty;
+    SeededRandomSource random(3U);
+    std::vector<WordObject> placed;
+    LetterGrid fiveColumns(5, std::vector<std::string>(3));
+    GridGeneratorNew(random).populate(fiveColumns, empty.wordsByLength, placed, empty.minWordLength,
+                                      empty.maxWordLength, 5, 3);
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            EXPECT_TRUE(isCapital(cell(fiveColumns, x, y))) << x << ", " << y;
+        }
+    }
+
+    int logLines = 0;
+    const engine::Log::ScopedCapture capture([&logLines](std::string_view, std::string_view) { ++logLines; });
+    LetterGrid threeColumns(3, std::vector<std::string>(5));
+    const LetterGrid before = threeColumns;
+    GridGeneratorNew(random).populate(threeColumns, empty.wordsByLength, placed, empty.minWordLength,
+                                      empty.maxWordLength, 5, 3);
+    EXPECT_EQ(threeColumns, before);
+    EXPECT_EQ(logLines, 1);
+}
+
 TEST(GridGeneratorNew, SelectRandomlyPicksEveryElementOfTheRange) {
     const std::vector<int> values{10, 20, 30};
     std::mt19937 generator(5U);
