@@ -190,10 +190,12 @@ void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
     auto top = engine::Sprite::create(kBackgroundImage);
     top->setScale(scaleFor(visible.width, picture.width),
                   picture.height != 0.0f
-                      ? static_cast<float>(kTopBackgroundHeightShare * visible.height / picture.height)
+                      ? static_cast<float>(kTopBackgroundHeightShare * static_cast<double>(visible.height) /
+                                           static_cast<double>(picture.height))
                       : 1.0f);
     top->setPosition(origin.x + visible.width / 2.0f,
-                     static_cast<float>(origin.y + kTopBackgroundCentreShare * visible.height));
+                     static_cast<float>(static_cast<double>(origin.y) +
+                                        kTopBackgroundCentreShare * static_cast<double>(visible.height)));
     addChild(std::move(top));
 }
 
@@ -210,7 +212,9 @@ void GameSceneNew::readLevelChoice() {
         timerMinutes = static_cast<float>(m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime),
                                                                        SettingsKeys::kDefaultCurrentLevelMaxTime));
     } else {
-        timerMinutes = static_cast<float>(secondsLeft / kSecondsPerMinute);
+        // Whole minutes, and the seconds beyond them.
+        const int wholeMinutes = secondsLeft / kSecondsPerMinute;
+        timerMinutes = static_cast<float>(wholeMinutes);
         timerSeconds = static_cast<float>(secondsLeft % kSecondsPerMinute);
     }
 
@@ -549,7 +553,10 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
 namespace {
 
 int sign(int value) {
-    return (value > 0) - (value < 0);
+    if (value > 0) {
+        return 1;
+    }
+    return value < 0 ? -1 : 0;
 }
 
 } // namespace

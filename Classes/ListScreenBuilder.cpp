@@ -34,7 +34,7 @@ struct Shares {
     [[nodiscard]] float headerCentreY() const {
         return static_cast<float>(originY + height * Real(kListShare) + height * Real(kHeaderShare) / Real(2));
     }
-    [[nodiscard]] double headerHeight() const { return height * Real(kHeaderShare); }
+    [[nodiscard]] double headerHeight() const { return static_cast<double>(height * Real(kHeaderShare)); }
     [[nodiscard]] float listHeight() const {
         return static_cast<float>(height * Real(kListShare) - Real(kBannerSpace));
     }
@@ -59,7 +59,7 @@ namespace {
 
 template <typename Real>
 Shares<Real> sharesOf(engine::Vec2 origin, engine::Size visible) {
-    return {origin.y, visible.width, visible.height};
+    return {static_cast<Real>(origin.y), static_cast<Real>(visible.width), static_cast<Real>(visible.height)};
 }
 
 } // namespace
@@ -84,8 +84,9 @@ std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
     auto band = engine::Sprite::create(kHeaderImage);
     const engine::Size content = band->getContentSize();
     // The band's height over its picture's, in the builder's precision.
-    const float scaleY = m_precision == Precision::Double ? static_cast<float>(m_headerHeight / content.height)
-                                                          : static_cast<float>(m_headerHeight) / content.height;
+    const float scaleY = m_precision == Precision::Double
+                             ? static_cast<float>(m_headerHeight / static_cast<double>(content.height))
+                             : static_cast<float>(m_headerHeight) / content.height;
     band->setScale(m_visible.width / content.width, scaleY);
     band->setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
     return band;

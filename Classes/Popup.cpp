@@ -65,8 +65,10 @@ bool Popup::init() {
     const engine::Size picture = frame->getContentSize();
     frame->setPosition(visible.width / 2.0f, visible.height / 2.0f);
     if (picture.width > 0.0f && picture.height > 0.0f) {
-        frame->setScale(static_cast<float>(visible.width * kBackgroundWidthShare / picture.width),
-                        static_cast<float>(visible.height * kBackgroundHeightShare / picture.height));
+        frame->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
+                                           static_cast<double>(picture.width)),
+                        static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
+                                           static_cast<double>(picture.height)));
     }
     background = addChild(std::move(frame));
 

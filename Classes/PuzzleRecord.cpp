@@ -108,7 +108,9 @@ void reportWordsOffThePuzzle(int levelNumber, std::string_view levelMode, int ce
     std::size_t offThePuzzle = 0;
     for (const std::vector<WordObject>* words : {&remaining, &found}) {
         for (const WordObject& word : *words) {
-            offThePuzzle += WordSpan::onPuzzle(word, cellsPerSide) ? 0 : 1;
+            if (!WordSpan::onPuzzle(word, cellsPerSide)) {
+                ++offThePuzzle;
+            }
         }
     }
     if (offThePuzzle > 0) {

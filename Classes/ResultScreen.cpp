@@ -131,7 +131,8 @@ bool ResultScreen::init() {
     trophySprite = addChild(std::move(trophy));
 
     auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
-    currentPlate->setPosition(centre.x, static_cast<float>(o.y + vs.height * 0.7));
+    currentPlate->setPosition(centre.x,
+                              static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.7));
     const engine::Size plateContent = currentPlate->getContentSize();
     const float s = std::min(vs.width / plateContent.width, kPlateMaxHeightShare * vs.height / plateContent.height);
     currentPlate->setScale(s);
@@ -144,7 +145,8 @@ bool ResultScreen::init() {
     addChild(std::move(currentPlate));
 
     auto nextPlate = engine::Sprite::create(kNextPlateImage);
-    nextPlate->setPosition(centre.x, static_cast<float>(o.y + vs.height * 0.3));
+    nextPlate->setPosition(centre.x,
+                           static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.3));
     nextPlate->setScale(s);
     const engine::Size nextContent = nextPlate->getContentSize();
     auto nextLabel = makePlateLabel(getNextLevelText(), *nextPlate);

@@ -81,6 +81,11 @@ constexpr std::array<SecondRowTile, 6> kSecondRow = {{
     {"layer2TileAnimK", "k", "word_tile_4.png"},
 }};
 
+// A share of a length, taken in double: the title screen places its parts in double.
+float shareOf(float length, double share) {
+    return static_cast<float>(static_cast<double>(length) * share);
+}
+
 // The visible area, with the band's centre and size the title rows are placed from.
 struct TitleFrame {
     engine::Size visible;
@@ -95,8 +100,8 @@ TitleFrame titleFrame() {
     frame.visible = director->getVisibleSize();
     frame.origin = director->getVisibleOrigin();
     frame.bandPosition = {frame.origin.x + frame.visible.width / 2.0f,
-                          frame.origin.y + static_cast<float>(frame.visible.height * 0.8)};
-    frame.bandSize = {frame.visible.width, static_cast<float>(frame.visible.height * 0.4)};
+                          frame.origin.y + shareOf(frame.visible.height, 0.8)};
+    frame.bandSize = {frame.visible.width, shareOf(frame.visible.height, 0.4)};
     return frame;
 }
 
@@ -147,16 +152,17 @@ bool SplashScene::init() {
 
     auto play = engine::Button::create(kPlayImage);
     const float playContentWidth = play->getContentSize().width;
-    const double playWidth = std::min(w * kPlayWidthShare, h * kPlayMaxWidthPerHeight);
+    const double playWidth =
+        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
     play->setScale(static_cast<float>(playWidth) / playContentWidth);
-    play->setPosition(o.x + w / 2.0f, o.y + static_cast<float>(h * 0.3));
+    play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
     addChild(std::move(play));
 
     // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
     const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
-    const float smallY = o.y + static_cast<float>(h * 0.2);
+    const float smallY = o.y + shareOf(h, 0.2);
     auto settingsButton = engine::Button::create(kSettingsImage);
     settingsButton->setScale(smallScale);
     settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
@@ -220,7 +226,7 @@ void SplashScene::initTiles() {
     const TitleFrame frame = titleFrame();
     const float firstRowY = frame.bandPosition.y + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
     // Drops by 0.1H + 10, then rises by 10: ends 0.1H below where it was built.
-    const float drop = static_cast<float>(frame.visible.height * 0.1) + kTileSize.width / 2.0f;
+    const float drop = shareOf(frame.visible.height, 0.1) + kTileSize.width / 2.0f;
     const float rise = kTileSize.width / 2.0f;
     float x = frame.origin.x + (frame.visible.width - 3.0f * kTileStep) / 2.0f;
     for (const FirstRowTile& entry : kFirstRow) {
@@ -278,7 +284,7 @@ void SplashScene::onPlayTouched(engine::Widget::TouchEventType type) {
 void SplashScene::slideInSecondRowTile(int k) {
     const TitleFrame frame = titleFrame();
     const float secondRowY = (frame.bandPosition.y + frame.bandSize.height / 2.0f) - kTileSize.height -
-                             static_cast<float>(frame.visible.height * 0.2) - kTilePadding;
+                             shareOf(frame.visible.height, 0.2) - kTilePadding;
     const float secondRowFirstX = frame.origin.x + (frame.visible.width - 5.0f * kTileStep) / 2.0f;
     const float finalX = secondRowFirstX + static_cast<float>(k) * kTileStep;
     const SecondRowTile& entry = kSecondRow[static_cast<std::size_t>(k)];
