@@ -121,7 +121,7 @@ public:
     std::string setSetting(const script::SetSetting& command) override;
     std::string runAds(const script::Ads& command) override;
     std::string runVideo(const script::Video& command) override;
-    std::optional<int> endedWithStatus() const override;
+    [[nodiscard]] std::optional<int> endedWithStatus() const override;
 
 private:
     bool chooseApplication();

@@ -3,10 +3,8 @@
 #include <string>
 #include <variant>
 
-namespace app {
-
 /// One driver script command, parsed. Coordinates are points in the running scene's space.
-namespace script {
+namespace app::script {
 
 /// `wait S` (converted to whole frames) and `frames N`.
 struct AdvanceFrames {
@@ -93,6 +91,4 @@ struct Quit {};
 using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Lifecycle, Shot, Dump, DumpSettings,
                              SetSetting, Ads, Video, Echo, Quit>;
 
-} // namespace script
-
-} // namespace app
+} // namespace app::script
