@@ -8,6 +8,7 @@ file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${VT_RESOURCES_DIR}/*)
 add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp)
 target_include_directories(veka-tolmik PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web)
 target_link_libraries(veka-tolmik PRIVATE driver)
+vt_strict_conversions(veka-tolmik)
 target_link_options(veka-tolmik PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
