@@ -16,6 +16,7 @@
 #include "WordListReader.hpp"
 #include "WordSpan.hpp"
 #include "engine/AssetFiles.hpp"
+#include "engine/CachedLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/EventDispatcher.hpp"
@@ -150,6 +151,7 @@ bool GameSceneNew::init() {
     stripedBackground = nullptr;
     genBackground();
     scheduleUpdate();
+    m_boardLayer = addChild(engine::CachedLayer::create());
 
     buildBackgrounds(director->getVisibleOrigin(), director->getVisibleSize());
     readLevelChoice();
@@ -180,12 +182,19 @@ void GameSceneNew::listenForBackground() {
     }
 }
 
+engine::Node& GameSceneNew::boardLayer() {
+    if (m_boardLayer != nullptr) {
+        return *m_boardLayer;
+    }
+    return *this;
+}
+
 void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
     auto full = engine::Sprite::create(kBackgroundImage);
     const engine::Size picture = full->getContentSize();
     full->setScale(scaleFor(visible.width, picture.width), scaleFor(visible.height, picture.height));
     full->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    addChild(std::move(full));
+    boardLayer().addChild(std::move(full));
 
     auto top = engine::Sprite::create(kBackgroundImage);
     top->setScale(scaleFor(visible.width, picture.width),
@@ -196,7 +205,7 @@ void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
     top->setPosition(origin.x + visible.width / 2.0f,
                      static_cast<float>(static_cast<double>(origin.y) +
                                         kTopBackgroundCentreShare * static_cast<double>(visible.height)));
-    addChild(std::move(top));
+    boardLayer().addChild(std::move(top));
 }
 
 void GameSceneNew::readLevelChoice() {
@@ -278,7 +287,7 @@ void GameSceneNew::buildWordList(const GameScreenLayout& layout) {
     wordsLabel->setAlignment(engine::TextAlignment::Center);
     wordsLabel->setWidth(layout.wordListWidth());
     wordsLabel->setPosition(layout.wordListPosition(ltPoint.y));
-    allWordsLabel = addChild(std::move(wordsLabel));
+    allWordsLabel = boardLayer().addChild(std::move(wordsLabel));
 }
 
 void GameSceneNew::buildLetterLabels() {
@@ -291,7 +300,7 @@ void GameSceneNew::buildLetterLabels() {
             letter->setString(cellText(i, j));
             letter->setTextColor(kLetterColor);
             letter->setPosition(cellCentre(i, j));
-            m_letterLabels[static_cast<std::size_t>(i)].push_back(addChild(std::move(letter)));
+            m_letterLabels[static_cast<std::size_t>(i)].push_back(boardLayer().addChild(std::move(letter)));
         }
     }
 }
@@ -363,7 +372,7 @@ void GameSceneNew::initRectLabelMap() {
 }
 
 void GameSceneNew::generateGrid() {
-    m_gridNode = addChild(engine::DrawNode::create(kGridLineWidth));
+    m_gridNode = boardLayer().addChild(engine::DrawNode::create(kGridLineWidth));
     const GameScreenLayout::Grid grid = screenLayout().grid();
     gridWidth = grid.gridWidth;
     lbPoint = grid.lbPoint;
@@ -858,7 +867,7 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
         }
         drawOriginTile = cellPoint(span->x, span->y);
         computeCorners(BandGeometry::ruleForStep(span->step), cellPoint(span->lastX(), span->lastY()));
-        engine::DrawNode* node = addChild(engine::DrawNode::create(kGridLineWidth));
+        engine::DrawNode* node = boardLayer().addChild(engine::DrawNode::create(kGridLineWidth));
         drawBand(node, kRestoredBandColor);
         m_restoredBands.push_back(node);
     }

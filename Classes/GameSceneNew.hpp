@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class CachedLayer;
 class DrawNode;
 class Event;
 class EventCustom;
@@ -172,7 +173,7 @@ public:
     [[nodiscard]] bool isOnGrid(engine::Vec2 point) const;
 
     /// The screen's members as they stand, for its tests and tools: copies of the values and
-    /// the nodes the screen points at (children of the screen, alive as long as it is).
+    /// the nodes the screen points at (in the screen's subtree, alive as long as it is).
     struct Snapshot {
         int gridRow = 0;
         int gridColumn = 0;
@@ -234,6 +235,8 @@ public:
 private:
     /// The layout of the director's visible area.
     [[nodiscard]] static GameScreenLayout screenLayout();
+    /// Where what stays put between drags goes: the board layer once made, the screen before.
+    [[nodiscard]] engine::Node& boardLayer();
     void buildBackgrounds(engine::Vec2 origin, engine::Size visible);
     void readLevelChoice();
     void startPuzzle();
@@ -306,6 +309,9 @@ private:
 
     // Our own bookkeeping.
     engine::SettingsStore* m_settings = nullptr;
+    // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
+    // and shown in one copy until one of them changes; what moves is drawn over it.
+    engine::CachedLayer* m_boardLayer = nullptr;
     engine::DrawNode* m_gridNode = nullptr;
     std::vector<engine::DrawNode*> m_restoredBands;
     std::vector<std::vector<engine::Label*>> m_letterLabels;

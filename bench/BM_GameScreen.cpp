@@ -1,6 +1,12 @@
 // One frame of the real game screen with a fresh 12 x 12 puzzle, as the game sets it up for a
-// 540 x 960 phone frame: once through the engine core alone (update and scene traversal, no
-// pixels) and once rasterised by SDL's software renderer into a headless frame.
+// 540 x 960 phone frame: once through the engine core alone (update, the touch and the scene
+// traversal, no pixels) and once rasterised by SDL's software renderer into a headless frame.
+//
+// A still screen draws nothing at all, so each measured frame is one in which something
+// changed: the player drags along the top row and the selection band follows the finger to
+// the next cell, as in most frames of play that draw. The board under it (backgrounds, grid,
+// letters, word list) stays in its cached layer and is shown in one copy; the countdown's frame
+// once a second differs only in its text.
 
 #include "GameSceneNew.hpp"
 #include "GridSizeModes.hpp"
@@ -9,12 +15,14 @@
 #include "SettingsKeys.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/Director.hpp"
+#include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "engine/NullAudioEngine.hpp"
 #include "engine/NullBackend.hpp"
 #include "engine/NullPlatformServices.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Touch.hpp"
 #include "engine/View.hpp"
 #include "engine_sdl/SdlBackend.hpp"
 #include "engine_sdl/SdlWindow.hpp"
@@ -57,13 +65,60 @@ void setUpGame(engine::Director& director) {
     }
 }
 
+// A drag held on the first letter of the top row; each frame() moves it one cell on or back.
+class Drag {
+public:
+    explicit Drag(engine::Director& director) : m_director(director) {
+        for (const auto& child : director.getRunningScene()->getChildren()) {
+            if (auto* game = dynamic_cast<GameSceneNew*>(child.get())) {
+                m_game = game;
+            }
+        }
+        if (m_game == nullptr) {
+            return;
+        }
+        m_topRow = m_game->snapshot().gridRow - 2;
+        touch(engine::TouchPhase::Began, 0);
+        m_director.mainLoop(kFrame);
+        m_held = m_game->snapshot().touchBegan;
+    }
+
+    [[nodiscard]] bool isHeld() const { return m_held; }
+
+    void frame() {
+        m_far = !m_far;
+        touch(engine::TouchPhase::Moved, m_far ? 4 : 3);
+        m_director.mainLoop(kFrame);
+    }
+
+private:
+    void touch(engine::TouchPhase phase, int column) {
+        m_director.getEventDispatcher().dispatchTouch(phase, m_game->cellCentre(column, m_topRow));
+    }
+
+    engine::Director& m_director;
+    GameSceneNew* m_game = nullptr;
+    int m_topRow = 0;
+    bool m_held = false;
+    bool m_far = false;
+};
+
 void BM_GameScreenFrame(benchmark::State& state) {
     const engine::Log::ScopedCapture quiet([](std::string_view, std::string_view) {});
     engine::Director director(std::make_unique<engine::NullBackend>(VT_RESOURCES_DIR));
     setUpGame(director);
-    for (auto _ : state) {
-        director.mainLoop(kFrame);
+    Drag drag(director);
+    if (!drag.isHeld()) {
+        state.SkipWithError("the drag did not start on a letter");
+        return;
     }
+    const unsigned long drawnBefore = director.getDrawnFrames();
+    for (auto _ : state) {
+        drag.frame();
+    }
+    // Every measured frame was drawn.
+    state.counters["drawnShare"] =
+        static_cast<double>(director.getDrawnFrames() - drawnBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_GameScreenRaster(benchmark::State& state) {
@@ -81,16 +136,27 @@ void BM_GameScreenRaster(benchmark::State& state) {
     {
         engine::Director director(backend);
         setUpGame(director);
+        Drag drag(director);
+        if (!drag.isHeld()) {
+            state.SkipWithError("the drag did not start on a letter");
+            return;
+        }
         const unsigned rastersBefore = backend.getRasterCount();
+        unsigned layerPaints = 0;
         for (auto _ : state) {
-            director.mainLoop(kFrame);
+            drag.frame();
+            layerPaints += backend.getLastFrameStats().layerPaints;
         }
         const engine::SdlBackend::FrameStats stats = backend.getLastFrameStats();
         state.counters["textQuads"] = stats.textQuads;
         state.counters["blendedQuads"] = stats.blendedQuads;
         state.counters["unblendedQuads"] = stats.unblendedQuads;
-        // The striped backdrop lies under the opaque background picture.
+        state.counters["triangleBatches"] = stats.triangleBatches;
+        // The striped backdrop lies under the board's opaque layer.
         state.counters["hiddenDraws"] = stats.hiddenDraws;
+        state.counters["layerShows"] = stats.layerShows;
+        // The band moves over the board: the board is not painted again.
+        state.counters["layerPaints"] = layerPaints;
         // Steady frames rasterise nothing new, apart from the countdown's text each second.
         state.counters["newRasters"] = backend.getRasterCount() - rastersBefore;
     }

@@ -12,9 +12,11 @@ import sys
 BUDGETS = [
     ("generating a 12 x 12 puzzle", "BM_Populate/12", "time", "ms", 0.1),
     ("a scene frame, game-screen-shaped scene", "BM_SceneFrame", "time", "ms", 0.3),
-    ("a scene frame, real 12 x 12 game screen", "BM_GameScreenFrame", "time", "ms", 0.3),
+    # The real game screen's frames are ones that change (a drag moves the band): a still frame
+    # draws nothing.
+    ("a scene frame, real 12 x 12 game screen", "BM_GameScreenFrame", "time", "us", 5.0),
     ("a rasterised frame at 540 x 960, game-screen-shaped", "BM_RasterFrame", "time", "ms", 8.0),
-    ("a rasterised frame at 540 x 960, real game screen", "BM_GameScreenRaster", "time", "ms", 8.0),
+    ("a rasterised frame at 540 x 960, real game screen", "BM_GameScreenRaster", "time", "ms", 2.5),
     ("start to the first frame, headless title", "BM_StartupTime/title", "time", "ms", 30.0),
     ("peak memory, whole game played twice", "BM_PeakMemory", "peak_MB", "MB", 120.0),
     # Registries indexed by node: a 16,384-node tree costs per node about what a 1,024-node one
@@ -23,9 +25,12 @@ BUDGETS = [
     ("web page: every file of a build, gzip -9", "BM_WebTransfer", "gzip_MB", "MB", 4.0),
     ("web page: navigation to the first frame, chromium", "BM_WebFirstFrame", "time", "ms", 1500.0),
     ("web page: a 12 x 12 game-screen frame's CPU time", "BM_WebGameFrame", "time", "ms", 4.0),
+    # In a window under Xvfb, 10 s each, all the process's threads: a still screen must not spin.
+    ("CPU in a window, title screen settled", "BM_IdleCpu/title", "cpu_percent", "%", 3.0),
+    ("CPU in a window, puzzle with its countdown running", "BM_IdleCpu/puzzle", "cpu_percent", "%", 5.0),
 ]
 
-TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 def load(paths):
@@ -42,13 +47,13 @@ def matches(run, name):
     return run_name == name or run_name.startswith(name + "/")
 
 
-def median(runs, name, measure):
+def median(runs, name, measure, unit):
     chosen = [r for r in runs if matches(r, name) and r.get("aggregate_name", "median") == "median"]
     if not chosen or chosen[0].get("error_occurred"):
         return None, chosen[0].get("error_message", "") if chosen else "no result"
     run = chosen[0]
     if measure == "time":
-        return run["real_time"] * TO_MS[run.get("time_unit", "ns")], ""
+        return run["real_time"] * SECONDS[run.get("time_unit", "ns")] / SECONDS[unit], ""
     return run.get(measure), "" if measure in run else "no " + measure
 
 
@@ -57,7 +62,7 @@ def main():
     rows = [("what", "benchmark", "budget", "median", "result")]
     failed = False
     for what, name, measure, unit, budget in BUDGETS:
-        value, problem = median(runs, name, measure)
+        value, problem = median(runs, name, measure, unit)
         if value is None:
             rows.append((what, name, "%g %s" % (budget, unit), "-", "FAIL (%s)" % problem))
             failed = True

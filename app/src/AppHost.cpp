@@ -22,6 +22,7 @@
 #include "engine/View.hpp"
 #include "engine_sdl/SdlAudioEngine.hpp"
 #include "engine_sdl/SdlBackend.hpp"
+#include "engine_sdl/SdlFrameLoop.hpp"
 #include "engine_sdl/SdlFramePacer.hpp"
 #include "engine_sdl/SdlInput.hpp"
 #include "engine_sdl/SdlMainLoop.hpp"
@@ -128,13 +129,17 @@ private:
     bool buildPlatform(const fs::path& assetRoot);
     void launch();
     int runFrameLoop();
-    /// One frame of the window's loop at real time; false once the game has ended.
+    /// One turn of the window's loop at real time (a frame, and the wait for input or the next
+    /// due step when nothing moves); false once the game has ended.
     bool runWindowFrame();
     int runScript(std::istream& script);
     /// Routes one platform event; false when the user asked to quit.
     bool handle(const engine::InputEvent& event, bool scripted);
     void drainEvents(bool scripted);
+    /// Shows the frame just drawn; a frame that drew nothing leaves the last one showing.
     void present();
+    /// Draws the last frame drawn again and shows it.
+    void presentAgain();
 
     const Options& m_options;
     AppSetup& m_setup;
@@ -147,9 +152,11 @@ private:
     engine::NullPlatformServices* m_nullPlatform = nullptr;
     engine::SdlInput m_input;
     std::optional<engine::SdlFramePacer> m_pacer;
+    std::optional<engine::SdlFrameLoop> m_loop;
     // Replaces the application's first scene before the first frame; empty to keep it.
     AppSetup::SceneFactory m_startScreen;
     bool m_quitRequested = false;
+    bool m_exposed = false;
 };
 
 int Host::run() {
@@ -243,6 +250,7 @@ void Host::launch() {
 
 int Host::runFrameLoop() {
     m_pacer.emplace(m_director->getAnimationInterval(), m_window->hasVsync());
+    m_loop.emplace(*m_director, *m_pacer, [this] { present(); });
     if (m_setup.onFrameLoop) {
         m_setup.onFrameLoop(*this);
     }
@@ -256,8 +264,11 @@ bool Host::runWindowFrame() {
     if (endedWithStatus()) {
         return false;
     }
-    m_director->mainLoop(m_pacer->nextFrame());
-    present();
+    if (m_exposed && !m_options.headless && m_director->getDrawnFrames() > 0) {
+        presentAgain();
+        m_exposed = false;
+    }
+    m_loop->runTurn();
     return true;
 }
 
@@ -287,14 +298,25 @@ bool Host::handle(const engine::InputEvent& event, bool scripted) {
         // The time spent away is not a frame.
         m_pacer->reset();
     }
+    if (event.type == engine::InputEvent::Type::Exposed) {
+        m_exposed = true;
+    }
     return true;
 }
 
 void Host::present() {
-    // Headless frames stay in the software renderer's target, which is what shots read.
-    if (!m_options.headless) {
+    // Headless frames stay in the software renderer's target, which is what shots read; a frame
+    // that drew nothing leaves the last one showing.
+    if (!m_options.headless && m_director->wasLastFrameDrawn()) {
         m_window->present();
+        m_exposed = false;
     }
+}
+
+void Host::presentAgain() {
+    // A window's renderer may drop the frame once presented: it is drawn again from its list.
+    m_backend->render(m_director->getLastDrawList());
+    m_window->present();
 }
 
 void Host::advanceFrames(long count) {

@@ -69,6 +69,7 @@ void InputRouter::routePlayerInput(const engine::InputEvent& event) {
         m_application.applicationWillEnterForeground();
         break;
     case Type::Resized:
+    case Type::Exposed:
     case Type::Quit:
         break;
     }

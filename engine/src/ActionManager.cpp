@@ -59,6 +59,12 @@ std::size_t ActionManager::getIndexedNodeCount() const {
     return m_entries.targetCount();
 }
 
+bool ActionManager::hasRunningActions() const {
+    bool running = false;
+    m_entries.forEachLive([&running](const Entry& entry) { running = running || entry.target->isRunning(); });
+    return running;
+}
+
 void ActionManager::beginFrame() {
     ++m_frame;
 }

@@ -51,6 +51,7 @@ bool Button::loadTextureNormal(const std::string& normalImage) {
     // The backend logs a picture it cannot load.
     const std::shared_ptr<TreeContext> context = getTreeContext("load a picture");
     m_normalTexture = context ? context->getBackend().loadTexture(normalImage) : nullptr;
+    markDrawingChanged();
     updateContentSize();
     return m_normalTexture != nullptr;
 }
@@ -90,7 +91,10 @@ const std::string& Button::getTitleFontName() const {
     return m_titleFontName;
 }
 void Button::setTitleColor(Color3B color) {
-    m_titleColor = color;
+    if (color != m_titleColor) {
+        m_titleColor = color;
+        markDrawingChanged();
+    }
 }
 Color3B Button::getTitleColor() const {
     return m_titleColor;
@@ -110,6 +114,10 @@ Size Button::getTitleSize() const {
 }
 
 void Button::updateContentSize() {
+    // Every change of the title forgets its measurement.
+    if (!m_title.isMeasured()) {
+        markDrawingChanged();
+    }
     if (m_normalTexture) {
         setContentSize(picture::sizeInPoints(*m_normalTexture, getTreeContext("size a picture").get()));
     } else {

@@ -13,11 +13,13 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneDump.hpp"
 #include "engine/SettingsStore.hpp"
+#include "engine/Texture.hpp"
 #include "engine/TransitionFade.hpp"
 #include "engine/TreeContext.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -48,6 +50,7 @@ public:
     Backend& getBackend() override { return m_director.getBackend(); }
     [[nodiscard]] Size getWinSize() const override { return m_director.getWinSize(); }
     [[nodiscard]] float getAssetPixelsPerPoint() const override { return m_director.getAssetPixelsPerPoint(); }
+    [[nodiscard]] const ViewMapping& getViewMapping() const override { return m_director.getViewMapping(); }
     void queueRenderTargetPass(RenderTargetPass pass) override { m_director.queueRenderTargetPass(std::move(pass)); }
     void retireNode(std::unique_ptr<Node> node) override { m_director.retireNode(std::move(node)); }
 
@@ -136,6 +139,7 @@ void Director::applyView() {
     }
     const bool rescaled = mapping.scale != m_viewMapping.scale;
     m_viewMapping = mapping;
+    m_redrawNeeded = true;
     m_backend->setViewMapping(m_viewMapping);
     if (!rescaled) {
         return;
@@ -246,6 +250,7 @@ void Director::applyPendingScene() {
         finishTransition();
     }
     std::unique_ptr<Scene> next = std::move(m_pendingScene);
+    m_redrawNeeded = true;
     if (dynamic_cast<TransitionFade*>(next.get()) != nullptr) {
         // The cast has been checked: ownership moves to the fade's own pointer in one step.
         startTransition(std::unique_ptr<TransitionFade>(static_cast<TransitionFade*>(next.release())));
@@ -301,6 +306,8 @@ void Director::advanceTransition(double dt) {
 
 void Director::finishTransition() {
     m_inTransition = false;
+    // The fade's last veil goes.
+    m_redrawNeeded = true;
     if (m_outgoingScene) {
         m_retired.push_back(std::move(m_outgoingScene));
     }
@@ -332,10 +339,39 @@ void Director::mainLoop(float dt) {
     m_actionManager.update(delta);
     m_totalTime += delta;
     ++m_totalFrames;
-    buildDrawList();
-    m_backend->render(m_drawList);
+    m_lastFrameDrawn = needsDrawing();
+    if (m_lastFrameDrawn) {
+        buildDrawList();
+        m_backend->render(m_drawList);
+        m_redrawNeeded = false;
+        ++m_drawnFrames;
+    }
     m_inFrame = false;
     purgeRetiredNodes();
+}
+
+bool Director::needsDrawing() const {
+    // During a fade every frame differs; the incoming scene is not drawn in its first half.
+    return m_redrawNeeded || m_inTransition || !m_pendingPasses.empty() ||
+           (m_runningScene && m_runningScene->hasDrawingChanged()) || m_overlayRoot->hasDrawingChanged();
+}
+
+bool Director::wasLastFrameDrawn() const {
+    return m_lastFrameDrawn;
+}
+
+unsigned long Director::getDrawnFrames() const {
+    return m_drawnFrames;
+}
+
+double Director::getSecondsUntilNextFrame() const {
+    if (m_stopped || m_ended) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (m_pendingScene || needsDrawing() || m_actionManager.hasRunningActions()) {
+        return 0.0;
+    }
+    return m_scheduler.getSecondsUntilNextStep();
 }
 
 void Director::buildDrawList() {
@@ -384,6 +420,8 @@ void Director::stopAnimation() {
     m_stopped = true;
 }
 void Director::startAnimation() {
+    // A platform may have dropped what was shown while the loop stood still.
+    m_redrawNeeded = m_redrawNeeded || m_stopped;
     m_stopped = false;
 }
 bool Director::isAnimationStopped() const {
@@ -422,6 +460,8 @@ void Director::purgeRetiredNodes() {
 
 void Director::queueRenderTargetPass(RenderTargetPass pass) {
     if (pass.target) {
+        // What shows the target (a cached layer's picture of it) must be made again.
+        pass.target->markRevised();
         m_pendingPasses.push_back(std::move(pass));
     }
 }

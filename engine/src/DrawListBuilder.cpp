@@ -59,6 +59,22 @@ void DrawListBuilder::popClip() {
     slot<ClipPop>();
 }
 
+LayerPaintBegin& DrawListBuilder::beginLayerPaint() {
+    return slot<LayerPaintBegin>();
+}
+
+void DrawListBuilder::endLayerPaint() {
+    slot<LayerPaintEnd>();
+}
+
+LayerShow& DrawListBuilder::addLayerShow() {
+    return slot<LayerShow>();
+}
+
+const DrawCommand& DrawListBuilder::getCommand(std::size_t index) const {
+    return m_list->commands.at(index);
+}
+
 std::size_t DrawListBuilder::getCommandCount() const {
     return m_count;
 }

@@ -33,6 +33,7 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4F fill, float 
         return;
     }
     m_polygons.push_back(Polygon{points, fill, borderWidth > 0.0f ? borderWidth : 0.0f, border});
+    reshape();
 }
 
 void DrawNode::drawSolidPoly(const std::vector<Vec2>& points, Color4F fill) {
@@ -46,14 +47,17 @@ void DrawNode::drawPoly(const std::vector<Vec2>& points, bool closed, Color4F co
     if (closed && points.size() > 2) {
         m_lines.push_back(Line{points.back(), points.front(), m_lineWidth, color});
     }
+    reshape();
 }
 
 void DrawNode::drawLine(Vec2 from, Vec2 to, Color4F color) {
     m_lines.push_back(Line{from, to, m_lineWidth, color});
+    reshape();
 }
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
     m_lines.push_back(Line{from, to, radius * 2.0f, color});
+    reshape();
 }
 
 void DrawNode::drawSolidRect(Vec2 origin, Vec2 destination, Color4F fill) {
@@ -68,8 +72,17 @@ float DrawNode::getLineWidth() const {
 }
 
 void DrawNode::clear() {
+    if (m_polygons.empty() && m_lines.empty()) {
+        return;
+    }
     m_polygons.clear();
     m_lines.clear();
+    reshape();
+}
+
+void DrawNode::reshape() {
+    m_trianglesValid = false;
+    markDrawingChanged();
 }
 
 const std::vector<DrawNode::Polygon>& DrawNode::getPolygons() const {
@@ -83,7 +96,17 @@ void DrawNode::draw(DrawListBuilder& out, const AffineTransform& toScene, float 
     if (m_polygons.empty() && m_lines.empty()) {
         return;
     }
-    TriangleBatch& batch = out.addTriangles();
+    if (!m_trianglesValid || toScene != m_trianglesToScene || opacity != m_trianglesOpacity) {
+        m_triangles.vertices.clear();
+        tessellate(m_triangles, toScene, opacity);
+        m_trianglesToScene = toScene;
+        m_trianglesOpacity = opacity;
+        m_trianglesValid = true;
+    }
+    out.addTriangles().vertices = m_triangles.vertices;
+}
+
+void DrawNode::tessellate(TriangleBatch& batch, const AffineTransform& toScene, float opacity) const {
     for (const Polygon& polygon : m_polygons) {
         const Color4B fill = faded(polygon.fill, opacity);
         const Vec2 first = toScene.apply(polygon.points[0]);

@@ -104,7 +104,10 @@ void Label::setDimensions(float width, float height) {
 }
 
 void Label::setTextColor(Color4B color) {
-    m_textColor = color;
+    if (color != m_textColor) {
+        m_textColor = color;
+        markDrawingChanged();
+    }
 }
 Color4B Label::getTextColor() const {
     return m_textColor;
@@ -112,8 +115,15 @@ Color4B Label::getTextColor() const {
 const TextStyle& Label::getTextStyle() const {
     return m_text.style();
 }
+const std::shared_ptr<const TextHandle>& Label::getTextHandle() const {
+    return m_text.getHandle();
+}
 
 void Label::restyle() {
+    // Every change of the style forgets the measurement.
+    if (!m_text.isMeasured()) {
+        markDrawingChanged();
+    }
     const std::shared_ptr<TreeContext> context = getTreeContext("measure text");
     if (m_text.measure(context ? &context->getBackend() : nullptr)) {
         setContentSize(m_text.boxSize(m_fixedHeight));

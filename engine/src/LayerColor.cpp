@@ -46,7 +46,10 @@ const char* LayerColor::getTypeName() const {
     return "LayerColor";
 }
 void LayerColor::setFillColor(Color4B color) {
-    m_fill = color;
+    if (color != m_fill) {
+        m_fill = color;
+        markDrawingChanged();
+    }
 }
 Color4B LayerColor::getFillColor() const {
     return m_fill;

@@ -144,6 +144,7 @@ Node* Node::insertChild(std::unique_ptr<Node> child, int localZOrder) {
                          [](int z, const std::unique_ptr<Node>& existing) { return z < existing->m_localZOrder; });
     m_children.insert(position, std::move(child));
     raw->markWorldDirty();
+    markDrawingChanged();
     if (m_running) {
         raw->enterTree(m_tree.lock());
         raw->finishEnterTransition();
@@ -161,10 +162,12 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     m_children.erase(found);
     owned->m_parent = nullptr;
     owned->markWorldDirty();
+    markDrawingChanged();
     return owned;
 }
 
 void Node::sortChildren() {
+    markDrawingChanged();
     std::stable_sort(m_children.begin(), m_children.end(),
                      [](const std::unique_ptr<Node>& lhs, const std::unique_ptr<Node>& rhs) {
                          if (lhs->m_localZOrder != rhs->m_localZOrder) {
@@ -417,19 +420,28 @@ int Node::getLocalZOrder() const {
 // --- Appearance ------------------------------------------------------------------------------
 
 void Node::setVisible(bool visible) {
-    m_visible = visible;
+    if (visible != m_visible) {
+        m_visible = visible;
+        markDrawingChanged();
+    }
 }
 bool Node::isVisible() const {
     return m_visible;
 }
 void Node::setColor(Color3B color) {
-    m_color = color;
+    if (color != m_color) {
+        m_color = color;
+        markDrawingChanged();
+    }
 }
 Color3B Node::getColor() const {
     return m_color;
 }
 void Node::setOpacity(std::uint8_t opacity) {
-    m_opacity = opacity;
+    if (opacity != m_opacity) {
+        m_opacity = opacity;
+        markDrawingChanged();
+    }
 }
 std::uint8_t Node::getOpacity() const {
     return m_opacity;
@@ -501,6 +513,7 @@ Rect Node::getWorldBoundingBox() const {
 void Node::markTransformDirty() {
     m_toParentDirty = true;
     markWorldDirty();
+    markDrawingChanged();
 }
 
 void Node::markWorldDirty() {
@@ -770,10 +783,25 @@ EventDispatcher* Node::getEventDispatcher() const {
 // --- Drawing ---------------------------------------------------------------------------------
 
 void Node::visit(DrawListBuilder& out, float parentOpacity) {
-    if (!m_visible) {
-        return;
+    if (m_visible) {
+        visitVisible(out, parentOpacity * static_cast<float>(m_opacity) / 255.0f);
     }
-    const float opacity = parentOpacity * static_cast<float>(m_opacity) / 255.0f;
+    // Hidden, it shows nothing of its subtree, however that changes meanwhile.
+    m_drawingChanged = false;
+}
+
+bool Node::hasDrawingChanged() const {
+    return m_drawingChanged;
+}
+
+void Node::markDrawingChanged() {
+    // Stops at the first node already marked: its ancestors are marked too.
+    for (Node* node = this; node != nullptr && !node->m_drawingChanged; node = node->m_parent) {
+        node->m_drawingChanged = true;
+    }
+}
+
+void Node::visitVisible(DrawListBuilder& out, float opacity) {
     const AffineTransform& toScene = getNodeToWorldTransform();
     const bool clips = clipsChildren();
     if (clips) {

@@ -3,6 +3,7 @@
 #include "engine/AssetFiles.hpp"
 #include "engine/ClipStack.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextHandle.hpp"
 #include "engine/TextStyle.hpp"
 #include "engine/Texture.hpp"
 
@@ -153,8 +154,20 @@ std::shared_ptr<Texture> NullBackend::createRenderTarget(int pixelWidth, int pix
     return std::make_shared<Texture>(pixelWidth, pixelHeight, false);
 }
 
-Size NullBackend::measureText(const TextStyle& style) {
+std::shared_ptr<Texture> NullBackend::createLayerTarget(int pixelWidth, int pixelHeight) {
+    ++m_layerTargetCalls;
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        return nullptr;
+    }
+    return std::make_shared<Texture>(pixelWidth, pixelHeight, false);
+}
+
+std::shared_ptr<const TextHandle> NullBackend::prepareText(const TextStyle& style) {
     ++m_measureTextCalls;
+    return std::make_shared<TextHandle>(nullptr, style, measure(style), m_viewMapping.scale);
+}
+
+Size NullBackend::measure(const TextStyle& style) {
     if (style.text.empty() || style.fontSize <= 0.0f) {
         return Size::Zero;
     }
@@ -186,6 +199,10 @@ void NullBackend::render(const DrawList& list) {
                 step(context);
                 ++m_customStepsRun;
             }
+        } else if (std::holds_alternative<LayerPaintBegin>(command)) {
+            ++m_layerPaints;
+        } else if (std::holds_alternative<LayerShow>(command)) {
+            ++m_layerShows;
         }
     }
     if (m_keepLastFrame) {
@@ -214,15 +231,21 @@ const ViewMapping& NullBackend::getViewMapping() const {
 }
 std::vector<std::optional<Rect>> NullBackend::getLastFrameClips() const {
     // Replayed on request, as a real backend replays them while drawing: frames cost nothing more.
-    ClipStack clips;
+    // One stack per target being drawn: the frame, then each layer being painted.
+    std::vector<ClipStack> targets(1);
     std::vector<std::optional<Rect>> inForce;
     inForce.reserve(m_lastFrame.commands.size());
     for (const DrawCommand& command : m_lastFrame.commands) {
         if (const auto* clip = std::get_if<ClipPush>(&command)) {
-            clips.push(clip->rect);
+            targets.back().push(clip->rect);
         } else if (std::holds_alternative<ClipPop>(command)) {
-            clips.pop();
+            targets.back().pop();
+        } else if (std::holds_alternative<LayerPaintBegin>(command)) {
+            targets.emplace_back();
+        } else if (std::holds_alternative<LayerPaintEnd>(command) && targets.size() > 1) {
+            targets.pop_back();
         }
+        const ClipStack& clips = targets.back();
         inForce.push_back(clips.isClipping() ? std::optional<Rect>(clips.current()) : std::nullopt);
     }
     return inForce;
@@ -236,8 +259,17 @@ int NullBackend::getFailedLoads() const {
 int NullBackend::getRenderTargetCalls() const {
     return m_renderTargetCalls;
 }
+int NullBackend::getLayerTargetCalls() const {
+    return m_layerTargetCalls;
+}
 int NullBackend::getMeasureTextCalls() const {
     return m_measureTextCalls;
+}
+int NullBackend::getLayerPaints() const {
+    return m_layerPaints;
+}
+int NullBackend::getLayerShows() const {
+    return m_layerShows;
 }
 int NullBackend::getRenderCalls() const {
     return m_renderCalls;

@@ -1,5 +1,6 @@
 #include "engine/SceneDump.hpp"
 
+#include "engine/CachedLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/Node.hpp"
@@ -63,6 +64,19 @@ void writePolygons(Writer& writer, const DrawNode& drawNode) {
     writer.EndArray();
 }
 
+void writeNode(Writer& writer, const Node& node);
+
+// A cached layer changes how its nodes are drawn, not what is shown: they are dumped in its place.
+void writeChildren(Writer& writer, const Node& node) {
+    for (const auto& child : node.getChildren()) {
+        if (dynamic_cast<const CachedLayer*>(child.get()) != nullptr) {
+            writeChildren(writer, *child);
+        } else {
+            writeNode(writer, *child);
+        }
+    }
+}
+
 void writeNode(Writer& writer, const Node& node) {
     writer.StartObject();
     writer.Key("type");
@@ -106,9 +120,7 @@ void writeNode(Writer& writer, const Node& node) {
     }
     writer.Key("children");
     writer.StartArray();
-    for (const auto& child : node.getChildren()) {
-        writeNode(writer, *child);
-    }
+    writeChildren(writer, node);
     writer.EndArray();
     writer.EndObject();
 }
@@ -131,9 +143,7 @@ std::string SceneDump::toJson(const Director& director) {
     writer.Key("overlays");
     writer.StartArray();
     if (const Node* overlay = director.getOverlayRoot()) {
-        for (const auto& child : overlay->getChildren()) {
-            writeNode(writer, *child);
-        }
+        writeChildren(writer, *overlay);
     }
     writer.EndArray();
     writer.EndObject();

@@ -4,6 +4,7 @@
 #include "engine/Node.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -85,6 +86,26 @@ void Scheduler::tick(double dt) {
                 fire(entry, dt);
             }
         });
+}
+
+double Scheduler::getSecondsUntilNextStep() const {
+    double next = std::numeric_limits<double>::infinity();
+    m_entries.forEachLive([&next](const Entry& entry) {
+        if (!entry.target->isRunning()) {
+            // Its time stands still until it runs.
+            return;
+        }
+        double due = 0.0;
+        if (entry.isUpdate) {
+            due = 0.0;
+        } else if (entry.useDelay) {
+            due = entry.delay - entry.elapsed;
+        } else if (entry.interval > 0.0) {
+            due = entry.interval - entry.elapsed;
+        }
+        next = std::min(next, std::max(0.0, due));
+    });
+    return next;
 }
 
 void Scheduler::fire(Entry& entry, double dt) {

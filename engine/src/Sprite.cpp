@@ -70,12 +70,16 @@ const std::string& Sprite::getFileName() const {
 }
 
 void Sprite::setFilter(Texture::Filter filter) {
-    if (m_texture) {
+    if (m_texture && m_texture->getFilter() != filter) {
         m_texture->setFilter(filter);
+        markDrawingChanged();
     }
 }
 
 void Sprite::adoptTexture(std::shared_ptr<Texture> texture) {
+    if (texture != m_texture) {
+        markDrawingChanged();
+    }
     m_texture = std::move(texture);
     if (!m_texture) {
         setContentSize(Size::Zero);

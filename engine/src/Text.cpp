@@ -92,7 +92,10 @@ TextAlignment Text::getTextHorizontalAlignment() const {
     return m_text.style().alignment;
 }
 void Text::setTextColor(Color4B color) {
-    m_textColor = color;
+    if (color != m_textColor) {
+        m_textColor = color;
+        markDrawingChanged();
+    }
 }
 Color4B Text::getTextColor() const {
     return m_textColor;
@@ -102,6 +105,10 @@ const TextStyle& Text::getTextStyle() const {
 }
 
 void Text::restyle() {
+    // Every change of the style forgets the measurement.
+    if (!m_text.isMeasured()) {
+        markDrawingChanged();
+    }
     const std::shared_ptr<TreeContext> context = getTreeContext("measure text");
     if (m_text.measure(context ? &context->getBackend() : nullptr)) {
         setContentSize(m_text.boxSize(0.0f));

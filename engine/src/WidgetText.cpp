@@ -3,6 +3,7 @@
 #include "DrawHelpers.hpp"
 #include "engine/Backend.hpp"
 #include "engine/DrawListBuilder.hpp"
+#include "engine/TextHandle.hpp"
 
 namespace engine {
 
@@ -31,66 +32,73 @@ bool change(T& field, const T& value) {
 
 void WidgetText::setText(const std::string& text) {
     if (change(m_style.text, text)) {
-        m_measured = false;
+        m_handle.reset();
     }
 }
 void WidgetText::setFontFile(const std::string& fontFile) {
     if (change(m_style.fontFile, fontFile)) {
-        m_measured = false;
+        m_handle.reset();
     }
 }
 void WidgetText::setFontSize(float fontSize) {
     if (change(m_style.fontSize, fontSize)) {
-        m_measured = false;
+        m_handle.reset();
     }
 }
 void WidgetText::setWrapWidth(float wrapWidth) {
     if (change(m_style.wrapWidth, wrapWidth > 0.0f ? wrapWidth : 0.0f)) {
-        m_measured = false;
+        m_handle.reset();
     }
 }
 void WidgetText::setAlignment(TextAlignment alignment) {
     if (change(m_style.alignment, alignment)) {
-        m_measured = false;
+        m_handle.reset();
     }
 }
 
 bool WidgetText::measure(Backend* backend) {
-    if (m_measured) {
+    if (m_handle) {
         return true;
     }
     if (backend == nullptr) {
         return false;
     }
-    m_measuredSize = backend->measureText(m_style);
-    m_measured = true;
-    return true;
+    m_handle = backend->prepareText(m_style);
+    return m_handle != nullptr;
 }
 
 void WidgetText::forgetMeasurement() {
-    m_measured = false;
+    m_handle.reset();
 }
 
 bool WidgetText::isMeasured() const {
-    return m_measured;
+    return m_handle != nullptr;
 }
 
 Size WidgetText::getMeasuredSize() const {
-    return m_measuredSize;
+    return m_handle ? m_handle->getSize() : Size::Zero;
+}
+
+const std::shared_ptr<const TextHandle>& WidgetText::getHandle() const {
+    return m_handle;
 }
 
 Size WidgetText::boxSize(float fixedHeight) const {
-    return {m_style.wrapWidth > 0.0f ? m_style.wrapWidth : m_measuredSize.width,
-            fixedHeight > 0.0f ? fixedHeight : m_measuredSize.height};
+    const Size measured = getMeasuredSize();
+    return {m_style.wrapWidth > 0.0f ? m_style.wrapWidth : measured.width,
+            fixedHeight > 0.0f ? fixedHeight : measured.height};
 }
 
 void WidgetText::append(DrawListBuilder& out, Color4B color, const AffineTransform& toScene, Vec2 origin,
                         Size size) const {
-    if (m_style.text.empty() || color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
+    if (!m_handle || m_style.text.empty() || color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
         return;
     }
     TextQuad& text = out.addText();
-    text.style = m_style;
+    // The slot mostly holds this handle from the frame before: no count to change then.
+    if (text.handle != m_handle) {
+        text.handle = m_handle;
+    }
     text.color = color;
     // Most texts fill their node from its origin: no shift to compose then.
     text.corners = origin == Vec2::Zero

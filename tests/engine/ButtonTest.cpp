@@ -5,6 +5,7 @@
 #include "engine/Label.hpp"
 #include "engine/Rect.hpp"
 #include "engine/SceneDump.hpp"
+#include "engine/TextHandle.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -273,8 +274,8 @@ TEST_F(ButtonTest, DrawsPictureAndCentredTitleAndDumpsBoth) {
     EXPECT_FLOAT_EQ(picture->corners[0].position.y, 130.0f);
     EXPECT_FLOAT_EQ(picture->corners[2].position.x, 315.0f);
     EXPECT_FLOAT_EQ(picture->corners[2].position.y, 190.0f);
-    EXPECT_EQ(title->style.text, "sounds on");
-    EXPECT_FLOAT_EQ(title->style.fontSize, 14.0f);
+    EXPECT_EQ(title->handle->getStyle().text, "sounds on");
+    EXPECT_FLOAT_EQ(title->handle->getStyle().fontSize, 14.0f);
     EXPECT_EQ(title->color, (engine::Color4B{0, 0, 0, 255}));
     EXPECT_NEAR((title->corners[0].x + title->corners[2].x) / 2.0f, 240.0f, 1e-3f);
     EXPECT_NEAR((title->corners[0].y + title->corners[2].y) / 2.0f, 160.0f, 1e-3f);

@@ -247,7 +247,9 @@ TEST_F(DirectorScenes, ReplacingDuringAFadeFinishesItFirst) {
 // --- Frame loop ---------------------------------------------------------------------------------------
 
 TEST_F(DirectorScenes, StoppedLoopDrawsNothingAndTimeStands) {
-    runEmptyScene();
+    // Something moves in every frame, so every frame that runs is drawn.
+    Node* mover = runEmptyScene()->addChild(Node::create());
+    mover->schedule([mover](float /*dt*/) { mover->setPositionX(mover->getPositionX() + 1.0f); }, 0.0f, "move");
     runFrames(3);
     director().stopAnimation();
     runFrames(10);

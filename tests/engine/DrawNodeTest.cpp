@@ -3,6 +3,8 @@
 #include "EngineTestFixture.hpp"
 #include "engine/Scene.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <variant>
 #include <vector>
@@ -69,4 +71,49 @@ TEST_F(DrawNodeFixture, DegeneratePolygonsAreIgnored) {
     node->drawLine({1.0f, 1.0f}, {1.0f, 1.0f}, kRed);
     runFrames(1);
     EXPECT_TRUE(onlyBatch(backend().getLastFrame()).vertices.empty());
+}
+
+TEST_F(DrawNodeFixture, KeptTrianglesFollowEveryChangeOfShapePlaceAndOpacity) {
+    engine::Scene* scene = runEmptyScene();
+    DrawNode* node = scene->addChild(DrawNode::create());
+    node->drawSolidPoly(kSquare, kRed);
+    runFrames(1);
+    const std::vector<engine::ColoredVertex> first = onlyBatch(backend().getLastFrame()).vertices;
+    ASSERT_EQ(first.size(), 6u);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vec2 firstCorner;
+        std::uint8_t alpha;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {"moved", [node] { node->setPosition(5.0f, 0.0f); }, {5.0f, 0.0f}, 128, 6},
+        {"its parent moved", [scene] { scene->setPosition(0.0f, 7.0f); }, {5.0f, 7.0f}, 128, 6},
+        {"faded", [node] { node->setOpacity(128); }, {5.0f, 7.0f}, 64, 6},
+        {"a line added",
+         [node] {
+             node->drawLine({0.0f, 0.0f}, {10.0f, 0.0f}, kGrey);
+         },
+         {5.0f, 7.0f},
+         64,
+         12},
+        {"cleared and drawn again",
+         [node] {
+             node->clear();
+             node->drawSolidRect({1.0f, 1.0f}, {2.0f, 2.0f}, kRed);
+         },
+         {6.0f, 8.0f},
+         64,
+         6},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        item.change();
+        runFrames(1);
+        const auto& batch = onlyBatch(backend().getLastFrame());
+        ASSERT_EQ(batch.vertices.size(), item.vertices);
+        EXPECT_EQ(batch.vertices[0].position, item.firstCorner);
+        EXPECT_EQ(batch.vertices[0].color.a, item.alpha);
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "EngineTestFixture.hpp"
 #include "engine/Scene.hpp"
+#include "engine/TextHandle.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <variant>
 
 using engine::Label;
@@ -59,8 +62,8 @@ TEST_F(LabelFixture, DrawsItsTextOverItsContentRectangle) {
     label->setAlignment(engine::TextAlignment::Left);
     runFrames(1);
     const auto& text = std::get<engine::TextQuad>(backend().getLastFrame().commands.at(0));
-    EXPECT_EQ(text.style.text, "HI");
-    EXPECT_EQ(text.style.alignment, engine::TextAlignment::Left);
+    EXPECT_EQ(text.handle->getStyle().text, "HI");
+    EXPECT_EQ(text.handle->getStyle().alignment, engine::TextAlignment::Left);
     EXPECT_EQ(text.color, (engine::Color4B{200, 0, 50, 255}));
     EXPECT_EQ(text.corners[0], (engine::Vec2{94.0f, 44.0f}));
     EXPECT_EQ(text.corners[2], (engine::Vec2{106.0f, 56.0f}));
@@ -70,4 +73,61 @@ TEST_F(LabelFixture, EmptyTextDrawsNothing) {
     runEmptyScene()->addChild(Label::create());
     runFrames(1);
     EXPECT_TRUE(backend().getLastFrame().commands.empty());
+}
+
+TEST_F(LabelFixture, ItsRasterHandleIsRenewedByAChangeOfTextStyleOrViewScaleOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(Label&)> change;
+        bool renewed;
+    };
+    const Case cases[] = {
+        {"another text", [](Label& label) { label.setString("HO"); }, true},
+        {"another font size", [](Label& label) { label.setSystemFontSize(12.0f); }, true},
+        {"another font", [](Label& label) { label.setTTFFont("fonts/sans-regular.ttf", 10.0f); }, true},
+        {"another alignment", [](Label& label) { label.setAlignment(engine::TextAlignment::Right); }, true},
+        {"a wrapping width", [](Label& label) { label.setWidth(40.0f); }, true},
+        {"a larger view scale",
+         [this](Label& /*label*/) {
+             setFrameSize({960.0f, 640.0f});
+         },
+         true},
+        {"the same text", [](Label& label) { label.setString("HI"); }, false},
+        {"the same font size", [](Label& label) { label.setSystemFontSize(10.0f); }, false},
+        {"a text colour",
+         [](Label& label) {
+             label.setTextColor({1, 2, 3, 255});
+         },
+         false},
+        {"a place, a scale and a turn",
+         [](Label& label) {
+             label.setPosition(30.0f, 40.0f);
+             label.setScale(2.0f);
+             label.setRotation(10.0f);
+         },
+         false},
+        // 480 x 300 keeps one pixel per point.
+        {"a frame of the same scale",
+         [this](Label& /*label*/) {
+             setFrameSize({480.0f, 300.0f});
+         },
+         false},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        setFrameSize({480.0f, 320.0f});
+        Label* label = runEmptyScene()->addChild(Label::createWithSystemFont("HI", "", 10.0f));
+        runFrames(1);
+        const std::shared_ptr<const engine::TextHandle> before = label->getTextHandle();
+        ASSERT_NE(before, nullptr);
+        item.change(*label);
+        runFrames(1);
+        const std::shared_ptr<const engine::TextHandle>& after = label->getTextHandle();
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after != before, item.renewed);
+        EXPECT_EQ(after->getStyle(), label->getTextStyle());
+        // The frame draws through the label's own handle, whatever it is now.
+        const auto& text = std::get<engine::TextQuad>(backend().getLastFrame().commands.at(0));
+        EXPECT_EQ(text.handle, after);
+    }
 }

@@ -4,7 +4,11 @@
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,4 +219,61 @@ TEST_F(SchedulerFixture, StepRemovingItsOwnNodeIsSafe) {
     EXPECT_EQ(own, 1);
     EXPECT_EQ(other, 3);
     EXPECT_EQ(director().getScheduler().getEntryCount(), 1u);
+}
+
+TEST_F(SchedulerFixture, SaysWhenItsNextStepIsDue) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const auto noStep = [](float /*elapsed*/) {};
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> arrange;
+        int frames;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"nothing scheduled", [](Node& /*node*/) {}, 0, kNever},
+        {"a second's step, new", [&](Node& node) { node.schedule(noStep, 1.0f, "tick"); }, 0, 1.0},
+        {"a second's step, a quarter through", [&](Node& node) { node.schedule(noStep, 1.0f, "tick"); }, 15, 0.75},
+        {"a second's step, just fired", [&](Node& node) { node.schedule(noStep, 1.0f, "tick"); }, 60, 1.0},
+        {"a step after its delay, then each second",
+         [&](Node& node) { node.schedule(noStep, 1.0f, Node::RepeatForever, 0.5f, "late"); }, 30, 1.0},
+        {"a step still in its delay",
+         [&](Node& node) { node.schedule(noStep, 1.0f, Node::RepeatForever, 0.5f, "late"); }, 6, 0.4},
+        {"a single step", [&](Node& node) { node.scheduleOnce(noStep, 2.0f, "once"); }, 0, 2.0},
+        {"a single step that has fired", [&](Node& node) { node.scheduleOnce(noStep, 0.5f, "once"); }, 30, kNever},
+        {"the earlier of two",
+         [&](Node& node) {
+             node.schedule(noStep, 1.0f, "tick");
+             node.scheduleOnce(noStep, 0.25f, "once");
+         },
+         0, 0.25},
+        {"a step every frame", [&](Node& node) { node.schedule(noStep, 0.0f, "each"); }, 0, 0.0},
+        {"a per-frame update", [](Node& node) { node.scheduleUpdate(); }, 0, 0.0},
+        {"an unscheduled step",
+         [&](Node& node) {
+             node.schedule(noStep, 0.0f, "each");
+             node.unschedule("each");
+         },
+         0, kNever},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        Node* target = runEmptyScene()->addChild(Node::create());
+        runFrames(1);
+        item.arrange(*target);
+        runFrames(item.frames);
+        const double due = director().getScheduler().getSecondsUntilNextStep();
+        if (std::isinf(item.seconds)) {
+            EXPECT_EQ(due, item.seconds);
+        } else {
+            EXPECT_NEAR(due, item.seconds, 1e-6);
+        }
+    }
+}
+
+TEST_F(SchedulerFixture, StepsOfANodeThatIsNotRunningAreNeverDue) {
+    node()->schedule([](float) {}, 0.0f, "each");
+    node()->scheduleUpdate();
+    const std::unique_ptr<Node> detached = node()->detachFromParent();
+    EXPECT_EQ(director().getScheduler().getSecondsUntilNextStep(), std::numeric_limits<double>::infinity());
 }

@@ -149,7 +149,12 @@ public:
     std::shared_ptr<engine::Texture> createRenderTarget(int pixelWidth, int pixelHeight) override {
         return m_sdl.createRenderTarget(pixelWidth, pixelHeight);
     }
-    engine::Size measureText(const engine::TextStyle& style) override { return m_sdl.measureText(style); }
+    std::shared_ptr<engine::Texture> createLayerTarget(int pixelWidth, int pixelHeight) override {
+        return m_sdl.createLayerTarget(pixelWidth, pixelHeight);
+    }
+    std::shared_ptr<const engine::TextHandle> prepareText(const engine::TextStyle& style) override {
+        return m_sdl.prepareText(style);
+    }
     void render(const engine::DrawList& /*list*/) override {}
     void setViewMapping(const engine::ViewMapping& mapping) override { m_sdl.setViewMapping(mapping); }
 

@@ -2,6 +2,7 @@
 #include "GameTestFixture.hpp"
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
+#include "engine/CachedLayer.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/Label.hpp"
 #include "engine/Scene.hpp"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,21 @@ const std::string kGridSize(SettingsKeys::kGridSize);
 constexpr float kLeft = 150.0f;
 constexpr float kGridBottom = 28.0f;
 constexpr float kGridWidth = 180.0f;
+
+// A node's children in drawing order, with a cached layer's nodes in its place: it changes how
+// they are drawn, not in what order.
+std::vector<const engine::Node*> drawnChildren(const engine::Node& node) {
+    std::vector<const engine::Node*> drawn;
+    for (const auto& child : node.getChildren()) {
+        if (dynamic_cast<const engine::CachedLayer*>(child.get()) != nullptr) {
+            const std::vector<const engine::Node*> inner = drawnChildren(*child);
+            drawn.insert(drawn.end(), inner.begin(), inner.end());
+        } else {
+            drawn.push_back(child.get());
+        }
+    }
+    return drawn;
+}
 
 class GameSceneNewLayoutTest : public GameTestFixture {
 protected:
@@ -161,11 +178,11 @@ TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopF
         setFrameSize(frame.pixels);
         GameSceneNew* game = startGame();
         ASSERT_NE(game, nullptr);
-        const auto& children = game->getChildren();
+        const std::vector<const engine::Node*> children = drawnChildren(*game);
         ASSERT_GE(children.size(), 4u);
         // Over the striped background, under the grid and everything after it.
-        EXPECT_EQ(children[0].get(), game->snapshot().stripedBackground);
-        EXPECT_EQ(children[3].get(), game->snapshot().gridNode);
+        EXPECT_EQ(children[0], game->snapshot().stripedBackground);
+        EXPECT_EQ(children[3], game->snapshot().gridNode);
         const engine::Rect& v = frame.visible;
         const struct {
             const char* name;
@@ -176,7 +193,7 @@ TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopF
         };
         for (std::size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(expected[i].name);
-            const auto* picture = dynamic_cast<const engine::Sprite*>(children[i + 1].get());
+            const auto* picture = dynamic_cast<const engine::Sprite*>(children[i + 1]);
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(picture->getFileName(), "background_main_page.png");
             const engine::Rect box = picture->getWorldBoundingBox();

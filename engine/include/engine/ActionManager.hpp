@@ -35,6 +35,9 @@ public:
     /// Nodes with live actions, for tests: a node that goes takes its entries along.
     [[nodiscard]] std::size_t getIndexedNodeCount() const;
 
+    /// Whether an action of a running node will advance in the next frame.
+    [[nodiscard]] bool hasRunningActions() const;
+
     /// Begins a frame: actions added from now on first advance in the next one.
     void beginFrame();
     /// Advances every action of a running node added before this frame began by `dt` seconds.

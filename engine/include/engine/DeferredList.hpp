@@ -49,6 +49,9 @@ public:
     [[nodiscard]] std::size_t liveCount() const;
     /// How many targets have live entries.
     [[nodiscard]] std::size_t targetCount() const;
+    /// Calls `visit(entry)` for every live entry, walked or waiting, in the order they were added.
+    template <typename Visit>
+    void forEachLive(Visit visit) const;
     /// Runs each pass in turn over the entries present when the walk starts, in the order they
     /// were added, calling `pass(entry)` for each entry still live when the pass reaches it.
     /// Entries added meanwhile join afterwards.
@@ -223,6 +226,18 @@ std::size_t DeferredList<Entry>::liveCount() const {
 template <typename Entry>
 std::size_t DeferredList<Entry>::targetCount() const {
     return m_byTarget.size();
+}
+
+template <typename Entry>
+template <typename Visit>
+void DeferredList<Entry>::forEachLive(Visit visit) const {
+    for (const std::list<Entry>* list : {&m_entries, &m_waiting}) {
+        for (const Entry& entry : *list) {
+            if (entry.alive) {
+                visit(entry);
+            }
+        }
+    }
 }
 
 template <typename Entry>

@@ -92,8 +92,19 @@ public:
 
     /// One frame of `dt` seconds: the pending scene, the fade, per-frame updates, scheduled
     /// steps and actions of running nodes, drawing, then destruction of removed nodes. Does
-    /// nothing while stopped or after end().
+    /// nothing while stopped or after end(). The frame is drawn only when something it shows
+    /// changed since the last one drawn (a node of the scene or the overlay, a scene change, a
+    /// fade, the view, a render-target pass); otherwise the backend keeps showing that one.
     void mainLoop(float dt);
+    /// Whether the last mainLoop() drew a frame (the platform presents only those).
+    [[nodiscard]] bool wasLastFrameDrawn() const;
+    /// Frames drawn since the director was made.
+    [[nodiscard]] unsigned long getDrawnFrames() const;
+    /// How long the platform loop may wait, for input or this many seconds, before the next frame
+    /// can change anything: 0 when one is due at the frame rate (something to draw, an action,
+    /// a per-frame update, a fade, a scene to start), the time until the next scheduled step is
+    /// due otherwise, infinity when nothing is scheduled or the loop is stopped or ended.
+    [[nodiscard]] double getSecondsUntilNextFrame() const;
     /// While stopped nothing advances and nothing is drawn.
     void stopAnimation();
     void startAnimation();
@@ -113,7 +124,7 @@ public:
     void queueRenderTargetPass(RenderTargetPass pass);
     /// The node tree as JSON (see SceneDump).
     [[nodiscard]] std::string dumpJson() const;
-    /// The list handed to the backend in the last frame.
+    /// The list handed to the backend in the last frame drawn.
     [[nodiscard]] const DrawList& getLastDrawList() const;
 
     // --- Services ------------------------------------------------------------------------
@@ -144,6 +155,8 @@ private:
     void startTransition(std::unique_ptr<TransitionFade> transition);
     void advanceTransition(double dt);
     void finishTransition();
+    /// Whether the next frame shows anything other than the last one drawn.
+    [[nodiscard]] bool needsDrawing() const;
     void buildDrawList();
     void appendFade(float alpha);
     void purgeRetiredNodes();
@@ -186,6 +199,10 @@ private:
     DrawListBuilder m_builder;
     double m_totalTime = 0.0;
     unsigned long m_totalFrames = 0;
+    unsigned long m_drawnFrames = 0;
+    // Set by what the director itself changes in the picture (a scene, a fade, the view).
+    bool m_redrawNeeded = true;
+    bool m_lastFrameDrawn = false;
     bool m_stopped = false;
     bool m_ended = false;
     bool m_inFrame = false;

@@ -3,7 +3,6 @@
 #include "engine/Color.hpp"
 #include "engine/Rect.hpp"
 #include "engine/Size.hpp"
-#include "engine/TextStyle.hpp"
 #include "engine/Vec2.hpp"
 
 #include <array>
@@ -14,6 +13,7 @@
 
 namespace engine {
 
+class TextHandle;
 class Texture;
 
 struct ColoredVertex {
@@ -39,9 +39,10 @@ struct SpriteQuad {
     std::array<TexturedVertex, 4> corners;
 };
 
-/// A text to draw; the backend rasterises each distinct style once at its size on screen.
+/// A text to draw, through the handle the backend gave its node (which holds its raster in a
+/// real backend); the backend rasterises each distinct style once at its size on screen.
 struct TextQuad {
-    TextStyle style;
+    std::shared_ptr<const TextHandle> handle;
     Color4B color;
     /// The label's content rectangle transformed to scene points: bottom-left, bottom-right,
     /// top-right, top-left.
@@ -75,7 +76,29 @@ struct ClipPush {
 /// Ends the innermost ClipPush: the clip in force before it applies again.
 struct ClipPop {};
 
-using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass, ClipPush, ClipPop>;
+/// Starts painting a cached layer's target: the commands up to the matching LayerPaintEnd draw
+/// into `target` (cleared to transparent first) instead of the frame, as they would draw on the
+/// frame with the target's top-left pixel at frame pixel (pixelX, pixelY), y down. Clips in force
+/// outside do not limit the painting, only the LayerShow that follows.
+struct LayerPaintBegin {
+    std::shared_ptr<Texture> target;
+    int pixelX = 0;
+    int pixelY = 0;
+};
+
+/// Ends the innermost LayerPaintBegin: drawing goes where it went before.
+struct LayerPaintEnd {};
+
+/// Copies a cached layer's texture onto the frame pixel for pixel, its top-left at frame pixel
+/// (pixelX, pixelY), y down, under the clip in force.
+struct LayerShow {
+    std::shared_ptr<Texture> texture;
+    int pixelX = 0;
+    int pixelY = 0;
+};
+
+using DrawCommand = std::variant<TriangleBatch, SpriteQuad, TextQuad, RenderTargetPass, ClipPush, ClipPop,
+                                 LayerPaintBegin, LayerPaintEnd, LayerShow>;
 
 /// One frame, in drawing order, in scene points (the backend maps them through the view mapping
 /// it was last handed). Render target passes come first in the frame they were queued.

@@ -24,8 +24,14 @@ public:
     /// Clips what follows to `rect` (scene points) until the matching popClip.
     void pushClip(const Rect& rect);
     void popClip();
+    /// What follows paints a cached layer's target until the matching endLayerPaint.
+    LayerPaintBegin& beginLayerPaint();
+    void endLayerPaint();
+    LayerShow& addLayerShow();
     /// The number of commands added in this frame.
     [[nodiscard]] std::size_t getCommandCount() const;
+    /// A command added in this frame, by its index.
+    [[nodiscard]] const DrawCommand& getCommand(std::size_t index) const;
 
 private:
     template <typename T>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/AffineTransform.hpp"
 #include "engine/Color.hpp"
+#include "engine/DrawList.hpp"
 #include "engine/Node.hpp"
 #include "engine/Vec2.hpp"
 
@@ -9,7 +11,8 @@
 
 namespace engine {
 
-/// Filled polygons, outlines and lines, in the node's own space. Kept until clear().
+/// Filled polygons, outlines and lines, in the node's own space. Kept until clear(). Their
+/// triangles are made once and kept until the shapes, the node's place or its opacity change.
 class DrawNode : public Node {
 public:
     /// A filled polygon with its outline, as recorded.
@@ -57,9 +60,18 @@ protected:
     void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;
 
 private:
+    /// Records that the shapes changed.
+    void reshape();
+    void tessellate(TriangleBatch& batch, const AffineTransform& toScene, float opacity) const;
+
     std::vector<Polygon> m_polygons;
     std::vector<Line> m_lines;
     float m_lineWidth = 1.0f;
+    // The triangles last drawn, in scene points, and what they were made for.
+    TriangleBatch m_triangles;
+    AffineTransform m_trianglesToScene;
+    float m_trianglesOpacity = -1.0f;
+    bool m_trianglesValid = false;
 };
 
 } // namespace engine

@@ -24,6 +24,9 @@ struct InputEvent {
         Scroll,
         /// The frame changed size; frameSize holds the new size in pixels.
         Resized,
+        /// The window's picture was lost (uncovered, shown again) and must be presented anew,
+        /// though nothing in it changed.
+        Exposed,
         /// The user asked to close the application.
         Quit,
     };

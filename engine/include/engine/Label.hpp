@@ -48,6 +48,10 @@ public:
     void setTextColor(Color4B color);
     [[nodiscard]] Color4B getTextColor() const;
     [[nodiscard]] const TextStyle& getTextStyle() const;
+    /// The backend's handle to the text as measured (its raster, in a real backend), which frames
+    /// draw through; a new one after each change of the text, its style or the view's scale.
+    /// nullptr while there were no services to measure it.
+    [[nodiscard]] const std::shared_ptr<const TextHandle>& getTextHandle() const;
 
 protected:
     void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity) override;

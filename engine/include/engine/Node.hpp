@@ -220,8 +220,13 @@ public:
 
     /// Appends this node and its subtree to the frame in drawing order: children with negative
     /// z-order, this node, then the others, all inside this node's clip when it clips its
-    /// children. Invisible subtrees are skipped.
+    /// children. Invisible subtrees are skipped. The node counts as drawn as it is now.
     void visit(DrawListBuilder& out, float parentOpacity);
+    /// Whether anything this node or its subtree draws changed since the node was last drawn (a
+    /// new node was never drawn): its drawn properties, its children, a text, a picture. The
+    /// director draws a frame only when this holds for a root it shows, or it changed something
+    /// itself (a scene, a fade, the view, a render-target pass).
+    [[nodiscard]] bool hasDrawingChanged() const;
 
     // --- Clipping ------------------------------------------------------------------------------
 
@@ -236,6 +241,13 @@ protected:
     /// Appends what this node itself draws; `toScene` maps its content space to scene points,
     /// `opacity` is the displayed opacity 0..1.
     virtual void draw(DrawListBuilder& out, const AffineTransform& toScene, float opacity);
+    /// Appends this visible node and its subtree at the displayed `opacity` (0..1), as visit()
+    /// describes; a cached layer shows its subtree through its texture instead.
+    virtual void visitVisible(DrawListBuilder& out, float opacity);
+    /// Records that what this node draws changed, for it and its ancestors: the next frame is
+    /// drawn and a cached layer above it paints again. The engine's setters call it when they
+    /// change something; a node kind with drawn state of its own calls it from its setters.
+    void markDrawingChanged();
     /// Called on every node of the director's scenes and overlay when the view's pixels per
     /// point change (a window resized), before the next frame: text nodes measure again. Does
     /// nothing here.
@@ -288,6 +300,10 @@ private:
     Color3B m_color;
     std::uint8_t m_opacity = 255;
     bool m_running = false;
+    // Set by every change to what the subtree draws, cleared when the node is visited. Ancestors
+    // of a set node are set too, except above an invisible node: what changes under it shows
+    // only once it is made visible, which sets it and its ancestors.
+    bool m_drawingChanged = true;
 
     mutable AffineTransform m_toParent;
     mutable AffineTransform m_toWorld;

@@ -42,6 +42,10 @@ public:
 
     /// Runs one frame of `dt` seconds.
     void tick(double dt);
+    /// Seconds until the first entry of a running node is due: 0 when a per-frame update or a
+    /// per-frame step runs (or a step is due already), infinity when nothing is scheduled. A
+    /// loop with nothing else to do may wait that long before the next tick.
+    [[nodiscard]] double getSecondsUntilNextStep() const;
 
     static constexpr unsigned RepeatForever = 0xffffffffu;
 

@@ -12,6 +12,7 @@ class EventDispatcher;
 class Node;
 class Scheduler;
 struct RenderTargetPass;
+struct ViewMapping;
 
 /// What a tree of nodes runs on: the scheduler, the action manager, the event dispatcher, the
 /// drawing backend, and the few director services that nodes use. The root of a running tree
@@ -31,6 +32,8 @@ public:
     /// Image pixels per point of the pictures the application ships: a picture's content size is
     /// its pixel size divided by it.
     [[nodiscard]] virtual float getAssetPixelsPerPoint() const = 0;
+    /// Scene points to frame pixels, as the backend draws them now.
+    [[nodiscard]] virtual const ViewMapping& getViewMapping() const = 0;
     /// Paints a render target when the next frame is drawn.
     virtual void queueRenderTargetPass(RenderTargetPass pass) = 0;
     /// Takes a detached node to destroy at the end of the frame, so callbacks still running on

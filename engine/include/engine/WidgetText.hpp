@@ -6,16 +6,19 @@
 #include "engine/TextStyle.hpp"
 #include "engine/Vec2.hpp"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
 class Backend;
 class DrawListBuilder;
+class TextHandle;
 
 /// The text block the text-showing nodes share (Label, Text, a button's title): its style, the
-/// style's measurement, and drawing it. Measuring may rasterise glyphs in a real backend, so it
-/// is redone only when the style changed since the last one (or the measurement was forgotten).
+/// backend's handle to the style as measured (and rasterised, by a real backend), and drawing
+/// it. The handle is asked for again only when the style changed since the last one (or the
+/// measurement was forgotten, as when the view's scale changes); frames draw through it.
 class WidgetText {
 public:
     /// The style's font file for a font name: a ".ttf" file stays, anything else is the system
@@ -38,21 +41,23 @@ public:
     void forgetMeasurement();
     /// Whether the style is measured as it is now.
     [[nodiscard]] bool isMeasured() const;
-    /// The last measurement, in points (zero before the first).
+    /// The measurement, in points (zero while unmeasured).
     [[nodiscard]] Size getMeasuredSize() const;
+    /// The backend's handle to the style as measured; nullptr until measured, and again after any
+    /// change of the style or forgetMeasurement().
+    [[nodiscard]] const std::shared_ptr<const TextHandle>& getHandle() const;
     /// The box a text node takes: the wrap width when the text wraps, else the measured width;
     /// `fixedHeight` when positive, else the measured height.
     [[nodiscard]] Size boxSize(float fixedHeight) const;
 
     /// Appends the text laid in the rectangle (origin, size) of a node's space mapped by toScene;
-    /// nothing for an empty text, a transparent colour or an empty rectangle.
+    /// nothing for an empty or unmeasured text, a transparent colour or an empty rectangle.
     void append(DrawListBuilder& out, Color4B color, const AffineTransform& toScene, Vec2 origin, Size size) const;
 
 private:
     TextStyle m_style;
-    Size m_measuredSize;
-    // Cleared by every change of the style: comparing whole styles each frame would cost more.
-    bool m_measured = false;
+    // Dropped by every change of the style: comparing whole styles each frame would cost more.
+    std::shared_ptr<const TextHandle> m_handle;
 };
 
 } // namespace engine

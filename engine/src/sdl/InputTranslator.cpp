@@ -164,6 +164,9 @@ void InputTranslator::translateWindow(const SDL_Event& event, std::vector<InputE
              {}});
         break;
     }
+    case SDL_WINDOWEVENT_EXPOSED:
+        out.push_back({InputEvent::Type::Exposed, {}, InputEvent::Key::Other, {}, {}});
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         enterBackground(out);
         break;

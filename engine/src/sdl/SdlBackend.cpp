@@ -4,6 +4,7 @@
 #include "PictureCache.hpp"
 #include "PixelMapping.hpp"
 #include "QuadPlacement.hpp"
+#include "SdlTextHandle.hpp"
 #include "SdlTexture.hpp"
 #include "SdlWindowImpl.hpp"
 #include "TextRasterizer.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ClipStack.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextHandle.hpp"
 #include "engine/Texture.hpp"
 #include "engine/ViewMapping.hpp"
 #include "engine_sdl/SdlWindow.hpp"
@@ -69,52 +71,99 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 } // namespace
 
 struct SdlBackend::Impl {
+    /// Where drawing goes: the frame, or a cached layer's target being painted.
+    struct Target {
+        /// nullptr for the frame.
+        sdl::SdlTexture* texture = nullptr;
+        /// The frame pixel of its top-left corner.
+        int originX = 0;
+        int originY = 0;
+        SDL_Point size{0, 0};
+        sdl::PixelMapping toPixels;
+        ClipStack clips;
+    };
+
     Impl(const SdlWindow& window, const Config& config)
-        : renderer(window.getNative().renderer), pictures(renderer, AssetFiles(config.assetRoot)),
-          text(renderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity),
+        : weakRenderer(window.getNative().renderer), pictures(weakRenderer, AssetFiles(config.assetRoot)),
+          text(weakRenderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity),
           software(isSoftware(window.getNative().renderer.get())) {}
 
-    /// firstOnFrame: nothing is drawn on the frame since its clear.
-    void drawBatch(SDL_Renderer* target, const TriangleBatch& batch, bool firstOnFrame);
-    /// The frame-pixel corners of a sprite quad (y down), with its texture coordinates.
-    [[nodiscard]] std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad) const;
-    /// Whether the quad paints every pixel of the frame without blending.
-    [[nodiscard]] bool coversFrameOpaquely(const SpriteQuad& quad) const;
-    /// The first command whose pixels can show: none before it survives an opaque picture
-    /// copied over the whole frame.
-    [[nodiscard]] std::size_t firstVisibleCommand(const DrawList& list) const;
-    void drawSprite(SDL_Renderer* target, const SpriteQuad& quad);
-    void drawText(SDL_Renderer* target, const TextQuad& quad);
-    void runPass(SDL_Renderer* target, const RenderTargetPass& pass);
-    /// Sets the renderer's clip to the one in force in `clips`.
-    void applyClip(SDL_Renderer* target) const;
+    [[nodiscard]] Target frameTarget() const;
+    /// A target of `texture` with its top-left at frame pixel (x, y).
+    [[nodiscard]] Target layerTarget(sdl::SdlTexture* texture, int x, int y) const;
+    [[nodiscard]] std::shared_ptr<Texture> makeTarget(int pixelWidth, int pixelHeight, const char* what);
+    /// A translucent fill first on a frame still holding only its black clear is filled with its
+    /// colour over black, unblended, in the software renderer.
+    void drawBatch(SDL_Renderer* renderer, const TriangleBatch& batch);
+    /// The target-pixel corners of a sprite quad (y down), with its texture coordinates.
+    [[nodiscard]] static std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad,
+                                                                const sdl::PixelMapping& toPixels);
+    /// Whether the command paints every pixel of `target` without blending: an opaque picture, a
+    /// layer or a fill over all of it.
+    [[nodiscard]] static bool coversOpaquely(const DrawCommand& command, const Target& target);
+    /// Marks in `hidden` the drawing commands that cannot show: those of a target (the frame, or
+    /// a layer being painted) before a later opaque picture copied over the whole of it. A
+    /// layer's target is opaque after painting when such a picture covers it.
+    void findHidden(const DrawList& list);
+    void drawSprite(SDL_Renderer* renderer, const SpriteQuad& quad);
+    void drawText(SDL_Renderer* renderer, const TextQuad& quad);
+    void runPass(SDL_Renderer* renderer, const RenderTargetPass& pass);
+    void beginLayer(SDL_Renderer* renderer, const LayerPaintBegin& begin);
+    void endLayer(SDL_Renderer* renderer);
+    void showLayer(SDL_Renderer* renderer, const LayerShow& show);
+    /// Draws into the innermost target again, under its clip.
+    void resumeTarget(SDL_Renderer* renderer) const;
+    /// Sets the renderer's clip to the one in force in the innermost target.
+    void applyClip(SDL_Renderer* renderer) const;
     /// Returns whether the quad was drawn with blending.
-    bool drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners,
+    bool drawTexturedQuad(SDL_Renderer* renderer, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners,
                           bool opaque);
 
-    std::weak_ptr<SDL_Renderer> renderer;
+    std::weak_ptr<SDL_Renderer> weakRenderer;
     sdl::TtfInit ttf;
     sdl::ImageInit image;
     sdl::PictureCache pictures;
     sdl::TextRasterizer text;
     ViewMapping view;
-    ClipStack clips;
+    // The frame first, then each layer being painted inside the one before.
+    std::vector<Target> targets;
+    // Per command of the frame being drawn.
+    std::vector<bool> hidden;
     FrameStats stats;
     std::vector<SDL_Vertex> scratch;
     // The software renderer's blending is exact integer arithmetic, which drawing relies on.
     bool software;
+    // Until something is drawn on the frame, it holds only the black clear.
+    bool frameCleared = true;
 };
 
-void SdlBackend::Impl::applyClip(SDL_Renderer* target) const {
-    if (!clips.isClipping()) {
-        SDL_RenderSetClipRect(target, nullptr);
+SdlBackend::Impl::Target SdlBackend::Impl::frameTarget() const {
+    Target frame;
+    frame.size = {static_cast<int>(view.framePixels.width), static_cast<int>(view.framePixels.height)};
+    frame.toPixels = sdl::PixelMapping::forView(view);
+    return frame;
+}
+
+SdlBackend::Impl::Target SdlBackend::Impl::layerTarget(sdl::SdlTexture* texture, int x, int y) const {
+    Target layer;
+    layer.texture = texture;
+    layer.originX = x;
+    layer.originY = y;
+    layer.size = texture != nullptr ? sdl::textureSize(texture->get()) : SDL_Point{0, 0};
+    layer.toPixels = sdl::PixelMapping::forView(view).shiftedBy(x, y);
+    return layer;
+}
+
+void SdlBackend::Impl::applyClip(SDL_Renderer* renderer) const {
+    const Target& target = targets.back();
+    if (!target.clips.isClipping()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
-    const Rect& clip = clips.current();
+    const Rect& clip = target.clips.current();
     // Whole pixels that the rectangle touches, so an edge at a fraction of a pixel is kept.
-    const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
-    const SDL_FPoint topLeft = toPixels({clip.origin.x, clip.origin.y + clip.size.height});
-    const SDL_FPoint bottomRight = toPixels({clip.origin.x + clip.size.width, clip.origin.y});
+    const SDL_FPoint topLeft = target.toPixels({clip.origin.x, clip.origin.y + clip.size.height});
+    const SDL_FPoint bottomRight = target.toPixels({clip.origin.x + clip.size.width, clip.origin.y});
     const int left = static_cast<int>(std::floor(topLeft.x));
     const int top = static_cast<int>(std::floor(topLeft.y));
     const SDL_Rect rect{left, top, std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - left),
@@ -122,19 +171,19 @@ void SdlBackend::Impl::applyClip(SDL_Renderer* target) const {
     if (rect.w == 0 || rect.h == 0) {
         // SDL takes an empty rectangle as no clip at all; one pixel off-frame clips everything.
         const SDL_Rect nothing{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(target, &nothing);
+        SDL_RenderSetClipRect(renderer, &nothing);
         return;
     }
-    SDL_RenderSetClipRect(target, &rect);
+    SDL_RenderSetClipRect(renderer, &rect);
 }
 
-void SdlBackend::Impl::drawBatch(SDL_Renderer* target, const TriangleBatch& batch, bool firstOnFrame) {
-    sdl::drawColoredTriangles(target, batch.vertices, sdl::PixelMapping::forView(view), scratch,
-                              software && firstOnFrame);
+void SdlBackend::Impl::drawBatch(SDL_Renderer* renderer, const TriangleBatch& batch) {
+    const bool onClearedFrame = software && frameCleared && targets.size() == 1;
+    sdl::drawColoredTriangles(renderer, batch.vertices, targets.back().toPixels, scratch, onClearedFrame);
     ++stats.triangleBatches;
 }
 
-bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& texture,
+bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* renderer, sdl::SdlTexture& texture,
                                         const std::array<SDL_Vertex, 4>& corners, bool opaque) {
     SDL_Texture* native = texture.get();
     if (native == nullptr) {
@@ -150,9 +199,9 @@ bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& t
         const bool blended = !opaque || !plain;
         SDL_SetTextureBlendMode(native, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         if (plain) {
-            SDL_RenderCopyF(target, native, &copy->source, &copy->destination);
+            SDL_RenderCopyF(renderer, native, &copy->source, &copy->destination);
         } else {
-            SDL_RenderCopyExF(target, native, &copy->source, &copy->destination, copy->angle, nullptr, copy->flip);
+            SDL_RenderCopyExF(renderer, native, &copy->source, &copy->destination, copy->angle, nullptr, copy->flip);
         }
         return blended;
     }
@@ -160,13 +209,12 @@ bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* target, sdl::SdlTexture& t
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(target, native, corners.data(), static_cast<int>(corners.size()), QuadIndices.data(),
+    SDL_RenderGeometry(renderer, native, corners.data(), static_cast<int>(corners.size()), QuadIndices.data(),
                        static_cast<int>(QuadIndices.size()));
     return !opaque;
 }
 
-std::array<SDL_Vertex, 4> SdlBackend::Impl::pixelCorners(const SpriteQuad& quad) const {
-    const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
+std::array<SDL_Vertex, 4> SdlBackend::Impl::pixelCorners(const SpriteQuad& quad, const sdl::PixelMapping& toPixels) {
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const TexturedVertex& corner = quad.corners[i];
@@ -175,55 +223,129 @@ std::array<SDL_Vertex, 4> SdlBackend::Impl::pixelCorners(const SpriteQuad& quad)
     return corners;
 }
 
-bool SdlBackend::Impl::coversFrameOpaquely(const SpriteQuad& quad) const {
-    auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
-    if (texture == nullptr || texture->get() == nullptr || !texture->drawsOpaque() ||
-        !sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4)) {
-        return false;
-    }
-    const std::optional<sdl::RectCopy> copy = sdl::asRectCopy(pixelCorners(quad), sdl::textureSize(texture->get()));
-    if (!copy || copy->angle != 0.0 || copy->flip != SDL_FLIP_NONE) {
-        return false;
-    }
+bool SdlBackend::Impl::coversOpaquely(const DrawCommand& command, const Target& target) {
     // A thousandth of a pixel absorbs the rounding of a picture fitted to the frame exactly.
     constexpr float kSlack = 1e-3f;
-    const SDL_FRect& to = copy->destination;
-    return to.x <= kSlack && to.y <= kSlack && to.x + to.w >= view.framePixels.width - kSlack &&
-           to.y + to.h >= view.framePixels.height - kSlack;
+    const auto covers = [&target](const SDL_FRect& to) {
+        return to.x <= kSlack && to.y <= kSlack && to.x + to.w >= static_cast<float>(target.size.x) - kSlack &&
+               to.y + to.h >= static_cast<float>(target.size.y) - kSlack;
+    };
+    if (const auto* show = std::get_if<LayerShow>(&command)) {
+        const sdl::SdlTexture* texture = sdl::SdlTexture::of(show->texture.get());
+        if (texture == nullptr || texture->get() == nullptr || !texture->drawsOpaque()) {
+            return false;
+        }
+        return covers({static_cast<float>(show->pixelX - target.originX),
+                       static_cast<float>(show->pixelY - target.originY), static_cast<float>(texture->getPixelWidth()),
+                       static_cast<float>(texture->getPixelHeight())});
+    }
+    if (const auto* batch = std::get_if<TriangleBatch>(&command)) {
+        // An opaque fill over everything (a screen's plain backdrop) starts its batch.
+        if (batch->vertices.size() < 6 || !sdl::allOpaque(batch->vertices.data(), batch->vertices.data() + 6)) {
+            return false;
+        }
+        std::array<SDL_Vertex, 6> corners{};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = {
+                target.toPixels(batch->vertices[i].position), toSdlColor(batch->vertices[i].color), {0.0f, 0.0f}};
+        }
+        const std::optional<SDL_FRect> fill = sdl::asFilledRect(corners.data());
+        return fill && covers(*fill);
+    }
+    const auto* quad = std::get_if<SpriteQuad>(&command);
+    const sdl::SdlTexture* texture = quad != nullptr ? sdl::SdlTexture::of(quad->texture.get()) : nullptr;
+    if (texture == nullptr || texture->get() == nullptr || !texture->drawsOpaque() ||
+        !sdl::allOpaque(quad->corners.data(), quad->corners.data() + 4)) {
+        return false;
+    }
+    const std::optional<sdl::RectCopy> copy =
+        sdl::asRectCopy(pixelCorners(*quad, target.toPixels), sdl::textureSize(texture->get()));
+    return copy && copy->angle == 0.0 && copy->flip == SDL_FLIP_NONE && covers(copy->destination);
 }
 
-std::size_t SdlBackend::Impl::firstVisibleCommand(const DrawList& list) const {
-    std::size_t first = 0;
-    std::size_t clipDepth = 0;
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
-        const DrawCommand& command = list.commands[i];
-        if (std::holds_alternative<ClipPush>(command)) {
-            ++clipDepth;
-        } else if (std::holds_alternative<ClipPop>(command)) {
-            clipDepth -= clipDepth > 0 ? 1 : 0;
-        } else if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && clipDepth == 0) {
-            if (coversFrameOpaquely(*quad)) {
-                first = i;
+void SdlBackend::Impl::findHidden(const DrawList& list) {
+    struct Scope {
+        Target target;
+        std::size_t begin = 0;
+        std::size_t cover = 0;
+        bool covered = false;
+        std::size_t clipDepth = 0;
+    };
+    const std::vector<DrawCommand>& commands = list.commands;
+    hidden.assign(commands.size(), false);
+    // Hides what comes before the scope's last cover, leaving inner layers' painting to their own scopes.
+    const auto close = [&](const Scope& scope) {
+        if (!scope.covered) {
+            return;
+        }
+        int depth = 0;
+        for (std::size_t i = scope.begin; i < scope.cover; ++i) {
+            const DrawCommand& command = commands[i];
+            if (std::holds_alternative<LayerPaintBegin>(command)) {
+                ++depth;
+            } else if (std::holds_alternative<LayerPaintEnd>(command)) {
+                --depth;
+            } else if (depth == 0 &&
+                       (std::holds_alternative<TriangleBatch>(command) || std::holds_alternative<SpriteQuad>(command) ||
+                        std::holds_alternative<TextQuad>(command) || std::holds_alternative<LayerShow>(command))) {
+                hidden[i] = true;
             }
         }
+    };
+    std::vector<Scope> scopes;
+    scopes.push_back({frameTarget()});
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (const auto* begin = std::get_if<LayerPaintBegin>(&command)) {
+            Scope layer{layerTarget(sdl::SdlTexture::of(begin->target.get()), begin->pixelX, begin->pixelY)};
+            layer.begin = i + 1;
+            scopes.push_back(layer);
+            continue;
+        }
+        if (std::holds_alternative<LayerPaintEnd>(command) && scopes.size() > 1) {
+            const Scope& layer = scopes.back();
+            close(layer);
+            // Cleared transparent, a layer is opaque only where a picture covers all of it.
+            if (layer.target.texture != nullptr) {
+                layer.target.texture->setDrawsOpaque(layer.covered);
+            }
+            scopes.pop_back();
+            continue;
+        }
+        Scope& scope = scopes.back();
+        if (std::holds_alternative<ClipPush>(command)) {
+            ++scope.clipDepth;
+        } else if (std::holds_alternative<ClipPop>(command)) {
+            scope.clipDepth -= scope.clipDepth > 0 ? 1 : 0;
+        } else if (scope.clipDepth == 0 && coversOpaquely(command, scope.target)) {
+            scope.cover = i;
+            scope.covered = true;
+        }
     }
-    return first;
+    close(scopes.front());
 }
 
-void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) {
-    auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
+void SdlBackend::Impl::drawSprite(SDL_Renderer* renderer, const SpriteQuad& quad) {
+    sdl::SdlTexture* texture = sdl::SdlTexture::of(quad.texture.get());
     if (texture == nullptr) {
         return;
     }
     // A faded quad must blend even over an opaque picture.
     const bool opaque = texture->drawsOpaque() && sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4);
-    const bool blended = drawTexturedQuad(target, *texture, pixelCorners(quad), opaque);
+    const bool blended = drawTexturedQuad(renderer, *texture, pixelCorners(quad, targets.back().toPixels), opaque);
     ++(blended ? stats.blendedQuads : stats.unblendedQuads);
 }
 
-void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
+void SdlBackend::Impl::drawText(SDL_Renderer* renderer, const TextQuad& quad) {
+    const sdl::SdlTextHandle* handle = sdl::SdlTextHandle::of(quad.handle.get());
+    if (handle == nullptr) {
+        return;
+    }
     const float viewScale = view.scale;
-    const sdl::TextRaster& unscaled = text.rasterFor(quad.style, viewScale);
+    // The handle holds the raster at the scale it was measured at, which is the view's unless
+    // the view changed since.
+    const sdl::TextRaster& unscaled =
+        handle->getPixelsPerPoint() == viewScale ? handle->measured() : text.rasterFor(handle->getStyle(), viewScale);
     if (unscaled.pixelWidth <= 0 || unscaled.pixelHeight <= 0) {
         return;
     }
@@ -233,7 +355,7 @@ void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
     const Vec2 topRight = quad.corners[2];
     const Vec2 topLeft = quad.corners[3];
     const float worldScale = bottomLeft.distance(bottomRight) * viewScale / static_cast<float>(unscaled.pixelWidth);
-    const sdl::TextRaster& resized = text.rasterFor(quad.style, viewScale * worldScale);
+    const sdl::TextRaster& resized = handle->rasterAt(viewScale * worldScale, text);
     // Wrapped text made at another size may break its lines elsewhere; rather than squeeze a line
     // more or less into the measured box, the measured raster is drawn at the size on screen.
     const sdl::TextRaster& raster = resized.lineCount == unscaled.lineCount ? resized : unscaled;
@@ -250,38 +372,110 @@ void SdlBackend::Impl::drawText(SDL_Renderer* target, const TextQuad& quad) {
                                       topRight + (bottomRight - topRight) * downward + lift, topRight + lift,
                                       topLeft + lift}};
     static constexpr std::array<SDL_FPoint, 4> texCoords{{{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
-    const sdl::PixelMapping toPixels = sdl::PixelMapping::forView(view);
+    const sdl::PixelMapping& toPixels = targets.back().toPixels;
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         corners[i] = {toPixels(placed[i]), toSdlColor(quad.color), texCoords[i]};
     }
-    static_cast<void>(drawTexturedQuad(target, *raster.texture, corners, false));
+    static_cast<void>(drawTexturedQuad(renderer, *raster.texture, corners, false));
     ++stats.textQuads;
 }
 
-void SdlBackend::Impl::runPass(SDL_Renderer* target, const RenderTargetPass& pass) {
-    auto* texture = dynamic_cast<sdl::SdlTexture*>(pass.target.get());
+void SdlBackend::Impl::runPass(SDL_Renderer* renderer, const RenderTargetPass& pass) {
+    sdl::SdlTexture* texture = sdl::SdlTexture::of(pass.target.get());
     if (texture == nullptr || !texture->isRenderTarget() || texture->get() == nullptr) {
         return;
     }
-    if (SDL_SetRenderTarget(target, texture->get()) != 0) {
+    if (SDL_SetRenderTarget(renderer, texture->get()) != 0) {
         Log::write("RENDER", std::string("cannot draw into a render target: ") + SDL_GetError());
         return;
     }
     const Color4F clear = pass.clearColor;
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
-    SDL_RenderClear(target);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
+    SDL_RenderClear(renderer);
     // Steps blend anything translucent, so a target cleared opaque stays opaque.
     texture->setDrawsOpaque(toByte(clear.a) == 255);
-    TargetDrawContext context(target, static_cast<float>(texture->getPixelHeight()), scratch);
+    TargetDrawContext context(renderer, static_cast<float>(texture->getPixelHeight()), scratch);
     for (const CustomDrawStep& step : pass.steps) {
         if (step) {
             step(context);
         }
     }
-    SDL_SetRenderTarget(target, nullptr);
+    resumeTarget(renderer);
     ++stats.renderTargetPasses;
+}
+
+void SdlBackend::Impl::beginLayer(SDL_Renderer* renderer, const LayerPaintBegin& begin) {
+    sdl::SdlTexture* texture = sdl::SdlTexture::of(begin.target.get());
+    // A target that cannot be drawn into still takes its commands, which then go nowhere.
+    targets.push_back(layerTarget(texture, begin.pixelX, begin.pixelY));
+    if (texture == nullptr || texture->get() == nullptr || SDL_SetRenderTarget(renderer, texture->get()) != 0) {
+        targets.back().size = {0, 0};
+        const SDL_Rect nothing{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer, &nothing);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    ++stats.layerPaints;
+}
+
+void SdlBackend::Impl::endLayer(SDL_Renderer* renderer) {
+    if (targets.size() > 1) {
+        targets.pop_back();
+    }
+    resumeTarget(renderer);
+}
+
+void SdlBackend::Impl::resumeTarget(SDL_Renderer* renderer) const {
+    const sdl::SdlTexture* texture = targets.back().texture;
+    SDL_SetRenderTarget(renderer, texture != nullptr ? texture->get() : nullptr);
+    applyClip(renderer);
+}
+
+void SdlBackend::Impl::showLayer(SDL_Renderer* renderer, const LayerShow& show) {
+    sdl::SdlTexture* texture = sdl::SdlTexture::of(show.texture.get());
+    SDL_Texture* native = texture != nullptr ? texture->get() : nullptr;
+    if (native == nullptr) {
+        return;
+    }
+    const Target& target = targets.back();
+    const SDL_Point size = sdl::textureSize(native);
+    // Pixel for pixel: the layer's pixels are the ones its nodes would have drawn here.
+    const SDL_Rect to{show.pixelX - target.originX, show.pixelY - target.originY, size.x, size.y};
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    SDL_SetTextureBlendMode(native, texture->drawsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer, native, nullptr, &to);
+    ++stats.layerShows;
+}
+
+std::shared_ptr<Texture> SdlBackend::Impl::makeTarget(int pixelWidth, int pixelHeight, const char* what) {
+    const std::shared_ptr<SDL_Renderer> owner = weakRenderer.lock();
+    if (!owner) {
+        return nullptr;
+    }
+    SDL_Texture* texture = nullptr;
+    if (pixelWidth > 0 && pixelHeight > 0) {
+        texture =
+            SDL_CreateTexture(owner.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+    }
+    if (texture == nullptr) {
+        Log::write("RENDER", std::string("cannot create ") + what + " of " + std::to_string(pixelWidth) + " x " +
+                                 std::to_string(pixelHeight) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A new target's pixels are undefined; it starts transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(owner.get());
+    SDL_SetRenderTarget(owner.get(), texture);
+    SDL_SetRenderDrawColor(owner.get(), 0, 0, 0, 0);
+    SDL_RenderClear(owner.get());
+    SDL_SetRenderTarget(owner.get(), previous);
+    return std::make_shared<sdl::SdlTexture>(texture, weakRenderer, false, true);
 }
 
 SdlBackend::SdlBackend(const SdlWindow& window, Config config) : m_impl(std::make_unique<Impl>(window, config)) {}
@@ -293,82 +487,71 @@ std::shared_ptr<Texture> SdlBackend::loadTexture(const std::string& file) {
 }
 
 std::shared_ptr<Texture> SdlBackend::createRenderTarget(int pixelWidth, int pixelHeight) {
-    const std::shared_ptr<SDL_Renderer> renderer = m_impl->renderer.lock();
-    if (!renderer) {
-        return nullptr;
-    }
-    SDL_Texture* texture = nullptr;
-    if (pixelWidth > 0 && pixelHeight > 0) {
-        texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth,
-                                    pixelHeight);
-    }
-    if (texture == nullptr) {
-        Log::write("RENDER", "cannot create a render target of " + std::to_string(pixelWidth) + " x " +
-                                 std::to_string(pixelHeight) + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // A new target's pixels are undefined; it starts transparent.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer.get());
-    SDL_SetRenderTarget(renderer.get(), texture);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer.get());
-    SDL_SetRenderTarget(renderer.get(), previous);
-    return std::make_shared<sdl::SdlTexture>(texture, m_impl->renderer, false, true);
+    return m_impl->makeTarget(pixelWidth, pixelHeight, "a render target");
 }
 
-Size SdlBackend::measureText(const TextStyle& style) {
+std::shared_ptr<Texture> SdlBackend::createLayerTarget(int pixelWidth, int pixelHeight) {
+    return m_impl->makeTarget(pixelWidth, pixelHeight, "a layer's target");
+}
+
+std::shared_ptr<const TextHandle> SdlBackend::prepareText(const TextStyle& style) {
     const float scale = m_impl->view.scale;
-    const sdl::TextRaster& raster = m_impl->text.rasterFor(style, scale);
-    return {static_cast<float>(raster.pixelWidth) / scale, static_cast<float>(raster.pixelHeight) / scale};
+    return std::make_shared<sdl::SdlTextHandle>(style, scale, m_impl->text.rasterFor(style, scale));
 }
 
 void SdlBackend::render(const DrawList& list) {
-    const std::shared_ptr<SDL_Renderer> renderer = m_impl->renderer.lock();
-    if (!renderer) {
+    const std::shared_ptr<SDL_Renderer> owner = m_impl->weakRenderer.lock();
+    if (!owner) {
         return;
     }
-    SDL_Renderer* target = renderer.get();
-    m_impl->stats = {};
-    m_impl->text.beginFrame();
-    m_impl->clips.clear();
-    SDL_SetRenderTarget(target, nullptr);
+    SDL_Renderer* renderer = owner.get();
+    Impl& impl = *m_impl;
+    impl.stats = {};
+    impl.text.beginFrame();
+    impl.targets.assign(1, impl.frameTarget());
+    SDL_SetRenderTarget(renderer, nullptr);
     // A clip left by the last frame would also limit the clear.
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
     // The software renderer fills every pixel of every quad: what a later opaque picture over
     // the whole frame covers (a backdrop under a screen's own background) is skipped. Render
-    // target passes and clips still run, as later frames and commands depend on them.
-    const std::size_t firstVisible = m_impl->firstVisibleCommand(list);
-    // Until something is drawn, the frame holds only the black clear.
-    bool frameCleared = true;
+    // target passes, layers' painting and clips still run, as later frames and commands depend
+    // on them.
+    impl.findHidden(list);
+    impl.frameCleared = true;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const auto drawOrSkip = [&](auto draw) {
-            if (i < firstVisible) {
-                ++m_impl->stats.hiddenDraws;
+            if (impl.hidden[i]) {
+                ++impl.stats.hiddenDraws;
                 return;
             }
             draw();
-            frameCleared = false;
+            impl.frameCleared = impl.frameCleared && impl.targets.size() > 1;
         };
-        std::visit(Overloaded{[&](const TriangleBatch& batch) {
-                                  drawOrSkip([&] { m_impl->drawBatch(target, batch, frameCleared); });
-                              },
-                              [&](const SpriteQuad& quad) { drawOrSkip([&] { m_impl->drawSprite(target, quad); }); },
-                              [&](const TextQuad& quad) { drawOrSkip([&] { m_impl->drawText(target, quad); }); },
-                              [&](const RenderTargetPass& pass) { m_impl->runPass(target, pass); },
+        std::visit(Overloaded{[&](const TriangleBatch& batch) { drawOrSkip([&] { impl.drawBatch(renderer, batch); }); },
+                              [&](const SpriteQuad& quad) { drawOrSkip([&] { impl.drawSprite(renderer, quad); }); },
+                              [&](const TextQuad& quad) { drawOrSkip([&] { impl.drawText(renderer, quad); }); },
+                              [&](const RenderTargetPass& pass) { impl.runPass(renderer, pass); },
                               [&](const ClipPush& clip) {
-                                  m_impl->clips.push(clip.rect);
-                                  m_impl->applyClip(target);
+                                  impl.targets.back().clips.push(clip.rect);
+                                  impl.applyClip(renderer);
                               },
                               [&](const ClipPop& /*clip*/) {
-                                  m_impl->clips.pop();
-                                  m_impl->applyClip(target);
-                              }},
+                                  impl.targets.back().clips.pop();
+                                  impl.applyClip(renderer);
+                              },
+                              [&](const LayerPaintBegin& begin) { impl.beginLayer(renderer, begin); },
+                              [&](const LayerPaintEnd& /*end*/) { impl.endLayer(renderer); },
+                              [&](const LayerShow& show) { drawOrSkip([&] { impl.showLayer(renderer, show); }); }},
                    list.commands[i]);
     }
-    SDL_RenderSetClipRect(target, nullptr);
+    if (impl.targets.size() > 1) {
+        // A list that left a layer open still ends on the frame.
+        impl.targets.resize(1);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void SdlBackend::setViewMapping(const ViewMapping& mapping) {

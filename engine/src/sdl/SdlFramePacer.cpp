@@ -9,13 +9,19 @@ namespace engine {
 
 SdlFramePacer::Clock SdlFramePacer::systemClock() {
 #ifdef __EMSCRIPTEN__
-    // The browser paces the frames itself, and SDL_Delay would spin in a page.
+    // The browser paces the frames itself, and SDL_Delay would spin in a page; nothing waits
+    // idle there either.
     const auto sleep = [](std::uint32_t /*milliseconds*/) {};
+    const auto waitForInput = sleep;
 #else
     const auto sleep = [](std::uint32_t milliseconds) { SDL_Delay(milliseconds); };
+    // The event stays queued for the loop to take.
+    const auto waitForInput = [](std::uint32_t milliseconds) {
+        static_cast<void>(SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)));
+    };
 #endif
     return {[] { return static_cast<std::uint64_t>(SDL_GetPerformanceCounter()); },
-            static_cast<std::uint64_t>(SDL_GetPerformanceFrequency()), sleep};
+            static_cast<std::uint64_t>(SDL_GetPerformanceFrequency()), sleep, waitForInput};
 }
 
 SdlFramePacer::SdlFramePacer(float frameInterval, bool vsync, Clock clock)
@@ -39,11 +45,29 @@ float SdlFramePacer::nextFrame() {
     }
     const float delta = secondsSince(m_lastFrame, now);
     m_lastFrame = now;
-    return std::min(delta, MaxDelta);
+    const float maxDelta = m_maxDelta;
+    m_maxDelta = MaxDelta;
+    return std::min(delta, maxDelta);
 }
 
 void SdlFramePacer::reset() {
     m_started = false;
+}
+
+void SdlFramePacer::waitIdle(double seconds) {
+    if (!(seconds > 0.0)) {
+        return;
+    }
+    seconds = std::min(seconds, LongestIdleWait);
+    // Rounded up: waking before the timer is due would only cost another wait.
+    const auto milliseconds = static_cast<std::uint32_t>(std::ceil(seconds * 1000.0));
+    if (m_clock.waitForInput) {
+        m_clock.waitForInput(milliseconds);
+    } else {
+        m_clock.sleep(milliseconds);
+    }
+    // Nothing moved meanwhile, so the whole wait is time the timers must see.
+    m_maxDelta = std::max(MaxDelta, static_cast<float>(seconds) + m_frameInterval);
 }
 
 float SdlFramePacer::secondsSince(std::uint64_t earlier, std::uint64_t later) const {

@@ -2,6 +2,11 @@
 
 namespace engine::sdl {
 
+namespace {
+// Its address names our textures.
+constexpr char kSdlTextureKind = 0;
+} // namespace
+
 SDL_Point textureSize(SDL_Texture* texture) {
     SDL_Point size{0, 0};
     if (texture != nullptr) {
@@ -11,7 +16,7 @@ SDL_Point textureSize(SDL_Texture* texture) {
 }
 
 SdlTexture::SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer, bool opaque, bool renderTarget)
-    : Texture(textureSize(texture).x, textureSize(texture).y, opaque), m_texture(texture),
+    : Texture(textureSize(texture).x, textureSize(texture).y, opaque, &kSdlTextureKind), m_texture(texture),
       m_renderer(std::move(renderer)), m_renderTarget(renderTarget), m_drawsOpaque(opaque) {
     if (m_texture != nullptr) {
         SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
@@ -22,6 +27,10 @@ SdlTexture::~SdlTexture() {
     if (m_texture != nullptr && !m_renderer.expired()) {
         SDL_DestroyTexture(m_texture);
     }
+}
+
+SdlTexture* SdlTexture::of(Texture* texture) {
+    return texture != nullptr && texture->getKind() == &kSdlTextureKind ? static_cast<SdlTexture*>(texture) : nullptr;
 }
 
 SDL_Texture* SdlTexture::get() const {

@@ -15,6 +15,10 @@ public:
     SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer, bool opaque, bool renderTarget);
     ~SdlTexture() override;
 
+    /// `texture` as one of ours, or nullptr for another backend's (or none): a comparison, not a
+    /// run-time type check, as every picture of every frame goes through it.
+    [[nodiscard]] static SdlTexture* of(Texture* texture);
+
     /// The SDL texture, or nullptr once the renderer is gone.
     [[nodiscard]] SDL_Texture* get() const;
     [[nodiscard]] bool isRenderTarget() const;

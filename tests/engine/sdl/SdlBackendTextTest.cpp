@@ -2,6 +2,7 @@
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextHandle.hpp"
 #include "engine/TextStyle.hpp"
 #include "engine_sdl/SdlBackend.hpp"
 
@@ -30,8 +31,8 @@ TextStyle style(std::string text, float fontSize = 12.0f, float wrapWidth = 0.0f
 }
 
 // The label's rectangle with its bottom-left corner at origin, in scene points.
-TextQuad textQuad(const TextStyle& textStyle, Size size, Vec2 origin, Color4B color = White) {
-    return {textStyle,
+TextQuad textQuad(std::shared_ptr<const engine::TextHandle> text, Size size, Vec2 origin, Color4B color = White) {
+    return {std::move(text),
             color,
             {{origin,
               {origin.x + size.width, origin.y},
@@ -92,7 +93,7 @@ TEST_F(SdlBackend, SameTextDrawnForAHundredFramesIsRasterisedOnce) {
     ASSERT_GT(size.width, 0.0f);
     engine::SdlFrameImage frame;
     for (int i = 0; i < 100; ++i) {
-        frame = draw({textQuad(hello, size, {20.0f, 100.0f})});
+        frame = draw({textQuad(backend->prepareText(hello), size, {20.0f, 100.0f})});
     }
     EXPECT_EQ(backend->getRasterCount(), 1U);
     EXPECT_EQ(backend->getLastFrameStats().textQuads, 1U);
@@ -114,7 +115,7 @@ TEST_F(SdlBackend, MeasurementAgreesWithWhatIsDrawnAtEveryViewScale) {
         const TextStyle text = style("Agree " + std::to_string(scale));
         const Size size = backend->measureText(text);
         const unsigned afterMeasuring = backend->getRasterCount();
-        static_cast<void>(draw({textQuad(text, size, {10.0f / scale, 10.0f / scale})}, scale));
+        static_cast<void>(draw({textQuad(backend->prepareText(text), size, {10.0f / scale, 10.0f / scale})}, scale));
         EXPECT_EQ(backend->getRasterCount(), afterMeasuring) << "drawing rasterised again at another size";
         // The same text in points whatever the scale: only rounding to whole pixels differs.
         EXPECT_NEAR(size.height, atOne.height, 1.5f);
@@ -124,11 +125,11 @@ TEST_F(SdlBackend, MeasurementAgreesWithWhatIsDrawnAtEveryViewScale) {
 TEST_F(SdlBackend, ScaledLabelIsRasterisedAtItsSizeOnScreen) {
     const TextStyle word = style("Scale", 16.0f);
     const Size size = backend->measureText(word);
-    const Ink unscaled = inkOf(draw({textQuad(word, size, {10.0f, 100.0f})}));
+    const Ink unscaled = inkOf(draw({textQuad(backend->prepareText(word), size, {10.0f, 100.0f})}));
     ASSERT_EQ(backend->getRasterCount(), 1U);
     engine::SdlFrameImage frame;
     for (int i = 0; i < 10; ++i) {
-        frame = draw({textQuad(word, size * 2.0f, {10.0f, 100.0f})});
+        frame = draw({textQuad(backend->prepareText(word), size * 2.0f, {10.0f, 100.0f})});
     }
     EXPECT_EQ(backend->getRasterCount(), 2U);
     EXPECT_NEAR(inkOf(frame).height(), unscaled.height() * 2, 3);
@@ -137,9 +138,9 @@ TEST_F(SdlBackend, ScaledLabelIsRasterisedAtItsSizeOnScreen) {
 TEST_F(SdlBackend, TextInABoxTallerThanItselfSitsAtTheTopUnstretched) {
     const TextStyle word = style("Box", 16.0f);
     const Size size = backend->measureText(word);
-    const Ink natural = inkOf(draw({textQuad(word, size, {10.0f, 100.0f})}));
-    const Ink boxed =
-        inkOf(draw({textQuad(word, {size.width, size.height * 3.0f}, {10.0f, 100.0f - 2.0f * size.height})}));
+    const Ink natural = inkOf(draw({textQuad(backend->prepareText(word), size, {10.0f, 100.0f})}));
+    const Ink boxed = inkOf(draw({textQuad(backend->prepareText(word), {size.width, size.height * 3.0f},
+                                           {10.0f, 100.0f - 2.0f * size.height})}));
     EXPECT_EQ(boxed.top, natural.top);
     EXPECT_EQ(boxed.height(), natural.height());
     EXPECT_EQ(backend->getRasterCount(), 1U);
@@ -162,7 +163,8 @@ TEST_F(SdlBackend, TextIsCentredOnWhatShowsOfItNotOnTheFontsLineBox) {
         SCOPED_TRACE(item.scale);
         const TextStyle text = style(item.text, 40.0f);
         const Size size = backend->measureText(text) * item.scale;
-        const LitRows rows = litRowsOf(draw({textQuad(text, size, {20.0f, middleRow - size.height / 2.0f})}));
+        const LitRows rows =
+            litRowsOf(draw({textQuad(backend->prepareText(text), size, {20.0f, middleRow - size.height / 2.0f})}));
         ASSERT_LT(rows.top, rows.bottom);
         EXPECT_NEAR(rows.middle(), middleRow, 1.0f) << "rows " << rows.top << " to " << rows.bottom;
     }
@@ -174,7 +176,9 @@ TEST_F(SdlBackend, DescendersHangBelowTheCentredTextWithoutMovingIt) {
         SCOPED_TRACE(descending);
         const auto topOf = [this](const char* text) {
             const TextStyle textStyle = style(text, 40.0f);
-            return litRowsOf(draw({textQuad(textStyle, backend->measureText(textStyle), {20.0f, 60.0f})})).top;
+            return litRowsOf(draw({textQuad(backend->prepareText(textStyle), backend->measureText(textStyle),
+                                            {20.0f, 60.0f})}))
+                .top;
         };
         EXPECT_EQ(topOf(descending), topOf(level));
     }
@@ -213,7 +217,7 @@ TEST_F(SdlBackend, WrappedTextIsAsWideAsItsWrapWidthWithItsLinesAligned) {
         const TextStyle shortLine = style("Hi", 12.0f, 150.0f, item.alignment);
         const Size size = backend->measureText(shortLine);
         EXPECT_FLOAT_EQ(size.width, 150.0f);
-        const Ink ink = inkOf(draw({textQuad(shortLine, size, {20.0f, 100.0f})}));
+        const Ink ink = inkOf(draw({textQuad(backend->prepareText(shortLine), size, {20.0f, 100.0f})}));
         ASSERT_TRUE(ink.any());
         const int middle = (ink.left + ink.right) / 2;
         switch (item.alignment) {
@@ -268,12 +272,15 @@ TEST_F(SdlBackend, WrappedTextScaledToASizeThatBreaksItElsewhereKeepsItsMeasured
     backend->setViewMapping(sdltest::identityView(FrameSize, FrameSize));
     ASSERT_GT(breaksElsewhere, 0.0f) << "every scale breaks the text as measured; pick another text";
 
-    const int measuredLines = inkLines(draw({textQuad(wrapped, measured, {20.0f, 20.0f})}));
+    const int measuredLines = inkLines(draw({textQuad(backend->prepareText(wrapped), measured, {20.0f, 20.0f})}));
     ASSERT_GE(measuredLines, 2);
-    const engine::SdlFrameImage scaled = draw({textQuad(wrapped, measured * breaksElsewhere, {20.0f, 20.0f})});
+    const engine::SdlFrameImage scaled =
+        draw({textQuad(backend->prepareText(wrapped), measured * breaksElsewhere, {20.0f, 20.0f})});
     EXPECT_EQ(inkLines(scaled), measuredLines) << "at scale " << breaksElsewhere;
     EXPECT_NEAR(inkOf(scaled).height(),
-                inkOf(draw({textQuad(wrapped, measured, {20.0f, 20.0f})})).height() * breaksElsewhere, 3.0f);
+                inkOf(draw({textQuad(backend->prepareText(wrapped), measured, {20.0f, 20.0f})})).height() *
+                    breaksElsewhere,
+                3.0f);
 }
 
 TEST_F(SdlBackend, TextCacheKeepsTheCurrentFramesTextsAndDropsTheLeastRecentlyUsed) {
@@ -283,7 +290,8 @@ TEST_F(SdlBackend, TextCacheKeepsTheCurrentFramesTextsAndDropsTheLeastRecentlyUs
         float y = 10.0f;
         for (const char* text : texts) {
             const TextStyle textStyle = style(text);
-            commands.emplace_back(textQuad(textStyle, backend->measureText(textStyle), {10.0f, y}));
+            commands.emplace_back(
+                textQuad(backend->prepareText(textStyle), backend->measureText(textStyle), {10.0f, y}));
             y += 30.0f;
         }
         static_cast<void>(draw(std::move(commands)));
@@ -302,7 +310,7 @@ TEST_F(SdlBackend, TextCacheKeepsTheCurrentFramesTextsAndDropsTheLeastRecentlyUs
 TEST_F(SdlBackend, TextIsTintedByItsColour) {
     const TextStyle word = style("Tint", 24.0f);
     const Size size = backend->measureText(word);
-    const auto frame = draw({textQuad(word, size, {20.0f, 100.0f}, {255, 0, 0, 255})});
+    const auto frame = draw({textQuad(backend->prepareText(word), size, {20.0f, 100.0f}, {255, 0, 0, 255})});
     int inked = 0;
     for (const Color4B& pixel : frame.pixels) {
         if (pixel != Black) {
@@ -320,7 +328,7 @@ TEST_F(SdlBackend, EmptyTextMeasuresOneLineHighAndDrawsNothing) {
     EXPECT_EQ(empty.width, 0.0f);
     EXPECT_FLOAT_EQ(empty.height, letter.height);
     EXPECT_EQ(backend->getRasterCount(), 1U) << "only the letter is rasterised";
-    EXPECT_FALSE(inkOf(draw({textQuad(style(""), empty, {20.0f, 20.0f})})).any());
+    EXPECT_FALSE(inkOf(draw({textQuad(backend->prepareText(style("")), empty, {20.0f, 20.0f})})).any());
     EXPECT_EQ(backend->getLastFrameStats().textQuads, 0U);
 }
 
@@ -335,7 +343,7 @@ TEST_F(SdlBackend, LabelFontIsReadOnceAndKeptInMemory) {
     const TextStyle later = labelStyle("later");
     const Size size = backend->measureText(later);
     EXPECT_GT(size.width, 0.0f);
-    EXPECT_TRUE(inkOf(draw({textQuad(later, size, {20.0f, 20.0f})})).any());
+    EXPECT_TRUE(inkOf(draw({textQuad(backend->prepareText(later), size, {20.0f, 20.0f})})).any());
 }
 
 TEST_F(SdlBackend, UnreadableLabelFontFallsBackToTheSystemFontWithOneLogLine) {
@@ -364,7 +372,8 @@ TEST_F(SdlBackend, MissingSystemFontMeasuresNothingAndDrawsNothing) {
         makeBackend(8, font);
         EXPECT_EQ(lines, std::vector<std::string>{"FONT"});
         EXPECT_EQ(backend->measureText(style("Nothing")), Size::Zero);
-        EXPECT_FALSE(inkOf(draw({textQuad(style("Nothing"), {50.0f, 20.0f}, {20.0f, 20.0f})})).any());
+        EXPECT_FALSE(
+            inkOf(draw({textQuad(backend->prepareText(style("Nothing")), {50.0f, 20.0f}, {20.0f, 20.0f})})).any());
     }
 }
 

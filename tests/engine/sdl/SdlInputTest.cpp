@@ -113,6 +113,8 @@ std::string describe(const InputEvent& event) {
     case InputEvent::Type::Resized:
         return "Resized " + std::to_string(std::lround(event.frameSize.width)) + "x" +
                std::to_string(std::lround(event.frameSize.height));
+    case InputEvent::Type::Exposed:
+        return "Exposed";
     case InputEvent::Type::Quit:
         return "Quit";
     }
@@ -183,6 +185,7 @@ TEST(InputTranslator, TranslatesSdlEventsIntoOneEngineEventStream) {
         {"resizing reports the frame in pixels",
          {windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 150, 300)},
          {"Resized 300x600"}},
+        {"a window uncovered must be shown again", {windowEvent(SDL_WINDOWEVENT_EXPOSED)}, {"Exposed"}},
         {"closing", {plain(SDL_QUIT)}, {"Quit"}},
         {"mouse wheel notches at the pointer in frame pixels",
          {wheel(0.0f, 1.0f, 10, 20), wheel(0.0f, -2.0f, 50, 100)},

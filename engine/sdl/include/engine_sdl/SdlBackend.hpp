@@ -17,8 +17,9 @@ class SdlWindow;
 /// freed with its last user. A picture with no transparent pixel is drawn without blending
 /// unless its quad is faded. Text is rasterised once per distinct (text, font, pixel size, wrap
 /// width, alignment) at its size on screen and kept while used (least recently used dropped
-/// beyond the capacity). Nothing is read from disk while drawing except a picture's first load
-/// and a label font's first use.
+/// beyond the capacity); a text handle holds the rasters it was made with and last drawn at, so
+/// frames find them without a look-up and they stay valid whatever the cache drops. Nothing is
+/// read from disk while drawing except a picture's first load and a label font's first use.
 ///
 /// A text quad's rectangle is the label's box under the node's world scale. The box is as wide
 /// as the measured text, so its width against the measured width gives that scale, and with it
@@ -45,10 +46,14 @@ public:
 
     std::shared_ptr<Texture> loadTexture(const std::string& file) override;
     std::shared_ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
-    /// Measured at the pixel size the text has on screen at the view mapping's scale (an
-    /// unscaled node), divided back to points.
-    Size measureText(const TextStyle& style) override;
-    /// Clears the frame to black and runs the commands in order.
+    std::shared_ptr<Texture> createLayerTarget(int pixelWidth, int pixelHeight) override;
+    /// Rasterised (or found in the cache) at the pixel size the text has on screen at the view
+    /// mapping's scale (an unscaled node), measured from that raster divided back to points. The
+    /// handle holds the raster, so it stays valid whatever the cache drops.
+    std::shared_ptr<const TextHandle> prepareText(const TextStyle& style) override;
+    /// Clears the frame to black and runs the commands in order. A cached layer's target is
+    /// painted as the frame would be there; it is shown unblended when an opaque picture covers
+    /// all of it, blended otherwise.
     void render(const DrawList& list) override;
     /// A mapping whose scale is not a positive number is refused with one log line.
     void setViewMapping(const ViewMapping& mapping) override;
@@ -65,8 +70,12 @@ public:
         unsigned unblendedQuads = 0;
         unsigned textQuads = 0;
         unsigned renderTargetPasses = 0;
-        /// Batches and quads not drawn because an opaque picture over the whole frame covers them.
+        /// Batches and quads not drawn because an opaque picture over the whole frame (or over a
+        /// layer being painted) covers them.
         unsigned hiddenDraws = 0;
+        /// Cached layers painted, and shown.
+        unsigned layerPaints = 0;
+        unsigned layerShows = 0;
     };
     [[nodiscard]] FrameStats getLastFrameStats() const;
 

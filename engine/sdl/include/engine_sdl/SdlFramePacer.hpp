@@ -8,20 +8,28 @@ namespace engine {
 /// Paces a windowed frame loop to about one frame per interval without spinning: it sleeps for
 /// what is left of the interval. Under vsync a present already waits, so it sleeps only when a
 /// frame comes back clearly early (a driver that ignores vsync, a faster display). Deltas are
-/// clamped so a stall (a breakpoint, a slow disk) never makes the game jump.
+/// clamped so a stall (a breakpoint, a slow disk) never makes the game jump. When nothing moves
+/// before the next timer, the loop waits idle for input or that timer instead, and the delta
+/// after it covers the whole wait, so the timer fires on time.
 class SdlFramePacer {
 public:
     /// The longest delta handed to the game, in seconds.
     static constexpr float MaxDelta = 0.1f;
     /// Under vsync, how early a frame may come back before the pacer sleeps, in seconds.
     static constexpr float VsyncSlack = 0.002f;
+    /// The longest idle wait, in seconds: a loop with nothing scheduled still looks around now
+    /// and then.
+    static constexpr double LongestIdleWait = 60.0;
 
-    /// Where time comes from; the default is SDL's performance counter and its delay (in the
-    /// browser no sleep at all: the page's animation frames pace the loop).
+    /// Where time comes from; the default is SDL's performance counter, its delay, and its wait
+    /// for the next event (in the browser no sleep at all: the page's animation frames pace the
+    /// loop, and the frame loop never waits idle there).
     struct Clock {
         std::function<std::uint64_t()> now;
         std::uint64_t ticksPerSecond = 1;
         std::function<void(std::uint32_t milliseconds)> sleep;
+        /// Waits until input arrives or the time is up.
+        std::function<void(std::uint32_t milliseconds)> waitForInput;
     };
 
     [[nodiscard]] static Clock systemClock();
@@ -34,6 +42,10 @@ public:
     float nextFrame();
     /// Forgets the previous frame, as after the loop was paused.
     void reset();
+    /// Waits for input, or `seconds` (rounded up to whole milliseconds, at most LongestIdleWait)
+    /// when none comes: nothing moves meanwhile. The next nextFrame() then returns the real time
+    /// since the last frame, up to `seconds` and one interval.
+    void waitIdle(double seconds);
 
 private:
     [[nodiscard]] float secondsSince(std::uint64_t earlier, std::uint64_t later) const;
@@ -42,6 +54,8 @@ private:
     bool m_vsync;
     Clock m_clock;
     std::uint64_t m_lastFrame = 0;
+    // The longest delta the next frame may get.
+    float m_maxDelta = MaxDelta;
     bool m_started = false;
 };
 
