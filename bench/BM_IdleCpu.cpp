@@ -1,36 +1,30 @@
 // CPU time of the real game in a real window while nothing moves: the executable runs its own
-// frame loop in a window on a virtual X display (Xvfb, drawn by Mesa's software GL), first on
-// the title screen once its tiles have settled, then on a 12 x 12 puzzle with its countdown
-// running, and the kernel's account of the process's CPU time over the measured seconds (all
-// its threads) is the measure, as a share of one core. A still screen should draw nothing and
-// sleep between its countdown's seconds, not spin.
+// frame loop in a window on a virtual X display (Xvfb, drawn by Mesa's software GL), once on the
+// title screen after its tiles have settled and once on a 12 x 12 puzzle with its countdown
+// running. The measure is the kernel's account of the process's CPU time (all its threads) over
+// the measured seconds, as a share of one core: a still screen should draw nothing and sleep
+// between its countdown's seconds, not spin.
 
-#include <array>
+#include "ChildProcess.hpp"
+
 #include <benchmark/benchmark.h>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double kMeasuredSeconds = 10.0;
+constexpr std::chrono::seconds kServerStart{10};
 
 // The executable of the same build: <build>/bench/BM_IdleCpu -> <build>/app/veka-tolmik.
 fs::path appPath() {
@@ -39,86 +33,19 @@ fs::path appPath() {
     return self.parent_path().parent_path() / "app" / "veka-tolmik";
 }
 
-// This process's environment with `overrides` ("NAME=value") put over it.
-std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
-    std::vector<std::string> result;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string line(*entry);
-        const std::string name = line.substr(0, line.find('='));
-        bool replaced = false;
-        for (const std::string& override : overrides) {
-            replaced = replaced || override.substr(0, override.find('=')) == name;
-        }
-        if (!replaced) {
-            result.push_back(line);
+// A program on the search path, or "" when there is none.
+fs::path onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const fs::path candidate = fs::path(folder) / program;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
         }
     }
-    result.insert(result.end(), overrides.begin(), overrides.end());
-    return result;
+    return {};
 }
-
-std::vector<char*> pointersTo(std::vector<std::string>& words) {
-    std::vector<char*> pointers;
-    for (std::string& word : words) {
-        pointers.push_back(word.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// A child process, ended and reaped with its owner; its output goes nowhere. It inherits our
-// descriptors, less `closeFd`.
-class Child {
-public:
-    Child(std::vector<std::string> argv, std::vector<std::string> environment, int closeFd = -1) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (closeFd >= 0) {
-            posix_spawn_file_actions_addclose(&actions, closeFd);
-        }
-        const std::vector<char*> args = pointersTo(argv);
-        const std::vector<char*> env = pointersTo(environment);
-        if (posix_spawnp(&m_pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Child() { stop(); }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    [[nodiscard]] bool started() const { return m_pid > 0; }
-    [[nodiscard]] pid_t pid() const { return m_pid; }
-    /// Whether it still runs (it has not ended by itself).
-    [[nodiscard]] bool running() {
-        int status = 0;
-        if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-        }
-        return m_pid > 0;
-    }
-    /// Waits for it to end by itself; true when it exited with status 0.
-    bool finish() {
-        int status = 0;
-        const bool clean =
-            m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        m_pid = -1;
-        return clean;
-    }
-    void stop() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-            m_pid = -1;
-        }
-    }
-
-private:
-    pid_t m_pid = -1;
-};
 
 // CPU seconds the process has used so far, all its threads, from /proc.
 std::optional<double> cpuSeconds(pid_t pid) {
@@ -127,51 +54,49 @@ std::optional<double> cpuSeconds(pid_t pid) {
     if (!std::getline(stat, line)) {
         return std::nullopt;
     }
-    // The name in parentheses may hold spaces: fields are counted after its closing one.
+    // The name in parentheses may hold spaces: fields are counted from the state after it.
     std::istringstream fields(line.substr(line.rfind(')') + 2));
     std::string field;
-    unsigned long long userTicks = 0;
-    unsigned long long systemTicks = 0;
-    for (int index = 3; fields >> field; ++index) {
-        if (index == 14) {
-            userTicks = std::stoull(field);
-        } else if (index == 15) {
-            systemTicks = std::stoull(field);
-            break;
+    unsigned long long ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        // utime and stime, fields 14 and 15.
+        if (number >= 14) {
+            ticks += std::stoull(field);
         }
     }
-    return static_cast<double>(userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A virtual X display of its own for the run: Xvfb picks a free display number and writes it
-// to a pipe once it takes connections.
+// A virtual X display of its own for the run: Xvfb picks a free display number and prints it
+// once it takes connections. It is asked to end, so it removes its lock and socket.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) {
+        const fs::path server = onPath("Xvfb");
+        if (server.empty()) {
             return;
         }
-        m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                                  "1280x1024x24", "-nolisten", "tcp"},
-                         environmentWith({}), ends[0]);
-        close(ends[1]);
-        std::string number;
-        char digit = 0;
-        while (read(ends[0], &digit, 1) == 1 && digit != '\n') {
-            number += digit;
-        }
-        close(ends[0]);
-        if (!number.empty()) {
-            m_name = ":" + number;
+        m_server = ChildProcess::start(
+            {server.string(), "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        const std::optional<std::string> number = m_server ? m_server->readLine(kServerStart) : std::nullopt;
+        if (number && !number->empty()) {
+            m_name = ":" + *number;
         }
     }
+    ~VirtualDisplay() {
+        if (m_server) {
+            m_server->terminate();
+            m_server->wait();
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     /// The display's name (":99"), or "" when Xvfb could not start.
     [[nodiscard]] const std::string& name() const { return m_name; }
 
 private:
-    std::optional<Child> m_server;
+    std::unique_ptr<ChildProcess> m_server;
     std::string m_name;
 };
 
@@ -183,13 +108,25 @@ struct Screen {
     double settleSeconds;
 };
 
-// The title's tiles arrive within 2.5 s and the banner loads after 1.5 s; a puzzle's set-up is
-// done in its first frames.
+// The title's tiles arrive within 2.5 s and its banner loads after 1.5 s; a puzzle is set up in
+// its first frames.
 const Screen kTitle{"title", "", 4.0};
 const Screen kPuzzle{"game",
                      "set level-category string ANIMALS\nset level-number int 1\nset level-mode string Grid-12\n"
                      "set gridsize int 13\nset current-level-time int 0\nset current-level-max-time int 4\n",
                      3.0};
+
+// Runs the driver headless over `lines` on the store.
+bool prepareStore(const std::string& app, const fs::path& settings, const std::string& lines) {
+    std::unique_ptr<ChildProcess> setup =
+        ChildProcess::start({app, "--headless", "--settings", settings.string(), "--script", "-"});
+    if (!setup || !setup->send(lines)) {
+        return false;
+    }
+    setup->closeInput();
+    setup->discardOutput();
+    return setup->wait().status == 0;
+}
 
 void BM_IdleCpu(benchmark::State& state, const Screen& screen) {
     char folder[] = "/tmp/vt-idle-XXXXXX";
@@ -199,51 +136,43 @@ void BM_IdleCpu(benchmark::State& state, const Screen& screen) {
     }
     const fs::path settings = fs::path(folder) / "settings.sqlite";
     const std::string app = appPath().string();
-    const auto cleanUp = [&folder] {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    };
-    if (*screen.setup != '\0') {
-        const fs::path script = fs::path(folder) / "setup.txt";
-        std::ofstream(script) << screen.setup;
-        Child setup({app, "--headless", "--settings", settings.string(), "--script", script.string()},
-                    environmentWith({}));
-        if (!setup.finish()) {
-            cleanUp();
-            state.SkipWithError("the store could not be prepared");
-            return;
-        }
-    }
     const VirtualDisplay display;
-    if (display.name().empty()) {
-        cleanUp();
-        state.SkipWithError("no virtual display: Xvfb (Debian package xvfb) is needed");
-        return;
-    }
     double share = 0.0;
-    for (auto _ : state) {
-        // No sound card here: the dummy audio driver keeps the mixer running as it would.
-        Child game({app, "--settings", settings.string(), "--frame-size", "540x960", "--start", screen.start},
-                   environmentWith({"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}));
-        std::this_thread::sleep_for(std::chrono::duration<double>(screen.settleSeconds));
-        const std::optional<double> before = game.running() ? cpuSeconds(game.pid()) : std::nullopt;
-        const auto began = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(kMeasuredSeconds));
-        const std::optional<double> after = game.running() ? cpuSeconds(game.pid()) : std::nullopt;
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        if (!before || !after) {
-            state.SkipWithError("the game did not keep running in the window");
-            break;
+    if (!prepareStore(app, settings, screen.setup)) {
+        state.SkipWithError("the store could not be prepared");
+    } else if (display.name().empty()) {
+        state.SkipWithError("no virtual display: Xvfb (Debian package xvfb) is needed");
+    } else {
+        // The game's window goes there; no sound card here, so the dummy audio driver keeps
+        // the mixer running as a real one would.
+        setenv("DISPLAY", display.name().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("SDL_VIDEODRIVER");
+        for (auto _ : state) {
+            std::unique_ptr<ChildProcess> game = ChildProcess::start(
+                {app, "--settings", settings.string(), "--frame-size", "540x960", "--start", screen.start});
+            std::this_thread::sleep_for(std::chrono::duration<double>(screen.settleSeconds));
+            const std::optional<double> before = game && game->isRunning() ? cpuSeconds(game->getPid()) : std::nullopt;
+            const auto began = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::duration<double>(kMeasuredSeconds));
+            const std::optional<double> after = game && game->isRunning() ? cpuSeconds(game->getPid()) : std::nullopt;
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            if (!before || !after) {
+                state.SkipWithError("the game did not keep running in the window");
+                break;
+            }
+            share = (*after - *before) / elapsed;
+            state.SetIterationTime(elapsed);
         }
-        share = (*after - *before) / elapsed;
-        state.SetIterationTime(elapsed);
     }
-    cleanUp();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
     state.counters["cpu_percent"] = share * 100.0;
 }
 
 } // namespace
 
+// Ten seconds each, once: the table reads the one run.
 BENCHMARK_CAPTURE(BM_IdleCpu, title, kTitle)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1)->Repetitions(1);
 BENCHMARK_CAPTURE(BM_IdleCpu, puzzle, kPuzzle)
     ->Unit(benchmark::kSecond)

@@ -204,18 +204,42 @@ void ChildProcess::kill() {
     }
 }
 
-ChildProcess::Exit ChildProcess::wait() {
-    if (m_exit) {
-        return *m_exit;
+void ChildProcess::terminate() {
+    if (!m_exit) {
+        ::kill(m_pid, SIGTERM);
     }
+}
+
+bool ChildProcess::isRunning() {
+    return !m_exit && !reap(false);
+}
+
+pid_t ChildProcess::getPid() const {
+    return m_pid;
+}
+
+ChildProcess::Exit ChildProcess::wait() {
+    if (!m_exit) {
+        reap(true);
+    }
+    return *m_exit;
+}
+
+bool ChildProcess::reap(bool hang) {
     int raw = 0;
     rusage usage{};
     Exit exit;
-    while (wait4(m_pid, &raw, 0, &usage) < 0) {
-        if (errno != EINTR) {
-            m_exit = exit;
-            return exit;
-        }
+    pid_t reaped = -1;
+    do {
+        reaped = wait4(m_pid, &raw, hang ? 0 : WNOHANG, &usage);
+    } while (reaped < 0 && errno == EINTR);
+    if (reaped == 0) {
+        return false;
+    }
+    if (reaped < 0) {
+        // Not ours to reap (any more): nothing is known of how it ended.
+        m_exit = exit;
+        return true;
     }
     if (WIFEXITED(raw)) {
         exit.status = WEXITSTATUS(raw);
@@ -224,5 +248,5 @@ ChildProcess::Exit ChildProcess::wait() {
     }
     exit.peakResidentKilobytes = usage.ru_maxrss;
     m_exit = exit;
-    return exit;
+    return true;
 }

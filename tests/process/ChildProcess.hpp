@@ -59,6 +59,13 @@ public:
 
     /// Ends the child at once with SIGKILL.
     void kill();
+    /// Asks the child to end with SIGTERM, as a server wants to be asked (it removes its lock
+    /// and socket files then).
+    void terminate();
+    /// Whether the child has not ended yet, without waiting for it.
+    [[nodiscard]] bool isRunning();
+    /// The child's process id, for what /proc says of it while it runs.
+    [[nodiscard]] pid_t getPid() const;
     /// Waits for the child to end and says how; each call after the first returns the same.
     Exit wait();
 
@@ -83,6 +90,8 @@ private:
     ChildProcess(pid_t pid, Descriptor input, Descriptor output);
     // Reads what is there into the buffer, waiting at most `timeout`; false on timeout.
     bool fill(std::chrono::milliseconds timeout);
+    // Reaps the child, waiting for it to end unless `hang` is false; false when it runs still.
+    bool reap(bool hang);
 
     pid_t m_pid;
     Descriptor m_input;
