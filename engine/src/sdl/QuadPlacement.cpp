@@ -157,4 +157,15 @@ std::optional<SDL_FRect> asFilledRect(const SDL_Vertex* sixVertices) {
     return SDL_FRect{minX, minY, maxX - minX, maxY - minY};
 }
 
+std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad, const PixelMapping& toPixels) {
+    std::array<SDL_Vertex, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const TexturedVertex& corner = quad.corners[i];
+        const Color4B color = corner.color;
+        corners[i] = {
+            toPixels(corner.position), {color.r, color.g, color.b, color.a}, {corner.texCoord.x, corner.texCoord.y}};
+    }
+    return corners;
+}
+
 } // namespace engine::sdl

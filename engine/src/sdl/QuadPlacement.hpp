@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PixelMapping.hpp"
+#include "engine/DrawList.hpp"
+
 #include <SDL.h>
 #include <array>
 #include <optional>
@@ -21,6 +24,10 @@ struct RectCopy {
 /// y down) with one colour, when they form a rectangle and the texture coordinates an
 /// axis-aligned rectangle along its edges; nothing for skewed or unevenly coloured quads.
 [[nodiscard]] std::optional<RectCopy> asRectCopy(const std::array<SDL_Vertex, 4>& corners, SDL_Point textureSize);
+
+/// A sprite quad's corners in pixels through `toPixels` (y down), with its colours and texture
+/// coordinates.
+[[nodiscard]] std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad, const PixelMapping& toPixels);
 
 /// The rectangle that two triangles of one colour cover exactly, when they are the two halves
 /// of an axis-aligned rectangle split along a diagonal.

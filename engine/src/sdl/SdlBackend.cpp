@@ -1,5 +1,7 @@
 #include "engine_sdl/SdlBackend.hpp"
 
+#include "DrawTarget.hpp"
+#include "HiddenCommands.hpp"
 #include "ImageInit.hpp"
 #include "PictureCache.hpp"
 #include "PixelMapping.hpp"
@@ -71,40 +73,15 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 } // namespace
 
 struct SdlBackend::Impl {
-    /// Where drawing goes: the frame, or a cached layer's target being painted.
-    struct Target {
-        /// nullptr for the frame.
-        sdl::SdlTexture* texture = nullptr;
-        /// The frame pixel of its top-left corner.
-        int originX = 0;
-        int originY = 0;
-        SDL_Point size{0, 0};
-        sdl::PixelMapping toPixels;
-        ClipStack clips;
-    };
-
     Impl(const SdlWindow& window, const Config& config)
         : weakRenderer(window.getNative().renderer), pictures(weakRenderer, AssetFiles(config.assetRoot)),
           text(weakRenderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity),
           software(isSoftware(window.getNative().renderer.get())) {}
 
-    [[nodiscard]] Target frameTarget() const;
-    /// A target of `texture` with its top-left at frame pixel (x, y).
-    [[nodiscard]] Target layerTarget(sdl::SdlTexture* texture, int x, int y) const;
     [[nodiscard]] std::shared_ptr<Texture> makeTarget(int pixelWidth, int pixelHeight, const char* what);
     /// A translucent fill first on a frame still holding only its black clear is filled with its
     /// colour over black, unblended, in the software renderer.
     void drawBatch(SDL_Renderer* renderer, const TriangleBatch& batch);
-    /// The target-pixel corners of a sprite quad (y down), with its texture coordinates.
-    [[nodiscard]] static std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad,
-                                                                const sdl::PixelMapping& toPixels);
-    /// Whether the command paints every pixel of `target` without blending: an opaque picture, a
-    /// layer or a fill over all of it.
-    [[nodiscard]] static bool coversOpaquely(const DrawCommand& command, const Target& target);
-    /// Marks in `hidden` the drawing commands that cannot show: those of a target (the frame, or
-    /// a layer being painted) before a later opaque picture copied over the whole of it. A
-    /// layer's target is opaque after painting when such a picture covers it.
-    void findHidden(const DrawList& list);
     void drawSprite(SDL_Renderer* renderer, const SpriteQuad& quad);
     void drawText(SDL_Renderer* renderer, const TextQuad& quad);
     void runPass(SDL_Renderer* renderer, const RenderTargetPass& pass);
@@ -126,7 +103,7 @@ struct SdlBackend::Impl {
     sdl::TextRasterizer text;
     ViewMapping view;
     // The frame first, then each layer being painted inside the one before.
-    std::vector<Target> targets;
+    std::vector<sdl::DrawTarget> targets;
     // Per command of the frame being drawn.
     std::vector<bool> hidden;
     FrameStats stats;
@@ -137,25 +114,8 @@ struct SdlBackend::Impl {
     bool frameCleared = true;
 };
 
-SdlBackend::Impl::Target SdlBackend::Impl::frameTarget() const {
-    Target frame;
-    frame.size = {static_cast<int>(view.framePixels.width), static_cast<int>(view.framePixels.height)};
-    frame.toPixels = sdl::PixelMapping::forView(view);
-    return frame;
-}
-
-SdlBackend::Impl::Target SdlBackend::Impl::layerTarget(sdl::SdlTexture* texture, int x, int y) const {
-    Target layer;
-    layer.texture = texture;
-    layer.originX = x;
-    layer.originY = y;
-    layer.size = texture != nullptr ? sdl::textureSize(texture->get()) : SDL_Point{0, 0};
-    layer.toPixels = sdl::PixelMapping::forView(view).shiftedBy(x, y);
-    return layer;
-}
-
 void SdlBackend::Impl::applyClip(SDL_Renderer* renderer) const {
-    const Target& target = targets.back();
+    const sdl::DrawTarget& target = targets.back();
     if (!target.clips.isClipping()) {
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
@@ -214,117 +174,6 @@ bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* renderer, sdl::SdlTexture&
     return !opaque;
 }
 
-std::array<SDL_Vertex, 4> SdlBackend::Impl::pixelCorners(const SpriteQuad& quad, const sdl::PixelMapping& toPixels) {
-    std::array<SDL_Vertex, 4> corners{};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const TexturedVertex& corner = quad.corners[i];
-        corners[i] = {toPixels(corner.position), toSdlColor(corner.color), {corner.texCoord.x, corner.texCoord.y}};
-    }
-    return corners;
-}
-
-bool SdlBackend::Impl::coversOpaquely(const DrawCommand& command, const Target& target) {
-    // A thousandth of a pixel absorbs the rounding of a picture fitted to the frame exactly.
-    constexpr float kSlack = 1e-3f;
-    const auto covers = [&target](const SDL_FRect& to) {
-        return to.x <= kSlack && to.y <= kSlack && to.x + to.w >= static_cast<float>(target.size.x) - kSlack &&
-               to.y + to.h >= static_cast<float>(target.size.y) - kSlack;
-    };
-    if (const auto* show = std::get_if<LayerShow>(&command)) {
-        const sdl::SdlTexture* texture = sdl::SdlTexture::of(show->texture.get());
-        if (texture == nullptr || texture->get() == nullptr || !texture->drawsOpaque()) {
-            return false;
-        }
-        return covers({static_cast<float>(show->pixelX - target.originX),
-                       static_cast<float>(show->pixelY - target.originY), static_cast<float>(texture->getPixelWidth()),
-                       static_cast<float>(texture->getPixelHeight())});
-    }
-    if (const auto* batch = std::get_if<TriangleBatch>(&command)) {
-        // An opaque fill over everything (a screen's plain backdrop) starts its batch.
-        if (batch->vertices.size() < 6 || !sdl::allOpaque(batch->vertices.data(), batch->vertices.data() + 6)) {
-            return false;
-        }
-        std::array<SDL_Vertex, 6> corners{};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            corners[i] = {
-                target.toPixels(batch->vertices[i].position), toSdlColor(batch->vertices[i].color), {0.0f, 0.0f}};
-        }
-        const std::optional<SDL_FRect> fill = sdl::asFilledRect(corners.data());
-        return fill && covers(*fill);
-    }
-    const auto* quad = std::get_if<SpriteQuad>(&command);
-    const sdl::SdlTexture* texture = quad != nullptr ? sdl::SdlTexture::of(quad->texture.get()) : nullptr;
-    if (texture == nullptr || texture->get() == nullptr || !texture->drawsOpaque() ||
-        !sdl::allOpaque(quad->corners.data(), quad->corners.data() + 4)) {
-        return false;
-    }
-    const std::optional<sdl::RectCopy> copy =
-        sdl::asRectCopy(pixelCorners(*quad, target.toPixels), sdl::textureSize(texture->get()));
-    return copy && copy->angle == 0.0 && copy->flip == SDL_FLIP_NONE && covers(copy->destination);
-}
-
-void SdlBackend::Impl::findHidden(const DrawList& list) {
-    struct Scope {
-        Target target;
-        std::size_t begin = 0;
-        std::size_t cover = 0;
-        bool covered = false;
-        std::size_t clipDepth = 0;
-    };
-    const std::vector<DrawCommand>& commands = list.commands;
-    hidden.assign(commands.size(), false);
-    // Hides what comes before the scope's last cover, leaving inner layers' painting to their own scopes.
-    const auto close = [&](const Scope& scope) {
-        if (!scope.covered) {
-            return;
-        }
-        int depth = 0;
-        for (std::size_t i = scope.begin; i < scope.cover; ++i) {
-            const DrawCommand& command = commands[i];
-            if (std::holds_alternative<LayerPaintBegin>(command)) {
-                ++depth;
-            } else if (std::holds_alternative<LayerPaintEnd>(command)) {
-                --depth;
-            } else if (depth == 0 &&
-                       (std::holds_alternative<TriangleBatch>(command) || std::holds_alternative<SpriteQuad>(command) ||
-                        std::holds_alternative<TextQuad>(command) || std::holds_alternative<LayerShow>(command))) {
-                hidden[i] = true;
-            }
-        }
-    };
-    std::vector<Scope> scopes;
-    scopes.push_back({frameTarget()});
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const DrawCommand& command = commands[i];
-        if (const auto* begin = std::get_if<LayerPaintBegin>(&command)) {
-            Scope layer{layerTarget(sdl::SdlTexture::of(begin->target.get()), begin->pixelX, begin->pixelY)};
-            layer.begin = i + 1;
-            scopes.push_back(layer);
-            continue;
-        }
-        if (std::holds_alternative<LayerPaintEnd>(command) && scopes.size() > 1) {
-            const Scope& layer = scopes.back();
-            close(layer);
-            // Cleared transparent, a layer is opaque only where a picture covers all of it.
-            if (layer.target.texture != nullptr) {
-                layer.target.texture->setDrawsOpaque(layer.covered);
-            }
-            scopes.pop_back();
-            continue;
-        }
-        Scope& scope = scopes.back();
-        if (std::holds_alternative<ClipPush>(command)) {
-            ++scope.clipDepth;
-        } else if (std::holds_alternative<ClipPop>(command)) {
-            scope.clipDepth -= scope.clipDepth > 0 ? 1 : 0;
-        } else if (scope.clipDepth == 0 && coversOpaquely(command, scope.target)) {
-            scope.cover = i;
-            scope.covered = true;
-        }
-    }
-    close(scopes.front());
-}
-
 void SdlBackend::Impl::drawSprite(SDL_Renderer* renderer, const SpriteQuad& quad) {
     sdl::SdlTexture* texture = sdl::SdlTexture::of(quad.texture.get());
     if (texture == nullptr) {
@@ -332,7 +181,7 @@ void SdlBackend::Impl::drawSprite(SDL_Renderer* renderer, const SpriteQuad& quad
     }
     // A faded quad must blend even over an opaque picture.
     const bool opaque = texture->drawsOpaque() && sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4);
-    const bool blended = drawTexturedQuad(renderer, *texture, pixelCorners(quad, targets.back().toPixels), opaque);
+    const bool blended = drawTexturedQuad(renderer, *texture, sdl::pixelCorners(quad, targets.back().toPixels), opaque);
     ++(blended ? stats.blendedQuads : stats.unblendedQuads);
 }
 
@@ -409,7 +258,7 @@ void SdlBackend::Impl::runPass(SDL_Renderer* renderer, const RenderTargetPass& p
 void SdlBackend::Impl::beginLayer(SDL_Renderer* renderer, const LayerPaintBegin& begin) {
     sdl::SdlTexture* texture = sdl::SdlTexture::of(begin.target.get());
     // A target that cannot be drawn into still takes its commands, which then go nowhere.
-    targets.push_back(layerTarget(texture, begin.pixelX, begin.pixelY));
+    targets.push_back(sdl::DrawTarget::layer(texture, begin.pixelX, begin.pixelY, view));
     if (texture == nullptr || texture->get() == nullptr || SDL_SetRenderTarget(renderer, texture->get()) != 0) {
         targets.back().size = {0, 0};
         const SDL_Rect nothing{-2, -2, 1, 1};
@@ -442,7 +291,7 @@ void SdlBackend::Impl::showLayer(SDL_Renderer* renderer, const LayerShow& show) 
     if (native == nullptr) {
         return;
     }
-    const Target& target = targets.back();
+    const sdl::DrawTarget& target = targets.back();
     const SDL_Point size = sdl::textureSize(native);
     // Pixel for pixel: the layer's pixels are the ones its nodes would have drawn here.
     const SDL_Rect to{show.pixelX - target.originX, show.pixelY - target.originY, size.x, size.y};
@@ -508,7 +357,7 @@ void SdlBackend::render(const DrawList& list) {
     Impl& impl = *m_impl;
     impl.stats = {};
     impl.text.beginFrame();
-    impl.targets.assign(1, impl.frameTarget());
+    impl.targets.assign(1, sdl::DrawTarget::frame(impl.view));
     SDL_SetRenderTarget(renderer, nullptr);
     // A clip left by the last frame would also limit the clear.
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -518,7 +367,7 @@ void SdlBackend::render(const DrawList& list) {
     // the whole frame covers (a backdrop under a screen's own background) is skipped. Render
     // target passes, layers' painting and clips still run, as later frames and commands depend
     // on them.
-    impl.findHidden(list);
+    sdl::findHiddenCommands(list, impl.view, impl.hidden);
     impl.frameCleared = true;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const auto drawOrSkip = [&](auto draw) {
