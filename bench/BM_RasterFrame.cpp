@@ -60,9 +60,13 @@ void BM_RasterFrame(benchmark::State& state) {
     director->mainLoop(1.0f / 60.0f);
     director->mainLoop(1.0f / 60.0f);
     const unsigned rastersBefore = backend.getRasterCount();
+    const unsigned long drawnBefore = director->getDrawnFrames();
     for (auto _ : state) {
         director->mainLoop(1.0f / 60.0f);
     }
+    // Every measured frame was drawn.
+    state.counters["drawnShare"] =
+        static_cast<double>(director->getDrawnFrames() - drawnBefore) / static_cast<double>(state.iterations());
     const engine::SdlBackend::FrameStats stats = backend.getLastFrameStats();
     state.counters["textQuads"] = stats.textQuads;
     state.counters["blendedQuads"] = stats.blendedQuads;

@@ -35,10 +35,14 @@ void BM_SceneFrame(benchmark::State& state) {
     buildGameScreen(*scene);
     director.runWithScene(std::move(scene));
     director.mainLoop(1.0f / 60.0f);
+    const unsigned long drawnBefore = director.getDrawnFrames();
     for (auto _ : state) {
         director.mainLoop(1.0f / 60.0f);
     }
     state.counters["commands"] = static_cast<double>(director.getLastDrawList().commands.size());
+    // Every measured frame was drawn.
+    state.counters["drawnShare"] =
+        static_cast<double>(director.getDrawnFrames() - drawnBefore) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(raw->getRenderCalls());
 }
 

@@ -15,7 +15,8 @@ namespace bench {
 
 // The shape of a 12 x 12 game screen, shared by the frame benchmarks: 169 labels (the letters and
 // the word list) and 20 bands, with the countdown and a few animated texts keeping the scheduler
-// and the actions busy.
+// and the actions busy, and the last band moved a point to and fro each frame, as a drag moves
+// it: a frame in which nothing changed would draw nothing.
 constexpr int kGridSize = 12;
 constexpr int kPolygonNodes = 20;
 constexpr int kLabelCount = 169;
@@ -40,13 +41,16 @@ inline void addGameShapedContent(engine::Scene& scene) {
                           220.0f + static_cast<float>(labels % 9) * 9.0f);
         scene.addChild(std::move(word));
     }
+    engine::DrawNode* dragged = nullptr;
     for (int i = 0; i < kPolygonNodes; ++i) {
         auto band = engine::DrawNode::create(2.0f);
         const float y = 40.0f + static_cast<float>(i % kGridSize) * cell;
         band->drawPolygon({{160.0f, y}, {300.0f, y}, {300.0f, y + 8.0f}, {160.0f, y + 8.0f}}, {1.0f, 0.0f, 0.0f, 0.5f},
                           1.0f, {0.65f, 0.65f, 0.65f, 1.0f});
-        scene.addChild(std::move(band));
+        dragged = scene.addChild(std::move(band));
     }
+    scene.schedule([dragged](float) { dragged->setPositionX(dragged->getPositionX() > 0.5f ? 0.0f : 1.0f); }, 0.0f,
+                   "drag");
     scene.schedule([](float) {}, 1.0f, "countdown");
     scene.scheduleUpdate();
     for (int i = 0; i < 4; ++i) {
