@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,8 +72,19 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 struct SdlBackend::Impl {
     Impl(const SdlWindow& window, const Config& config)
         : renderer(window.getNative().renderer), pictures(renderer, AssetFiles(config.assetRoot)),
-          text(renderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity),
+          text(renderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity,
+               config.textCacheBytes),
           software(isSoftware(window.getNative().renderer.get())) {}
+
+    /// Tells each picture the list draws the size it is drawn at, then fits them, so that no
+    /// picture is drawn from fewer pixels than it shows.
+    void fitPictures(const DrawList& list);
+    /// Returns true for the picture's first use in this frame.
+    bool notePictureUse(sdl::PictureSource& picture, const SpriteQuad& quad, Texture::Filter filter) const;
+    /// Makes a picture kept smaller whole before a draw that the clip cuts: SDL stretches what
+    /// shows of a cut picture from the matching part of it, which no smaller copy holds.
+    void keepWholeIfCut(SDL_Renderer* target, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners);
+    [[nodiscard]] std::size_t frameBufferBytes() const;
 
     /// firstOnFrame: nothing is drawn on the frame since its clear.
     void drawBatch(SDL_Renderer* target, const TriangleBatch& batch, bool firstOnFrame);
@@ -103,7 +115,51 @@ struct SdlBackend::Impl {
     std::vector<SDL_Vertex> scratch;
     // The software renderer's blending is exact integer arithmetic, which drawing relies on.
     bool software;
+    std::uint64_t frame = 0;
+    std::vector<sdl::SdlTexture*> framePictures;
+    // Held weakly: a render target is freed with its last user.
+    std::vector<std::weak_ptr<sdl::SdlTexture>> renderTargets;
 };
+
+void SdlBackend::Impl::fitPictures(const DrawList& list) {
+    ++frame;
+    for (const DrawCommand& command : list.commands) {
+        const auto* quad = std::get_if<SpriteQuad>(&command);
+        auto* texture = quad != nullptr ? dynamic_cast<sdl::SdlTexture*>(quad->texture.get()) : nullptr;
+        sdl::PictureSource* picture = texture != nullptr ? texture->getPictureSource() : nullptr;
+        if (picture != nullptr && notePictureUse(*picture, *quad, texture->getFilter())) {
+            framePictures.push_back(texture);
+        }
+    }
+    for (sdl::SdlTexture* picture : framePictures) {
+        pictures.fit(*picture);
+    }
+    framePictures.clear();
+}
+
+bool SdlBackend::Impl::notePictureUse(sdl::PictureSource& picture, const SpriteQuad& quad,
+                                      Texture::Filter filter) const {
+    const SDL_Point full = picture.getFullSize();
+    const std::optional<sdl::RectCopy> copy = sdl::asRectCopy(pixelCorners(quad), full);
+    // Only a linear stretch of the whole picture into a rectangle draws the same from fewer pixels.
+    const bool whole =
+        copy && copy->source.x == 0 && copy->source.y == 0 && copy->source.w == full.x && copy->source.h == full.y;
+    if (!whole || filter != Texture::Filter::Linear) {
+        return picture.noteWholeUse(frame);
+    }
+    // SDL's renderer copies into whole pixels, dropping the fractions of the rectangle's size.
+    return picture.noteUse({static_cast<int>(copy->destination.w), static_cast<int>(copy->destination.h)}, frame);
+}
+
+std::size_t SdlBackend::Impl::frameBufferBytes() const {
+    const std::shared_ptr<SDL_Renderer> native = renderer.lock();
+    int width = 0;
+    int height = 0;
+    if (!software || !native || SDL_GetRendererOutputSize(native.get(), &width, &height) != 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U;
+}
 
 void SdlBackend::Impl::applyClip(SDL_Renderer* target) const {
     if (!clips.isClipping()) {
@@ -210,14 +266,49 @@ std::size_t SdlBackend::Impl::firstVisibleCommand(const DrawList& list) const {
     return first;
 }
 
+void SdlBackend::Impl::keepWholeIfCut(SDL_Renderer* target, sdl::SdlTexture& texture,
+                                      const std::array<SDL_Vertex, 4>& corners) {
+    sdl::PictureSource* picture = texture.getPictureSource();
+    if (picture == nullptr || picture->isKeptWhole() || SDL_RenderIsClipEnabled(target) == SDL_FALSE) {
+        return;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(target, &clip);
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (const SDL_Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const auto clipLeft = static_cast<float>(clip.x);
+    const auto clipTop = static_cast<float>(clip.y);
+    const auto clipRight = static_cast<float>(clip.x + clip.w);
+    const auto clipBottom = static_cast<float>(clip.y + clip.h);
+    const bool outside = right <= clipLeft || left >= clipRight || bottom <= clipTop || top >= clipBottom;
+    // A pixel of slack: SDL copies into whole pixels.
+    const bool inside =
+        left - 1.0f >= clipLeft && right + 1.0f <= clipRight && top - 1.0f >= clipTop && bottom + 1.0f <= clipBottom;
+    if (outside || inside) {
+        return;
+    }
+    picture->noteWholeUse(frame);
+    pictures.fit(texture);
+}
+
 void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) {
     auto* texture = dynamic_cast<sdl::SdlTexture*>(quad.texture.get());
     if (texture == nullptr) {
         return;
     }
+    const std::array<SDL_Vertex, 4> corners = pixelCorners(quad);
+    keepWholeIfCut(target, *texture, corners);
     // A faded quad must blend even over an opaque picture.
     const bool opaque = texture->drawsOpaque() && sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4);
-    const bool blended = drawTexturedQuad(target, *texture, pixelCorners(quad), opaque);
+    const bool blended = drawTexturedQuad(target, *texture, corners, opaque);
     ++(blended ? stats.blendedQuads : stats.unblendedQuads);
 }
 
@@ -314,7 +405,12 @@ std::shared_ptr<Texture> SdlBackend::createRenderTarget(int pixelWidth, int pixe
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
     SDL_RenderClear(renderer.get());
     SDL_SetRenderTarget(renderer.get(), previous);
-    return std::make_shared<sdl::SdlTexture>(texture, m_impl->renderer, false, true);
+    auto target = std::make_shared<sdl::SdlTexture>(texture, m_impl->renderer, false, true);
+    std::vector<std::weak_ptr<sdl::SdlTexture>>& targets = m_impl->renderTargets;
+    targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& held) { return held.expired(); }),
+                  targets.end());
+    targets.push_back(target);
+    return target;
 }
 
 Size SdlBackend::measureText(const TextStyle& style) {
@@ -332,6 +428,7 @@ void SdlBackend::render(const DrawList& list) {
     m_impl->stats = {};
     m_impl->text.beginFrame();
     m_impl->clips.clear();
+    m_impl->fitPictures(list);
     SDL_SetRenderTarget(target, nullptr);
     // A clip left by the last frame would also limit the clear.
     SDL_RenderSetClipRect(target, nullptr);
@@ -386,6 +483,34 @@ unsigned SdlBackend::getTextureLoadCount() const {
 
 unsigned SdlBackend::getRasterCount() const {
     return m_impl->text.getRasterCount();
+}
+
+unsigned SdlBackend::getPictureFitCount() const {
+    return m_impl->pictures.getFitCount();
+}
+
+SdlBackend::MemoryUsage SdlBackend::getMemoryUsage() const {
+    MemoryUsage usage;
+    const sdl::PictureCache::Usage pictures = m_impl->pictures.getUsage();
+    usage.pictures = pictures.pictures;
+    usage.pictureBytes = pictures.textureBytes;
+    usage.pictureFullSizeBytes = pictures.fullSizeBytes;
+    usage.pictureWaitingBytes = pictures.waitingBytes;
+    usage.pictureFileBytes = pictures.fileBytes;
+    const sdl::TextRasterCache& text = m_impl->text.getCache();
+    usage.textRasters = static_cast<unsigned>(text.size());
+    usage.textBytes = text.bytes();
+    for (const std::weak_ptr<sdl::SdlTexture>& held : m_impl->renderTargets) {
+        if (const std::shared_ptr<sdl::SdlTexture> target = held.lock()) {
+            ++usage.renderTargets;
+            usage.renderTargetBytes += target->getHeldBytes();
+        }
+    }
+    usage.frameBytes = m_impl->frameBufferBytes();
+    const sdl::FontLibrary::Usage fonts = m_impl->text.getFonts().getUsage();
+    usage.fonts = fonts.fonts;
+    usage.fontBytes = fonts.fileBytes;
+    return usage;
 }
 
 SdlBackend::FrameStats SdlBackend::getLastFrameStats() const {
