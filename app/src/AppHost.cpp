@@ -54,7 +54,7 @@ constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 // The host's own screen of engine nodes, which the driver's tests use.
 constexpr const char* kDemoScreen = "engine-demo";
 constexpr std::size_t kTextCacheCapacity = 256;
-constexpr std::size_t kTextCacheBytes = std::size_t{2} << 20U;
+constexpr std::size_t kTextCacheBytes = std::size_t{1} << 20U;
 
 // A folder is an asset root when it holds the game's font.
 bool isAssetRoot(const fs::path& folder, const fs::path& marker) {

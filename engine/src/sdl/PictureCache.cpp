@@ -3,6 +3,8 @@
 #include "SdlHandles.hpp"
 #include "engine/Log.hpp"
 
+#include <optional>
+
 namespace engine::sdl {
 
 namespace {
@@ -63,26 +65,29 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
 void PictureCache::fit(SdlTexture& picture) {
     PictureSource* source = picture.getPictureSource();
     const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
-    if (source == nullptr || !renderer || !source->needsNewSize()) {
+    if (source == nullptr || !renderer) {
         return;
     }
-    const SurfacePtr pixels = source->takePixelsAtWantedSize();
+    const std::optional<SDL_Point> size = source->nextSize();
+    if (!size) {
+        return;
+    }
+    const SurfacePtr pixels = source->takePixelsAt(*size);
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer.get(), pixels.get()) : nullptr;
     if (texture == nullptr) {
         // Tried again at the next frame that draws it; one line says why it shows nothing.
-        if (m_reportedFitFailure) {
-            return;
+        if (!m_reportedFitFailure) {
+            m_reportedFitFailure = true;
+            Log::write("TEXTURE", "cannot make a picture of " + std::to_string(size->x) + " x " +
+                                      std::to_string(size->y) + ": " + SDL_GetError());
         }
-        m_reportedFitFailure = true;
-        const SDL_Point wanted = source->getWantedSize();
-        Log::write("TEXTURE", "cannot make a picture of " + std::to_string(wanted.x) + " x " +
-                                  std::to_string(wanted.y) + ": " + SDL_GetError());
         return;
     }
     ++m_fitCount;
     picture.replace(texture);
-    source->settle();
-    if (source->isKeptWhole()) {
+    source->keep(*size);
+    // Whole with nothing to make it again from, it stays as it is.
+    if (source->isKeptWhole() && source->getFileBytes() == 0) {
         picture.releasePictureSource();
     }
 }

@@ -34,12 +34,14 @@ public:
     /// when it is missing, outside the asset root or not a picture. Its pixels reach the
     /// renderer with the first fit().
     [[nodiscard]] std::shared_ptr<SdlTexture> load(const std::string& file);
-    /// Gives the picture the size its uses since the last fit want (see PictureSource), before
-    /// they are drawn. A picture that cannot be resized keeps what it holds and is tried again
+    /// Gives the picture the size this frame's uses want (see PictureSource), before they are
+    /// drawn; called once a frame for each picture drawn, and again before a draw that wants it
+    /// whole. A picture that cannot be resized keeps what it holds and is tried again
     /// at its next use; the first such failure is logged.
     void fit(SdlTexture& picture);
     [[nodiscard]] unsigned getLoadCount() const;
-    /// Pictures made again at a new size, from their waiting decode or their file's bytes.
+    /// Pictures handed to the renderer at a new size, from their waiting decode or their file's
+    /// bytes (the first size included).
     [[nodiscard]] unsigned getFitCount() const;
     [[nodiscard]] Usage getUsage() const;
 

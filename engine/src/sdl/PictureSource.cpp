@@ -8,8 +8,8 @@ namespace engine::sdl {
 
 namespace {
 
-bool operator!=(SDL_Point a, SDL_Point b) {
-    return a.x != b.x || a.y != b.y;
+bool same(SDL_Point a, SDL_Point b) {
+    return a.x == b.x && a.y == b.y;
 }
 
 } // namespace
@@ -26,19 +26,23 @@ SDL_Point PictureSource::getKeptSize() const {
     return m_keptSize;
 }
 
+bool PictureSource::isKeptWhole() const {
+    return same(m_keptSize, m_fullSize);
+}
+
 bool PictureSource::noteUse(SDL_Point size, std::uint64_t frame) {
     // Stretched beyond its size along either side, a picture is drawn from all of it: a copy
     // shrunk along the other side and stretched again would not round the same. SDL draws
     // nothing narrower than a pixel, so a pixel is the least worth keeping.
     const bool larger = size.x > m_fullSize.x || size.y > m_fullSize.y;
     const SDL_Point use = larger ? m_fullSize : SDL_Point{std::max(size.x, 1), std::max(size.y, 1)};
-    if (m_wantedSize.x == 0) {
-        m_wantedSize = use;
-    } else if (m_wantedSize != use) {
-        m_wantedSize = m_fullSize;
-    }
     const bool first = frame != m_lastUseFrame;
     m_lastUseFrame = frame;
+    if (first) {
+        m_frameSize = use;
+    } else if (!same(m_frameSize, use)) {
+        m_frameSize = m_fullSize;
+    }
     return first;
 }
 
@@ -46,38 +50,47 @@ bool PictureSource::noteWholeUse(std::uint64_t frame) {
     return noteUse(m_fullSize, frame);
 }
 
-bool PictureSource::needsNewSize() const {
-    return m_wantedSize != m_keptSize;
-}
-
-SDL_Point PictureSource::getWantedSize() const {
-    return m_wantedSize;
-}
-
-SurfacePtr PictureSource::takePixelsAtWantedSize() {
-    SurfacePtr whole;
-    if (m_waiting) {
-        whole = std::move(m_waiting);
-    } else {
-        whole = decodePicture(m_fileBytes);
+std::optional<SDL_Point> PictureSource::nextSize() {
+    const bool uploaded = m_keptSize.x > 0;
+    if (!uploaded) {
+        return m_frameSize;
     }
-    if (!whole || (whole->w == m_wantedSize.x && whole->h == m_wantedSize.y)) {
+    if (same(m_frameSize, m_keptSize)) {
+        m_shrinkFrames = 0;
+        return std::nullopt;
+    }
+    // Kept smaller, the picture draws only at the size it holds.
+    if (!isKeptWhole()) {
+        m_shrinkFrames = 0;
+        return m_fullSize;
+    }
+    m_shrinkFrames = same(m_frameSize, m_shrinkSize) ? m_shrinkFrames + 1 : 1;
+    m_shrinkSize = m_frameSize;
+    if (m_shrinkFrames < ShrinkAfterFrames || m_fileBytes.empty()) {
+        return std::nullopt;
+    }
+    m_shrinkFrames = 0;
+    return m_shrinkSize;
+}
+
+SurfacePtr PictureSource::takePixelsAt(SDL_Point size) {
+    SurfacePtr whole = m_waiting ? std::move(m_waiting) : decodePicture(m_fileBytes);
+    if (!whole || same({whole->w, whole->h}, size)) {
         return whole;
     }
-    return resampled(*whole, m_wantedSize.x, m_wantedSize.y);
+    return resampled(*whole, size.x, size.y);
 }
 
-void PictureSource::settle() {
-    m_keptSize = m_wantedSize;
+void PictureSource::keep(SDL_Point size) {
+    const bool first = m_keptSize.x == 0;
+    m_keptSize = size;
     m_waiting.reset();
-    if (isKeptWhole()) {
+    // A picture wanted whole from the start is drawn at its size or larger; its bytes would
+    // rarely be decoded again.
+    if (first && isKeptWhole()) {
         m_fileBytes.clear();
         m_fileBytes.shrink_to_fit();
     }
-}
-
-bool PictureSource::isKeptWhole() const {
-    return m_keptSize.x == m_fullSize.x && m_keptSize.y == m_fullSize.y;
 }
 
 std::size_t PictureSource::getWaitingBytes() const {

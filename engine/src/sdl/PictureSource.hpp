@@ -5,42 +5,47 @@
 #include <SDL.h>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
 
 /// What a picture needs besides its texture to be kept at the size it is drawn at: a picture
-/// drawn smaller than its file needs no more pixels than it shows. A picture drawn at one size
-/// only, as a whole rectangle, draws the same pixels from a copy resampled to that size as from
-/// itself stretched; any other use (a second size, a skewed or partial or unfiltered draw, a
-/// draw cut by a clip) needs it whole. The decoded picture waits here until the first frame
-/// that draws it says which; the file's bytes stay while it is kept smaller, so it becomes
-/// whole again by decoding from memory, never from disk. Sizes are in pixels.
+/// drawn smaller than its file needs no more pixels than it shows. Drawn at one size only, as
+/// a whole rectangle, it draws the same pixels from a copy resampled to that size as from
+/// itself stretched; any other use (two sizes in a frame, a size other than the copy's, larger
+/// than the picture, skewed, partial, unfiltered, cut by a clip) needs it whole. So it starts at
+/// the size its first frame draws it at, becomes whole at once when drawn otherwise, and shrinks
+/// again to a single size it is then drawn at for ShrinkAfterFrames frames in a row (an
+/// animation does not resample it every frame). The decode waits here for the first frame; the
+/// file's bytes stay unless that frame wanted it whole, so it is made again from memory, never
+/// from disk. Sizes are in pixels.
 class PictureSource {
 public:
+    static constexpr int ShrinkAfterFrames = 30;
+
     /// decoded is the whole picture in SDL_PIXELFORMAT_ARGB8888, fileBytes the file it came from.
     PictureSource(std::string fileBytes, SurfacePtr decoded);
 
     [[nodiscard]] SDL_Point getFullSize() const;
     /// The size the texture holds; 0 x 0 until it is first drawn.
     [[nodiscard]] SDL_Point getKeptSize() const;
-    /// Records a draw of the whole picture into a rectangle of `size` pixels in the given frame:
-    /// the first use sets the size wanted, a use at another size or larger than the picture
-    /// along either side wants it whole. Returns true for its first use in that frame.
+    [[nodiscard]] bool isKeptWhole() const;
+
+    /// Records a draw of the whole picture into a rectangle of `size` pixels in the given
+    /// frame. Returns true for the picture's first use in that frame.
     bool noteUse(SDL_Point size, std::uint64_t frame);
     /// Records a draw that needs the whole picture.
     bool noteWholeUse(std::uint64_t frame);
-    /// Whether the uses so far want a size other than the one kept.
-    [[nodiscard]] bool needsNewSize() const;
-    [[nodiscard]] SDL_Point getWantedSize() const;
-    /// The picture at the wanted size in SDL_PIXELFORMAT_ARGB8888, resampled from the waiting
-    /// decode or from the file's bytes (the waiting decode itself when it is wanted whole);
-    /// nullptr when it cannot be made.
-    [[nodiscard]] SurfacePtr takePixelsAtWantedSize();
-    /// The texture now holds the wanted size: the waiting decode is freed, and so are the file's
-    /// bytes once the picture is kept whole.
-    void settle();
-    [[nodiscard]] bool isKeptWhole() const;
+    /// The size the texture must hold for the uses of the frame noted last, or nothing when it
+    /// keeps what it holds. Call once a frame, after its uses and before they are drawn.
+    [[nodiscard]] std::optional<SDL_Point> nextSize();
+    /// The picture at `size` in SDL_PIXELFORMAT_ARGB8888, resampled from the waiting decode or
+    /// from the file's bytes; nullptr when it cannot be made (the bytes were let go).
+    [[nodiscard]] SurfacePtr takePixelsAt(SDL_Point size);
+    /// The texture now holds `size`: the waiting decode is freed, and the file's bytes too when
+    /// the first frame wanted the picture whole.
+    void keep(SDL_Point size);
 
     /// Bytes of the decode waiting for its first frame.
     [[nodiscard]] std::size_t getWaitingBytes() const;
@@ -52,8 +57,12 @@ private:
     SurfacePtr m_waiting;
     SDL_Point m_fullSize;
     SDL_Point m_keptSize{0, 0};
-    SDL_Point m_wantedSize{0, 0};
+    // This frame's wanted size: its one use's size, or the full size.
+    SDL_Point m_frameSize{0, 0};
     std::uint64_t m_lastUseFrame = 0;
+    // A smaller size wanted by the last frames in a row, while the picture is kept whole.
+    SDL_Point m_shrinkSize{0, 0};
+    int m_shrinkFrames = 0;
 };
 
 /// Decodes a picture file's bytes into SDL_PIXELFORMAT_ARGB8888; nullptr when they are not a
