@@ -4,6 +4,7 @@
 #include "engine/Log.hpp"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -74,6 +75,22 @@ TEST_F(SdlAudioEngine, EffectAtAnotherPitchPlaysAlongsideTheOriginal) {
     EXPECT_NE(play("long.wav", 1.0f), 0U);
     EXPECT_NE(play("long.wav", -3.0f), 0U) << "a nonsense pitch plays unchanged";
     EXPECT_EQ(audio->getPlayingCount(), 4);
+}
+
+TEST_F(SdlAudioEngine, ResampledCopiesBeyondTheBoundAreDroppedUnlessTheyAreSounding) {
+    constexpr int Pitches = engine::SdlAudioEngine::MaxPitchedCopies + 4;
+    const auto pitch = [](int i) { return 1.5f + 0.1f * static_cast<float>(i); };
+    for (int i = 0; i < Pitches; ++i) {
+        ASSERT_NE(play("long.wav", pitch(i)), 0U);
+    }
+    EXPECT_EQ(audio->getPitchedCopyCount(), static_cast<std::size_t>(Pitches)) << "a sounding copy was dropped";
+    EXPECT_EQ(audio->getPlayingCount(), Pitches);
+    Mix_HaltChannel(-1);
+    for (int i = 0; i < Pitches; ++i) {
+        ASSERT_NE(play("other.wav", pitch(i)), 0U);
+        Mix_HaltChannel(-1);
+    }
+    EXPECT_EQ(audio->getPitchedCopyCount(), static_cast<std::size_t>(engine::SdlAudioEngine::MaxPitchedCopies));
 }
 
 TEST_F(SdlAudioEngine, BusyChannelsGrowUpToTheLimitThenEffectsAreDropped) {

@@ -1,6 +1,7 @@
-// Pictures are kept at the largest size they are drawn at: the pixels they hold, and that a
-// picture kept smaller draws what the whole picture stretched to that size draws.
+// Pictures are kept at the size they are drawn at: the pixels they hold, when they become whole
+// and small again, and that every frame draws exactly what the whole picture stretched draws.
 
+#include "PictureSource.hpp"
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 using engine::Color4B;
 using engine::DrawCommand;
 using engine::SpriteQuad;
+using engine::Texture;
 using engine::Vec2;
 using sdltest::axisQuad;
 using sdltest::FrameSize;
@@ -70,21 +73,47 @@ int differingPixels(const engine::SdlFrameImage& a, const engine::SdlFrameImage&
     return differing;
 }
 
+std::size_t fileSize(const std::filesystem::path& file) {
+    return static_cast<std::size_t>(std::filesystem::file_size(file));
+}
+
+// The same commands drawing another picture.
+std::vector<DrawCommand> withTexture(std::vector<DrawCommand> commands,
+                                     const std::shared_ptr<engine::Texture>& texture) {
+    for (DrawCommand& command : commands) {
+        if (auto* quad = std::get_if<SpriteQuad>(&command)) {
+            quad->texture = texture;
+        }
+    }
+    return commands;
+}
+
 class SdlPictureSize : public SdlBackend {
 protected:
     // A picture under a fresh name, so each case starts from a picture never drawn.
     std::shared_ptr<engine::Texture> freshPicture(const sdltest::PixelSource& pixel = noise) {
-        return picture("picture-" + std::to_string(m_pictures++) + ".png", PictureWidth, PictureHeight, pixel);
+        return picture(nextName(), PictureWidth, PictureHeight, pixel);
     }
 
-    // What a picture kept whole draws for quad: it is first drawn at its full size.
-    engine::SdlFrameImage drawnFromWholePicture(SpriteQuad quad, const sdltest::PixelSource& pixel = noise) {
-        quad.texture = freshPicture(pixel);
-        draw({axisQuad(quad.texture, 0.0f, 0.0f, PictureWidth, PictureHeight)});
-        return draw({quad});
+    // What a picture kept whole draws for these commands: it is first drawn at its full size.
+    engine::SdlFrameImage drawnFromWholePicture(const std::vector<DrawCommand>& commands,
+                                                const sdltest::PixelSource& pixel = noise) {
+        const auto whole = freshPicture(pixel);
+        draw({axisQuad(whole, 0.0f, 0.0f, PictureWidth, PictureHeight)});
+        return draw(withTexture(commands, whole));
     }
+
+    engine::SdlFrameImage drawnFromWholePicture(const SpriteQuad& quad, const sdltest::PixelSource& pixel = noise) {
+        return drawnFromWholePicture(std::vector<DrawCommand>{quad}, pixel);
+    }
+
+    [[nodiscard]] std::size_t pictureBytes() const { return backend->getMemoryUsage().pictureBytes; }
+
+    std::string lastName() const { return "picture-" + std::to_string(m_pictures - 1) + ".png"; }
 
 private:
+    std::string nextName() { return "picture-" + std::to_string(m_pictures++) + ".png"; }
+
     int m_pictures = 0;
 };
 
@@ -117,11 +146,137 @@ TEST_F(SdlPictureSize, PictureDrawnSmallerIsKeptAtThatSizeAndDrawsAsTheWholePict
         const engine::SdlFrameImage expected = drawnFromWholePicture(item.quad, pixel);
         SpriteQuad quad = item.quad;
         quad.texture = freshPicture(pixel);
-        const std::size_t before = backend->getMemoryUsage().pictureBytes;
+        const std::size_t before = pictureBytes();
         const engine::SdlFrameImage seen = draw({quad});
-        EXPECT_EQ(backend->getMemoryUsage().pictureBytes - before, bytesOf(item.keptWidth, item.keptHeight));
+        EXPECT_EQ(pictureBytes() - before, bytesOf(item.keptWidth, item.keptHeight));
         EXPECT_EQ(differingPixels(seen, expected), 0);
     }
+}
+
+TEST_F(SdlPictureSize, UsesThatOnlyTheWholePictureDrawsAsBeforeKeepItWhole) {
+    struct Case {
+        const char* name;
+        std::vector<DrawCommand> commands;
+        Texture::Filter filter = Texture::Filter::Linear;
+    };
+    SpriteQuad skewed = axisQuad(nullptr, 40.0f, 50.0f, 60.0f, 40.0f);
+    skewed.corners[2].position.x += 15.0f;
+    skewed.corners[3].position.x += 15.0f;
+    SpriteQuad leftHalf = axisQuad(nullptr, 40.0f, 50.0f, 30.0f, 40.0f);
+    for (auto& corner : leftHalf.corners) {
+        corner.texCoord.x *= 0.5f;
+    }
+    SpriteQuad unevenlyTinted = axisQuad(nullptr, 40.0f, 50.0f, 60.0f, 40.0f);
+    unevenlyTinted.corners[0].color = {255, 0, 0, 255};
+    const engine::ClipRect clip{true, {50.0f, 50.0f}, {100.0f, 100.0f}};
+    const engine::ClipRect noClip{};
+    const Case cases[] = {
+        {"larger than the picture along one side", {axisQuad(nullptr, 20.0f, 50.0f, 150.0f, 40.0f)}},
+        {"two sizes in one frame",
+         {axisQuad(nullptr, 10.0f, 10.0f, 60.0f, 40.0f), axisQuad(nullptr, 80.0f, 100.0f, 90.0f, 60.0f)}},
+        {"skewed", {skewed}},
+        {"part of the picture", {leftHalf}},
+        {"unevenly tinted", {unevenlyTinted}},
+        {"unfiltered", {axisQuad(nullptr, 40.0f, 50.0f, 60.0f, 40.0f)}, Texture::Filter::Nearest},
+        {"cut by a clip", {clip, axisQuad(nullptr, 20.0f, 70.0f, 60.0f, 40.0f), noClip}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::vector<DrawCommand> commands = item.commands;
+        const auto whole = freshPicture();
+        whole->setFilter(item.filter);
+        draw({axisQuad(whole, 0.0f, 0.0f, PictureWidth, PictureHeight)});
+        const engine::SdlFrameImage expected = draw(withTexture(commands, whole));
+        const auto texture = freshPicture();
+        texture->setFilter(item.filter);
+        const std::size_t before = pictureBytes();
+        const engine::SdlFrameImage seen = draw(withTexture(commands, texture));
+        EXPECT_EQ(pictureBytes() - before, bytesOf(PictureWidth, PictureHeight));
+        EXPECT_EQ(differingPixels(seen, expected), 0);
+    }
+}
+
+TEST_F(SdlPictureSize, PictureWhollyInsideOrOutsideAClipStaysSmall) {
+    const engine::ClipRect clip{true, {50.0f, 50.0f}, {100.0f, 100.0f}};
+    const engine::ClipRect noClip{};
+    const SpriteQuad insideQuads[] = {axisQuad(nullptr, 70.0f, 70.0f, 60.0f, 40.0f),
+                                      axisQuad(nullptr, 0.0f, 160.0f, 60.0f, 40.0f)};
+    for (const SpriteQuad& quad : insideQuads) {
+        const std::vector<DrawCommand> commands{clip, quad, noClip};
+        const engine::SdlFrameImage expected = drawnFromWholePicture(commands);
+        const auto texture = freshPicture();
+        const std::size_t before = pictureBytes();
+        const engine::SdlFrameImage seen = draw(withTexture(commands, texture));
+        EXPECT_EQ(pictureBytes() - before, bytesOf(60, 40));
+        EXPECT_EQ(differingPixels(seen, expected), 0);
+    }
+}
+
+TEST_F(SdlPictureSize, PictureDrawnAtASecondSizeIsWholeAtOnceFromMemoryAndSmallAgainOnceItStaysAtOne) {
+    const SpriteQuad first = axisQuad(nullptr, 40.0f, 50.0f, 60.0f, 40.0f);
+    const SpriteQuad second = axisQuad(nullptr, 30.0f, 40.0f, 90.0f, 60.0f);
+    const engine::SdlFrameImage expectedSecond = drawnFromWholePicture(second);
+    const auto texture = freshPicture();
+    const std::size_t before = pictureBytes();
+    const unsigned loads = backend->getTextureLoadCount();
+    SpriteQuad quad = first;
+    quad.texture = texture;
+    static_cast<void>(draw({quad}));
+    ASSERT_EQ(pictureBytes() - before, bytesOf(60, 40));
+    // Made whole again from the bytes it keeps, not from the file.
+    std::filesystem::remove(dir.path() / lastName());
+    quad = second;
+    quad.texture = texture;
+    EXPECT_EQ(differingPixels(draw({quad}), expectedSecond), 0);
+    EXPECT_EQ(pictureBytes() - before, bytesOf(PictureWidth, PictureHeight));
+    EXPECT_EQ(backend->getTextureLoadCount(), loads);
+    // Drawn at the second size only, it shrinks to it after a while, drawing the same all along.
+    for (int frame = 1; frame < engine::sdl::PictureSource::ShrinkAfterFrames; ++frame) {
+        static_cast<void>(draw({quad}));
+    }
+    EXPECT_EQ(pictureBytes() - before, bytesOf(PictureWidth, PictureHeight)) << "shrunk too early";
+    EXPECT_EQ(differingPixels(draw({quad}), expectedSecond), 0);
+    EXPECT_EQ(pictureBytes() - before, bytesOf(90, 60));
+    EXPECT_EQ(differingPixels(draw({quad}), expectedSecond), 0);
+}
+
+TEST_F(SdlPictureSize, ScaleAnimationKeepsThePictureWholeWithoutMakingItAgainEachFrame) {
+    const auto texture = freshPicture();
+    const std::size_t before = pictureBytes();
+    for (int frame = 0; frame < 40; ++frame) {
+        const float width = 40.0f + static_cast<float>(frame);
+        static_cast<void>(draw({axisQuad(texture, 20.0f, 20.0f, width, width * 0.5f)}));
+    }
+    EXPECT_EQ(pictureBytes() - before, bytesOf(PictureWidth, PictureHeight));
+    EXPECT_EQ(backend->getPictureFitCount(), 2U) << "the first size, then whole";
+}
+
+TEST_F(SdlPictureSize, DecodeWaitsForTheFirstFrameAndAllOfItGoesWithTheLastHolder) {
+    auto texture = freshPicture();
+    ASSERT_NE(texture, nullptr);
+    const std::size_t file = fileSize(dir.path() / lastName());
+    engine::SdlBackend::MemoryUsage usage = backend->getMemoryUsage();
+    EXPECT_EQ(usage.pictures, 1U);
+    EXPECT_EQ(usage.pictureBytes, 0U);
+    EXPECT_EQ(usage.pictureWaitingBytes, bytesOf(PictureWidth, PictureHeight));
+    EXPECT_EQ(usage.pictureFullSizeBytes, bytesOf(PictureWidth, PictureHeight));
+    static_cast<void>(draw({axisQuad(texture, 10.0f, 10.0f, 60.0f, 40.0f)}));
+    usage = backend->getMemoryUsage();
+    EXPECT_EQ(usage.pictureBytes, bytesOf(60, 40));
+    EXPECT_EQ(usage.pictureWaitingBytes, 0U);
+    EXPECT_EQ(usage.pictureFileBytes, file) << "kept to make it whole again";
+    texture.reset();
+    usage = backend->getMemoryUsage();
+    EXPECT_EQ(usage.pictures, 0U);
+    EXPECT_EQ(usage.pictureBytes + usage.pictureWaitingBytes + usage.pictureFileBytes, 0U);
+}
+
+TEST_F(SdlPictureSize, PictureDrawnWholeAtFirstLetsItsFileBytesGo) {
+    const auto texture = freshPicture();
+    static_cast<void>(draw({axisQuad(texture, 0.0f, 0.0f, PictureWidth, PictureHeight)}));
+    const engine::SdlBackend::MemoryUsage usage = backend->getMemoryUsage();
+    EXPECT_EQ(usage.pictureBytes, bytesOf(PictureWidth, PictureHeight));
+    EXPECT_EQ(usage.pictureFileBytes, 0U);
 }
 
 } // namespace
