@@ -72,7 +72,7 @@ void PictureCache::fit(SdlTexture& picture) {
     if (!size) {
         return;
     }
-    const SurfacePtr pixels = source->takePixelsAt(*size);
+    const ArgbPicture pixels = source->takePixelsAt(*size);
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer.get(), pixels.get()) : nullptr;
     if (texture == nullptr) {
         // Tried again at the next frame that draws it; one line says why it shows nothing.
@@ -120,7 +120,7 @@ PictureCache::Usage PictureCache::getUsage() const {
 
 std::shared_ptr<SdlTexture> PictureCache::decode(const std::string& file) const {
     std::string bytes = m_files.getStringFromFile(file);
-    SurfacePtr pixels = decodePicture(bytes);
+    ArgbPicture pixels = decodePicture(bytes);
     if (!pixels) {
         return nullptr;
     }

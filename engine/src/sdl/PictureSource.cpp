@@ -1,8 +1,7 @@
 #include "PictureSource.hpp"
 
-#include <SDL_image.h>
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -14,9 +13,10 @@ bool same(SDL_Point a, SDL_Point b) {
 
 } // namespace
 
-PictureSource::PictureSource(std::string fileBytes, SurfacePtr decoded)
-    : m_fileBytes(std::move(fileBytes)),
-      m_waiting(std::move(decoded)), m_fullSize{m_waiting ? m_waiting->w : 0, m_waiting ? m_waiting->h : 0} {}
+PictureSource::PictureSource(std::string fileBytes, ArgbPicture decoded)
+    : m_fileBytes(std::move(fileBytes)), m_waiting(std::move(decoded)), m_fullSize{m_waiting ? m_waiting.get()->w : 0,
+                                                                                   m_waiting ? m_waiting.get()->h : 0} {
+}
 
 SDL_Point PictureSource::getFullSize() const {
     return m_fullSize;
@@ -73,18 +73,18 @@ std::optional<SDL_Point> PictureSource::nextSize() {
     return m_shrinkSize;
 }
 
-SurfacePtr PictureSource::takePixelsAt(SDL_Point size) {
-    SurfacePtr whole = m_waiting ? std::move(m_waiting) : decodePicture(m_fileBytes);
-    if (!whole || same({whole->w, whole->h}, size)) {
+ArgbPicture PictureSource::takePixelsAt(SDL_Point size) {
+    ArgbPicture whole = m_waiting ? std::move(m_waiting) : decodePicture(m_fileBytes);
+    if (!whole || same({whole.get()->w, whole.get()->h}, size)) {
         return whole;
     }
-    return resampled(*whole, size.x, size.y);
+    return resampled(*whole.get(), size.x, size.y);
 }
 
 void PictureSource::keep(SDL_Point size) {
     const bool first = m_keptSize.x == 0;
     m_keptSize = size;
-    m_waiting.reset();
+    m_waiting = ArgbPicture();
     // A picture wanted whole from the start is drawn at its size or larger; its bytes would
     // rarely be decoded again.
     if (first && isKeptWhole()) {
@@ -94,31 +94,12 @@ void PictureSource::keep(SDL_Point size) {
 }
 
 std::size_t PictureSource::getWaitingBytes() const {
-    return m_waiting ? static_cast<std::size_t>(m_waiting->pitch) * static_cast<std::size_t>(m_waiting->h) : 0;
+    const SDL_Surface* waiting = m_waiting.get();
+    return waiting != nullptr ? static_cast<std::size_t>(waiting->pitch) * static_cast<std::size_t>(waiting->h) : 0;
 }
 
 std::size_t PictureSource::getFileBytes() const {
     return m_fileBytes.size();
-}
-
-SurfacePtr decodePicture(const std::string& fileBytes) {
-    if (fileBytes.empty() || fileBytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return nullptr;
-    }
-    SDL_RWops* source = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    const SurfacePtr decoded(IMG_Load_RW(source, 1));
-    if (!decoded) {
-        return nullptr;
-    }
-    return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-SurfacePtr resampled(SDL_Surface& picture, int width, int height) {
-    SurfacePtr result(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
-    if (!result || SDL_SoftStretchLinear(&picture, nullptr, result.get(), nullptr) != 0) {
-        return nullptr;
-    }
-    return result;
 }
 
 } // namespace engine::sdl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SdlHandles.hpp"
+#include "ArgbPicture.hpp"
 
 #include <SDL.h>
 #include <cstddef>
@@ -24,8 +24,8 @@ class PictureSource {
 public:
     static constexpr int ShrinkAfterFrames = 30;
 
-    /// decoded is the whole picture in SDL_PIXELFORMAT_ARGB8888, fileBytes the file it came from.
-    PictureSource(std::string fileBytes, SurfacePtr decoded);
+    /// decoded is the whole picture, fileBytes the file it came from.
+    PictureSource(std::string fileBytes, ArgbPicture decoded);
 
     [[nodiscard]] SDL_Point getFullSize() const;
     /// The size the texture holds; 0 x 0 until it is first drawn.
@@ -40,9 +40,9 @@ public:
     /// The size the texture must hold for the uses of the frame noted last, or nothing when it
     /// keeps what it holds. Call once a frame, after its uses and before they are drawn.
     [[nodiscard]] std::optional<SDL_Point> nextSize();
-    /// The picture at `size` in SDL_PIXELFORMAT_ARGB8888, resampled from the waiting decode or
-    /// from the file's bytes; nullptr when it cannot be made (the bytes were let go).
-    [[nodiscard]] SurfacePtr takePixelsAt(SDL_Point size);
+    /// The picture at `size`, resampled from the waiting decode or from the file's bytes; no
+    /// picture when it cannot be made (the bytes were let go).
+    [[nodiscard]] ArgbPicture takePixelsAt(SDL_Point size);
     /// The texture now holds `size`: the waiting decode is freed, and the file's bytes too when
     /// the first frame wanted the picture whole.
     void keep(SDL_Point size);
@@ -54,7 +54,7 @@ public:
 
 private:
     std::string m_fileBytes;
-    SurfacePtr m_waiting;
+    ArgbPicture m_waiting;
     SDL_Point m_fullSize;
     SDL_Point m_keptSize{0, 0};
     // This frame's wanted size: its one use's size, or the full size.
@@ -64,13 +64,5 @@ private:
     SDL_Point m_shrinkSize{0, 0};
     int m_shrinkFrames = 0;
 };
-
-/// Decodes a picture file's bytes into SDL_PIXELFORMAT_ARGB8888; nullptr when they are not a
-/// picture. A colour key becomes alpha on the way.
-[[nodiscard]] SurfacePtr decodePicture(const std::string& fileBytes);
-
-/// picture resampled to width x height with the same linear filter SDL's renderer stretches
-/// with, so drawing the result at that size one to one gives the pixels a stretched copy would.
-[[nodiscard]] SurfacePtr resampled(SDL_Surface& picture, int width, int height);
 
 } // namespace engine::sdl

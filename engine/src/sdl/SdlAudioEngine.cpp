@@ -130,7 +130,7 @@ void SdlAudioEngine::Impl::dropOldCopies() {
 
 bool SdlAudioEngine::Impl::isSounding(const Mix_Chunk* chunk) const {
     for (std::size_t channel = 0; channel < channelChunks.size(); ++channel) {
-        if (channelChunks[channel] == chunk && Mix_Playing(static_cast<int>(channel)) != 0) {
+        if (channelChunks[channel] == chunk && library().playing(static_cast<int>(channel)) != 0) {
             return true;
         }
     }

@@ -1,10 +1,10 @@
 #include "engine_sdl/SdlAudioEngine.hpp"
 
+#include "MixerLibrary.hpp"
 #include "SdlTestHelpers.hpp"
 #include "engine/Log.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -85,10 +85,12 @@ TEST_F(SdlAudioEngine, ResampledCopiesBeyondTheBoundAreDroppedUnlessTheyAreSound
     }
     EXPECT_EQ(audio->getPitchedCopyCount(), static_cast<std::size_t>(Pitches)) << "a sounding copy was dropped";
     EXPECT_EQ(audio->getPlayingCount(), Pitches);
-    Mix_HaltChannel(-1);
+    const engine::sdl::MixerLibrary* mixer = engine::sdl::MixerLibrary::ifOpen();
+    ASSERT_NE(mixer, nullptr);
+    mixer->haltChannel(-1);
     for (int i = 0; i < Pitches; ++i) {
         ASSERT_NE(play("other.wav", pitch(i)), 0U);
-        Mix_HaltChannel(-1);
+        mixer->haltChannel(-1);
     }
     EXPECT_EQ(audio->getPitchedCopyCount(), static_cast<std::size_t>(engine::SdlAudioEngine::MaxPitchedCopies));
 }

@@ -168,8 +168,8 @@ TEST_F(SdlPictureSize, UsesThatOnlyTheWholePictureDrawsAsBeforeKeepItWhole) {
     }
     SpriteQuad unevenlyTinted = axisQuad(nullptr, 40.0f, 50.0f, 60.0f, 40.0f);
     unevenlyTinted.corners[0].color = {255, 0, 0, 255};
-    const engine::ClipRect clip{true, {50.0f, 50.0f}, {100.0f, 100.0f}};
-    const engine::ClipRect noClip{};
+    const engine::ClipPush clip{{{50.0f, 50.0f}, {100.0f, 100.0f}}};
+    const engine::ClipPop noClip{};
     const Case cases[] = {
         {"larger than the picture along one side", {axisQuad(nullptr, 20.0f, 50.0f, 150.0f, 40.0f)}},
         {"two sizes in one frame",
@@ -197,8 +197,8 @@ TEST_F(SdlPictureSize, UsesThatOnlyTheWholePictureDrawsAsBeforeKeepItWhole) {
 }
 
 TEST_F(SdlPictureSize, PictureWhollyInsideOrOutsideAClipStaysSmall) {
-    const engine::ClipRect clip{true, {50.0f, 50.0f}, {100.0f, 100.0f}};
-    const engine::ClipRect noClip{};
+    const engine::ClipPush clip{{{50.0f, 50.0f}, {100.0f, 100.0f}}};
+    const engine::ClipPop noClip{};
     const SpriteQuad insideQuads[] = {axisQuad(nullptr, 70.0f, 70.0f, 60.0f, 40.0f),
                                       axisQuad(nullptr, 0.0f, 160.0f, 60.0f, 40.0f)};
     for (const SpriteQuad& quad : insideQuads) {
