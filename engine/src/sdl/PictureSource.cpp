@@ -38,6 +38,10 @@ bool PictureSource::noteUse(SDL_Point size, std::uint64_t frame) {
     const SDL_Point use = larger ? m_fullSize : SDL_Point{std::max(size.x, 1), std::max(size.y, 1)};
     const bool first = frame != m_lastUseFrame;
     m_lastUseFrame = frame;
+    if (same(use, m_fullSize)) {
+        // A frame that needs it whole is no frame at a smaller size.
+        m_shrinkFrames = 0;
+    }
     if (first) {
         m_frameSize = use;
     } else if (!same(m_frameSize, use)) {

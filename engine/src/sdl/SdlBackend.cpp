@@ -81,8 +81,9 @@ struct SdlBackend::Impl {
     void fitPictures(const DrawList& list);
     /// Returns true for the picture's first use in this frame.
     bool notePictureUse(sdl::PictureSource& picture, const SpriteQuad& quad, Texture::Filter filter) const;
-    /// Makes a picture kept smaller whole before a draw that the clip cuts: SDL stretches what
-    /// shows of a cut picture from the matching part of it, which no smaller copy holds.
+    /// Makes a picture kept smaller whole before a draw that the clip cuts (and keeps a whole one
+    /// so): SDL stretches what shows of a cut picture from the matching part of it, which no
+    /// smaller copy holds.
     void keepWholeIfCut(SDL_Renderer* target, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners);
     [[nodiscard]] std::size_t frameBufferBytes() const;
 
@@ -269,7 +270,7 @@ std::size_t SdlBackend::Impl::firstVisibleCommand(const DrawList& list) const {
 void SdlBackend::Impl::keepWholeIfCut(SDL_Renderer* target, sdl::SdlTexture& texture,
                                       const std::array<SDL_Vertex, 4>& corners) {
     sdl::PictureSource* picture = texture.getPictureSource();
-    if (picture == nullptr || picture->isKeptWhole() || SDL_RenderIsClipEnabled(target) == SDL_FALSE) {
+    if (picture == nullptr || SDL_RenderIsClipEnabled(target) == SDL_FALSE) {
         return;
     }
     SDL_Rect clip{};
@@ -295,8 +296,11 @@ void SdlBackend::Impl::keepWholeIfCut(SDL_Renderer* target, sdl::SdlTexture& tex
     if (outside || inside) {
         return;
     }
+    // Noted even when it is whole already, so that it does not shrink while cut.
     picture->noteWholeUse(frame);
-    pictures.fit(texture);
+    if (!picture->isKeptWhole()) {
+        pictures.fit(texture);
+    }
 }
 
 void SdlBackend::Impl::drawSprite(SDL_Renderer* target, const SpriteQuad& quad) {

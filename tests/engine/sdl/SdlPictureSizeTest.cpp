@@ -240,6 +240,20 @@ TEST_F(SdlPictureSize, PictureDrawnAtASecondSizeIsWholeAtOnceFromMemoryAndSmallA
     EXPECT_EQ(differingPixels(draw({quad}), expectedSecond), 0);
 }
 
+TEST_F(SdlPictureSize, PictureCutByAClipInEveryFrameStaysWholeWithoutBeingMadeAgain) {
+    // A list's items share a picture; the one at its edge is cut.
+    const engine::ClipPush clip{{{0.0f, 50.0f}, {200.0f, 100.0f}}};
+    const auto texture = freshPicture();
+    const std::vector<DrawCommand> commands{clip, axisQuad(texture, 20.0f, 80.0f, 60.0f, 40.0f),
+                                            axisQuad(texture, 20.0f, 130.0f, 60.0f, 40.0f), engine::ClipPop{}};
+    const std::size_t before = pictureBytes();
+    for (int frame = 0; frame < 3 * engine::sdl::PictureSource::ShrinkAfterFrames; ++frame) {
+        static_cast<void>(draw(commands));
+    }
+    EXPECT_EQ(pictureBytes() - before, bytesOf(PictureWidth, PictureHeight));
+    EXPECT_EQ(backend->getPictureFitCount(), 2U) << "the first size, then whole";
+}
+
 TEST_F(SdlPictureSize, ScaleAnimationKeepsThePictureWholeWithoutMakingItAgainEachFrame) {
     const auto texture = freshPicture();
     const std::size_t before = pictureBytes();
