@@ -11,8 +11,8 @@
 
 namespace engine::sdl {
 
-/// Pictures decoded once per file and shared while anyone holds them, each kept at the largest
-/// size it is drawn at (see PictureSource).
+/// Pictures decoded once per file and shared while anyone holds them, each kept at the size it
+/// is drawn at when that draws the same pixels, else whole (see PictureSource).
 class PictureCache {
 public:
     /// What the pictures alive now hold, in bytes.

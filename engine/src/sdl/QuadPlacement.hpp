@@ -22,6 +22,10 @@ struct RectCopy {
 /// axis-aligned rectangle along its edges; nothing for skewed or unevenly coloured quads.
 [[nodiscard]] std::optional<RectCopy> asRectCopy(const std::array<SDL_Vertex, 4>& corners, SDL_Point textureSize);
 
+/// Whether the clip cuts the quad's corners (frame pixels): it shows in part, not wholly nor
+/// not at all. A pixel of slack on each side, as SDL copies into whole pixels.
+[[nodiscard]] bool isCutBy(const SDL_Rect& clip, const std::array<SDL_Vertex, 4>& corners);
+
 /// The rectangle that two triangles of one colour cover exactly, when they are the two halves
 /// of an axis-aligned rectangle split along a diagonal.
 [[nodiscard]] std::optional<SDL_FRect> asFilledRect(const SDL_Vertex* sixVertices);

@@ -275,25 +275,7 @@ void SdlBackend::Impl::keepWholeIfCut(SDL_Renderer* target, sdl::SdlTexture& tex
     }
     SDL_Rect clip{};
     SDL_RenderGetClipRect(target, &clip);
-    float left = corners[0].position.x;
-    float right = left;
-    float top = corners[0].position.y;
-    float bottom = top;
-    for (const SDL_Vertex& corner : corners) {
-        left = std::min(left, corner.position.x);
-        right = std::max(right, corner.position.x);
-        top = std::min(top, corner.position.y);
-        bottom = std::max(bottom, corner.position.y);
-    }
-    const auto clipLeft = static_cast<float>(clip.x);
-    const auto clipTop = static_cast<float>(clip.y);
-    const auto clipRight = static_cast<float>(clip.x + clip.w);
-    const auto clipBottom = static_cast<float>(clip.y + clip.h);
-    const bool outside = right <= clipLeft || left >= clipRight || bottom <= clipTop || top >= clipBottom;
-    // A pixel of slack: SDL copies into whole pixels.
-    const bool inside =
-        left - 1.0f >= clipLeft && right + 1.0f <= clipRight && top - 1.0f >= clipTop && bottom + 1.0f <= clipBottom;
-    if (outside || inside) {
+    if (!sdl::isCutBy(clip, corners)) {
         return;
     }
     // Noted even when it is whole already, so that it does not shrink while cut.

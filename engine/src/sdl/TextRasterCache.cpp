@@ -20,10 +20,11 @@ std::size_t TextRasterKeyHash::operator()(const TextRasterKey& key) const {
 }
 
 std::size_t pixelBytesOf(const TextRaster& raster) {
+    constexpr std::size_t BytesPerPixel = 4;
     if (!raster.texture) {
         return 0;
     }
-    return static_cast<std::size_t>(raster.pixelWidth) * static_cast<std::size_t>(raster.pixelHeight) * 4U;
+    return static_cast<std::size_t>(raster.pixelWidth) * static_cast<std::size_t>(raster.pixelHeight) * BytesPerPixel;
 }
 
 TextRasterCache::TextRasterCache(std::size_t capacity, std::size_t byteBudget)

@@ -14,10 +14,12 @@ class SdlWindow;
 /// text through SDL's TrueType library, pictures through its image library.
 ///
 /// Pictures are loaded once per file and shared; the cache holds them weakly, so a picture is
-/// freed with its last user. Each is kept at the largest size it has been drawn at so far (a
-/// picture drawn at half its size holds a quarter of its pixels): its decode waits for the
-/// first frame that draws it, and a later larger draw makes it again from the file's bytes
-/// kept in memory, before that frame is drawn. A picture with no transparent pixel is drawn
+/// freed with its last user. A picture drawn at one size only, as a whole rectangle that no
+/// clip cuts, is kept at that size (drawn at half its size, it holds a quarter of its pixels)
+/// and draws the very pixels it would stretched; drawn otherwise it is kept whole (see
+/// sdl::PictureSource). Its decode waits for the first frame that draws it; a draw that needs
+/// it whole makes it so from the file's bytes kept in memory before it is drawn, and 30 frames
+/// at one smaller size shrink it again. A picture with no transparent pixel is drawn
 /// without blending unless its quad is faded. Text is rasterised once per distinct (text,
 /// font, pixel size, wrap width, alignment) at its size on screen and kept while used (least
 /// recently used dropped beyond the capacity or the byte budget). Nothing is read from disk
