@@ -144,6 +144,18 @@ TEST_F(Driver, TapDumpShotSettingsAndSet) {
     EXPECT_EQ(second.output, first.output);
 }
 
+// AddressSanitizer's allocator tells the C library's heap statistics nothing.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_ASAN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VT_ASAN_ALLOCATOR)
+constexpr bool kAllocatorReports = false;
+#else
+constexpr bool kAllocatorReports = true;
+#endif
+
 TEST_F(Driver, MemoryReportSaysWhatTheRunHeldAtItsPeakAndAtItsEnd) {
     EXPECT_EQ(run("frames 3\n").output.find("memory-report"), std::string::npos) << "only when asked for";
     const ProcessResult result = run("frames 30\n", "--start engine-demo --memory-report");
@@ -163,7 +175,11 @@ TEST_F(Driver, MemoryReportSaysWhatTheRunHeldAtItsPeakAndAtItsEnd) {
         EXPECT_GE(kernel["residentPeak"].GetUint64(), kernel["resident"].GetUint64());
         EXPECT_GT(kernel["fileBacked"].GetUint64(), 0U);
         EXPECT_GT(kernel["anonymous"].GetUint64(), 0U);
-        EXPECT_GT(snapshot["heap"]["inUse"].GetUint64(), 0U);
+        const rapidjson::Value& heap = snapshot["heap"];
+        EXPECT_GE(heap["inUse"].GetUint64(), heap["mapped"].GetUint64());
+        if (kAllocatorReports) {
+            EXPECT_GT(heap["inUse"].GetUint64(), 0U);
+        }
         EXPECT_EQ(snapshot["frame"]["bytes"].GetUint64(), 270U * 480U * 4U);
         EXPECT_GE(snapshot["pictures"]["count"].GetUint(), 1U);
         EXPECT_GT(snapshot["pictures"]["bytes"].GetUint64(), 0U);
