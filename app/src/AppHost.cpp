@@ -54,6 +54,8 @@ constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 // The host's own screen of engine nodes, which the driver's tests use.
 constexpr const char* kDemoScreen = "engine-demo";
 constexpr std::size_t kTextCacheCapacity = 256;
+// Texts not drawn in the last two frames kept for reuse: a menu's worth at 540 x 960. A label
+// growing or shrinking makes a raster a frame, which this lets go again.
 constexpr std::size_t kTextCacheBytes = std::size_t{1} << 20U;
 
 // A folder is an asset root when it holds the game's font.
