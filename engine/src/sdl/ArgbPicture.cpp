@@ -46,7 +46,7 @@ ArgbPicture decodePicture(const std::string& fileBytes) {
     if (!view) {
         return {};
     }
-    return ArgbPicture(std::move(decoded), std::move(view));
+    return {std::move(decoded), std::move(view)};
 }
 
 ArgbPicture resampled(SDL_Surface& picture, int width, int height) {
