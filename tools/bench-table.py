@@ -18,7 +18,11 @@ BUDGETS = [
     ("a rasterised frame at 540 x 960, game-screen-shaped", "BM_RasterFrame", "time", "ms", 8.0),
     ("a rasterised frame at 540 x 960, real game screen", "BM_GameScreenRaster", "time", "ms", 2.5),
     ("start to the first frame, headless title", "BM_StartupTime/title", "time", "ms", 30.0),
-    ("peak memory, whole game played twice", "BM_PeakMemory", "peak_MB", "MB", 120.0),
+    ("peak memory, whole game played twice", "BM_PeakMemory/540x960", "peak_MB", "MB", 40.0),
+    # The heaviest frame sizes, so that none blows up (each was over 300 MB while texts drawn
+    # at every size of an animation stayed cached).
+    ("peak memory, played twice at 1080 x 2400", "BM_PeakMemory/1080x2400", "peak_MB", "MB", 80.0),
+    ("peak memory, played twice at 1536 x 2048", "BM_PeakMemory/1536x2048", "peak_MB", "MB", 80.0),
     # Registries indexed by node: a 16,384-node tree costs per node about what a 1,024-node one
     # does (1.5x with the larger tree's cache misses); searching every registry per node made it 27x.
     ("tearing down a tree, cost per node 16,384 over 1,024 nodes", "BM_TreeTeardown", "per_node_growth", "x", 4.0),

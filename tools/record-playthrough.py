@@ -3,14 +3,15 @@
 peak-memory benchmark (bench/BM_PeakMemory.cpp).
 
 It drives the real executable headless with the benchmark's flags (fresh store, --seed 4242,
-540 x 960) and aims every tap and drag at what the driver's dump shows, writing each command it
-sends to the script. Each round goes from the title through the settings popup, a category and
+540 x 960 or the frame size given) and aims every tap and drag at what the driver's dump shows,
+writing each command it sends to the script (playthrough-twice-WxH.txt for another frame size,
+as the layout in points differs with the frame's shape). Each round goes from the title through the settings popup, a category and
 three grid sizes (the first two solved word by word to their result screens, a word found on the
 third, the shop opened and a rewarded video watched), then back to the title with the back key.
 Checkpoints ("echo expect SCREEN" followed by "dump") let the benchmark see that a replay still
 follows the game; run this again when a layout change makes it miss.
 
-    tools/record-playthrough.py build/release/app/veka-tolmik
+    tools/record-playthrough.py build/release/app/veka-tolmik [WxH]
 """
 import json
 import os
@@ -20,17 +21,23 @@ import tempfile
 
 SEED = "4242"
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUTPUT = os.path.join(ROOT, "bench", "scripts", "playthrough-twice.txt")
+DEFAULT_FRAME = "540x960"
 STEPS = [(1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1)]
 
 
+def script_path(frame):
+    name = "playthrough-twice.txt" if frame == DEFAULT_FRAME else "playthrough-twice-%s.txt" % frame
+    return os.path.join(ROOT, "bench", "scripts", name)
+
+
 class Game:
-    def __init__(self, app, store):
+    def __init__(self, app, store, frame):
         self.process = subprocess.Popen(
-            [app, "--headless", "--settings", store, "--seed", SEED, "--script", "-"],
+            [app, "--headless", "--frame-size", frame, "--settings", store, "--seed", SEED, "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.lines = ["# Recorded by tools/record-playthrough.py: the game played twice from a first start.",
-                      "# Replayed by bench/BM_PeakMemory.cpp with --seed " + SEED + " and a fresh store."]
+                      "# Replayed by bench/BM_PeakMemory.cpp at %s with --seed %s and a fresh store." % (
+                          frame.replace("x", " x "), SEED)]
 
     def send(self, line):
         self.lines.append(line)
@@ -176,18 +183,20 @@ def round_trip(game, category, first):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
+    frame = sys.argv[2] if len(sys.argv) == 3 else DEFAULT_FRAME
+    output = script_path(frame)
     with tempfile.TemporaryDirectory() as folder:
-        game = Game(sys.argv[1], os.path.join(folder, "settings.sqlite"))
+        game = Game(sys.argv[1], os.path.join(folder, "settings.sqlite"), frame)
         game.send("wait 2.2")
         round_trip(game, "Animals", True)
         round_trip(game, "Countries", False)
         game.checkpoint("SplashScene")
         game.finish()
-    with open(OUTPUT, "w") as out:
+    with open(output, "w") as out:
         out.write("\n".join(game.lines) + "\n")
-    print("record: wrote %s (%d lines)" % (OUTPUT, len(game.lines)))
+    print("record: wrote %s (%d lines)" % (output, len(game.lines)))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "EngineDemo.hpp"
 #include "InputRouter.hpp"
+#include "MemoryWatch.hpp"
 #include "RandomSource.hpp"
 #include "ScriptRunner.hpp"
 #include "ScriptTarget.hpp"
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -53,6 +55,9 @@ constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 // The host's own screen of engine nodes, which the driver's tests use.
 constexpr const char* kDemoScreen = "engine-demo";
 constexpr std::size_t kTextCacheCapacity = 256;
+// Texts not drawn in the last two frames kept for reuse: a menu's worth at 540 x 960. A label
+// growing or shrinking makes a raster a frame, which this lets go again.
+constexpr std::size_t kTextCacheBytes = std::size_t{1} << 20U;
 
 // A folder is an asset root when it holds the game's font.
 bool isAssetRoot(const fs::path& folder, const fs::path& marker) {
@@ -140,6 +145,7 @@ private:
     void present();
     /// Draws the last frame drawn again and shows it.
     void presentAgain();
+    [[nodiscard]] MemorySnapshot memorySnapshot() const;
 
     const Options& m_options;
     AppSetup& m_setup;
@@ -150,6 +156,9 @@ private:
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<InputRouter> m_router;
     engine::NullPlatformServices* m_nullPlatform = nullptr;
+    // Null when the store lives in memory.
+    const engine::SqliteSettingsStore* m_sqliteStore = nullptr;
+    std::optional<MemoryWatch> m_memoryWatch;
     engine::SdlInput m_input;
     std::optional<engine::SdlFramePacer> m_pacer;
     std::optional<engine::SdlFrameLoop> m_loop;
@@ -185,8 +194,15 @@ int Host::run() {
     if (!buildPlatform(*assetRoot)) {
         return kPlatformFailure;
     }
+    if (m_options.memoryReport) {
+        m_memoryWatch.emplace([this] { return memorySnapshot(); });
+    }
     launch();
-    return script != nullptr ? runScript(*script) : runFrameLoop();
+    const int status = script != nullptr ? runScript(*script) : runFrameLoop();
+    if (m_memoryWatch) {
+        std::cout << "memory-report " << m_memoryWatch->reportJson() << std::endl;
+    }
+    return status;
 }
 
 bool Host::chooseApplication() {
@@ -220,10 +236,13 @@ bool Host::buildPlatform(const fs::path& assetRoot) {
         return false;
     }
     m_backend = std::make_unique<engine::SdlBackend>(
-        *m_window, engine::SdlBackend::Config{assetRoot, assetRoot / m_setup.systemFont, kTextCacheCapacity});
+        *m_window,
+        engine::SdlBackend::Config{assetRoot, assetRoot / m_setup.systemFont, kTextCacheCapacity, kTextCacheBytes});
     m_director = std::make_unique<engine::Director>(*m_backend);
     m_director->setView(engine::View::createWithFrameSize("veka-tolmik", m_window->getFramePixelSize()));
-    m_director->setSettingsStore(openSettings(m_options));
+    std::unique_ptr<engine::SettingsStore> store = openSettings(m_options);
+    m_sqliteStore = dynamic_cast<const engine::SqliteSettingsStore*>(store.get());
+    m_director->setSettingsStore(std::move(store));
     m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(assetRoot));
     if (m_options.headless) {
         m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
@@ -311,6 +330,24 @@ void Host::present() {
         m_window->present();
         m_exposed = false;
     }
+    if (m_memoryWatch) {
+        m_memoryWatch->afterFrame();
+    }
+}
+
+MemorySnapshot Host::memorySnapshot() const {
+    MemorySnapshot snapshot;
+    snapshot.seconds = m_director->getTotalTime();
+    const engine::Scene* scene = m_director->getRunningScene();
+    if (scene != nullptr && !scene->getChildren().empty()) {
+        snapshot.screen = scene->getChildren().front()->getClassName();
+    }
+    snapshot.process = ProcessMemory::read();
+    snapshot.backend = m_backend->getMemoryUsage();
+    if (m_sqliteStore != nullptr) {
+        snapshot.settings = m_sqliteStore->getMemoryUse();
+    }
+    return snapshot;
 }
 
 void Host::presentAgain() {

@@ -46,6 +46,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             options.headless = true;
             continue;
         }
+        if (flag == "--memory-report") {
+            options.memoryReport = true;
+            continue;
+        }
         if (flag == "--help" || flag == "-h") {
             options.showHelp = true;
             continue;
@@ -103,7 +107,9 @@ std::string CommandLine::usage(const std::vector<std::string>& startScreens) {
            "  --script PATH|-       run driver commands from a file or standard input\n"
            "  --seed N              seeded randomness, for reproducible runs\n"
            "  --start SCREEN        " +
-           choices(screens) + "\n";
+           choices(screens) +
+           "\n"
+           "  --memory-report       at the end, print the memory held at the peak and at the end\n";
 }
 
 std::string CommandLine::choices(const std::vector<std::string>& names) {

@@ -20,6 +20,8 @@ struct Options {
     std::string scriptPath;
     std::optional<std::uint32_t> seed;
     std::string startScreen = "title";
+    /// At the end, print the memory held at the run's peak and at its end, by owner.
+    bool memoryReport = false;
     bool showHelp = false;
 };
 

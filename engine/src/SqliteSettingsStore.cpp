@@ -174,6 +174,18 @@ std::vector<SettingsEntry> SqliteSettingsStore::allEntries() const {
     return m_mirror.allEntries();
 }
 
+SqliteSettingsStore::MemoryUse SqliteSettingsStore::getMemoryUse() const {
+    MemoryUse use;
+    int current = 0;
+    int highest = 0;
+    if (m_database &&
+        sqlite3_db_status(m_database.get(), SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0) == SQLITE_OK) {
+        use.pageCache = static_cast<std::size_t>(current);
+    }
+    use.total = static_cast<std::size_t>(sqlite3_memory_used());
+    return use;
+}
+
 const std::filesystem::path& SqliteSettingsStore::getPath() const {
     return m_path;
 }
@@ -215,6 +227,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen() {
     }
     sqlite3_extended_result_codes(m_database.get(), 1);
     sqlite3_busy_timeout(m_database.get(), m_options.busyTimeoutMs);
+    const std::string cacheSize = "PRAGMA cache_size=-" + std::to_string(PageCacheKib);
+    sqlite3_exec(m_database.get(), cacheSize.c_str(), nullptr, nullptr, nullptr);
 
     if (!m_options.readOnly) {
         // WAL with full sync: each committed write survives a crash or power cut by itself.

@@ -17,12 +17,13 @@ TEST(CommandLine, DefaultsWithoutFlags) {
     EXPECT_EQ(result.options.startScreen, "title");
     EXPECT_TRUE(result.options.scriptPath.empty());
     EXPECT_FALSE(result.options.seed.has_value());
+    EXPECT_FALSE(result.options.memoryReport);
 }
 
 TEST(CommandLine, ReadsEveryFlag) {
     const CommandLine::Result result =
         CommandLine::parse({"--headless", "--frame-size", "1080x1920", "--settings", "/tmp/s.sqlite", "--assets", "res",
-                            "--script", "-", "--seed", "4294967295", "--start", "game"});
+                            "--script", "-", "--seed", "4294967295", "--start", "game", "--memory-report"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     const app::Options& options = result.options;
     EXPECT_TRUE(options.headless);
@@ -33,6 +34,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(options.scriptPath, "-");
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.startScreen, "game");
+    EXPECT_TRUE(options.memoryReport);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {

@@ -144,6 +144,54 @@ TEST_F(Driver, TapDumpShotSettingsAndSet) {
     EXPECT_EQ(second.output, first.output);
 }
 
+// AddressSanitizer's allocator tells the C library's heap statistics nothing.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_ASAN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VT_ASAN_ALLOCATOR)
+constexpr bool kAllocatorReports = false;
+#else
+constexpr bool kAllocatorReports = true;
+#endif
+
+TEST_F(Driver, MemoryReportSaysWhatTheRunHeldAtItsPeakAndAtItsEnd) {
+    EXPECT_EQ(run("frames 3\n").output.find("memory-report"), std::string::npos) << "only when asked for";
+    const ProcessResult result = run("frames 30\n", "--start engine-demo --memory-report");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string prefix = "memory-report ";
+    const std::size_t at = result.output.rfind(prefix);
+    ASSERT_NE(at, std::string::npos) << result.output;
+    rapidjson::Document report;
+    report.Parse(result.output.c_str() + at + prefix.size());
+    ASSERT_FALSE(report.HasParseError()) << result.output;
+    for (const char* moment : {"peak", "end"}) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(report.HasMember(moment) && report[moment].IsObject());
+        const rapidjson::Value& snapshot = report[moment];
+        const rapidjson::Value& kernel = snapshot["kernel"];
+        EXPECT_GT(kernel["resident"].GetUint64(), 0U);
+        EXPECT_GE(kernel["residentPeak"].GetUint64(), kernel["resident"].GetUint64());
+        EXPECT_GT(kernel["fileBacked"].GetUint64(), 0U);
+        EXPECT_GT(kernel["anonymous"].GetUint64(), 0U);
+        const rapidjson::Value& heap = snapshot["heap"];
+        EXPECT_GE(heap["inUse"].GetUint64(), heap["mapped"].GetUint64());
+        if (kAllocatorReports) {
+            EXPECT_GT(heap["inUse"].GetUint64(), 0U);
+        }
+        EXPECT_EQ(snapshot["frame"]["bytes"].GetUint64(), 270U * 480U * 4U);
+        EXPECT_GE(snapshot["pictures"]["count"].GetUint(), 1U);
+        EXPECT_GT(snapshot["pictures"]["bytes"].GetUint64(), 0U);
+        EXPECT_GE(snapshot["text"]["count"].GetUint(), 1U);
+        EXPECT_EQ(snapshot["fonts"]["count"].GetUint(), 1U);
+        EXPECT_GT(snapshot["sqlite"]["total"].GetUint64(), 0U);
+        EXPECT_STRNE(snapshot["screen"].GetString(), "");
+    }
+    EXPECT_GE(report["end"]["kernel"]["residentPeak"].GetUint64(), report["peak"]["kernel"]["resident"].GetUint64());
+    EXPECT_NEAR(report["end"]["seconds"].GetDouble(), 30.0 / 60.0, 1e-4);
+}
+
 TEST_F(Driver, BadLineStopsWithItsNumberAndStatusTwo) {
     const fs::path before = dir.path() / "before.json";
     const fs::path after = dir.path() / "after.png";

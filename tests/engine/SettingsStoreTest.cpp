@@ -324,6 +324,26 @@ TEST_F(SqliteSettingsStoreTest, ManyKeysRoundTrip) {
     }
 }
 
+TEST_F(SqliteSettingsStoreTest, PageCacheStaysWithinItsBoundHoweverMuchTheStoreHolds) {
+    // Each page of the cache costs a little beyond its bytes.
+    constexpr std::size_t Bound = engine::SqliteSettingsStore::PageCacheKib * 1024U * 5U / 4U;
+    const std::string record(4000, 'x');
+    {
+        engine::SqliteSettingsStore store(storePath());
+        for (int i = 0; i < 400; ++i) {
+            store.setStringForKey("Level-" + std::to_string(i) + "-grid", record);
+        }
+        EXPECT_GT(std::filesystem::file_size(storePath()) + std::filesystem::file_size(storePath().string() + "-wal"),
+                  1000000U);
+        EXPECT_LE(store.getMemoryUse().pageCache, Bound);
+        EXPECT_GE(store.getMemoryUse().total, store.getMemoryUse().pageCache);
+    }
+    const engine::SqliteSettingsStore reopened(storePath());
+    ASSERT_EQ(reopened.allEntries().size(), 400U);
+    EXPECT_GT(reopened.getMemoryUse().pageCache, 0U);
+    EXPECT_LE(reopened.getMemoryUse().pageCache, Bound);
+}
+
 TEST_F(SqliteSettingsStoreTest, MissingFolderIsCreated) {
     const std::filesystem::path nested = directory.path() / "data" / "veka" / "settings.db";
     {

@@ -3,6 +3,7 @@
 #include "engine/MemorySettingsStore.hpp"
 #include "engine/SettingsStore.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -56,6 +57,19 @@ public:
     void commitBatch() override;
 
     [[nodiscard]] std::vector<SettingsEntry> allEntries() const override;
+
+    /// The most this store's page cache holds, in KiB: every row is read into the mirror at
+    /// open, so pages are read again only to write a row, and a few pages serve that.
+    static constexpr int PageCacheKib = 64;
+
+    /// Memory SQLite holds, in bytes.
+    struct MemoryUse {
+        /// This store's page cache.
+        std::size_t pageCache = 0;
+        /// Everything SQLite has allocated in the process (its caches, statements, connections).
+        std::size_t total = 0;
+    };
+    [[nodiscard]] MemoryUse getMemoryUse() const;
 
     /// The store file's path.
     [[nodiscard]] const std::filesystem::path& getPath() const;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 
+#include <system_error>
 #include <utility>
 
 namespace engine::sdl {
@@ -49,13 +50,37 @@ FontLibrary::LoadedFont* FontLibrary::loaded(const std::string& file) {
     }
     auto found = m_fonts.find(file);
     if (found == m_fonts.end()) {
-        std::unique_ptr<LoadedFont> font = open(m_fontFiles.getStringFromFile(file));
-        if (!font) {
-            Log::write("FONT", "cannot load " + file + ", using the system font");
+        std::unique_ptr<LoadedFont> font;
+        // The system font's bytes are in memory already.
+        if (!isSystemFontFile(file)) {
+            font = open(m_fontFiles.getStringFromFile(file));
+            if (!font) {
+                Log::write("FONT", "cannot load " + file + ", using the system font");
+            }
         }
         found = m_fonts.emplace(file, std::move(font)).first;
     }
     return found->second ? found->second.get() : m_systemFont.get();
+}
+
+bool FontLibrary::isSystemFontFile(const std::string& file) const {
+    std::error_code error;
+    return m_systemFont && std::filesystem::equivalent(m_fontFiles.fullPathFor(file), m_systemFontPath, error);
+}
+
+FontLibrary::Usage FontLibrary::getUsage() const {
+    Usage usage;
+    const auto count = [&usage](const LoadedFont* font) {
+        if (font != nullptr) {
+            ++usage.fonts;
+            usage.fileBytes += font->bytes.size();
+        }
+    };
+    count(m_systemFont.get());
+    for (const auto& entry : m_fonts) {
+        count(entry.second.get());
+    }
+    return usage;
 }
 
 TTF_Font* FontLibrary::fontAt(const std::string& file, int pixelSize) {

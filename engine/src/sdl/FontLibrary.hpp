@@ -3,6 +3,7 @@
 #include "SdlHandles.hpp"
 #include "engine/AssetFiles.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +12,8 @@
 namespace engine::sdl {
 
 /// The TrueType fonts in use, each read from disk once and kept in memory, so text drawn later
-/// never touches the disk. One open font per file, resized on demand.
+/// never touches the disk. One open font per file, resized on demand; a label font that is the
+/// system font's own file shares it.
 class FontLibrary {
 public:
     /// fontFiles resolves the fonts named by labels; systemFont is the full path of the font
@@ -26,6 +28,13 @@ public:
     /// the system font.
     [[nodiscard]] TTF_Font* fontAt(const std::string& file, int pixelSize);
 
+    /// Fonts held open and the bytes of their files kept in memory.
+    struct Usage {
+        unsigned fonts = 0;
+        std::size_t fileBytes = 0;
+    };
+    [[nodiscard]] Usage getUsage() const;
+
 private:
     struct LoadedFont {
         std::string bytes;
@@ -34,12 +43,14 @@ private:
     };
 
     [[nodiscard]] LoadedFont* loaded(const std::string& file);
+    [[nodiscard]] bool isSystemFontFile(const std::string& file) const;
     [[nodiscard]] static std::unique_ptr<LoadedFont> open(std::string bytes);
 
     AssetFiles m_fontFiles;
     std::filesystem::path m_systemFontPath;
     std::unique_ptr<LoadedFont> m_systemFont;
-    // A null entry remembers a file that could not be read, so it is logged and tried once.
+    // A null entry stands for the system font: a file that could not be read (logged and tried
+    // once), or the system font's own file under its asset name.
     std::unordered_map<std::string, std::unique_ptr<LoadedFont>> m_fonts;
 };
 

@@ -3,12 +3,13 @@
 #include "SdlHandles.hpp"
 #include "engine/Log.hpp"
 
-#include <SDL_image.h>
-#include <system_error>
+#include <optional>
 
 namespace engine::sdl {
 
 namespace {
+
+constexpr std::size_t BytesPerPixel = 4;
 
 // Expects a surface in SDL_PIXELFORMAT_ARGB8888.
 bool hasTransparentPixel(SDL_Surface* surface) {
@@ -30,25 +31,8 @@ bool hasTransparentPixel(SDL_Surface* surface) {
     return transparent;
 }
 
-// ABGR8888, which IMG_Load gives a picture with an alpha channel, is ARGB8888 with red and blue
-// swapped: swapped in place and viewed as ARGB8888, the picture needs no second copy (that copy
-// was a tenth of the start-up). Other layouts are converted; a colour key becomes alpha on the
-// way. The result may point into `decoded`, which must then outlive it.
-SurfacePtr asArgb8888(SDL_Surface* decoded) {
-    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_HasColorKey(decoded) == SDL_TRUE ||
-        SDL_MUSTLOCK(decoded)) {
-        return SurfacePtr(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    auto* rows = static_cast<Uint8*>(decoded->pixels);
-    for (int y = 0; y < decoded->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * decoded->pitch);
-        for (int x = 0; x < decoded->w; ++x) {
-            const Uint32 pixel = row[x];
-            row[x] = (pixel & 0xFF00FF00U) | ((pixel >> 16U) & 0xFFU) | ((pixel & 0xFFU) << 16U);
-        }
-    }
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch,
-                                                         SDL_PIXELFORMAT_ARGB8888));
+std::size_t pixelBytes(SDL_Point size) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * BytesPerPixel;
 }
 
 } // namespace
@@ -78,32 +62,71 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
     return texture;
 }
 
+void PictureCache::fit(SdlTexture& picture) {
+    PictureSource* source = picture.getPictureSource();
+    const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
+    if (source == nullptr || !renderer) {
+        return;
+    }
+    const std::optional<SDL_Point> size = source->nextSize();
+    if (!size) {
+        return;
+    }
+    const ArgbPicture pixels = source->takePixelsAt(*size);
+    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer.get(), pixels.get()) : nullptr;
+    if (texture == nullptr) {
+        // Tried again at the next frame that draws it; one line says why it shows nothing.
+        if (!m_reportedFitFailure) {
+            m_reportedFitFailure = true;
+            Log::write("TEXTURE", "cannot make a picture of " + std::to_string(size->x) + " x " +
+                                      std::to_string(size->y) + ": " + SDL_GetError());
+        }
+        return;
+    }
+    ++m_fitCount;
+    picture.replace(texture);
+    source->keep(*size);
+    // Whole with nothing to make it again from, it stays as it is.
+    if (source->isKeptWhole() && source->getFileBytes() == 0) {
+        picture.releasePictureSource();
+    }
+}
+
 unsigned PictureCache::getLoadCount() const {
     return m_loadCount;
 }
 
+unsigned PictureCache::getFitCount() const {
+    return m_fitCount;
+}
+
+PictureCache::Usage PictureCache::getUsage() const {
+    Usage usage;
+    for (const auto& entry : m_loaded) {
+        const std::shared_ptr<SdlTexture> picture = entry.second.lock();
+        if (!picture) {
+            continue;
+        }
+        ++usage.pictures;
+        usage.textureBytes += picture->getHeldBytes();
+        usage.fullSizeBytes += pixelBytes({picture->getPixelWidth(), picture->getPixelHeight()});
+        if (const PictureSource* source = picture->getPictureSource()) {
+            usage.waitingBytes += source->getWaitingBytes();
+            usage.fileBytes += source->getFileBytes();
+        }
+    }
+    return usage;
+}
+
 std::shared_ptr<SdlTexture> PictureCache::decode(const std::string& file) const {
-    const std::filesystem::path path = m_files.fullPathFor(file);
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        return nullptr;
-    }
-    const SurfacePtr decoded(IMG_Load(path.string().c_str()));
-    if (!decoded) {
-        return nullptr;
-    }
-    // One known layout for the transparency scan and the renderer.
-    const SurfacePtr pixels = asArgb8888(decoded.get());
-    const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
-    if (!pixels || !renderer) {
+    std::string bytes = m_files.getStringFromFile(file);
+    ArgbPicture pixels = decodePicture(bytes);
+    if (!pixels) {
         return nullptr;
     }
     const bool opaque = !hasTransparentPixel(pixels.get());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), pixels.get());
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    return std::make_shared<SdlTexture>(texture, m_renderer, opaque, false);
+    return std::make_shared<SdlTexture>(std::make_unique<PictureSource>(std::move(bytes), std::move(pixels)),
+                                        m_renderer, opaque);
 }
 
 void PictureCache::forgetExpired() {

@@ -109,6 +109,27 @@ std::optional<RectCopy> asRectCopy(const std::array<SDL_Vertex, 4>& corners, SDL
     return copy;
 }
 
+bool isCutBy(const SDL_Rect& clip, const std::array<SDL_Vertex, 4>& corners) {
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (const SDL_Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const auto clipLeft = static_cast<float>(clip.x);
+    const auto clipTop = static_cast<float>(clip.y);
+    const auto clipRight = static_cast<float>(clip.x + clip.w);
+    const auto clipBottom = static_cast<float>(clip.y + clip.h);
+    const bool outside = right <= clipLeft || left >= clipRight || bottom <= clipTop || top >= clipBottom;
+    const bool inside =
+        left - 1.0f >= clipLeft && right + 1.0f <= clipRight && top - 1.0f >= clipTop && bottom + 1.0f <= clipBottom;
+    return !outside && !inside;
+}
+
 std::optional<SDL_FRect> asFilledRect(const SDL_Vertex* sixVertices) {
     float minX = sixVertices[0].position.x;
     float maxX = minX;

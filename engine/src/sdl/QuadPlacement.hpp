@@ -29,6 +29,10 @@ struct RectCopy {
 /// coordinates.
 [[nodiscard]] std::array<SDL_Vertex, 4> pixelCorners(const SpriteQuad& quad, const PixelMapping& toPixels);
 
+/// Whether the clip cuts the quad's corners (frame pixels): it shows in part, not wholly nor
+/// not at all. A pixel of slack on each side, as SDL copies into whole pixels.
+[[nodiscard]] bool isCutBy(const SDL_Rect& clip, const std::array<SDL_Vertex, 4>& corners);
+
 /// The rectangle that two triangles of one colour cover exactly, when they are the two halves
 /// of an axis-aligned rectangle split along a diagonal.
 [[nodiscard]] std::optional<SDL_FRect> asFilledRect(const SDL_Vertex* sixVertices);

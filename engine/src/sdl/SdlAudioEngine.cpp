@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
 #include <system_error>
 #include <unordered_map>
@@ -41,16 +42,27 @@ Uint8 panVolume(float side) {
 } // namespace
 
 struct SdlAudioEngine::Impl {
+    // A resampled copy: its effect and its pitch key.
+    using PitchedCopy = std::pair<Effect*, long>;
+
     explicit Impl(std::filesystem::path root) : files(std::move(root)) {}
 
     [[nodiscard]] const sdl::MixerLibrary& library() const { return mixer.library(); }
     Effect& effectFor(const std::string& file);
     Mix_Chunk* chunkAtPitch(Effect& effect, float pitch);
+    /// Drops the least recently played copies beyond MaxPitchedCopies, except those sounding.
+    void dropOldCopies();
+    [[nodiscard]] bool isSounding(const Mix_Chunk* chunk) const;
     int freeChannel();
 
     sdl::MixerInit mixer;
     AssetFiles files;
+    // Node-based, so the effects stay where the copies' list points.
     std::unordered_map<std::string, Effect> effects;
+    // Most recently played first.
+    std::list<PitchedCopy> pitchedCopies;
+    // The chunk each channel was last given, to tell which copies are sounding.
+    std::vector<const Mix_Chunk*> channelChunks;
     int channels = 0;
     unsigned decodeCount = 0;
     unsigned lastId = 0;
@@ -81,10 +93,14 @@ Mix_Chunk* SdlAudioEngine::Impl::chunkAtPitch(Effect& effect, float pitch) {
         return effect.chunk.get();
     }
     const long key = std::lround(pitch * 100.0f);
+    const PitchedCopy name{&effect, key};
     const auto found = effect.pitched.find(key);
     if (found != effect.pitched.end()) {
+        pitchedCopies.splice(pitchedCopies.begin(), pitchedCopies,
+                             std::find(pitchedCopies.begin(), pitchedCopies.end(), name));
         return found->second.chunk.get();
     }
+    dropOldCopies();
     // The device was opened without format changes, so chunks hold 16-bit frames of its channels.
     constexpr std::size_t frameBytes = sizeof(std::int16_t) * sdl::MixerInit::Channels;
     const Mix_Chunk& source = *effect.chunk;
@@ -93,7 +109,32 @@ Mix_Chunk* SdlAudioEngine::Impl::chunkAtPitch(Effect& effect, float pitch) {
                                     sdl::MixerInit::Channels, static_cast<float>(key) / 100.0f);
     copy.chunk.reset(library().quickLoadRaw(reinterpret_cast<Uint8*>(copy.samples.data()),
                                             static_cast<Uint32>(copy.samples.size() * sizeof(std::int16_t))));
+    pitchedCopies.push_front(name);
     return copy.chunk ? copy.chunk.get() : effect.chunk.get();
+}
+
+void SdlAudioEngine::Impl::dropOldCopies() {
+    // Room for the copy about to be made.
+    auto candidate = pitchedCopies.end();
+    while (pitchedCopies.size() >= static_cast<std::size_t>(MaxPitchedCopies) && candidate != pitchedCopies.begin()) {
+        --candidate;
+        Effect& effect = *candidate->first;
+        const auto copy = effect.pitched.find(candidate->second);
+        if (isSounding(copy->second.chunk.get())) {
+            continue;
+        }
+        effect.pitched.erase(copy);
+        candidate = pitchedCopies.erase(candidate);
+    }
+}
+
+bool SdlAudioEngine::Impl::isSounding(const Mix_Chunk* chunk) const {
+    for (std::size_t channel = 0; channel < channelChunks.size(); ++channel) {
+        if (channelChunks[channel] == chunk && library().playing(static_cast<int>(channel)) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int SdlAudioEngine::Impl::freeChannel() {
@@ -165,6 +206,10 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop, float pi
         Log::write("AUDIO", "cannot play " + file + ": " + Mix_GetError());
         return 0;
     }
+    if (m_impl->channelChunks.size() <= static_cast<std::size_t>(channel)) {
+        m_impl->channelChunks.resize(static_cast<std::size_t>(channel) + 1, nullptr);
+    }
+    m_impl->channelChunks[static_cast<std::size_t>(channel)] = chunk;
     return ++m_impl->lastId;
 }
 
@@ -174,6 +219,10 @@ int SdlAudioEngine::getPlayingCount() const {
 
 unsigned SdlAudioEngine::getDecodeCount() const {
     return m_impl->decodeCount;
+}
+
+std::size_t SdlAudioEngine::getPitchedCopyCount() const {
+    return m_impl->pitchedCopies.size();
 }
 
 } // namespace engine

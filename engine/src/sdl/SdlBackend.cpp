@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,10 +76,22 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 struct SdlBackend::Impl {
     Impl(const SdlWindow& window, const Config& config)
         : weakRenderer(window.getNative().renderer), pictures(weakRenderer, AssetFiles(config.assetRoot)),
-          text(weakRenderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity),
+          text(weakRenderer, AssetFiles(config.assetRoot), config.systemFont, config.textCacheCapacity,
+               config.textCacheBytes),
           software(isSoftware(window.getNative().renderer.get())) {}
 
     [[nodiscard]] std::shared_ptr<Texture> makeTarget(int pixelWidth, int pixelHeight, const char* what);
+    /// Tells each picture the list draws the size it is drawn at, then fits them, so that no
+    /// picture is drawn from fewer pixels than it shows.
+    void fitPictures(const DrawList& list);
+    /// Returns true for the picture's first use in this frame.
+    bool notePictureUse(sdl::PictureSource& picture, const SpriteQuad& quad, Texture::Filter filter) const;
+    /// Makes a picture kept smaller whole before a draw that the clip cuts (and keeps a whole one
+    /// so): SDL stretches what shows of a cut picture from the matching part of it, which no
+    /// smaller copy holds.
+    void keepWholeIfCut(SDL_Renderer* renderer, sdl::SdlTexture& texture, const std::array<SDL_Vertex, 4>& corners);
+    [[nodiscard]] std::size_t frameBufferBytes() const;
+
     /// A translucent fill first on a frame still holding only its black clear is filled with its
     /// colour over black, unblended, in the software renderer.
     void drawBatch(SDL_Renderer* renderer, const TriangleBatch& batch);
@@ -112,7 +125,52 @@ struct SdlBackend::Impl {
     bool software;
     // Until something is drawn on the frame, it holds only the black clear.
     bool frameCleared = true;
+    std::uint64_t frame = 0;
+    std::vector<sdl::SdlTexture*> framePictures;
+    // Held weakly: a render target is freed with its last user.
+    std::vector<std::weak_ptr<sdl::SdlTexture>> renderTargets;
 };
+
+void SdlBackend::Impl::fitPictures(const DrawList& list) {
+    ++frame;
+    for (const DrawCommand& command : list.commands) {
+        const auto* quad = std::get_if<SpriteQuad>(&command);
+        auto* texture = quad != nullptr ? sdl::SdlTexture::of(quad->texture.get()) : nullptr;
+        sdl::PictureSource* picture = texture != nullptr ? texture->getPictureSource() : nullptr;
+        if (picture != nullptr && notePictureUse(*picture, *quad, texture->getFilter())) {
+            framePictures.push_back(texture);
+        }
+    }
+    for (sdl::SdlTexture* picture : framePictures) {
+        pictures.fit(*picture);
+    }
+    framePictures.clear();
+}
+
+bool SdlBackend::Impl::notePictureUse(sdl::PictureSource& picture, const SpriteQuad& quad,
+                                      Texture::Filter filter) const {
+    const SDL_Point full = picture.getFullSize();
+    const std::optional<sdl::RectCopy> copy =
+        sdl::asRectCopy(sdl::pixelCorners(quad, sdl::PixelMapping::forView(view)), full);
+    // Only a linear stretch of the whole picture into a rectangle draws the same from fewer pixels.
+    const bool whole =
+        copy && copy->source.x == 0 && copy->source.y == 0 && copy->source.w == full.x && copy->source.h == full.y;
+    if (!whole || filter != Texture::Filter::Linear) {
+        return picture.noteWholeUse(frame);
+    }
+    // SDL's renderer copies into whole pixels, dropping the fractions of the rectangle's size.
+    return picture.noteUse({static_cast<int>(copy->destination.w), static_cast<int>(copy->destination.h)}, frame);
+}
+
+std::size_t SdlBackend::Impl::frameBufferBytes() const {
+    const std::shared_ptr<SDL_Renderer> native = weakRenderer.lock();
+    int width = 0;
+    int height = 0;
+    if (!software || !native || SDL_GetRendererOutputSize(native.get(), &width, &height) != 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U;
+}
 
 void SdlBackend::Impl::applyClip(SDL_Renderer* renderer) const {
     const sdl::DrawTarget& target = targets.back();
@@ -174,14 +232,34 @@ bool SdlBackend::Impl::drawTexturedQuad(SDL_Renderer* renderer, sdl::SdlTexture&
     return !opaque;
 }
 
+void SdlBackend::Impl::keepWholeIfCut(SDL_Renderer* renderer, sdl::SdlTexture& texture,
+                                      const std::array<SDL_Vertex, 4>& corners) {
+    sdl::PictureSource* picture = texture.getPictureSource();
+    if (picture == nullptr || SDL_RenderIsClipEnabled(renderer) == SDL_FALSE) {
+        return;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!sdl::isCutBy(clip, corners)) {
+        return;
+    }
+    // Noted even when it is whole already, so that it does not shrink while cut.
+    picture->noteWholeUse(frame);
+    if (!picture->isKeptWhole()) {
+        pictures.fit(texture);
+    }
+}
+
 void SdlBackend::Impl::drawSprite(SDL_Renderer* renderer, const SpriteQuad& quad) {
     sdl::SdlTexture* texture = sdl::SdlTexture::of(quad.texture.get());
     if (texture == nullptr) {
         return;
     }
+    const std::array<SDL_Vertex, 4> corners = sdl::pixelCorners(quad, targets.back().toPixels);
+    keepWholeIfCut(renderer, *texture, corners);
     // A faded quad must blend even over an opaque picture.
     const bool opaque = texture->drawsOpaque() && sdl::allOpaque(quad.corners.data(), quad.corners.data() + 4);
-    const bool blended = drawTexturedQuad(renderer, *texture, sdl::pixelCorners(quad, targets.back().toPixels), opaque);
+    const bool blended = drawTexturedQuad(renderer, *texture, corners, opaque);
     ++(blended ? stats.blendedQuads : stats.unblendedQuads);
 }
 
@@ -324,7 +402,12 @@ std::shared_ptr<Texture> SdlBackend::Impl::makeTarget(int pixelWidth, int pixelH
     SDL_SetRenderDrawColor(owner.get(), 0, 0, 0, 0);
     SDL_RenderClear(owner.get());
     SDL_SetRenderTarget(owner.get(), previous);
-    return std::make_shared<sdl::SdlTexture>(texture, weakRenderer, false, true);
+    auto target = std::make_shared<sdl::SdlTexture>(texture, weakRenderer, false, true);
+    renderTargets.erase(
+        std::remove_if(renderTargets.begin(), renderTargets.end(), [](const auto& held) { return held.expired(); }),
+        renderTargets.end());
+    renderTargets.push_back(target);
+    return target;
 }
 
 SdlBackend::SdlBackend(const SdlWindow& window, Config config) : m_impl(std::make_unique<Impl>(window, config)) {}
@@ -359,6 +442,7 @@ void SdlBackend::render(const DrawList& list) {
     impl.text.beginFrame();
     impl.targets.assign(1, sdl::DrawTarget::frame(impl.view));
     SDL_SetRenderTarget(renderer, nullptr);
+    impl.fitPictures(list);
     // A clip left by the last frame would also limit the clear.
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -418,6 +502,34 @@ unsigned SdlBackend::getTextureLoadCount() const {
 
 unsigned SdlBackend::getRasterCount() const {
     return m_impl->text.getRasterCount();
+}
+
+unsigned SdlBackend::getPictureFitCount() const {
+    return m_impl->pictures.getFitCount();
+}
+
+SdlBackend::MemoryUsage SdlBackend::getMemoryUsage() const {
+    MemoryUsage usage;
+    const sdl::PictureCache::Usage pictures = m_impl->pictures.getUsage();
+    usage.pictures = pictures.pictures;
+    usage.pictureBytes = pictures.textureBytes;
+    usage.pictureFullSizeBytes = pictures.fullSizeBytes;
+    usage.pictureWaitingBytes = pictures.waitingBytes;
+    usage.pictureFileBytes = pictures.fileBytes;
+    const sdl::TextRasterCache& text = m_impl->text.getCache();
+    usage.textRasters = static_cast<unsigned>(text.size());
+    usage.textBytes = text.bytes();
+    for (const std::weak_ptr<sdl::SdlTexture>& held : m_impl->renderTargets) {
+        if (const std::shared_ptr<sdl::SdlTexture> target = held.lock()) {
+            ++usage.renderTargets;
+            usage.renderTargetBytes += target->getHeldBytes();
+        }
+    }
+    usage.frameBytes = m_impl->frameBufferBytes();
+    const sdl::FontLibrary::Usage fonts = m_impl->text.getFonts().getUsage();
+    usage.fonts = fonts.fonts;
+    usage.fontBytes = fonts.fileBytes;
+    return usage;
 }
 
 SdlBackend::FrameStats SdlBackend::getLastFrameStats() const {

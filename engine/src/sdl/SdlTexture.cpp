@@ -5,6 +5,9 @@ namespace engine::sdl {
 namespace {
 // Its address names our textures.
 constexpr char kSdlTextureKind = 0;
+
+constexpr std::size_t BytesPerPixel = 4;
+
 } // namespace
 
 SDL_Point textureSize(SDL_Texture* texture) {
@@ -23,6 +26,10 @@ SdlTexture::SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> rendere
     }
 }
 
+SdlTexture::SdlTexture(std::unique_ptr<PictureSource> picture, std::weak_ptr<SDL_Renderer> renderer, bool opaque)
+    : Texture(picture->getFullSize().x, picture->getFullSize().y, opaque, &kSdlTextureKind), m_texture(nullptr),
+      m_renderer(std::move(renderer)), m_picture(std::move(picture)), m_renderTarget(false), m_drawsOpaque(opaque) {}
+
 SdlTexture::~SdlTexture() {
     if (m_texture != nullptr && !m_renderer.expired()) {
         SDL_DestroyTexture(m_texture);
@@ -35,6 +42,18 @@ SdlTexture* SdlTexture::of(Texture* texture) {
 
 SDL_Texture* SdlTexture::get() const {
     return m_renderer.expired() ? nullptr : m_texture;
+}
+
+void SdlTexture::replace(SDL_Texture* texture) {
+    if (m_texture != nullptr && !m_renderer.expired()) {
+        SDL_DestroyTexture(m_texture);
+    }
+    m_texture = texture;
+    if (m_texture != nullptr) {
+        SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
+    }
+    // The next draw hands the chosen sampling to the new texture.
+    m_appliedFilter = Filter::Linear;
 }
 
 bool SdlTexture::isRenderTarget() const {
@@ -56,6 +75,19 @@ void SdlTexture::applyFilter() {
     }
     m_appliedFilter = getFilter();
     SDL_SetTextureScaleMode(texture, m_appliedFilter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+PictureSource* SdlTexture::getPictureSource() const {
+    return m_picture.get();
+}
+
+void SdlTexture::releasePictureSource() {
+    m_picture.reset();
+}
+
+std::size_t SdlTexture::getHeldBytes() const {
+    const SDL_Point size = textureSize(get());
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * BytesPerPixel;
 }
 
 } // namespace engine::sdl

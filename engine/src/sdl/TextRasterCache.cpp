@@ -19,11 +19,20 @@ std::size_t TextRasterKeyHash::operator()(const TextRasterKey& key) const {
     return hash;
 }
 
-TextRasterCache::TextRasterCache(std::size_t capacity) : m_capacity(capacity) {}
+std::size_t pixelBytesOf(const TextRaster& raster) {
+    constexpr std::size_t BytesPerPixel = 4;
+    if (!raster.texture) {
+        return 0;
+    }
+    return static_cast<std::size_t>(raster.pixelWidth) * static_cast<std::size_t>(raster.pixelHeight) * BytesPerPixel;
+}
+
+TextRasterCache::TextRasterCache(std::size_t capacity, std::size_t byteBudget)
+    : m_capacity(capacity), m_byteBudget(byteBudget) {}
 
 void TextRasterCache::beginFrame() {
     ++m_frame;
-    evictBeyondCapacity();
+    evictBeyondBounds();
 }
 
 const TextRaster* TextRasterCache::find(const TextRasterKey& key) {
@@ -38,7 +47,9 @@ const TextRaster* TextRasterCache::find(const TextRasterKey& key) {
 
 const TextRaster& TextRasterCache::insert(const TextRasterKey& key, TextRaster raster) {
     const auto found = m_index.find(key);
+    m_bytes += pixelBytesOf(raster);
     if (found != m_index.end()) {
+        m_bytes -= pixelBytesOf(found->second->raster);
         found->second->raster = std::move(raster);
         found->second->lastFrame = m_frame;
         m_entries.splice(m_entries.begin(), m_entries, found->second);
@@ -46,7 +57,7 @@ const TextRaster& TextRasterCache::insert(const TextRasterKey& key, TextRaster r
     }
     m_entries.push_front(Entry{key, std::move(raster), m_frame});
     m_index.emplace(key, m_entries.begin());
-    evictBeyondCapacity();
+    evictBeyondBounds();
     return m_entries.front().raster;
 }
 
@@ -54,10 +65,19 @@ std::size_t TextRasterCache::size() const {
     return m_entries.size();
 }
 
-void TextRasterCache::evictBeyondCapacity() {
+std::size_t TextRasterCache::bytes() const {
+    return m_bytes;
+}
+
+bool TextRasterCache::overBounds() const {
+    return m_entries.size() > m_capacity || m_bytes > m_byteBudget;
+}
+
+void TextRasterCache::evictBeyondBounds() {
     // Texts of the frame before are still in use: they are drawn again in this one, and texts
     // measured between frames carry that frame's number.
-    while (m_entries.size() > m_capacity && m_entries.back().lastFrame + 1 < m_frame) {
+    while (overBounds() && m_entries.back().lastFrame + 1 < m_frame) {
+        m_bytes -= pixelBytesOf(m_entries.back().raster);
         m_index.erase(m_entries.back().key);
         m_entries.pop_back();
     }

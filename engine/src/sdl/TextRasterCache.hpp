@@ -41,20 +41,25 @@ struct TextRaster {
     int lineCount = 1;
 };
 
-/// The rasters in use, least recently used dropped first once over capacity. A raster used in
-/// the current or the previous frame is never dropped, so a scene's texts all stay even past
-/// the capacity.
+/// Bytes of pixels a raster holds (4 a pixel; nothing for a text with no texture).
+[[nodiscard]] std::size_t pixelBytesOf(const TextRaster& raster);
+
+/// The rasters in use, least recently used dropped first once there are more than `capacity`
+/// of them or they hold more than `byteBudget` bytes of pixels. A raster used in the current or
+/// the previous frame is never dropped, so a scene's texts all stay even past either bound.
 class TextRasterCache {
 public:
-    explicit TextRasterCache(std::size_t capacity);
+    TextRasterCache(std::size_t capacity, std::size_t byteBudget);
 
-    /// Marks the start of a frame and drops the least recently used rasters beyond the capacity.
+    /// Marks the start of a frame and drops the least recently used rasters beyond the bounds.
     void beginFrame();
     /// The raster for key, marked as used in this frame, or nullptr.
     [[nodiscard]] const TextRaster* find(const TextRasterKey& key);
-    /// Stores a raster, marked as used, and drops old ones beyond the capacity.
+    /// Stores a raster, marked as used, and drops old ones beyond the bounds.
     const TextRaster& insert(const TextRasterKey& key, TextRaster raster);
     [[nodiscard]] std::size_t size() const;
+    /// Bytes of pixels the rasters kept hold.
+    [[nodiscard]] std::size_t bytes() const;
 
 private:
     struct Entry {
@@ -64,9 +69,12 @@ private:
     };
     using Entries = std::list<Entry>;
 
-    void evictBeyondCapacity();
+    void evictBeyondBounds();
+    [[nodiscard]] bool overBounds() const;
 
     std::size_t m_capacity;
+    std::size_t m_byteBudget;
+    std::size_t m_bytes = 0;
     std::uint64_t m_frame = 0;
     // Most recently used first.
     Entries m_entries;

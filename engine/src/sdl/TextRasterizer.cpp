@@ -108,8 +108,9 @@ float visibleMiddleOf(SDL_Surface& lines, int lastBaseline) {
 } // namespace
 
 TextRasterizer::TextRasterizer(std::weak_ptr<SDL_Renderer> renderer, AssetFiles fontFiles,
-                               std::filesystem::path systemFont, std::size_t cacheCapacity)
-    : m_renderer(std::move(renderer)), m_fonts(std::move(fontFiles), std::move(systemFont)), m_cache(cacheCapacity) {}
+                               std::filesystem::path systemFont, std::size_t cacheCapacity, std::size_t cacheBytes)
+    : m_renderer(std::move(renderer)), m_fonts(std::move(fontFiles), std::move(systemFont)),
+      m_cache(cacheCapacity, cacheBytes) {}
 
 void TextRasterizer::beginFrame() {
     m_cache.beginFrame();
@@ -128,6 +129,14 @@ const TextRaster& TextRasterizer::rasterFor(const TextStyle& style, float pixels
 
 unsigned TextRasterizer::getRasterCount() const {
     return m_rasterCount;
+}
+
+const TextRasterCache& TextRasterizer::getCache() const {
+    return m_cache;
+}
+
+const FontLibrary& TextRasterizer::getFonts() const {
+    return m_fonts;
 }
 
 TextRaster TextRasterizer::rasterise(const TextRasterKey& key) {

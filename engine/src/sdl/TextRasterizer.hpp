@@ -15,7 +15,7 @@ namespace engine::sdl {
 class TextRasterizer {
 public:
     TextRasterizer(std::weak_ptr<SDL_Renderer> renderer, AssetFiles fontFiles, std::filesystem::path systemFont,
-                   std::size_t cacheCapacity);
+                   std::size_t cacheCapacity, std::size_t cacheBytes);
 
     /// Marks the start of a frame for the cache.
     void beginFrame();
@@ -23,6 +23,8 @@ public:
     /// font that cannot be read, gives an empty raster of size 0 x 0.
     [[nodiscard]] const TextRaster& rasterFor(const TextStyle& style, float pixelsPerPoint);
     [[nodiscard]] unsigned getRasterCount() const;
+    [[nodiscard]] const TextRasterCache& getCache() const;
+    [[nodiscard]] const FontLibrary& getFonts() const;
 
 private:
     [[nodiscard]] TextRaster rasterise(const TextRasterKey& key);

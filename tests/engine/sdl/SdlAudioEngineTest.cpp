@@ -1,5 +1,6 @@
 #include "engine_sdl/SdlAudioEngine.hpp"
 
+#include "MixerLibrary.hpp"
 #include "SdlTestHelpers.hpp"
 #include "engine/Log.hpp"
 
@@ -74,6 +75,24 @@ TEST_F(SdlAudioEngine, EffectAtAnotherPitchPlaysAlongsideTheOriginal) {
     EXPECT_NE(play("long.wav", 1.0f), 0U);
     EXPECT_NE(play("long.wav", -3.0f), 0U) << "a nonsense pitch plays unchanged";
     EXPECT_EQ(audio->getPlayingCount(), 4);
+}
+
+TEST_F(SdlAudioEngine, ResampledCopiesBeyondTheBoundAreDroppedUnlessTheyAreSounding) {
+    constexpr int Pitches = engine::SdlAudioEngine::MaxPitchedCopies + 4;
+    const auto pitch = [](int i) { return 1.5f + 0.1f * static_cast<float>(i); };
+    for (int i = 0; i < Pitches; ++i) {
+        ASSERT_NE(play("long.wav", pitch(i)), 0U);
+    }
+    EXPECT_EQ(audio->getPitchedCopyCount(), static_cast<std::size_t>(Pitches)) << "a sounding copy was dropped";
+    EXPECT_EQ(audio->getPlayingCount(), Pitches);
+    const engine::sdl::MixerLibrary* mixer = engine::sdl::MixerLibrary::ifOpen();
+    ASSERT_NE(mixer, nullptr);
+    mixer->haltChannel(-1);
+    for (int i = 0; i < Pitches; ++i) {
+        ASSERT_NE(play("other.wav", pitch(i)), 0U);
+        mixer->haltChannel(-1);
+    }
+    EXPECT_EQ(audio->getPitchedCopyCount(), static_cast<std::size_t>(engine::SdlAudioEngine::MaxPitchedCopies));
 }
 
 TEST_F(SdlAudioEngine, BusyChannelsGrowUpToTheLimitThenEffectsAreDropped) {

@@ -43,14 +43,15 @@ class SdlBackend : public ::testing::Test {
 protected:
     void SetUp() override { makeBackend(256); }
 
-    void makeBackend(std::size_t textCacheCapacity, std::filesystem::path systemFont = sdltest::fontPath()) {
+    void makeBackend(std::size_t textCacheCapacity, std::filesystem::path systemFont = sdltest::fontPath(),
+                     std::size_t textCacheBytes = engine::SdlBackend::Config{}.textCacheBytes) {
         backend.reset();
         if (!window) {
             window = sdltest::headlessWindow(sdltest::FrameSize, sdltest::FrameSize);
             ASSERT_NE(window, nullptr);
         }
         backend = std::make_unique<engine::SdlBackend>(
-            *window, engine::SdlBackend::Config{dir.path(), std::move(systemFont), textCacheCapacity});
+            *window, engine::SdlBackend::Config{dir.path(), std::move(systemFont), textCacheCapacity, textCacheBytes});
     }
 
     engine::SdlFrameImage draw(std::vector<engine::DrawCommand> commands, float viewScale = 1.0f) {

@@ -2,6 +2,7 @@
 
 #include "engine/AudioEngine.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,14 +12,17 @@ namespace engine {
 /// Sound effects through SDL's mixer library: each file (wav, ogg, mp3 under the asset root)
 /// decoded once, each play on a channel of its own, so effects started together all sound and
 /// none cuts another off. A pitch other than 1 plays a resampled copy of the effect, made once
-/// per pitch. A missing or unreadable file is silent with one log line; so is every effect when
-/// no audio device can be opened, and, in the browser, until the page's first touch or key lets
-/// it sound. Use one at a time: the mixer's channels are process-wide.
+/// per pitch and kept among the MaxPitchedCopies played last (a copy still sounding is kept
+/// beyond them). A missing or unreadable file is silent with one log line; so is every effect
+/// when no audio device can be opened, and, in the browser, until the page's first touch or key
+/// lets it sound. Use one at a time: the mixer's channels are process-wide.
 class SdlAudioEngine final : public AudioEngine {
 public:
     /// Channels opened at start; more are added, up to MaxChannels, when all are busy.
     static constexpr int InitialChannels = 16;
     static constexpr int MaxChannels = 64;
+    /// Resampled copies kept, over every effect.
+    static constexpr int MaxPitchedCopies = 8;
 
     explicit SdlAudioEngine(std::filesystem::path assetRoot);
     ~SdlAudioEngine() override;
@@ -37,6 +41,8 @@ public:
     [[nodiscard]] int getPlayingCount() const;
     /// Files decoded from disk so far (each at most once).
     [[nodiscard]] unsigned getDecodeCount() const;
+    /// Resampled copies held now.
+    [[nodiscard]] std::size_t getPitchedCopyCount() const;
 
 private:
     struct Impl;

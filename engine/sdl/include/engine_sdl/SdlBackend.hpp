@@ -14,12 +14,18 @@ class SdlWindow;
 /// text through SDL's TrueType library, pictures through its image library.
 ///
 /// Pictures are loaded once per file and shared; the cache holds them weakly, so a picture is
-/// freed with its last user. A picture with no transparent pixel is drawn without blending
-/// unless its quad is faded. Text is rasterised once per distinct (text, font, pixel size, wrap
-/// width, alignment) at its size on screen and kept while used (least recently used dropped
-/// beyond the capacity); a text handle holds the rasters it was made with and last drawn at, so
-/// frames find them without a look-up and they stay valid whatever the cache drops. Nothing is
-/// read from disk while drawing except a picture's first load and a label font's first use.
+/// freed with its last user. A picture drawn at one size only, as a whole rectangle that no
+/// clip cuts, is kept at that size (drawn at half its size, it holds a quarter of its pixels)
+/// and draws the very pixels it would stretched; drawn otherwise it is kept whole (see
+/// sdl::PictureSource). Its decode waits for the first frame that draws it; a draw that needs
+/// it whole makes it so from the file's bytes kept in memory before it is drawn, and 30 frames
+/// at one smaller size shrink it again. A picture with no transparent pixel is drawn
+/// without blending unless its quad is faded. Text is rasterised once per distinct (text,
+/// font, pixel size, wrap width, alignment) at its size on screen and kept while used (least
+/// recently used dropped beyond the capacity or the byte budget); a text handle holds the
+/// rasters it was made with and last drawn at, so frames find them without a look-up and they
+/// stay valid whatever the cache drops. Nothing is read from disk while drawing except a label
+/// font's first use.
 ///
 /// A text quad's rectangle is the label's box under the node's world scale. The box is as wide
 /// as the measured text, so its width against the measured width gives that scale, and with it
@@ -36,6 +42,8 @@ public:
         std::filesystem::path systemFont;
         /// Distinct rasterised texts kept, beyond those drawn in the last two frames.
         std::size_t textCacheCapacity = 256;
+        /// Bytes of pixels of rasterised texts kept, beyond those drawn in the last two frames.
+        std::size_t textCacheBytes = std::size_t{4} << 20U;
     };
 
     /// Draws with window's renderer; once the window is gone, every call is a no-op.
@@ -62,6 +70,31 @@ public:
     [[nodiscard]] unsigned getTextureLoadCount() const;
     /// Texts rasterised so far, by measurement or drawing.
     [[nodiscard]] unsigned getRasterCount() const;
+    /// Pictures handed to the renderer at a new size so far (the first size included).
+    [[nodiscard]] unsigned getPictureFitCount() const;
+
+    /// What the backend holds in memory now; pixels count 4 bytes each.
+    struct MemoryUsage {
+        unsigned pictures = 0;
+        /// Pixels of pictures on the renderer, at the sizes they are kept at.
+        std::size_t pictureBytes = 0;
+        /// What the same pictures would hold at their full size.
+        std::size_t pictureFullSizeBytes = 0;
+        /// Decoded pictures waiting for the first frame that draws them.
+        std::size_t pictureWaitingBytes = 0;
+        /// Picture files kept in memory, to make a picture kept smaller than it is larger.
+        std::size_t pictureFileBytes = 0;
+        unsigned textRasters = 0;
+        std::size_t textBytes = 0;
+        unsigned renderTargets = 0;
+        std::size_t renderTargetBytes = 0;
+        /// The frame the software renderer draws into; 0 when a graphics driver holds it.
+        std::size_t frameBytes = 0;
+        unsigned fonts = 0;
+        /// Font files kept in memory.
+        std::size_t fontBytes = 0;
+    };
+    [[nodiscard]] MemoryUsage getMemoryUsage() const;
 
     /// What the last render() drew.
     struct FrameStats {
