@@ -3,13 +3,14 @@
 //   BM_WebTransfer    every file of the build compressed as a server sends it (gzip -9, which
 //                     web/tools/serve.mjs sends; brotli 11 beside it)
 //   BM_WebFirstFrame  navigation to the first drawn frame, fresh profile each time (median of 5)
-//   BM_WebGameFrame   the CPU time of one frame of the 12 x 12 game screen in the page: what the
-//                     page's main loop spends in the game per frame (median of 300)
+//   BM_WebGameFrame   the CPU time of one frame of the 12 x 12 game screen in the page while a
+//                     finger drags across the grid: what the page's main loop spends in the game
+//                     per frame (median of 300)
 //   node bench/web/page-budgets.mjs OUT.json
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { GamePage, launchBrowser, newPhonePage, playToPuzzle, serve, siteDir, until } from '../../tests/web/browser.mjs';
+import { GamePage, launchBrowser, newPhonePage, playToPuzzle, readPuzzle, serve, siteDir, until } from '../../tests/web/browser.mjs';
 
 const out = process.argv[2];
 if (!out) {
@@ -62,9 +63,29 @@ async function gameFrames(browser, url, count = 300) {
   await game.open(url, '&seed=7');
   await game.driver('ads launch never');
   await playToPuzzle(game, 'Animals', 12);
-  await page.evaluate(() => window.vtFrames.clear());
-  await until(`${count} game-screen frames`, () => page.evaluate((n) => window.vtFrames.times().length >= n, count), 60000);
-  const times = await page.evaluate(() => window.vtFrames.times());
+  // A still screen draws nothing, so a finger drags to and fro across the grid, and each move
+  // counts the dearest of the frames up to the next: the one that drew the band it moved (the
+  // others find nothing changed).
+  const { columns, rows } = readPuzzle(await game.dump());
+  const from = { x: columns[0], y: rows[0] };
+  const to = { x: columns[columns.length - 1], y: rows[rows.length - 1] };
+  await game.touchDown(from);
+  const times = [];
+  for (let step = 0; times.length < count; step++) {
+    // One cell further along the diagonal each move, back at either end.
+    const last = columns.length - 1;
+    const cell = step % (2 * last) < last ? step % last : last - (step % last);
+    const along = cell / last;
+    const before = await page.evaluate(() => window.vtFrames.count());
+    await game.touchMove({ x: from.x + (to.x - from.x) * along, y: from.y + (to.y - from.y) * along });
+    await game.waitFrames(1);
+    const since = await page.evaluate((n) => {
+      const fresh = window.vtFrames.count() - n;
+      return fresh > 0 ? window.vtFrames.times().slice(-fresh) : [];
+    }, before);
+    if (since.length > 0) times.push(Math.max(...since));
+  }
+  await game.touchUp();
   await page.close();
   return times;
 }
