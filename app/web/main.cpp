@@ -7,9 +7,29 @@
 #include "PageDriver.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <emscripten/html5.h>
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The window starts at the canvas's size on the page, in CSS pixels (SDL draws it at the device's
+// pixel ratio), so the first screens are laid out for the frame they are shown in rather than
+// for the desktop's default and then stretched to the viewport.
+void startAtCanvasSize(app::Options& options) {
+    double width = 0.0;
+    double height = 0.0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS || width < 1.0 ||
+        height < 1.0) {
+        return;
+    }
+    options.frameWidth = static_cast<int>(std::lround(width));
+    options.frameHeight = static_cast<int>(std::lround(height));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -25,6 +45,7 @@ int main(int argc, char** argv) {
     }
     parsed.options.assetsDir = "/assets";
     parsed.options.headless = false;
+    startAtCanvasSize(parsed.options);
     app::AppSetup setup = app::makeGameSetup();
     if (pageDriver) {
         setup.onFrameLoop = [](app::ScriptTarget& target) { app::PageDriver::attach(target); };

@@ -76,12 +76,12 @@ export async function launchBrowser() {
   };
 }
 
-// A phone-shaped page with touch: 540 x 960 frame pixels, at one pixel per CSS pixel unless
-// `ratio` says more.
-export async function newPhonePage(browser, ratio = 1) {
+// A phone-shaped page with touch: `frame` pixels (540 x 960 unless given), at one pixel per CSS
+// pixel unless `ratio` says more.
+export async function newPhonePage(browser, ratio = 1, frame = frameSize) {
   const page = await browser.newPage();
   await page.setViewport({
-    width: frameSize.width / ratio, height: frameSize.height / ratio, deviceScaleFactor: ratio, isMobile: true,
+    width: frame.width / ratio, height: frame.height / ratio, deviceScaleFactor: ratio, isMobile: true,
     hasTouch: true,
   });
   const log = [];

@@ -21,12 +21,13 @@ const seed = 7;
 // The title has settled by then (its tiles have landed, the banner has loaded).
 const titleSettledSeconds = 3;
 
-// The headless driver's frame of the title screen at `seconds`, on a first run.
-function driverTitleShot(seconds) {
+// The headless driver's frame of the title screen at `seconds`, on a first run, in a frame of
+// `frame` pixels.
+function driverTitleShot(seconds, frame = frameSize) {
   const dir = mkdtempSync(join(tmpdir(), 'vt-title-'));
   try {
     const shot = join(dir, 'title.png');
-    execFileSync(app, ['--headless', '--frame-size', `${frameSize.width}x${frameSize.height}`, '--settings',
+    execFileSync(app, ['--headless', '--frame-size', `${frame.width}x${frame.height}`, '--settings',
       join(dir, 'settings.sqlite'), '--seed', String(seed), '--script', '-'],
     { input: `wait ${seconds}\nshot ${shot}\n`, stdio: ['pipe', 'ignore', 'pipe'] });
     return readFileSync(shot);
@@ -42,8 +43,8 @@ async function canvasShot(game) {
 }
 
 
-async function openGame(server, browser, flags = '', ratio = 1) {
-  const { page, log } = await newPhonePage(browser, ratio);
+async function openGame(server, browser, flags = '', ratio = 1, frame = frameSize) {
+  const { page, log } = await newPhonePage(browser, ratio, frame);
   const game = new GamePage(page, log);
   await game.open(server.url, `&seed=${seed}` + flags);
   // The stand-in ads stay away, so every touch reaches the screens under test.
@@ -146,6 +147,19 @@ describe('the game in chromium', () => {
     await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
     await game.waitForScreen('HomeSceneNew');
     await page.close();
+  });
+
+  test('lays the first screen out for the phone it opens on, as the window does at that size', async () => {
+    // A 20:9 phone at 2.5 device pixels per CSS pixel: the page must not start at the desktop's
+    // 540 x 960 and stretch that layout to the screen.
+    const tallPhone = { width: 1080, height: 2400 };
+    const game = await openGame(server, chromium.browser, '', 2.5, tallPhone);
+    await game.waitForGameTime(titleSettledSeconds);
+    const difference = await compareImages(chromium.browser, await canvasShot(game),
+      driverTitleShot(titleSettledSeconds, tallPhone));
+    assert.ok(difference.sameSize, `the page draws a 1080 x 2400 frame: ${JSON.stringify(difference)}`);
+    assert.ok(difference.differingShare < 0.03, `the title differs from the window's: ${JSON.stringify(difference)}`);
+    await game.page.close();
   });
 
   test("the back button is the game's back key, and on the title screen it leaves the page", async () => {
