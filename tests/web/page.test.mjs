@@ -240,6 +240,24 @@ describe('the game in chromium', () => {
     await page.close();
   });
 
+  test('a lost drawing surface keeps what the game stored and offers a reload that plays on', async () => {
+    const game = await openGame(server, chromium.browser);
+    const { page } = game;
+    await game.driver('set total-coins int 345');
+    await page.evaluate(() => {
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      gl.getExtension('WEBGL_lose_context').loseContext();
+    });
+    const message = await until('the message', () => page.$eval('#message',
+      (box) => getComputedStyle(box).display !== 'none' && box.textContent));
+    assert.match(message, /Reload/);
+    await game.storageSettled();
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#message button')]);
+    await game.firstFrame();
+    assert.equal((await game.settings())['total-coins'], 345, 'the store is as the game left it');
+    await page.close();
+  });
+
   for (const [missing, hide] of [
     ['WebAssembly', () => { delete window.WebAssembly; }],
     ['WebGL', () => { HTMLCanvasElement.prototype.getContext = () => null; }],

@@ -87,6 +87,19 @@
     Module['_vt_page_back_pressed']();
   });
 
+  // --- Lost drawing surface ---------------------------------------------------------------------
+  // A browser may take the WebGL context back (memory pressure, a GPU reset); the game's pictures
+  // lived in it, so it cannot draw on. What it stored is flushed, and a reload brings the game
+  // back where its store has it.
+  canvas.addEventListener('webglcontextlost', function () {
+    if (ended) return;
+    ended = true;
+    if (Module.vtStorage) Module.vtStorage.flush();
+    showMessage('Veka Tolmik lost its drawing surface (the browser took the graphics memory back). ' +
+                'Reload to play on: your coins and saved puzzles are kept.',
+                { label: 'Reload', run: function () { location.reload(); } });
+  });
+
   // --- Loading ----------------------------------------------------------------------------------
   var loadFiles = [gameScript, 'veka-tolmik.wasm', 'veka-tolmik.data'];
   var loaded = {};
