@@ -2,6 +2,7 @@
 
 #include "SdlTestHelpers.hpp"
 #include "engine/DrawList.hpp"
+#include "engine/TextHandle.hpp"
 #include "engine/Texture.hpp"
 #include "engine_sdl/SdlBackend.hpp"
 #include "engine_sdl/SdlWindow.hpp"
@@ -33,6 +34,17 @@ inline engine::SpriteQuad axisQuad(std::shared_ptr<engine::Texture> texture, flo
         quad.corners[i] = {positions[i], color, FullTexture[i]};
     }
     return quad;
+}
+
+/// A label's quad of `size` scene points with its bottom-left corner at origin.
+inline engine::TextQuad textQuad(std::shared_ptr<const engine::TextHandle> text, engine::Size size, engine::Vec2 origin,
+                                 engine::Color4B color = White) {
+    return {std::move(text),
+            color,
+            {{origin,
+              {origin.x + size.width, origin.y},
+              {origin.x + size.width, origin.y + size.height},
+              {origin.x, origin.y + size.height}}}};
 }
 
 } // namespace sdltest

@@ -38,12 +38,7 @@ engine::TriangleBatch triangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, C
 
 engine::TextQuad textAt(std::shared_ptr<const engine::TextHandle> text, engine::Vec2 origin, Color4B color) {
     const engine::Size size = text->getSize();
-    return {std::move(text),
-            color,
-            {{origin,
-              {origin.x + size.width, origin.y},
-              {origin.x + size.width, origin.y + size.height},
-              {origin.x, origin.y + size.height}}}};
+    return sdltest::textQuad(std::move(text), size, origin, color);
 }
 
 // `inside` painted into `target` with its top-left at frame pixel (x, y), then shown there.

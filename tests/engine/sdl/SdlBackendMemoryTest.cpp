@@ -23,18 +23,10 @@ using engine::TextQuad;
 using engine::TextStyle;
 using engine::Vec2;
 using sdltest::FrameSize;
+using sdltest::textQuad;
 
 TextStyle style(std::string text, float fontSize = 24.0f, std::string fontFile = "") {
     return {std::move(text), std::move(fontFile), fontSize, 0.0f, TextAlignment::Center};
-}
-
-TextQuad textQuad(std::shared_ptr<const engine::TextHandle> text, Size size, Vec2 origin) {
-    return {std::move(text),
-            sdltest::White,
-            {{origin,
-              {origin.x + size.width, origin.y},
-              {origin.x + size.width, origin.y + size.height},
-              {origin.x, origin.y + size.height}}}};
 }
 
 class SdlBackendMemory : public SdlBackend {

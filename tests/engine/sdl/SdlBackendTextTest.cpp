@@ -23,21 +23,12 @@ using engine::TextStyle;
 using engine::Vec2;
 using sdltest::Black;
 using sdltest::FrameSize;
+using sdltest::textQuad;
 using sdltest::White;
 
 TextStyle style(std::string text, float fontSize = 12.0f, float wrapWidth = 0.0f,
                 TextAlignment alignment = TextAlignment::Center, std::string fontFile = "") {
     return {std::move(text), std::move(fontFile), fontSize, wrapWidth, alignment};
-}
-
-// The label's rectangle with its bottom-left corner at origin, in scene points.
-TextQuad textQuad(std::shared_ptr<const engine::TextHandle> text, Size size, Vec2 origin, Color4B color = White) {
-    return {std::move(text),
-            color,
-            {{origin,
-              {origin.x + size.width, origin.y},
-              {origin.x + size.width, origin.y + size.height},
-              {origin.x, origin.y + size.height}}}};
 }
 
 // The pixels where text was drawn (anything not black), as [left, top, right, bottom].
