@@ -6,6 +6,7 @@
 #include "engine/EventListenerTouchOneByOne.hpp"
 #include "engine/LayerColor.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Text.hpp"
 #include "engine/Touch.hpp"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr float kCloseButtonScreenScale = 2.0f;
 constexpr float kCloseButtonInset = 20.0f;
 // Row buttons keep this share of the panel's width free on each side.
 constexpr float kRowMarginShare = 0.1f;
+// Where the background's gold title strip begins inside its frame, in background units.
+constexpr float kTitleStripLeft = 13.0f;
 
 // A scale that undoes `parentScale`; 1 for a degenerate parent.
 float inverseScale(float factor, float parentScale) {
@@ -129,4 +132,16 @@ float Popup::placeRowButton(engine::Button& button, float screenScale, float bot
     const float height = button.getContentSize().height * button.getScaleY();
     button.setPosition(background->getContentSize().width / 2.0f, bottom + height / 2.0f);
     return bottom + height;
+}
+
+void Popup::addTitle(const char* text, float x, float inset, int zOrder) {
+    auto title = engine::Text::create();
+    title->setString(text);
+    title->setTextColor(engine::Color4B::Black);
+    const float scaleX = background->getScaleX();
+    title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
+    // Half the title's width on screen, in background units.
+    const float halfWidth = inverseScale(title->getContentSize().width / 2.0f, scaleX);
+    title->setPosition(std::max(x, kTitleStripLeft + halfWidth), background->getContentSize().height - inset);
+    background->addChild(std::move(title), zOrder);
 }

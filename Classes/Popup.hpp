@@ -50,6 +50,10 @@ protected:
     /// background's uneven scale, centred across the panel with its lower edge `bottom`
     /// background units above the panel's; returns where its upper edge lies, in the same units.
     float placeRowButton(engine::Button& button, float screenScale, float bottom) const;
+    /// Adds the popup's title, black at its own size on screen, centred at (`x`, `inset` below
+    /// the top) in background units; moved right only as far as keeps its left edge on the gold
+    /// title strip, where a narrow panel (a tall phone's) would put it over the frame.
+    void addTitle(const char* text, float x, float inset, int zOrder);
 
     /// The framed background picture, a child of this popup.
     engine::Sprite* background = nullptr;

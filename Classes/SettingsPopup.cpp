@@ -8,7 +8,6 @@
 #include "engine/PlatformServices.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
 
 #include <string>
 #include <utility>
@@ -25,10 +24,6 @@ constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
 constexpr int kContentZOrder = 3;
-
-float inverse(float scale) {
-    return scale != 0.0f ? 1.0f / scale : 1.0f;
-}
 
 engine::SettingsStore* settings() {
     const engine::Director* director = engine::Director::getInstance();
@@ -59,14 +54,8 @@ bool SettingsPopup::init() {
         engine::Log::write("SETTINGS", "no settings store; the popup cannot be built");
         return false;
     }
-    const engine::Size picture = background->getContentSize();
 
-    auto title = engine::Text::create();
-    title->setString(kTitleText);
-    title->setTextColor(engine::Color4B::Black);
-    title->setScale(inverse(background->getScaleX()), inverse(background->getScaleY()));
-    title->setPosition(kTitleX, picture.height - kTitleInset);
-    background->addChild(std::move(title), kContentZOrder);
+    addTitle(kTitleText, kTitleX, kTitleInset, kContentZOrder);
 
     auto rate = engine::Button::create(kRateImage);
     rate->setTitleText(kRateTitle);

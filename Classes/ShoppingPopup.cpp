@@ -6,7 +6,6 @@
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerCustom.hpp"
 #include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
 
 namespace {
 
@@ -19,10 +18,6 @@ constexpr float kTitleInset = 20.0f;
 constexpr float kOfferFontSize = 14.0f;
 constexpr int kContentZOrder = 3;
 constexpr int kCloseListenerPriority = 1;
-
-float inverse(float scale) {
-    return scale != 0.0f ? 1.0f / scale : 1.0f;
-}
 
 } // namespace
 
@@ -50,14 +45,8 @@ bool ShoppingPopup::init() {
     if (!Popup::init()) {
         return false;
     }
-    const engine::Size picture = background->getContentSize();
 
-    auto title = engine::Text::create();
-    title->setString(kTitleText);
-    title->setTextColor(engine::Color4B::Black);
-    title->setScale(inverse(background->getScaleX()), inverse(background->getScaleY()));
-    title->setPosition(kTitleX, picture.height - kTitleInset);
-    background->addChild(std::move(title), kContentZOrder);
+    addTitle(kTitleText, kTitleX, kTitleInset, kContentZOrder);
 
     auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);

@@ -363,6 +363,10 @@ TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin
         expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
         parts.insert(parts.end(), rows.begin(), rows.end());
         expectApart(parts);
+        // The gold title strip begins 13 background units inside the frame (55 of the picture's
+        // 614 pixels); a title left of it is drawn over the frame.
+        const float stripLeft = panel.getMinX() + 13.0f * background->getScaleX();
+        EXPECT_GE(heading->getWorldBoundingBox().getMinX(), stripLeft - 0.01f) << "the title runs over the frame";
 
         popup->onCloseButtonCliked(nullptr);
         frames(1);

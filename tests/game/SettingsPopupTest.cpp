@@ -10,6 +10,7 @@
 #include "engine/Text.hpp"
 #include "engine/UrlPolicy.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -60,7 +61,11 @@ TEST_F(SettingsPopupTest, TitleAndTwoButtonsOnTheFrame) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "Settings");
     EXPECT_EQ(title->getTextColor(), engine::Color4B::Black);
-    EXPECT_EQ(title->getPosition(), (engine::Vec2{40.0f, background->getContentSize().height - 20.0f}));
+    // At x = 40 unless its left edge would then leave the gold strip, 13 units inside the frame
+    // (this fixture's text measure makes it wide enough for that).
+    const float halfWidth = title->getContentSize().width / 2.0f / background->getScaleX();
+    EXPECT_FLOAT_EQ(title->getPosition().x, std::max(40.0f, 13.0f + halfWidth));
+    EXPECT_EQ(title->getPosition().y, background->getContentSize().height - 20.0f);
 
     engine::Button* rate = button(popup, "btn_rateme");
     engine::Button* sound = button(popup, "btn_sound");
