@@ -7,6 +7,7 @@ check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+. "$(dirname "$0")/verdict.sh"
 strict="-Wall -Wconversion -Wsign-conversion -Wdouble-promotion -Werror"
 
 # entry FILE FLAGS: one compile command of the database, in the "command" form of make builds.
@@ -35,17 +36,7 @@ expect() {
     output=$(python3 "$check" "$database" "$work" 2>&1)
     got=$?
     set -e
-    if [ "$got" -ne "$status" ]; then
-        echo "FAIL $name: exit $got, wanted $status"
-        echo "$output"
-        failures=$((failures + 1))
-    elif [ "$status" -ne 0 ] && ! printf '%s\n' "$output" | grep -qF "$named"; then
-        echo "FAIL $name: $named not named"
-        echo "$output"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-    fi
+    verdict "$name" "$status" "$got" "$output" "$named"
 }
 
 strict_core=$(entry engine/src/Node.cpp "$strict")

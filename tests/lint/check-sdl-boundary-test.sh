@@ -7,6 +7,7 @@ check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+. "$(dirname "$0")/verdict.sh"
 
 # A tree where everything is where it belongs.
 clean_tree() {
@@ -39,17 +40,7 @@ expect() {
     output=$(sh "$check" "$tree" 2>&1)
     got=$?
     set -e
-    if [ "$got" -ne "$status" ]; then
-        echo "FAIL $name: exit $got, wanted $status"
-        echo "$output"
-        failures=$((failures + 1))
-    elif [ "$status" -ne 0 ] && ! printf '%s\n' "$output" | grep -qF "$file:$line:"; then
-        echo "FAIL $name: $file:$line not named"
-        echo "$output"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-    fi
+    verdict "$name" "$status" "$got" "$output" "$file:$line:"
 }
 
 expect clean-tree 0 Classes/Game.cpp 4 "// nothing more"
