@@ -12,6 +12,7 @@
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "StripePainter.hpp"
+#include "Wallet.hpp"
 #include "WordListReader.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/CachedLayer.hpp"
@@ -418,7 +419,7 @@ void GameSceneNew::drawDiagonalLeftRect(int x, int y) {
 // --- Buttons, coins, hints -------------------------------------------------------------------
 
 int GameSceneNew::readBalance() const {
-    return m_settings->getIntegerForKey(std::string(SettingsKeys::kTotalCoins), SettingsKeys::kDefaultTotalCoins);
+    return Wallet::getInstance()->balance();
 }
 
 void GameSceneNew::handleButtons(engine::Vec2 point) {
@@ -488,11 +489,7 @@ void GameSceneNew::shoppingPopupClosed(engine::EventCustom* /*event*/) {
 }
 
 void GameSceneNew::updateCoins(int n) {
-    if (n < 0) {
-        return;
-    }
-    m_settings->setIntegerForKey(std::string(SettingsKeys::kTotalCoins), n);
-    if (coinsLabel != nullptr) {
+    if (Wallet::getInstance()->setBalance(n) && coinsLabel != nullptr) {
         coinsLabel->setString(std::to_string(n));
     }
 }

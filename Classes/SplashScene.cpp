@@ -8,6 +8,7 @@
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
+#include "Wallet.hpp"
 #include "WordTile.hpp"
 #include "engine/Button.hpp"
 #include "engine/CallFunc.hpp"
@@ -105,10 +106,6 @@ TitleFrame titleFrame() {
     return frame;
 }
 
-engine::SettingsStore& settings() {
-    return *engine::Director::getInstance()->getSettings();
-}
-
 } // namespace
 
 std::unique_ptr<engine::Scene> SplashScene::createScene() {
@@ -179,10 +176,7 @@ bool SplashScene::init() {
 
     initTiles();
 
-    const std::string coinsKey(SettingsKeys::kTotalCoins);
-    if (settings().getIntegerForKey(coinsKey, SettingsKeys::kTotalCoinsFirstRun) == SettingsKeys::kTotalCoinsFirstRun) {
-        settings().setIntegerForKey(coinsKey, kStartingCoins);
-    }
+    static_cast<void>(Wallet::getInstance()->grantStartingCoins());
     SoundManager::getInstance()->PlayLaunchEffect();
     // Made here, the ad service starts loading its ads.
     static_cast<void>(AdManager::getInstance());

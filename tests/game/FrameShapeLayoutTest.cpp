@@ -3,10 +3,11 @@
 // header, both popups, the result texts and the ad card stay inside the visible area, and no
 // control or text lies over another.
 #include "AppDelegate.hpp"
-#include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
 #include "GameScreenLayout.hpp"
 #include "GameScreenNodes.hpp"
+#include "GameServices.hpp"
+#include "GameSetup.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
@@ -184,7 +185,8 @@ protected:
         m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(VT_RESOURCES_DIR));
         m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
         m_director->setPlatformServices(std::make_unique<engine::NullPlatformServices>());
-        RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(2));
+        // The game's services as the application builds them, seeded.
+        static_cast<void>(app::installGameServices(2));
 
         AppDelegate app;
         app.applicationDidFinishLaunching();
@@ -192,11 +194,12 @@ protected:
     }
 
     void TearDown() override {
+        // While the director lives: the stand-ins take down what they show.
+        GameServices::reset();
         m_director.reset();
         m_measuring.reset();
         m_backend.reset();
         m_window.reset();
-        RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
     }
 
     void frames(int count) {
