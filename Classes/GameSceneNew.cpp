@@ -11,12 +11,12 @@
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
 #include "StripePainter.hpp"
 #include "Wallet.hpp"
 #include "WordListReader.hpp"
 #include "engine/AssetFiles.hpp"
 #include "engine/CachedLayer.hpp"
-#include "engine/Director.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerCustom.hpp"
@@ -29,7 +29,6 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "engine/Touch.hpp"
-#include "engine/TransitionFade.hpp"
 
 #include <utility>
 
@@ -101,8 +100,7 @@ bool GameSceneNew::init() {
     if (!LayerColor::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    m_settings = director != nullptr ? director->getSettings() : nullptr;
+    m_settings = Stage::settings();
     if (m_settings == nullptr) {
         engine::Log::write(kLogTag, "no settings store; the game screen cannot start");
         return false;
@@ -114,10 +112,9 @@ bool GameSceneNew::init() {
     scheduleUpdate();
     m_boardLayer = addChild(engine::CachedLayer::create());
 
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
-    boardLayer().addChild(GameScreenParts::makeBackground(origin, visible));
-    boardLayer().addChild(GameScreenParts::makeTopBackground(origin, visible));
+    const Stage::Area visible = Stage::visibleArea();
+    boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
+    boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
     readLevelChoice();
     initRectLabelMap();
     generateGrid();
@@ -133,8 +130,8 @@ bool GameSceneNew::init() {
 }
 
 GameScreenLayout GameSceneNew::screenLayout() {
-    const engine::Director* director = engine::Director::getInstance();
-    return {director->getVisibleOrigin(), director->getVisibleSize()};
+    const Stage::Area visible = Stage::visibleArea();
+    return {visible.origin, visible.size};
 }
 
 void GameSceneNew::listenForBackground() {
@@ -259,7 +256,7 @@ bool GameSceneNew::isOnGrid(engine::Vec2 point) const {
 // --- Puzzle data -----------------------------------------------------------------------------
 
 void GameSceneNew::readFromJson(const std::string& fileName, const std::string& category) {
-    const engine::AssetFiles* files = engine::Director::getInstance()->getAssetFiles();
+    const engine::AssetFiles* files = Stage::assetFiles();
     if (files == nullptr) {
         engine::Log::write(kLogTag, "no asset files; no words read");
         return;
@@ -452,8 +449,7 @@ void GameSceneNew::restartPuzzle(int balance) {
     const engine::SettingsBatch batch(*m_settings);
     updateCoins(balance - kRestartCost);
     m_puzzleHandedOn = true;
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kRestartFadeSeconds, createRestartScene()));
+    Stage::fadeTo(kRestartFadeSeconds, createRestartScene());
 }
 
 void GameSceneNew::scheduleHint() {
@@ -467,11 +463,8 @@ void GameSceneNew::showShopPopup() {
     if (!popup) {
         return;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
     popup->setAnchorPoint({0.5f, 0.5f});
-    popup->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    popup->setPosition(Stage::visibleArea().centre());
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         auto listener =
             engine::EventListenerCustom::create(ShoppingPopup::kShoppingPopupClosedEvent,
@@ -552,7 +545,7 @@ void GameSceneNew::completePuzzle() {
 
 void GameSceneNew::showResultScreen() {
     m_resultPending = false;
-    engine::Director::getInstance()->replaceScene(ResultScreen::createScene());
+    Stage::show(ResultScreen::createScene());
 }
 
 void GameSceneNew::onEnterTransitionDidFinish() {
@@ -582,7 +575,7 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
     SoundManager::getInstance()->PlayBackEffect();
     writePuzzleDataToSettingsStore();
     m_puzzleHandedOn = true;
-    engine::Director::getInstance()->replaceScene(LevelSelector::createScene());
+    Stage::show(LevelSelector::createScene());
 }
 
 void GameSceneNew::storePuzzle() {
@@ -604,7 +597,7 @@ void GameSceneNew::genBackground() {
     if (!sprite) {
         return;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Size window = Stage::winSize();
     sprite->setPosition(window.width / 2.0f, window.height / 2.0f);
     // Edges always clamp; linear sampling both ways.
     sprite->setFilter(engine::Texture::Filter::Linear);

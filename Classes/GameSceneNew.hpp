@@ -28,7 +28,6 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-
 /// The screen on which one puzzle is played. On entry it restores the puzzle saved for the
 /// chosen category and grid size or generates a new one, then lays out the letter grid across
 /// the visible width near the bottom, the words still to find above it, the countdown, the hint

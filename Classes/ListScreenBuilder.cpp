@@ -1,8 +1,8 @@
 #include "ListScreenBuilder.hpp"
 
 #include "AnimationHandler.hpp"
+#include "Stage.hpp"
 #include "engine/Button.hpp"
-#include "engine/Director.hpp"
 #include "engine/Label.hpp"
 #include "engine/ListView.hpp"
 #include "engine/Sprite.hpp"
@@ -51,8 +51,8 @@ constexpr float kSettleSeconds = 0.08f;
 } // namespace
 
 ListScreenBuilder ListScreenBuilder::forVisibleArea(Precision precision) {
-    const engine::Director* director = engine::Director::getInstance();
-    return {director->getVisibleOrigin(), director->getVisibleSize(), precision};
+    const Stage::Area visible = Stage::visibleArea();
+    return {visible.origin, visible.size, precision};
 }
 
 namespace {

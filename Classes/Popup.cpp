@@ -1,7 +1,7 @@
 #include "Popup.hpp"
 
+#include "Stage.hpp"
 #include "engine/Button.hpp"
-#include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/EventListenerTouchOneByOne.hpp"
 #include "engine/LayerColor.hpp"
@@ -50,14 +50,13 @@ bool Popup::init() {
     if (!Node::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    if (director == nullptr) {
+    if (!Stage::isUp()) {
         return false;
     }
-    const engine::Size visible = director->getVisibleSize();
+    const engine::Size visible = Stage::visibleArea().size;
     setContentSize(visible);
 
-    const engine::Size window = director->getWinSize();
+    const engine::Size window = Stage::winSize();
     auto dim = engine::LayerColor::create(kDimColor, window.width, window.height);
     if (dim) {
         dim->setPosition(0.0f, 0.0f);

@@ -2,7 +2,7 @@
 
 #include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Director.hpp"
+#include "Stage.hpp"
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
 
@@ -20,11 +20,6 @@ const std::string& coinsKey() {
     return key;
 }
 
-engine::SettingsStore* settings() {
-    const engine::Director* director = engine::Director::getInstance();
-    return director != nullptr ? director->getSettings() : nullptr;
-}
-
 } // namespace
 
 Wallet* Wallet::getInstance() {
@@ -36,13 +31,13 @@ Wallet::Wallet() = default;
 Wallet::~Wallet() = default;
 
 int Wallet::balance() const {
-    const engine::SettingsStore* store = settings();
+    const engine::SettingsStore* store = Stage::settings();
     return store != nullptr ? store->getIntegerForKey(coinsKey(), SettingsKeys::kDefaultTotalCoins)
                             : SettingsKeys::kDefaultTotalCoins;
 }
 
 bool Wallet::grantStartingCoins() {
-    engine::SettingsStore* store = settings();
+    engine::SettingsStore* store = Stage::settings();
     if (store == nullptr ||
         store->getIntegerForKey(coinsKey(), SettingsKeys::kTotalCoinsFirstRun) != SettingsKeys::kTotalCoinsFirstRun) {
         return false;
@@ -52,7 +47,7 @@ bool Wallet::grantStartingCoins() {
 }
 
 bool Wallet::setBalance(int coins) {
-    engine::SettingsStore* store = settings();
+    engine::SettingsStore* store = Stage::settings();
     if (coins < 0 || store == nullptr) {
         return false;
     }
@@ -61,7 +56,7 @@ bool Wallet::setBalance(int coins) {
 }
 
 void Wallet::add(int amount) {
-    engine::SettingsStore* store = settings();
+    engine::SettingsStore* store = Stage::settings();
     if (store == nullptr) {
         engine::Log::write(kLogTag, "no settings store; coins not added");
         return;
