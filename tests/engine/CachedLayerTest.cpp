@@ -1,15 +1,15 @@
-#include "engine/CachedLayer.hpp"
+#include "engine/scene/CachedLayer.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/Node.hpp"
-#include "engine/RenderTexture.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SceneDump.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Texture.hpp"
+#include "engine/platform/SceneDump.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/RenderTexture.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>

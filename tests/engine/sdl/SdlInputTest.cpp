@@ -1,9 +1,9 @@
-#include "engine_sdl/SdlInput.hpp"
+#include "engine/sdl/SdlInput.hpp"
 
 #include "InputTranslator.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/InputEvent.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/input/InputEvent.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
 #include <SDL.h>
 #include <cmath>
