@@ -1,5 +1,5 @@
 #include "InputRouter.hpp"
-#include "SdlWindowImpl.hpp"
+#include "NativeWindow.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerKeyboard.hpp"
 #include "engine/platform/Application.hpp"

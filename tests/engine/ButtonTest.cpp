@@ -2,10 +2,10 @@
 
 #include "WidgetTestScene.hpp"
 #include "engine/core/Rect.hpp"
-#include "engine/platform/SceneDump.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/TextHandle.hpp"
 #include "engine/scene/Label.hpp"
+#include "engine/scene/SceneDump.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

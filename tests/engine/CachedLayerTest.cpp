@@ -1,7 +1,6 @@
 #include "engine/scene/CachedLayer.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/platform/SceneDump.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/DrawNode.hpp"
@@ -9,6 +8,7 @@
 #include "engine/scene/Node.hpp"
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneDump.hpp"
 #include "engine/scene/Sprite.hpp"
 
 #include <functional>
@@ -246,7 +246,7 @@ TEST_F(CachedLayerFixture, ClipsAroundItLimitWhereItShowsNotWhatItPaints) {
 
 TEST_F(CachedLayerFixture, DumpsShowItsNodesInItsPlace) {
     rapidjson::Document dump;
-    dump.Parse(engine::SceneDump::toJson(director()).c_str());
+    dump.Parse(director().dumpJson().c_str());
     ASSERT_FALSE(dump.HasParseError());
     std::vector<std::string> classes;
     for (const auto& child : dump["scene"]["children"].GetArray()) {

@@ -3,8 +3,8 @@
 #include "WidgetTestScene.hpp"
 #include "engine/core/Rect.hpp"
 #include "engine/input/EventDispatcher.hpp"
-#include "engine/platform/SceneDump.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/scene/SceneDump.hpp"
 #include "engine/ui/Button.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/platform/SceneDump.hpp"
+#include "engine/scene/SceneDump.hpp"
 
 #include "EngineTestFixture.hpp"
 #include "engine/scene/DrawNode.hpp"

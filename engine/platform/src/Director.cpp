@@ -5,7 +5,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/AudioEngine.hpp"
 #include "engine/platform/PlatformServices.hpp"
-#include "engine/platform/SceneDump.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/Backend.hpp"
 #include "engine/render/DrawHelpers.hpp"
@@ -13,6 +12,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneDump.hpp"
 #include "engine/scene/TransitionFade.hpp"
 #include "engine/scene/TreeContext.hpp"
 
@@ -465,7 +465,7 @@ void Director::queueRenderTargetPass(RenderTargetPass pass) {
 }
 
 std::string Director::dumpJson() const {
-    return SceneDump::toJson(*this);
+    return SceneDump::toJson(getTotalTime(), getRunningScene(), getOverlayRoot());
 }
 const DrawList& Director::getLastDrawList() const {
     return m_drawList;

@@ -6,7 +6,6 @@
 #include "engine/scene/Action.hpp"
 #include "engine/scene/ActionRegistry.hpp"
 #include "engine/scene/ListenerRegistry.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/StepRegistry.hpp"
 #include "engine/scene/TreeContext.hpp"
 
@@ -202,14 +201,6 @@ Node* Node::getChildByTag(int tag) const {
         }
     }
     return nullptr;
-}
-
-Scene* Node::getScene() const {
-    const Node* root = this;
-    while (root->m_parent != nullptr) {
-        root = root->m_parent;
-    }
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
 void Node::removeFromParent() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL_mixer.h>
-#include <optional>
 
 namespace engine::sdl {
 
@@ -9,7 +8,8 @@ namespace engine::sdl {
 /// rather than linked: with the fourteen codec libraries it needs it took about 4 ms of every
 /// start in the dynamic loader (a tenth of the time to the first frame), and a headless run
 /// never plays a sound. A static build (the browser's) links it, and the table holds the linked
-/// functions instead.
+/// functions instead. The build compiles one of mixer-opened/MixerLibrary.cpp and
+/// mixer-linked/MixerLibrary.cpp.
 struct MixerLibrary {
     decltype(&Mix_Init) init;
     decltype(&Mix_Quit) quit;
@@ -32,11 +32,6 @@ struct MixerLibrary {
     /// The library if open() has opened it, else nullptr: for shutting audio down without
     /// opening the library to do so.
     [[nodiscard]] static const MixerLibrary* ifOpen();
-
-    /// The table, the build's way: opening the library (mixer-opened/MixerLoad.cpp) or taking the
-    /// linked functions (mixer-linked/MixerLoad.cpp); the build compiles one. None, logged, when
-    /// the library cannot be opened or lacks a function. Called once, by open().
-    [[nodiscard]] static std::optional<MixerLibrary> load();
 };
 
 } // namespace engine::sdl

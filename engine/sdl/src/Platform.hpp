@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/sdl/SdlMainLoop.hpp"
-
 #include <SDL.h>
 #include <cstdint>
 #include <filesystem>
@@ -9,15 +7,13 @@
 #include <string>
 
 // What differs between the platforms the SDL layer runs on, declared once. desktop/Platform.cpp
-// (desktop and headless) and web/Platform.cpp (the browser) define it; the build compiles the one
-// it is for. Everything else in the layer is the same code on both.
+// (desktop and headless) and web/Platform.cpp (the browser) define it, and SdlMainLoop::run,
+// which is wholly the platform's; the build compiles the one it is for. Everything else in the
+// layer is the same code on both.
 namespace engine::sdl::platform {
 
 // --- Frames ----------------------------------------------------------------------------------
 
-/// SdlMainLoop::run. The desktop loops until a frame asks to stop; the browser hands the frames to
-/// the page (one per animation frame, the persistent files flushed after each) and never returns.
-void runMainLoop(SdlMainLoop::Callbacks callbacks);
 /// Whether a turn of the frame loop, when nothing moves, may wait for input or the next due step.
 /// The desktop does; in the browser the page calls a turn per animation frame and nothing blocks.
 [[nodiscard]] bool waitsWhenIdle();

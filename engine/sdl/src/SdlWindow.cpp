@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlWindow.hpp"
 
 #include "DisplayFit.hpp"
-#include "SdlWindowImpl.hpp"
+#include "NativeWindow.hpp"
 #include "engine/core/Log.hpp"
 
 #include <SDL_image.h>
@@ -57,12 +57,12 @@ void showFitted(SDL_Window* window, const SdlWindow::Config& config) {
 
 } // namespace
 
-SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+SdlWindow::SdlWindow(std::unique_ptr<sdl::NativeWindow> native) : m_native(std::move(native)) {}
 
 SdlWindow::~SdlWindow() {
     // The renderer goes before its window; textures still held elsewhere see it gone.
-    m_impl->renderer.reset();
-    m_impl->window.reset();
+    m_native->renderer.reset();
+    m_native->window.reset();
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const Config& config) {
@@ -74,86 +74,87 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Config& config) {
         // a GL driver for nothing: slower to start and to present.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
-    auto impl = std::make_unique<Impl>();
-    if (!impl->video.ok()) {
+    auto native = std::make_unique<sdl::NativeWindow>();
+    if (!native->video.ok()) {
         return nullptr;
     }
-    impl->headless = config.headless;
+    native->headless = config.headless;
     // A desktop window is shown once it fits its display.
     const Uint32 windowFlags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? 0U : Uint32{SDL_WINDOW_HIDDEN});
-    impl->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        config.width, config.height, windowFlags));
-    if (!impl->window) {
+    native->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          config.width, config.height, windowFlags));
+    if (!native->window) {
         Log::write("WINDOW", std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     if (!config.headless) {
-        static_cast<void>(sdl::fitToDisplay(impl->window.get(), config.width, config.height));
+        static_cast<void>(sdl::fitToDisplay(native->window.get(), config.width, config.height));
     }
     SDL_Renderer* renderer = nullptr;
     if (!config.headless) {
-        renderer = SDL_CreateRenderer(
-            impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        renderer =
+            SDL_CreateRenderer(native->window.get(), -1,
+                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     }
     if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer = SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (renderer == nullptr) {
         Log::write("WINDOW", std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    impl->renderer = std::shared_ptr<SDL_Renderer>(renderer, sdl::RendererDeleter{});
+    native->renderer = std::shared_ptr<SDL_Renderer>(renderer, sdl::RendererDeleter{});
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        native->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     if (!config.headless) {
-        showFitted(impl->window.get(), config);
+        showFitted(native->window.get(), config);
     }
-    std::unique_ptr<SdlWindow> result(new SdlWindow(std::move(impl)));
+    std::unique_ptr<SdlWindow> result(new SdlWindow(std::move(native)));
     result->refreshFrameSize();
     return result;
 }
 
 bool SdlWindow::isHeadless() const {
-    return m_impl->headless;
+    return m_native->headless;
 }
 
 bool SdlWindow::hasVsync() const {
-    return m_impl->vsync;
+    return m_native->vsync;
 }
 
 Size SdlWindow::getFramePixelSize() const {
-    return m_impl->framePixels;
+    return m_native->framePixels;
 }
 
 Size SdlWindow::getWindowSize() const {
-    return m_impl->windowSize;
+    return m_native->windowSize;
 }
 
 bool SdlWindow::refreshFrameSize() {
     int pixelWidth = 0;
     int pixelHeight = 0;
-    if (SDL_GetRendererOutputSize(m_impl->renderer.get(), &pixelWidth, &pixelHeight) != 0) {
+    if (SDL_GetRendererOutputSize(m_native->renderer.get(), &pixelWidth, &pixelHeight) != 0) {
         return false;
     }
     int windowWidth = 0;
     int windowHeight = 0;
-    SDL_GetWindowSize(m_impl->window.get(), &windowWidth, &windowHeight);
-    m_impl->windowSize = {static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
+    SDL_GetWindowSize(m_native->window.get(), &windowWidth, &windowHeight);
+    m_native->windowSize = {static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
     const Size frame{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
-    const bool changed = frame != m_impl->framePixels;
-    m_impl->framePixels = frame;
+    const bool changed = frame != m_native->framePixels;
+    m_native->framePixels = frame;
     return changed;
 }
 
 void SdlWindow::present() {
-    SDL_RenderPresent(m_impl->renderer.get());
+    SDL_RenderPresent(m_native->renderer.get());
 }
 
 SdlFrameImage SdlWindow::readPixels() const {
-    const RawFrame frame = readFrame(m_impl->renderer.get());
+    const RawFrame frame = readFrame(m_native->renderer.get());
     SdlFrameImage image;
     image.width = frame.width;
     image.height = frame.height;
@@ -165,7 +166,7 @@ SdlFrameImage SdlWindow::readPixels() const {
 }
 
 bool SdlWindow::savePng(const std::filesystem::path& file) const {
-    RawFrame frame = readFrame(m_impl->renderer.get());
+    RawFrame frame = readFrame(m_native->renderer.get());
     if (frame.rgba.empty()) {
         return false;
     }
@@ -178,8 +179,8 @@ bool SdlWindow::savePng(const std::filesystem::path& file) const {
     return true;
 }
 
-SdlWindow::Impl& SdlWindow::getNative() const {
-    return *m_impl;
+sdl::NativeWindow& SdlWindow::getNative() const {
+    return *m_native;
 }
 
 } // namespace engine

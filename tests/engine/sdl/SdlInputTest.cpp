@@ -170,6 +170,11 @@ TEST(InputTranslator, TranslatesSdlEventsIntoOneEngineEventStream) {
         {"restoring from maximised",
          {windowEvent(SDL_WINDOWEVENT_MAXIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)},
          {}},
+        // The browser's build hears these as its page's background and foreground.
+        {"a desktop window hidden and shown again stays in the foreground",
+         {windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_SHOWN)},
+         {}},
+        {"events of the application's own types", {plain(SDL_USEREVENT)}, {}},
         {"window and application events of one trip to the background",
          {plain(SDL_APP_WILLENTERBACKGROUND), windowEvent(SDL_WINDOWEVENT_MINIMIZED), plain(SDL_APP_DIDENTERFOREGROUND),
           windowEvent(SDL_WINDOWEVENT_RESTORED)},

@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlWindow.hpp"
 
+#include "NativeWindow.hpp"
 #include "SdlTestHelpers.hpp"
-#include "SdlWindowImpl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/sdl/SdlBackend.hpp"

@@ -3,17 +3,22 @@
 #include "MixerLibrary.hpp"
 #include "SdlHandles.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/sdl/SdlMainLoop.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <cstdlib>
 
-namespace engine::sdl::platform {
+namespace engine {
 
-void runMainLoop(SdlMainLoop::Callbacks callbacks) {
+void SdlMainLoop::run(Callbacks callbacks) {
     while (callbacks.frame()) {
     }
 }
+
+} // namespace engine
+
+namespace engine::sdl::platform {
 
 bool waitsWhenIdle() {
     return true;

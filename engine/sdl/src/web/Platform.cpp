@@ -9,11 +9,15 @@
 #include <system_error>
 #include <utility>
 
-namespace engine::sdl::platform {
+namespace engine {
 
-void runMainLoop(SdlMainLoop::Callbacks callbacks) {
-    web::runMainLoop(std::move(callbacks));
+void SdlMainLoop::run(Callbacks callbacks) {
+    sdl::web::runMainLoop(std::move(callbacks));
 }
+
+} // namespace engine
+
+namespace engine::sdl::platform {
 
 bool waitsWhenIdle() {
     // A frame in which nothing changed draws and presents nothing, which costs next to nothing.

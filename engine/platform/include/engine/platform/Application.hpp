@@ -1,16 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/platform/SurfaceAttributes.hpp"
 
-/// Bits of the drawing surface the game asks for before it is made.
-struct SurfaceAttributes {
-    int red = 8;
-    int green = 8;
-    int blue = 8;
-    int alpha = 8;
-    int depth = 24;
-    int stencil = 8;
-};
+namespace engine {
 
 /// The game's application object: the platform calls these four moments on it.
 class Application {

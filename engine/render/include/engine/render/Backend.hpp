@@ -13,7 +13,7 @@ struct DrawList;
 struct TextStyle;
 struct ViewMapping;
 
-/// What the engine core needs from a drawing backend (the platform's renderer in the game, a
+/// What the engine needs from a drawing backend (the platform's renderer in the game, a
 /// null one in tests).
 class Backend {
 public:

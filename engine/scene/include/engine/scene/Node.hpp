@@ -19,7 +19,6 @@ namespace engine {
 class Action;
 class DrawListBuilder;
 class EventDispatcher;
-class Scene;
 class Touch;
 class TreeContext;
 
@@ -73,8 +72,6 @@ public:
     /// The first child with that name, cast to T; nullptr when missing or of another type.
     template <typename T>
     [[nodiscard]] T* getChildByName(const std::string& name) const;
-    /// The scene at the root of this node's tree, or nullptr.
-    [[nodiscard]] Scene* getScene() const;
 
     /// Detaches this node at once (it stops running, its actions, scheduled steps and the
     /// listeners bound to it and its subtree are gone) and hands it to the director, which

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace sdl {
+struct NativeWindow;
+}
+
 /// The drawing surface: a resizable, high-DPI aware desktop window with a vsynced renderer,
 /// opened centred in its display's usable area and smaller than asked (same shape) when the
 /// display has no room for it, or, headless, a window of SDL's offscreen driver drawn by the
@@ -52,14 +56,13 @@ public:
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 
     /// The native window and renderer, for the SDL layer itself: the type is complete only in
-    /// that layer's internal header (SdlWindowImpl.hpp beside its sources).
-    struct Impl;
-    [[nodiscard]] Impl& getNative() const;
+    /// that layer's internal header (NativeWindow.hpp beside its sources).
+    [[nodiscard]] sdl::NativeWindow& getNative() const;
 
 private:
-    explicit SdlWindow(std::unique_ptr<Impl> impl);
+    explicit SdlWindow(std::unique_ptr<sdl::NativeWindow> native);
 
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<sdl::NativeWindow> m_native;
 };
 
 } // namespace engine

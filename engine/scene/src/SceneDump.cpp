@@ -1,7 +1,6 @@
-#include "engine/platform/SceneDump.hpp"
+#include "engine/scene/SceneDump.hpp"
 
 #include "engine/core/NumberText.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/scene/CachedLayer.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Node.hpp"
@@ -127,23 +126,23 @@ void writeNode(Writer& writer, const Node& node) {
 
 } // namespace
 
-std::string SceneDump::toJson(const Director& director) {
+std::string SceneDump::toJson(double time, const Scene* scene, const Node* overlayRoot) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
     writer.Key("time");
     // Microseconds are plenty, and spare readers the float noise of summed frame deltas.
-    writeShortest(writer, std::round(director.getTotalTime() * 1e6) / 1e6);
+    writeShortest(writer, std::round(time * 1e6) / 1e6);
     writer.Key("scene");
-    if (const Scene* scene = director.getRunningScene()) {
+    if (scene != nullptr) {
         writeNode(writer, *scene);
     } else {
         writer.Null();
     }
     writer.Key("overlays");
     writer.StartArray();
-    if (const Node* overlay = director.getOverlayRoot()) {
-        writeChildren(writer, *overlay);
+    if (overlayRoot != nullptr) {
+        writeChildren(writer, *overlayRoot);
     }
     writer.EndArray();
     writer.EndObject();

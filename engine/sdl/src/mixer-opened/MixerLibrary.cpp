@@ -1,4 +1,5 @@
 #include "MixerLibrary.hpp"
+
 #include "engine/core/Log.hpp"
 
 #include <SDL.h>
@@ -19,9 +20,7 @@ bool resolve(void* library, const char* name, Function& function) {
     return function != nullptr;
 }
 
-} // namespace
-
-std::optional<MixerLibrary> MixerLibrary::load() {
+std::optional<MixerLibrary> load() {
     void* library = SDL_LoadObject(kMixerSoname);
     if (library == nullptr) {
         Log::write("AUDIO", std::string("cannot open SDL_mixer: ") + SDL_GetError());
@@ -46,6 +45,33 @@ std::optional<MixerLibrary> MixerLibrary::load() {
     }
     // Kept loaded: chunks and the device may live until the process ends.
     return mixer;
+}
+
+// What open() found, on the main thread only.
+struct LoadState {
+    std::optional<MixerLibrary> library;
+    bool tried = false;
+};
+
+LoadState& loadState() {
+    static LoadState state;
+    return state;
+}
+
+} // namespace
+
+const MixerLibrary* MixerLibrary::open() {
+    LoadState& state = loadState();
+    if (!state.tried) {
+        state.tried = true;
+        state.library = load();
+    }
+    return state.library ? &*state.library : nullptr;
+}
+
+const MixerLibrary* MixerLibrary::ifOpen() {
+    const LoadState& state = loadState();
+    return state.library ? &*state.library : nullptr;
 }
 
 } // namespace engine::sdl

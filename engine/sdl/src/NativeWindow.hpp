@@ -3,17 +3,16 @@
 #include "SdlHandles.hpp"
 #include "SubsystemInit.hpp"
 #include "engine/core/Size.hpp"
-#include "engine/sdl/SdlWindow.hpp"
 
 #include <SDL.h>
 #include <memory>
 
-namespace engine {
+namespace engine::sdl {
 
 /// What an SdlWindow holds: the video subsystem, the native window and its renderer.
-struct SdlWindow::Impl {
-    sdl::SubsystemInit video{SDL_INIT_VIDEO};
-    sdl::WindowPtr window;
+struct NativeWindow {
+    SubsystemInit video{SDL_INIT_VIDEO};
+    WindowPtr window;
     /// The renderer the backend draws with. It dies with the window; holders keep it weakly.
     std::shared_ptr<SDL_Renderer> renderer;
     bool headless = false;
@@ -22,4 +21,4 @@ struct SdlWindow::Impl {
     Size windowSize;
 };
 
-} // namespace engine
+} // namespace engine::sdl

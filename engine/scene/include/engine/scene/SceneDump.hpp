@@ -4,8 +4,8 @@
 
 namespace engine {
 
-class Director;
 class Node;
+class Scene;
 
 /// The node tree as JSON: {"time", "scene", "overlays"}; each node with "type", "class",
 /// "name", "tag", "text", "image", "x", "y", "bbox" [x, y, w, h] in scene points, "scaleX",
@@ -14,8 +14,9 @@ class Node;
 /// its place, since it changes how they are drawn, not what is shown.
 class SceneDump {
 public:
-    /// The director's running scene and overlays; "scene" is null without a running scene.
-    [[nodiscard]] static std::string toJson(const Director& director);
+    /// The running scene and the overlays (the overlay root's children) at `time` seconds on the
+    /// director's clock; "scene" is null without a running scene (Director::dumpJson).
+    [[nodiscard]] static std::string toJson(double time, const Scene* scene, const Node* overlayRoot);
     /// One node and its subtree.
     [[nodiscard]] static std::string nodeToJson(const Node& node);
 };

@@ -1,11 +1,11 @@
 #include "MixerLibrary.hpp"
 
-#include <optional>
-
 namespace engine::sdl {
 
+namespace {
+
 // A static build (the browser's) links SDL_mixer: the table holds its functions.
-std::optional<MixerLibrary> MixerLibrary::load() {
+MixerLibrary linkedFunctions() {
     MixerLibrary mixer{};
     mixer.init = &Mix_Init;
     mixer.quit = &Mix_Quit;
@@ -22,6 +22,21 @@ std::optional<MixerLibrary> MixerLibrary::load() {
     mixer.volume = &Mix_Volume;
     mixer.setPanning = &Mix_SetPanning;
     return mixer;
+}
+
+// Set by open(), on the main thread only.
+const MixerLibrary* g_opened = nullptr;
+
+} // namespace
+
+const MixerLibrary* MixerLibrary::open() {
+    static const MixerLibrary library = linkedFunctions();
+    g_opened = &library;
+    return g_opened;
+}
+
+const MixerLibrary* MixerLibrary::ifOpen() {
+    return g_opened;
 }
 
 } // namespace engine::sdl
