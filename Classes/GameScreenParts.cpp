@@ -1,8 +1,8 @@
 #include "GameScreenParts.hpp"
 
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "BandGeometry.hpp"
 #include "GameScreenLayout.hpp"
-#include "engine/Color.hpp"
-#include "engine/Size.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <memory>
 #include <string>

@@ -8,13 +8,13 @@
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
 #include "Stage.hpp"
-#include "engine/Button.hpp"
-#include "engine/Label.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Log.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SettingsStore.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ListView.hpp"
 
 #include <cctype>
 #include <cstddef>

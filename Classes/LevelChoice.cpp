@@ -2,8 +2,8 @@
 
 #include "GridSizeModes.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Log.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 namespace {
 

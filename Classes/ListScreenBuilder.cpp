@@ -2,10 +2,10 @@
 
 #include "AnimationHandler.hpp"
 #include "Stage.hpp"
-#include "engine/Button.hpp"
-#include "engine/Label.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ListView.hpp"
 
 #include <array>
 #include <cstddef>

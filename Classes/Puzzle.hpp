@@ -6,7 +6,7 @@
 #include "WordObject.hpp"
 #include "WordSpan.hpp"
 #include "WordTable.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <optional>
 #include <string>

@@ -3,8 +3,8 @@
 #include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
 #include "Stage.hpp"
-#include "engine/AudioEngine.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AudioEngine.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <array>
 #include <new>

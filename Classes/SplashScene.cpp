@@ -11,13 +11,13 @@
 #include "Stage.hpp"
 #include "Wallet.hpp"
 #include "WordTile.hpp"
-#include "engine/Button.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Log.hpp"
-#include "engine/PlatformServices.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SettingsStore.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/PlatformServices.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "Stage.hpp"
 
-#include "engine/Director.hpp"
-#include "engine/Scene.hpp"
-#include "engine/TransitionFade.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/TransitionFade.hpp"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
 #include "Stage.hpp"
-#include "engine/Log.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "GameServices.hpp"
 #include "GameSetup.hpp"
 #include "ProductManager.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 

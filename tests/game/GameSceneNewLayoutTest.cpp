@@ -4,13 +4,13 @@
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
 #include "WordListReader.hpp"
-#include "engine/AssetFiles.hpp"
-#include "engine/CachedLayer.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/CachedLayer.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <algorithm>
 #include <cmath>

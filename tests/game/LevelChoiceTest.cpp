@@ -1,7 +1,7 @@
 #include "LevelChoice.hpp"
 
 #include "SettingsKeys.hpp"
-#include "engine/MemorySettingsStore.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

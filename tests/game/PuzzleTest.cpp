@@ -5,7 +5,7 @@
 #include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
-#include "engine/MemorySettingsStore.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "DeviceRandomSource.hpp"
 #include "ScopedTempDirectory.hpp"
 #include "SeededRandomSource.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <array>
 #include <climits>

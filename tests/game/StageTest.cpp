@@ -1,8 +1,8 @@
 #include "Stage.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Director.hpp"
-#include "engine/Scene.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "EngineTestFixture.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Director.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "GameScreenNodes.hpp"
 
 #include "GameSceneNew.hpp"
-#include "engine/CachedLayer.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/CachedLayer.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <algorithm>
 

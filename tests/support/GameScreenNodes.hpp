@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Rect.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Rect.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <string>
 #include <vector>
