@@ -1,8 +1,8 @@
 #include "WordMeanings.hpp"
 
 #include "WordListReader.hpp"
-#include "engine/AssetFiles.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/core/Log.hpp"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>

@@ -4,7 +4,7 @@
 // no answer is empty.
 #include "WordListReader.hpp"
 #include "WordMeanings.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "WordListReader.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
-#include "engine/AssetFiles.hpp"
+#include "engine/core/AssetFiles.hpp"
 
 #include <array>
 #include <cstddef>

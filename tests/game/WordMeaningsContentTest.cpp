@@ -3,8 +3,8 @@
 // displayable text, covers enough of the list, and ships with WordNet's licence.
 #include "WordListReader.hpp"
 #include "WordMeanings.hpp"
-#include "engine/AssetFiles.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/core/Log.hpp"
 
 #include <cstddef>
 #include <gtest/gtest.h>

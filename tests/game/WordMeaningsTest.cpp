@@ -1,8 +1,8 @@
 #include "WordMeanings.hpp"
 
 #include "ScopedTempDirectory.hpp"
-#include "engine/AssetFiles.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/core/Log.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
