@@ -9,9 +9,10 @@ The glossary maps each category name of the word list to an object mapping each 
 without its example sentences, with a capital first letter. An entry has no meaning when no
 sense fits its category. The sense is chosen as category_senses.py says: the first sense, in
 WordNet's order, that lies in one of the lexicographer files fitting the category, trying the
-category's groups of files in turn; for categories of names (people, characters, brands,
-titles) only a name WordNet writes with a capital, and none when WordNet gives it to several;
-a reviewed override table settles the entries where that rule picks the wrong sense.
+category's groups of files in turn; for categories of names (people, characters, brands) only
+a name WordNet writes with a capital, and none when WordNet gives it to several; slurs, genera
+and definitions that are only examples are never chosen. A reviewed table of exceptions
+settles the entries where that rule picks a sense the word list does not mean.
 
 The output is the same bytes on every run: categories and entries in the word list's order, a
 fixed layout. It prints the coverage of each category; --review writes every choice (sense,
@@ -38,7 +39,8 @@ DEFAULT_OUT = ROOT / "Resources" / "content" / "meanings_eng.json"
 OFFENSIVE_USAGES = frozenset({"disparagement", "ethnic_slur", "obscenity"})
 OFFENSIVE_GLOSS = re.compile(r"ethnic slur|offensive (term|name)s? for|\(disparaging\)|\(derogatory", re.IGNORECASE)
 # A word that marks a synset as a taxonomic group ("Pan, genus_Pan"): a genus is not an animal.
-TAXON_WORD = re.compile(r"(genus|family|subfamily|superfamily|tribe|order|suborder|class|subclass|phylum|division)_[A-Z]")
+TAXON_WORD = re.compile(
+    r"(genus|family|subfamily|superfamily|tribe|order|suborder|class|subclass|phylum|division)_[A-Z]")
 # Where WordNet files products that a plural may name (Rollerblades, Levi's).
 PRODUCT_FILES = frozenset({"noun.artifact", "noun.food"})
 # An example sentence starts at a quotation mark after a semicolon or colon (or at the start).
@@ -199,10 +201,9 @@ def review_lines(word_list, chosen):
     for category, entries in word_list.items():
         for entry in entries:
             sense = chosen[category].get(entry)
-            if sense is None:
-                lines.append(f"{category}\t{entry}\t-\t-\t-")
-            else:
-                lines.append(f"{category}\t{entry}\t{sense.key}\t{sense.lexicographer_file}\t{clean_gloss(sense.gloss)}")
+            chosen_fields = ["-", "-", "-"] if sense is None else [
+                sense.key, sense.lexicographer_file, clean_gloss(sense.gloss)]
+            lines.append("\t".join([category, entry] + chosen_fields))
     return lines
 
 
