@@ -79,10 +79,20 @@ export class WebDriverSession {
   }
 }
 
-// The driver `command` listening on a free port; `env` is what it and its browsers get.
+// The driver `command` listening on a free port; `env` is what it and its browsers get. The driver
+// and the browsers it starts are a process group of their own, ended as one by close() or when
+// this process ends.
 export async function startWebDriver(command, env) {
   const port = await freePort();
-  const child = spawn(command, [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  const child = spawn(command, [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const endGroup = () => {
+    try {
+      process.kill(-child.pid, 'SIGTERM');
+    } catch (error) {
+      // already gone
+    }
+  };
+  process.once('exit', endGroup);
   let said = '';
   child.stderr.on('data', (part) => { said = (said + part).slice(-4000); });
   let failure = null;
@@ -105,10 +115,15 @@ export async function startWebDriver(command, env) {
       return new WebDriverSession(base, sessionId);
     },
     close() {
+      process.off('exit', endGroup);
       return new Promise((resolve) => {
-        if (child.exitCode !== null) return resolve();
+        child.stderr.destroy();
+        if (child.exitCode !== null) {
+          endGroup();
+          return resolve();
+        }
         child.once('exit', () => resolve());
-        child.kill('SIGTERM');
+        endGroup();
       });
     },
   };

@@ -1,19 +1,21 @@
 // WebKit for the browser tests: WebKitGTK's MiniBrowser in a window on the virtual display, driven
 // by WebKitWebDriver over W3C WebDriver. Each tab is a session of its own (a browser of its own,
-// its data kept for the session: reloads and the offline copy hold, a new tab starts empty).
+// its data kept for the session: reloads and the offline copy hold, a new tab starts empty); the
+// driver holds one session at a time.
 //
 // What differs from the other engines, and why:
 // - Touches are touch events made in the page (document.createTouch): WebDriver's touch pointer
 //   arrives there as mouse events. The game cannot tell them apart, but the browser can: they
-//   are untrusted, so they give the page no user activation and cannot let it sound. A click is
-//   WebDriver's mouse, which is trusted.
+//   are untrusted, so they give the page no user activation: they cannot let it sound, and
+//   WebKit's back skips a history entry the page made in them. A click is WebDriver's mouse,
+//   which is trusted.
 // - WebDriver does not pass the page's console on: the page is served with a small script first
 //   in its head that keeps the console's lines for the tab to collect with every read.
 // - The window's header takes part of its height: the window is sized so the viewport is the frame.
 //
 // Environment: VT_WEBKIT_DRIVER (default WebKitWebDriver on PATH), VT_MINIBROWSER (default
 // Debian's /usr/lib/<arch>/webkit2gtk-4.1/MiniBrowser).
-import { readdirSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { frameSize, serve, siteDir } from '../browser.mjs';
@@ -93,8 +95,9 @@ function dispatchTouches(type, fingers) {
 }
 
 class WebKitTab {
-  constructor(session) {
+  constructor(session, closed) {
     this.session = session;
+    this.closed = closed;
     this.log = [];
   }
 
@@ -148,6 +151,7 @@ class WebKitTab {
   }
 
   close() {
+    this.closed();
     return this.session.close();
   }
 }
@@ -160,13 +164,15 @@ export const webkit = {
   async launch() {
     const driver = await startWebDriver(process.env.VT_WEBKIT_DRIVER || 'WebKitWebDriver', await desktopEnvironment());
     const binary = findMiniBrowser();
+    const open = new Set();
     return {
       // A tab showing `frame` CSS pixels at one device pixel each.
       async newTab(frame = frameSize) {
         const session = await driver.newSession({
           browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary, args: ['--automation'] },
         });
-        const tab = new WebKitTab(session);
+        const tab = new WebKitTab(session, () => open.delete(tab));
+        open.add(tab);
         await session.setWindowRect({ width: frame.width, height: frame.height });
         const inner = await tab.evaluate(() => ({ width: innerWidth, height: innerHeight }));
         await session.setWindowRect({
@@ -174,7 +180,10 @@ export const webkit = {
         });
         return tab;
       },
-      close: () => driver.close(),
+      async close() {
+        for (const tab of open) await tab.close().catch(() => {});
+        await driver.close();
+      },
     };
   },
 };
