@@ -46,24 +46,22 @@ function shapesOver(dump, path) {
   return count;
 }
 
-// Runs in the page: a meter on the game's sound output, which keeps the loudest sample since it
-// was last reset (window.vtLoudest = 0).
+// Runs in the page: a meter on what the game hands the browser to play, which keeps the loudest
+// sample since it was last reset (window.vtLoudest = 0). It reads each buffer as the game's audio
+// callback fills it: every sample of an effect passes there, where a node listening further down
+// the graph may miss buffers when the page's thread is busy.
 function meterTheSound() {
-  const sdl = window.Module.SDL2;
-  const context = sdl.audioContext;
-  const meter = context.createScriptProcessor(1024, 2, 2);
+  const node = window.Module.SDL2.audio.scriptProcessorNode;
+  const fill = node.onaudioprocess;
   window.vtLoudest = 0;
-  meter.onaudioprocess = (event) => {
-    for (let channel = 0; channel < event.inputBuffer.numberOfChannels; channel++) {
-      for (const sample of event.inputBuffer.getChannelData(channel)) {
+  node.onaudioprocess = (event) => {
+    fill(event);
+    for (let channel = 0; channel < event.outputBuffer.numberOfChannels; channel++) {
+      for (const sample of event.outputBuffer.getChannelData(channel)) {
         window.vtLoudest = Math.max(window.vtLoudest, Math.abs(sample));
       }
     }
   };
-  sdl.audio.scriptProcessorNode.connect(meter);
-  meter.connect(context.destination);
-  // Kept from the garbage collector.
-  window.vtMeter = meter;
 }
 
 export function describeMainPaths(engine) {
@@ -218,7 +216,8 @@ export function describeMainPaths(engine) {
           await game.settle();
           await tab.evaluate(() => { window.vtLoudest = 0; });
           await game.tap(labelCentre(await game.dump(), 'Animals'));
-          await until("the button's click to be heard", () => tab.evaluate(() => window.vtLoudest > 0.01), 10000);
+          await game.waitForScreen('LevelSelector');
+          await until("the button's click to sound", () => tab.evaluate(() => window.vtLoudest > 0.01), 10000);
         }, { server });
       } finally {
         await server.close();

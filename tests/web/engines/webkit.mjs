@@ -15,9 +15,9 @@
 //
 // Environment: VT_WEBKIT_DRIVER (default WebKitWebDriver on PATH), VT_MINIBROWSER (default
 // Debian's /usr/lib/<arch>/webkit2gtk-4.1/MiniBrowser).
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { frameSize, serve, siteDir } from '../browser.mjs';
 import { desktopEnvironment } from './desktop.mjs';
 import { startWebDriver } from './webdriver.mjs';
@@ -47,13 +47,11 @@ const consoleKeeper = `<script>
 })();
 </script>`;
 
-// Serves a copy of the page in `dir` whose head keeps the console's lines; the other files are the
-// build's own.
+// Serves a copy of the page in `dir` whose head keeps the console's lines; everything else in the
+// folder is the build's own.
 async function serveKeepingConsole(dir = siteDir) {
   const copy = mkdtempSync(join(tmpdir(), 'vt-webkit-site-'));
-  const { files } = JSON.parse(readFileSync(join(dir, 'build-files.json'), 'utf8'));
-  for (const name of ['build-files.json', ...Object.keys(files)]) {
-    mkdirSync(dirname(join(copy, name)), { recursive: true });
+  for (const name of readdirSync(dir)) {
     if (name === 'index.html') {
       writeFileSync(join(copy, name), readFileSync(join(dir, name), 'utf8').replace('<head>', '<head>\n' + consoleKeeper));
     } else {
