@@ -169,7 +169,7 @@ export class ChromiumTab {
   // The viewport as a PNG, in device pixels.
   async screenshot() {
     const { width, height } = await this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
-    return this.page.screenshot({ clip: { x: 0, y: 0, width, height }, type: 'png' });
+    return Buffer.from(await this.page.screenshot({ clip: { x: 0, y: 0, width, height }, type: 'png' }));
   }
 
   async close() {

@@ -40,8 +40,10 @@ function unfilter(raw, width, height, bytesPerPixel) {
   return out;
 }
 
-// The picture as { width, height, rgba } with four bytes a pixel.
-export function decodePng(bytes) {
+// The picture as { width, height, rgba } with four bytes a pixel; `picture` is a Buffer or a
+// Uint8Array (what puppeteer's screenshots are typed as).
+export function decodePng(picture) {
+  const bytes = Buffer.isBuffer(picture) ? picture : Buffer.from(picture);
   if (!bytes.subarray(0, 8).equals(signature)) throw new Error('not a PNG picture');
   let header = null;
   let palette = null;
