@@ -88,11 +88,11 @@
   });
 
   // --- Sound ------------------------------------------------------------------------------------
-  // A browser lets a page sound only after a user activation: a touchend, pointerup, click or key.
-  // The runtime's own resume is tried once, at touchstart (no activation, so refused) and at a
-  // mousedown that a touch the game takes never sends: a touch-only phone stayed silent. Each
-  // activation asks again until the context runs (and after the phone has interrupted it); the
-  // game plays its effects once it runs.
+  // A browser lets a page sound only after a user activation: a touchend, pointerup, click or key,
+  // never a touchstart. The runtime's own resume listens once each for touchstart (refused, and
+  // then gone), mousedown (which a touch the game takes never sends) and keydown, so on a
+  // touch-only phone the game stayed silent. Every activation asks again until the context runs
+  // (and again after the phone has interrupted it); the game plays its effects once it runs.
   function resumeAudio() {
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (context && context.state !== 'running' && context.state !== 'closed') {
