@@ -2,8 +2,10 @@
 
 #include "AppDelegate.hpp"
 #include "GameScreenLayout.hpp"
+#include "Glossary.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
+#include "MeaningCard.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
@@ -30,6 +32,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,6 +50,8 @@ constexpr float kRestartFadeSeconds = 0.5f;
 const char* const kTimerKey = "onTimerUpdate";
 const char* const kFlashKey = "flashHintTile";
 const char* const kHintKeyPrefix = "displayHintTile-";
+const char* const kLongPressKey = "meaningLongPress";
+const char* const kCloseMeaningKey = "closeMeaning";
 
 int toCell(float value) {
     return static_cast<int>(value);
@@ -288,14 +293,32 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
     if (m_puzzle.touchBegan() || m_puzzleHandedOn) {
         return false;
     }
+    // A card on show takes the next touch, wherever it lands, only to close: a tap meant to
+    // dismiss it must not buy a hint or start a drag.
+    if (m_meaningCard != nullptr) {
+        closeMeaning();
+        m_touchClosesCard = true;
+        return true;
+    }
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
     if (!isOnGrid(point)) {
         handleButtons(point);
         return false;
     }
     const engine::Vec2 cell = cellAt(point);
+    std::optional<WordObject> foundWord = m_puzzle.foundWordAt(cell);
+    const bool onBand = foundWord.has_value();
+    m_press.begin(point, std::move(foundWord), cell);
+    if (onBand && tapSelects()) {
+        scheduleOnce([this](float dt) { onLongPress(dt); }, TouchPress::kLongPressSeconds, kLongPressKey);
+    }
     if (!m_puzzle.beginSelection(cell)) {
-        return false;
+        // No drag may start (the clock ran out, say), but a found band still tells its meaning.
+        if (!onBand) {
+            m_press.end();
+            unschedule(kLongPressKey);
+        }
+        return onBand;
     }
     polyNodeVector.push_back(addChild(GameScreenParts::makeBand()));
     drawOriginTile = cell;
@@ -303,9 +326,16 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    if (m_touchClosesCard) {
+        return;
+    }
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
+    m_press.move(point);
+    if (!m_press.isPress()) {
+        unschedule(kLongPressKey);
+    }
     // Checked first: only a point on the grid has a cell index an int can hold.
-    if (!isOnGrid(point)) {
+    if (!m_puzzle.touchBegan() || !isOnGrid(point)) {
         return;
     }
     const engine::Vec2 cell = cellAt(point);
@@ -318,14 +348,31 @@ void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    if (m_touchClosesCard) {
+        m_touchClosesCard = false;
+        return;
+    }
+    unschedule(kLongPressKey);
+    // A touch that stayed put on a found band asks for its meaning (a long press asked already).
+    const bool tapOnBand = m_press.isPress() && m_press.pressedWord().has_value() && !tapSelects();
+    const std::optional<WordObject> pressedWord = m_press.pressedWord();
+    const engine::Vec2 pressedCell = m_press.cell();
+    m_press.end();
     if (!m_puzzle.touchBegan()) {
+        if (tapOnBand) {
+            showMeaning(*pressedWord, pressedCell);
+        }
         return;
     }
     if (!m_puzzle.endSelection()) {
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
         }
-        SoundManager::getInstance()->playWrongEffect();
+        if (tapOnBand) {
+            showMeaning(*pressedWord, pressedCell);
+        } else {
+            SoundManager::getInstance()->playWrongEffect();
+        }
         return;
     }
     drawAllWords();
@@ -335,6 +382,9 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
 }
 
 void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    m_touchClosesCard = false;
+    unschedule(kLongPressKey);
+    m_press.end();
     if (!m_puzzle.touchBegan()) {
         return;
     }
@@ -343,6 +393,21 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
     if (engine::DrawNode* band = rectPolyNode()) {
         band->clear();
     }
+}
+
+void GameSceneNew::onLongPress(float /*dt*/) {
+    if (!m_press.isPress() || !m_press.pressedWord()) {
+        return;
+    }
+    m_press.consume();
+    // The finger stays down, but what it pressed was the band: no drag comes of it.
+    if (m_puzzle.touchBegan()) {
+        m_puzzle.cancelSelection();
+        if (engine::DrawNode* band = rectPolyNode()) {
+            band->clear();
+        }
+    }
+    showMeaning(*m_press.pressedWord(), m_press.cell());
 }
 
 // --- Selection -------------------------------------------------------------------------------
@@ -572,10 +637,79 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
     if (keyCode != engine::KeyCode::Back || m_puzzleHandedOn) {
         return;
     }
+    // Back closes what lies on top first, as on every phone.
+    if (m_meaningCard != nullptr) {
+        closeMeaning();
+        return;
+    }
     SoundManager::getInstance()->PlayBackEffect();
     writePuzzleDataToSettingsStore();
     m_puzzleHandedOn = true;
     Stage::show(LevelSelector::createScene());
+}
+
+// --- Meanings of found words ----------------------------------------------------------------
+
+bool GameSceneNew::tapSelects() const {
+    return m_settings->getBoolForKey(std::string(SettingsKeys::kOptionTapSelect),
+                                     SettingsKeys::kDefaultOptionTapSelect);
+}
+
+void GameSceneNew::showMeaning(const WordObject& word, engine::Vec2 cell) {
+    closeMeaning();
+    // The glossary is keyed by the category the words were drawn from.
+    const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                             std::string(SettingsKeys::kDefaultLevelCategory));
+    auto card = MeaningCard::create(word.word, Glossary::getInstance()->lookUp(category, word.word));
+    if (!card) {
+        return;
+    }
+    const bool brief = card->isBrief();
+    m_meaningCard = addChild(std::move(card), MeaningCard::kZOrder);
+    m_meaningWord = word;
+    m_meaningCell = cell;
+    layOutMeaningCard();
+    if (brief) {
+        scheduleOnce([this](float /*dt*/) { closeMeaning(); }, MeaningCard::kBriefSeconds, kCloseMeaningKey);
+    }
+}
+
+void GameSceneNew::layOutMeaningCard() {
+    if (m_meaningCard == nullptr) {
+        return;
+    }
+    const Stage::Area visible = Stage::visibleArea();
+    // The banner strip along the bottom would hide a card beneath it.
+    const float banner = GameScreenLayout::kBottomMargin;
+    const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
+                            {visible.size.width, visible.size.height - banner}};
+    const int x = toCell(m_meaningCell.x);
+    const int y = toCell(m_meaningCell.y);
+    const engine::Rect touched = cellBox(x, y, x, y);
+    const std::optional<WordSpan> span = WordSpan::onPuzzle(m_meaningWord, m_puzzle.cellsPerSide());
+    const engine::Rect word = span ? cellBox(span->x, span->y, span->lastX(), span->lastY()) : touched;
+    m_meaningCard->layOut(room, word, touched);
+}
+
+engine::Rect GameSceneNew::cellBox(int x1, int y1, int x2, int y2) const {
+    const float half = getCellSize() / 2.0f;
+    const engine::Vec2 a = cellCentre(x1, y1);
+    const engine::Vec2 b = cellCentre(x2, y2);
+    const engine::Vec2 low{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half};
+    const engine::Vec2 high{std::max(a.x, b.x) + half, std::max(a.y, b.y) + half};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+void GameSceneNew::closeMeaning() {
+    unschedule(kCloseMeaningKey);
+    if (m_meaningCard != nullptr) {
+        m_meaningCard->removeFromParent();
+        m_meaningCard = nullptr;
+    }
+}
+
+MeaningCard* GameSceneNew::getMeaningCard() const {
+    return m_meaningCard;
 }
 
 void GameSceneNew::storePuzzle() {

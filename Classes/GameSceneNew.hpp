@@ -3,9 +3,11 @@
 #include "BandGeometry.hpp"
 #include "GameScreenParts.hpp"
 #include "Puzzle.hpp"
+#include "TouchPress.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/Rect.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/render/DrawList.hpp"
@@ -28,16 +30,19 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+class MeaningCard;
+
 /// The screen on which one puzzle is played. On entry it restores the puzzle saved for the
 /// chosen category and grid size or generates a new one, then lays out the letter grid across
 /// the visible width near the bottom, the words still to find above it, the countdown, the hint
 /// and restart buttons and the coin balance. The player drags from a word's first letter to its
 /// last; a drag that spells a remaining word keeps its band and leaves the list. Finding the last
 /// word stores the puzzle and shows the result screen; the back key stores it and returns to the
-/// level selection screen. The screen is a facade: the rules of play are the puzzle value's
-/// (Puzzle), the band geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes
-/// are made by GameScreenParts, the record is PuzzleRecord's and the background's painter is
-/// StripePainter.
+/// level selection screen. A tap on a found word's band (a long press while tap-to-select is on)
+/// shows the word's meaning in a card near it (MeaningCard) while the clock runs on; the next
+/// touch, wherever it lands, or the back key only closes the card. The screen is a facade: the rules of play are the
+/// puzzle value's (Puzzle), the band geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are
+/// made by GameScreenParts, the record is PuzzleRecord's and the background's painter is StripePainter.
 class GameSceneNew : public engine::LayerColor {
 public:
     /// Direction classes of a selection.
@@ -147,6 +152,16 @@ public:
     /// Bands, in turquoise, for the words found before the puzzle was saved.
     void drawRectForAlreadyFoundWords();
 
+    // --- Meanings of found words ------------------------------------------------------------
+
+    /// Shows the meaning of `word` (a found word) in a card near `cell`, in place of any card
+    /// shown; a card without a meaning goes by itself after MeaningCard::kBriefSeconds.
+    void showMeaning(const WordObject& word, engine::Vec2 cell);
+    /// Takes the card away, if one shows.
+    void closeMeaning();
+    /// The card on show, or nullptr.
+    [[nodiscard]] MeaningCard* getMeaningCard() const;
+
     // --- Striped background ---------------------------------------------------------------
 
     /// Builds (or rebuilds) the striped background sprite beneath everything else.
@@ -197,6 +212,13 @@ private:
     void scheduleHint();
     void completePuzzle();
     void showResultScreen();
+    /// Whether tap-to-select is on: then a long press, not a tap, shows a meaning.
+    [[nodiscard]] bool tapSelects() const;
+    void onLongPress(float dt);
+    /// Lays the card out again over the current visible area, next to its word's band.
+    void layOutMeaningCard();
+    /// The box of the cells from (x1, y1) to (x2, y2), in the screen's space.
+    [[nodiscard]] engine::Rect cellBox(int x1, int y1, int x2, int y2) const;
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
     void setCorners(const BandGeometry::Corners& corners);
     [[nodiscard]] BandGeometry::Cells cells() const;
@@ -243,6 +265,14 @@ private:
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;
     PuzzleSource m_source;
+    // The meaning card on show, the word it tells of and the cell that asked.
+    MeaningCard* m_meaningCard = nullptr;
+    WordObject m_meaningWord;
+    engine::Vec2 m_meaningCell;
+    // The touch in progress while it may be a press on a found band rather than a drag.
+    TouchPress m_press;
+    // Set for the touch that closed a card: the rest of it does nothing.
+    bool m_touchClosesCard = false;
     // Set when the puzzle was found complete before the screen was on.
     bool m_resultPending = false;
     // Set once the puzzle is stored for the last time; a later store would overwrite what the
