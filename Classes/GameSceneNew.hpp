@@ -40,9 +40,10 @@ class MeaningCard;
 /// word stores the puzzle and shows the result screen; the back key stores it and returns to the
 /// level selection screen. A tap on a found word's band (a long press while tap-to-select is on)
 /// shows the word's meaning in a card near it (MeaningCard) while the clock runs on; the next
-/// touch, wherever it lands, or the back key only closes the card. The screen is a facade: the rules of play are the
-/// puzzle value's (Puzzle), the band geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are
-/// made by GameScreenParts, the record is PuzzleRecord's and the background's painter is StripePainter.
+/// touch, wherever it lands, or the back key only closes the card. The screen is a facade: the
+/// rules of play are the puzzle value's (Puzzle), the band geometry BandGeometry's, the layout's
+/// numbers GameScreenLayout's, its nodes are made by GameScreenParts, the record is
+/// PuzzleRecord's and the background's painter is StripePainter.
 class GameSceneNew : public engine::LayerColor {
 public:
     /// Direction classes of a selection.
