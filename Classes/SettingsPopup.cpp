@@ -2,13 +2,16 @@
 
 #include "SettingsKeys.hpp"
 #include "Stage.hpp"
+#include "WordMeanings.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,6 +27,13 @@ constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
 constexpr int kContentZOrder = 3;
+// Where the gold title strip and the shade under it end, as a share of the picture's height
+// from its top (the picture's card begins 41 of its 956 pixels down, the strip 132 below that,
+// its shade 29 more), and the share of the panel's width the source line may take.
+constexpr float kBodyTopShare = 0.21f;
+constexpr float kCreditWidthShare = 0.8f;
+constexpr float kCreditFontStep = 0.5f;
+constexpr engine::Color4B kCreditColor{70, 62, 78, 255};
 
 const char* soundTitle(bool enabled) {
     return enabled ? SettingsPopup::kSoundsOnTitle : SettingsPopup::kSoundsOffTitle;
@@ -65,10 +75,42 @@ bool SettingsPopup::init() {
     auto sound = engine::Button::create(kSoundImage);
     sound->setTitleText(soundTitle(enabled));
     sound->setTitleFontSize(kButtonFontSize);
-    placeRowButton(*sound, scale, rateTop + kButtonGap);
+    const float soundTop = placeRowButton(*sound, scale, rateTop + kButtonGap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
+    addSourceCredit(soundTop);
     return true;
+}
+
+void SettingsPopup::addSourceCredit(float bottom) {
+    const float scaleX = background->getScaleX();
+    const float scaleY = background->getScaleY();
+    if (scaleX <= 0.0f || scaleY <= 0.0f) {
+        return;
+    }
+    const engine::Size frame = background->getContentSize();
+    const float top = frame.height * (1.0f - kBodyTopShare);
+    // Sizes and room on screen: the label undoes the background's uneven scale.
+    const float width = background->getBoundingBox().size.width * kCreditWidthShare;
+    const float room = (top - bottom) * scaleY;
+    auto credit =
+        engine::Label::createWithSystemFont(std::string(WordMeanings::kSourceCredit), "system", kCreditFontSize);
+    credit->setAlignment(engine::TextAlignment::Center);
+    credit->setTextColor(kCreditColor);
+    credit->setScale(1.0f / scaleX, 1.0f / scaleY);
+    for (float size = kCreditFontSize; size >= kLeastCreditFontSize; size -= kCreditFontStep) {
+        credit->setSystemFontSize(size);
+        credit->setWidth(0.0f);
+        if (credit->getContentSize().width > width) {
+            credit->setWidth(width);
+        }
+        if (credit->getContentSize().height <= room) {
+            break;
+        }
+    }
+    // In the middle of the free band under the strip.
+    credit->setPosition(frame.width / 2.0f, (top + bottom) / 2.0f);
+    background->addChild(std::move(credit), kContentZOrder, kSourceCreditName);
 }
 
 void SettingsPopup::onButtonClicked(engine::Node* sender) {

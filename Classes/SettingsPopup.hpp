@@ -10,13 +10,21 @@ class Node;
 
 /// The settings popup, opened from the title screen: the title "Settings", "rate the app!"
 /// (opens the game's store page through the platform) and a sound toggle whose title shows the
-/// stored switch ("sounds on" / "sounds off"). The switch takes effect at the next effect.
+/// stored switch ("sounds on" / "sounds off"). The switch takes effect at the next effect. A
+/// small line under the title strip names the source of the word meanings (WordNet), whose
+/// licence asks for it.
 class SettingsPopup : public Popup {
 public:
     static constexpr const char* kRateButtonName = "btn_rateme";
     static constexpr const char* kSoundButtonName = "btn_sound";
     static constexpr const char* kSoundsOnTitle = "sounds on";
     static constexpr const char* kSoundsOffTitle = "sounds off";
+    /// The name of the line naming the meanings' source, a label on the background.
+    static constexpr const char* kSourceCreditName = "source_credit";
+    /// Its font size on screen; set smaller, in half points down to the least, where the room
+    /// under the strip is short.
+    static constexpr float kCreditFontSize = 7.0f;
+    static constexpr float kLeastCreditFontSize = 5.0f;
     /// The game's page in the store: the one address the popup opens, only through the
     /// platform's open-URL operation.
     static constexpr const char* kStorePageUrl = "https://play.google.com/store/apps/details?id=com.vekatolmik.game";
@@ -33,4 +41,9 @@ public:
     /// "btn_rateme" opens the store page; "btn_sound" flips and stores the switch and retitles
     /// itself. Anything that is not a button, or another name, is ignored.
     void onButtonClicked(engine::Node* sender) override;
+
+private:
+    /// The source line, centred across the panel between the title strip and `bottom` (the
+    /// upper button's top), in background units.
+    void addSourceCredit(float bottom);
 };
