@@ -2,6 +2,7 @@
 
 #include "AdManager.hpp"
 #include "AnimationHandler.hpp"
+#include "CategoryProgress.hpp"
 #include "GameSceneNew.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
@@ -115,6 +116,7 @@ bool ResultScreen::init() {
         engine::Log::write("RESULT", "no settings store; the screen cannot be built");
         return false;
     }
+    recordFinishedGrid();
     const engine::Size vs = director->getVisibleSize();
     const engine::Vec2 o = director->getVisibleOrigin();
     const engine::Vec2 centre{o.x + vs.width / 2.0f, o.y + vs.height / 2.0f};
@@ -156,6 +158,16 @@ bool ResultScreen::init() {
 
     SoundManager::getInstance()->playWinEffect();
     return true;
+}
+
+void ResultScreen::recordFinishedGrid() {
+    engine::SettingsStore& store = settings();
+    // The mode exactly as stored: an unknown one names no grid to mark.
+    const std::optional<GridSizeMode> finished = GridSizeModes::forMode(
+        store.getStringForKey(std::string(SettingsKeys::kLevelMode), std::string(SettingsKeys::kDefaultLevelMode)));
+    const int levelNumber =
+        store.getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    CategoryProgress::markGridFinished(store, levelNumber, finished ? finished->cellsPerSide : 0);
 }
 
 std::string ResultScreen::getCurrentLevelText() {
