@@ -399,16 +399,6 @@ TEST_F(SplashSceneTest, QuittingWithNoInGameAdLoadedLogsNothing) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
-TEST_F(SplashSceneTest, BackKeyWithASettingsPopupOpenStillEnds) {
-    SplashScene* title = openTitle();
-    runFrames(1);
-    tapNode(buttonWithImage(title, "settings_button_new.png"));
-    ASSERT_NE(findChild<SettingsPopup>(title), nullptr);
-    pressBack();
-    EXPECT_TRUE(director().hasEnded());
-    EXPECT_EQ(platform().getExitStatus(), std::optional<int>(0));
-}
-
 TEST_F(SplashSceneTest, BackKeyDuringAVideoFromTheShopDoesNotEndTheGame) {
     SplashScene* title = openTitle();
     runFrames(1);
@@ -423,6 +413,11 @@ TEST_F(SplashSceneTest, BackKeyDuringAVideoFromTheShopDoesNotEndTheGame) {
     EXPECT_TRUE(videoStandIn().isShowing());
     EXPECT_TRUE(videoStandIn().completeVideo());
     runFrames(1);
+    // The first back key closes the shop, the next one ends the game.
+    pressBack();
+    EXPECT_FALSE(director().hasEnded());
+    runFrames(1);
+    EXPECT_EQ(findChild<ShoppingPopup>(title), nullptr);
     pressBack();
     EXPECT_TRUE(director().hasEnded());
 }

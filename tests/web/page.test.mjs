@@ -162,7 +162,7 @@ describe('the game in chromium', () => {
     await game.page.close();
   });
 
-  test("the back button is the game's back key, and on the title screen it leaves the page", async () => {
+  test("the back button is the game's back key: it closes a popup, and on the title screen it leaves the page", async () => {
     const { page, log } = await newPhonePage(chromium.browser);
     await page.goto(server.url + 'build-files.json');
     const game = new GamePage(page, log);
@@ -175,6 +175,15 @@ describe('the game in chromium', () => {
     await game.waitForScreen('SplashScene');
     assert.ok(page.url().includes('?driver'), 'the page stays while the game takes the back key');
     await game.waitForFade();
+
+    // Over an open popup the back button closes the popup, and the page stays.
+    const popupOpen = async () => JSON.stringify((await game.dump()).scene).includes('"class":"SettingsPopup"');
+    await game.tap(imageCentre(await game.dump(), 'settings_button_new.png'));
+    await until('the settings popup', popupOpen);
+    await page.goBack();
+    await until('the settings popup to close', async () => !(await popupOpen()));
+    assert.ok(page.url().includes('?driver'), 'the page stays while the back button closes a popup');
+    assert.equal(await game.screen(), 'SplashScene');
 
     await page.goBack();
     await until('the page to be left', () => page.url().endsWith('/build-files.json'));
