@@ -106,7 +106,12 @@ BandGeometry::Corners BandGeometry::diagonalRight(const Cells& cells, engine::Ve
     const engine::Vec2 c1 = cells.centre(x, y);
     const float dx = towards(from.x, x, q);
     const float dy = towards(from.y, y, q);
-    return {{c0.x - q + dx, c0.y - q + dy}, {c0.x + q + dx, c0.y + q + dy}, {c1.x - q, c1.y - q}, {c1.x + q, c1.y + q}};
+    // The end reaches as far beyond the last centre as the start does before the first, so the
+    // last letter is covered as a straight band covers it.
+    return {{c0.x - q + dx, c0.y - q + dy},
+            {c0.x + q + dx, c0.y + q + dy},
+            {c1.x - q - dx, c1.y - q - dy},
+            {c1.x + q - dx, c1.y + q - dy}};
 }
 
 BandGeometry::Corners BandGeometry::diagonalLeft(const Cells& cells, engine::Vec2 from, int x, int y) {
@@ -115,5 +120,8 @@ BandGeometry::Corners BandGeometry::diagonalLeft(const Cells& cells, engine::Vec
     const engine::Vec2 c1 = cells.centre(x, y);
     const float dx = towards(from.x, x, q);
     const float dy = towards(from.y, y, q);
-    return {{c0.x - q + dx, c0.y + q + dy}, {c0.x + q + dx, c0.y - q + dy}, {c1.x - q, c1.y + q}, {c1.x + q, c1.y - q}};
+    return {{c0.x - q + dx, c0.y + q + dy},
+            {c0.x + q + dx, c0.y - q + dy},
+            {c1.x - q - dx, c1.y + q - dy},
+            {c1.x + q - dx, c1.y - q - dy}};
 }

@@ -65,8 +65,8 @@ public:
     [[nodiscard]] static SelectionDirection ruleForStep(CellStep step);
 
     /// The four corner rules, for a band from cell `from` to cell (x, y). Vertical and
-    /// horizontal bands are 2r wide and reach q beyond both centres; diagonal bands reach
-    /// (q, q) beyond the start centre and end at the end centre.
+    /// horizontal bands are 2r wide and reach q beyond both centres; diagonal bands are 2r wide
+    /// and reach (q, q) beyond both centres.
     [[nodiscard]] static Corners vertical(const Cells& cells, engine::Vec2 from, int x, int y);
     [[nodiscard]] static Corners horizontal(const Cells& cells, engine::Vec2 from, int x, int y);
     [[nodiscard]] static Corners diagonalRight(const Cells& cells, engine::Vec2 from, int x, int y);

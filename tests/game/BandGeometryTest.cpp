@@ -114,19 +114,19 @@ TEST(BandGeometry, BandCornersInEachOfTheEightDirectionsDraggedAndPlaced) {
         {"right_up",
          {6, 6},
          BandGeometry::DiagonalLeft,
-         {{223.0f, 109.0f}, {231.0f, 101.0f}, {263.0f, 149.0f}, {271.0f, 141.0f}}},
+         {{223.0f, 109.0f}, {231.0f, 101.0f}, {267.0f, 153.0f}, {275.0f, 145.0f}}},
         {"left_down",
          {2, 2},
          BandGeometry::DiagonalLeft,
-         {{231.0f, 117.0f}, {239.0f, 109.0f}, {191.0f, 77.0f}, {199.0f, 69.0f}}},
+         {{231.0f, 117.0f}, {239.0f, 109.0f}, {187.0f, 73.0f}, {195.0f, 65.0f}}},
         {"left_up",
          {2, 6},
          BandGeometry::DiagonalRight,
-         {{231.0f, 101.0f}, {239.0f, 109.0f}, {191.0f, 141.0f}, {199.0f, 149.0f}}},
+         {{231.0f, 101.0f}, {239.0f, 109.0f}, {187.0f, 145.0f}, {195.0f, 153.0f}}},
         {"right_down",
          {6, 2},
          BandGeometry::DiagonalRight,
-         {{223.0f, 109.0f}, {231.0f, 117.0f}, {263.0f, 69.0f}, {271.0f, 77.0f}}},
+         {{223.0f, 109.0f}, {231.0f, 117.0f}, {267.0f, 65.0f}, {275.0f, 73.0f}}},
     };
     const engine::Vec2 start{4.0f, 4.0f};
     for (const Case& c : cases) {
@@ -255,5 +255,36 @@ TEST(BandGeometry, BandsOnLargerCellsUseTheirOwnOffsets) {
     expectCorners(BandGeometry::horizontal(large, {0.0f, 0.0f}, 2, 0),
                   {{159.0f, 46.0f + r}, {159.0f, 46.0f - r}, {249.0f, 46.0f + r}, {249.0f, 46.0f - r}});
     expectCorners(BandGeometry::diagonalRight(large, {0.0f, 2.0f}, 2, 0),
-                  {{150.0f, 118.0f}, {168.0f, 136.0f}, {231.0f, 37.0f}, {249.0f, 55.0f}});
+                  {{150.0f, 118.0f}, {168.0f, 136.0f}, {240.0f, 28.0f}, {258.0f, 46.0f}});
+}
+
+TEST(BandGeometry, EveryBandReachesAsFarBeyondItsLastLetterAsBeforeItsFirst) {
+    // Lines of two to five letters in the eight directions from the middle of a 10 x 10 grid,
+    // by the rule a placed word of that direction gets.
+    for (int index = 0; index < WordDirection::kCount; ++index) {
+        const CellStep step = WordDirection::stepForIndex(index);
+        const Direction rule = BandGeometry::ruleForStep(step);
+        for (int letters = 2; letters <= 5; ++letters) {
+            SCOPED_TRACE(WordDirection::nameForIndex(index) + " " + std::to_string(letters));
+            const engine::Vec2 start{4.0f, 5.0f};
+            const int endX = 4 + step.dx * (letters - 1);
+            const int endY = 5 + step.dy * (letters - 1);
+            const BandGeometry::Corners band = ruleFunction(rule)(kCells, start, endX, endY);
+            const engine::Vec2 first = kCells.centre(4, 5);
+            const engine::Vec2 last = kCells.centre(endX, endY);
+            // The middles of the band's two short sides, beyond each end along the line.
+            const engine::Vec2 before{(band.p1.x + band.p2.x) / 2.0f, (band.p1.y + band.p2.y) / 2.0f};
+            const engine::Vec2 beyond{(band.p3.x + band.p4.x) / 2.0f, (band.p3.y + band.p4.y) / 2.0f};
+            const float reachBefore = std::hypot(before.x - first.x, before.y - first.y);
+            const float reachBeyond = std::hypot(beyond.x - last.x, beyond.y - last.y);
+            EXPECT_GT(reachBeyond, 0.0f);
+            EXPECT_NEAR(reachBeyond, reachBefore, 1e-3f);
+            // Beyond, not short of it: further from the first letter than the last letter is.
+            EXPECT_GT(std::hypot(beyond.x - first.x, beyond.y - first.y),
+                      std::hypot(last.x - first.x, last.y - first.y));
+            // As wide at the end as at the start.
+            EXPECT_NEAR(std::hypot(band.p3.x - band.p4.x, band.p3.y - band.p4.y),
+                        std::hypot(band.p1.x - band.p2.x, band.p1.y - band.p2.y), 1e-3f);
+        }
+    }
 }

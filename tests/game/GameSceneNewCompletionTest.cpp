@@ -176,7 +176,7 @@ TEST_F(GameSceneNewCompletionTest, SavedWordsOffTheGridGetNoBandAndNoHintTileAnd
     ASSERT_TRUE(game->snapshot().puzzleRestored);
     // Only PEA has a band: from (1, 4) to (3, 2) by the diagonal-right rule, 36-point cells.
     ASSERT_EQ(game->snapshot().restoredBands.size(), 1u);
-    expectBounds(bandBounds(game->snapshot().restoredBands.front()), 186.0f, 285.0f, 109.0f, 208.0f);
+    expectBounds(bandBounds(game->snapshot().restoredBands.front()), 186.0f, 294.0f, 100.0f, 208.0f);
 
     // The hint word lies off the grid: no tile.
     ASSERT_EQ(game->snapshot().hintWordObject, farFirst);
@@ -223,9 +223,9 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     // "left" from (5, 3) to (2, 3) by the horizontal rule; "right_up" from (1, 1) to (3, 3) by the
     // diagonal-left rule; "down" from (8, 8) to (8, 6); "right_down" from (5, 9) to (7, 7).
     expectBounds(bandBounds(bands[0]), 191.0f, 253.0f, 91.0f - kR, 91.0f + kR);
-    expectBounds(bandBounds(bands[1]), 169.0f, 217.0f, 47.0f, 95.0f);
+    expectBounds(bandBounds(bands[1]), 169.0f, 221.0f, 47.0f, 99.0f);
     expectBounds(bandBounds(bands[2]), 303.0f - kR, 303.0f + kR, 141.0f, 185.0f);
-    expectBounds(bandBounds(bands[3]), 241.0f, 289.0f, 159.0f, 207.0f);
+    expectBounds(bandBounds(bands[3]), 241.0f, 293.0f, 155.0f, 207.0f);
 
     // No drag clears them; a new find is red.
     EXPECT_TRUE(game->snapshot().polyNodeVector.empty());

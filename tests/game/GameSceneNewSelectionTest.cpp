@@ -75,7 +75,7 @@ const std::vector<DragCase>& dragCases() {
         {"straying off a diagonal keeps its letters and its band",
          {{2, 2}, {3, 3}, {4, 4}, {5, 4}},
          kDiagonalWord.word,
-         Box{187.0f, 235.0f, 65.0f, 113.0f},
+         Box{187.0f, 239.0f, 65.0f, 117.0f},
          GameSceneNew::DiagonalLeft,
          kDiagonalWord.word},
         {"a first move off every line snaps the band to the column",
@@ -87,7 +87,7 @@ const std::vector<DragCase>& dragCases() {
         {"a longer line in another direction replaces the selection",
          {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
          letters({{0, 0}, {1, 1}, {2, 2}}),
-         Box{151.0f, 199.0f, 29.0f, 77.0f},
+         Box{151.0f, 203.0f, 29.0f, 81.0f},
          GameSceneNew::DiagonalLeft,
          ""},
         {"down a column",
@@ -99,7 +99,7 @@ const std::vector<DragCase>& dragCases() {
         {"along a falling diagonal",
          {{1, 5}, {2, 4}, {3, 3}},
          letters({{1, 5}, {2, 4}, {3, 3}}),
-         Box{169.0f, 217.0f, 87.0f, 135.0f},
+         Box{169.0f, 221.0f, 83.0f, 135.0f},
          GameSceneNew::DiagonalRight,
          ""},
         // A move off every line snaps to the start's column or row only when it is more than
@@ -252,10 +252,10 @@ const CornerCase kCornerCases[] = {
     {"left", {2, 4}, {{{235.0f, 109.0f + kR}, {235.0f, 109.0f - kR}, {191.0f, 109.0f + kR}, {191.0f, 109.0f - kR}}}},
     {"up", {4, 6}, {{{231.0f - kR, 105.0f}, {231.0f + kR, 105.0f}, {231.0f - kR, 149.0f}, {231.0f + kR, 149.0f}}}},
     {"down", {4, 2}, {{{231.0f - kR, 113.0f}, {231.0f + kR, 113.0f}, {231.0f - kR, 69.0f}, {231.0f + kR, 69.0f}}}},
-    {"right_up", {6, 6}, {{{223.0f, 109.0f}, {231.0f, 101.0f}, {263.0f, 149.0f}, {271.0f, 141.0f}}}},
-    {"left_down", {2, 2}, {{{231.0f, 117.0f}, {239.0f, 109.0f}, {191.0f, 77.0f}, {199.0f, 69.0f}}}},
-    {"left_up", {2, 6}, {{{231.0f, 101.0f}, {239.0f, 109.0f}, {191.0f, 141.0f}, {199.0f, 149.0f}}}},
-    {"right_down", {6, 2}, {{{223.0f, 109.0f}, {231.0f, 117.0f}, {263.0f, 69.0f}, {271.0f, 77.0f}}}},
+    {"right_up", {6, 6}, {{{223.0f, 109.0f}, {231.0f, 101.0f}, {267.0f, 153.0f}, {275.0f, 145.0f}}}},
+    {"left_down", {2, 2}, {{{231.0f, 117.0f}, {239.0f, 109.0f}, {187.0f, 73.0f}, {195.0f, 65.0f}}}},
+    {"left_up", {2, 6}, {{{231.0f, 101.0f}, {239.0f, 109.0f}, {187.0f, 145.0f}, {195.0f, 153.0f}}}},
+    {"right_down", {6, 2}, {{{223.0f, 109.0f}, {231.0f, 117.0f}, {267.0f, 65.0f}, {275.0f, 73.0f}}}},
 };
 
 void expectPoints(const std::vector<engine::Vec2>& actual, const std::vector<engine::Vec2>& expected) {
