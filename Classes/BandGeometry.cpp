@@ -1,5 +1,6 @@
 #include "BandGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,6 +67,77 @@ BandGeometry::Snap BandGeometry::snap(engine::Vec2 start, engine::Vec2 cell, eng
         return {direction, Horizontal, previousEnd};
     }
     return {direction, direction, previousEnd};
+}
+
+namespace {
+
+// How many whole steps of `step` from `start` stay on a grid of `cells` a side.
+int stepsOnGrid(engine::Vec2 start, CellStep step, int cells) {
+    const auto room = [cells](float from, int d) {
+        const int at = static_cast<int>(from);
+        return d > 0 ? cells - 1 - at : d < 0 ? at : cells;
+    };
+    return std::max(0, std::min(room(start.x, step.dx), room(start.y, step.dy)));
+}
+
+// How far `v` (from the start's centre) lies from the half line along `step`, in cells, and how
+// many steps along it its foot is.
+struct Reach {
+    float distance;
+    float along;
+};
+
+Reach reachOf(engine::Vec2 v, CellStep step) {
+    const float dx = static_cast<float>(step.dx);
+    const float dy = static_cast<float>(step.dy);
+    const float along = (v.x * dx + v.y * dy) / (dx * dx + dy * dy);
+    if (along <= 0.0f) {
+        return {std::hypot(v.x, v.y), 0.0f};
+    }
+    return {std::hypot(v.x - along * dx, v.y - along * dy), along};
+}
+
+// The step of the eight whose direction is nearest to `v`'s.
+CellStep nearestStep(engine::Vec2 v) {
+    CellStep best = WordDirection::stepForIndex(0);
+    float bestCosine = -2.0f;
+    const float length = std::hypot(v.x, v.y);
+    for (int index = 0; index < WordDirection::kCount; ++index) {
+        const CellStep step = WordDirection::stepForIndex(index);
+        const float dx = static_cast<float>(step.dx);
+        const float dy = static_cast<float>(step.dy);
+        const float cosine = (v.x * dx + v.y * dy) / (length * std::hypot(dx, dy));
+        if (cosine > bestCosine) {
+            bestCosine = cosine;
+            best = step;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+BandGeometry::DragLine BandGeometry::follow(engine::Vec2 start, engine::Vec2 finger, std::optional<CellStep> held,
+                                            int cellsPerSide) {
+    const engine::Vec2 v{finger.x - (start.x + 0.5f), finger.y - (start.y + 0.5f)};
+    std::optional<CellStep> step = held;
+    if (step && reachOf(v, *step).distance > kHoldLineDistance) {
+        step.reset();
+    }
+    if (!step && std::hypot(v.x, v.y) >= kTakeLineDistance) {
+        step = nearestStep(v);
+    }
+    if (!step) {
+        return {std::nullopt, start};
+    }
+    // The cell of the line under the foot of the finger, no further than the grid goes.
+    const float reach = std::min(reachOf(v, *step).along, static_cast<float>(stepsOnGrid(start, *step, cellsPerSide)));
+    const int steps = static_cast<int>(std::floor(reach + 0.5f));
+    return {step, {start.x + static_cast<float>(steps * step->dx), start.y + static_cast<float>(steps * step->dy)}};
+}
+
+BandGeometry::SelectionDirection BandGeometry::ruleForLine(const DragLine& line) {
+    return line.step ? ruleForStep(*line.step) : Vertical;
 }
 
 BandGeometry::SelectionDirection BandGeometry::ruleForStep(CellStep step) {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -287,4 +289,132 @@ TEST(BandGeometry, EveryBandReachesAsFarBeyondItsLastLetterAsBeforeItsFirst) {
                         std::hypot(band.p1.x - band.p2.x, band.p1.y - band.p2.y), 1e-3f);
         }
     }
+}
+
+namespace {
+
+struct FollowCase {
+    const char* name;
+    engine::Vec2 start;
+    // Finger positions in cells from the grid's corner, in order; the cell (x, y) spans x..x+1.
+    std::vector<engine::Vec2> fingers;
+    std::optional<CellStep> step; // held after the last
+    engine::Vec2 end;
+};
+
+// Positions from `from` to `to` in `count` equal moves.
+std::vector<engine::Vec2> path(engine::Vec2 from, engine::Vec2 to, int count) {
+    std::vector<engine::Vec2> points;
+    for (int i = 1; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        points.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    return points;
+}
+
+std::vector<engine::Vec2> joined(std::vector<engine::Vec2> first, const std::vector<engine::Vec2>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+BandGeometry::DragLine followAll(engine::Vec2 start, const std::vector<engine::Vec2>& fingers, int cells,
+                                 std::vector<BandGeometry::DragLine>* seen = nullptr) {
+    BandGeometry::DragLine line{std::nullopt, start};
+    for (const engine::Vec2 finger : fingers) {
+        line = BandGeometry::follow(start, finger, line.step, cells);
+        if (seen != nullptr) {
+            seen->push_back(line);
+        }
+    }
+    return line;
+}
+
+std::string describe(const std::optional<CellStep>& step) {
+    return step ? "(" + std::to_string(step->dx) + ", " + std::to_string(step->dy) + ")" : "none";
+}
+
+} // namespace
+
+TEST(BandGeometry, ADragHoldsTheLineNearestTheFingerAndEndsOnTheGrid) {
+    constexpr int kGrid = 8;
+    const FollowCase cases[] = {
+        {"along a row", {2, 3}, path({2.5f, 3.5f}, {6.5f, 3.6f}, 8), CellStep{1, 0}, {6, 3}},
+        {"back along the row shortens it",
+         {2, 3},
+         joined(path({2.5f, 3.5f}, {6.5f, 3.5f}, 8), {{4.4f, 3.5f}}),
+         CellStep{1, 0},
+         {4, 3}},
+        {"past the right edge, drifting up", {5, 3}, path({5.5f, 3.5f}, {11.0f, 3.9f}, 8), CellStep{1, 0}, {7, 3}},
+        {"down a column and over the banner below the grid",
+         {4, 5},
+         path({4.5f, 5.5f}, {4.7f, -3.0f}, 10),
+         CellStep{0, -1},
+         {4, 0}},
+        {"up a column, over the word list above",
+         {0, 2},
+         path({0.5f, 2.5f}, {0.2f, 12.0f}, 10),
+         CellStep{0, 1},
+         {0, 7}},
+        {"a diagonal off the grid's corner", {5, 5}, path({5.5f, 5.5f}, {10.0f, 10.4f}, 8), CellStep{1, 1}, {7, 7}},
+        {"a falling diagonal off the bottom edge",
+         {2, 4},
+         path({2.5f, 4.5f}, {7.5f, -1.0f}, 8),
+         CellStep{1, -1},
+         {6, 0}},
+        {"still near the start takes no line", {1, 1}, {{1.6f, 1.5f}, {1.9f, 1.7f}}, std::nullopt, {1, 1}},
+        {"a deliberate turn from the row to the column",
+         {2, 2},
+         joined(path({2.5f, 2.5f}, {5.5f, 2.5f}, 6), path({5.5f, 2.5f}, {2.5f, 5.5f}, 6)),
+         CellStep{0, 1},
+         {2, 5}},
+        {"back past the start takes the other way",
+         {4, 4},
+         joined(path({4.5f, 4.5f}, {6.5f, 4.5f}, 4), path({6.5f, 4.5f}, {1.5f, 4.5f}, 10)),
+         CellStep{-1, 0},
+         {1, 4}},
+        {"a finger far off a held diagonal takes the row it is on",
+         {0, 0},
+         joined(path({0.5f, 0.5f}, {2.5f, 2.5f}, 4), {{6.5f, 0.8f}}),
+         CellStep{1, 0},
+         {6, 0}},
+    };
+    for (const FollowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BandGeometry::DragLine line = followAll(c.start, c.fingers, kGrid);
+        EXPECT_EQ(describe(line.step), describe(c.step));
+        EXPECT_EQ(line.end, c.end);
+    }
+}
+
+TEST(BandGeometry, ASlowDiagonalDragThatWobblesNeverFlipsToARowOrColumn) {
+    // Tenth-of-a-cell moves along each diagonal, swaying a fifth of a cell across it (3 points
+    // on the 15-point cells of a 12 x 12 grid at 540 x 960), from cell (4, 4) of a 12 x 12 grid.
+    for (const CellStep diagonal : {CellStep{1, 1}, CellStep{-1, 1}, CellStep{1, -1}, CellStep{-1, -1}}) {
+        SCOPED_TRACE(describe(diagonal));
+        const engine::Vec2 start{4.0f, 4.0f};
+        std::vector<engine::Vec2> fingers;
+        for (int i = 1; i <= 40; ++i) {
+            const float along = 0.1f * static_cast<float>(i);
+            const float sway = (i % 2 == 0 ? 0.2f : -0.2f) / std::sqrt(2.0f);
+            fingers.push_back({4.5f + along * static_cast<float>(diagonal.dx) + sway,
+                               4.5f + along * static_cast<float>(diagonal.dy) - sway});
+        }
+        std::vector<BandGeometry::DragLine> seen;
+        const BandGeometry::DragLine last = followAll(start, fingers, 12, &seen);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i].step) {
+                EXPECT_EQ(describe(seen[i].step), describe(diagonal)) << "at move " << i;
+            }
+        }
+        EXPECT_EQ(last.end, (engine::Vec2{4.0f + 4.0f * static_cast<float>(diagonal.dx),
+                                          4.0f + 4.0f * static_cast<float>(diagonal.dy)}));
+    }
+}
+
+TEST(BandGeometry, ALinesBandRuleFollowsItsStep) {
+    EXPECT_EQ(BandGeometry::ruleForLine({std::nullopt, {2, 2}}), BandGeometry::Vertical);
+    EXPECT_EQ(BandGeometry::ruleForLine({CellStep{1, 0}, {4, 2}}), BandGeometry::Horizontal);
+    EXPECT_EQ(BandGeometry::ruleForLine({CellStep{0, -1}, {2, 0}}), BandGeometry::Vertical);
+    EXPECT_EQ(BandGeometry::ruleForLine({CellStep{1, 1}, {4, 4}}), BandGeometry::DiagonalLeft);
+    EXPECT_EQ(BandGeometry::ruleForLine({CellStep{-1, 1}, {0, 4}}), BandGeometry::DiagonalRight);
 }
