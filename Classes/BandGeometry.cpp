@@ -88,8 +88,8 @@ struct Reach {
 };
 
 Reach reachOf(engine::Vec2 v, CellStep step) {
-    const float dx = static_cast<float>(step.dx);
-    const float dy = static_cast<float>(step.dy);
+    const auto dx = static_cast<float>(step.dx);
+    const auto dy = static_cast<float>(step.dy);
     const float along = (v.x * dx + v.y * dy) / (dx * dx + dy * dy);
     if (along <= 0.0f) {
         return {std::hypot(v.x, v.y), 0.0f};
@@ -104,8 +104,8 @@ CellStep nearestStep(engine::Vec2 v) {
     const float length = std::hypot(v.x, v.y);
     for (int index = 0; index < WordDirection::kCount; ++index) {
         const CellStep step = WordDirection::stepForIndex(index);
-        const float dx = static_cast<float>(step.dx);
-        const float dy = static_cast<float>(step.dy);
+        const auto dx = static_cast<float>(step.dx);
+        const auto dy = static_cast<float>(step.dy);
         const float cosine = (v.x * dx + v.y * dy) / (length * std::hypot(dx, dy));
         if (cosine > bestCosine) {
             bestCosine = cosine;
