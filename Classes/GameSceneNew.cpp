@@ -1,6 +1,7 @@
 #include "GameSceneNew.hpp"
 
 #include "AppDelegate.hpp"
+#include "GameAlert.hpp"
 #include "GameScreenLayout.hpp"
 #include "GridGeneratorNew.hpp"
 #include "GridSizeModes.hpp"
@@ -47,6 +48,8 @@ constexpr const char* kRestartImage = "restart_icon.png";
 constexpr const char* kCoinsImage = "coins_icon.png";
 constexpr const char* kHintTileImage = "word_tile_1.png";
 constexpr const char* kAllWordsPlaceholder = "All Words";
+constexpr const char* kTimeUpText = "Time's up!";
+constexpr float kTimeUpAlertSeconds = 2.0f;
 
 constexpr engine::Color4F kBackdropColor{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr engine::Color4F kGridLineColor{0.3f, 0.3f, 0.3f, 1.0f};
@@ -313,6 +316,8 @@ void GameSceneNew::buildControls(const GameScreenLayout& layout) {
     auto timer = engine::Label::create();
     timer->setPosition(row.timerX, row.y);
     timerLabel = addChild(std::move(timer));
+    // From the first frame, not a second later.
+    showCountdown();
 
     hintWordObject.reset();
     hintWordObjectIndex = -1;
@@ -695,6 +700,11 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
         return;
     }
     if (hintButton != nullptr && hintButton->getBoundingBox().containsPoint(point)) {
+        if (timerUp) {
+            // Out of time no letter can be used: nothing is charged and no shop opens.
+            SoundManager::getInstance()->playWrongEffect();
+            return;
+        }
         SoundManager::getInstance()->playHintEffect();
         const int balance = readBalance();
         if (balance >= kHintCost) {
@@ -798,22 +808,42 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
-    if (timerSeconds == 0.0f) {
-        if (timerMinutes != 0.0f) {
-            timerUp = false;
+    bool ranOut = false;
+    // Held while the shop is open: nothing moves, so a whole minute never shows as 60 seconds.
+    if (!timerUp && !timerPaused) {
+        if (timerSeconds <= 0.0f && timerMinutes > 0.0f) {
             timerMinutes -= 1.0f;
             timerSeconds = static_cast<float>(kSecondsPerMinute);
-        } else {
-            timerUp = true;
         }
+        if (timerSeconds > 0.0f) {
+            timerSeconds -= 1.0f;
+        }
+        // Out the moment it shows 00 : 00, not a second later.
+        ranOut = timerSeconds <= 0.0f && timerMinutes <= 0.0f;
+        timerUp = ranOut;
     }
-    if (!timerUp && !timerPaused) {
-        timerSeconds -= 1.0f;
+    showCountdown();
+    if (ranOut) {
+        announceTimeUp();
     }
-    if (allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(timerMinutes), static_cast<int>(timerSeconds));
-        timerLabel->setString(text);
+}
+
+void GameSceneNew::showCountdown() {
+    // A finished puzzle keeps its last text.
+    if (timerLabel == nullptr || allWordsLabel == nullptr || allWordsLabel->getString().empty()) {
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(timerMinutes), static_cast<int>(timerSeconds));
+    timerLabel->setString(text);
+}
+
+void GameSceneNew::announceTimeUp() {
+    // The board stays as it is; back and a paid restart still work.
+    auto alert = GameAlert::create();
+    if (alert) {
+        alert->setText(kTimeUpText);
+        GameAlert::show(std::move(alert), kTimeUpAlertSeconds);
     }
 }
 

@@ -137,7 +137,8 @@ public:
     void displayHintTile(float dt);
     /// Takes the hint tile away.
     void flashHintTile(float dt);
-    /// One second of the countdown.
+    /// One second of the countdown, unless it is held or out. It runs out as it reaches
+    /// 00 : 00, and then says "Time's up!" in an alert; from then on drags and hints are refused.
     void onTimerUpdate(float dt);
 
     // --- Word list and completion ---------------------------------------------------------
@@ -248,6 +249,9 @@ private:
     /// Sets the word list at the largest font size at which it fits between the control rows.
     void fitWordList();
     void handleButtons(engine::Vec2 point);
+    /// Shows the countdown's minutes and seconds ("01 : 59") while words remain.
+    void showCountdown();
+    void announceTimeUp();
     void restartPuzzle(int balance);
     void storePuzzle();
     void scheduleHint();

@@ -151,7 +151,8 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
         EXPECT_NEAR(box.size.height, control.height, 1e-3f);
     }
     EXPECT_EQ(game->snapshot().timerLabel->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
-    EXPECT_EQ(game->snapshot().timerLabel->getString(), "");
+    // Shown from the first frame: the record's 120 seconds.
+    EXPECT_EQ(game->snapshot().timerLabel->getString(), "02 : 00");
 
     const engine::Label* coins = game->snapshot().coinsLabel;
     EXPECT_EQ(coins->getString(), "100");
