@@ -386,14 +386,14 @@ void GameSceneNew::generateGrid() {
     rtPoint = grid.rtPoint;
     m_gridNode->drawSolidPoly({lbPoint, rbPoint, rtPoint, ltPoint}, kBackdropColor);
 
-    // n lines each way: the right and top edges get none.
+    // n + 1 lines each way, so the grid is framed on all four sides.
     const int lines = gridColumn - 1;
     const float step = gridWidth / static_cast<float>(lines);
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i <= lines; ++i) {
         const float x = lbPoint.x + static_cast<float>(i) * step;
         m_gridNode->drawLine({x, lbPoint.y}, {x, lbPoint.y + gridWidth}, kGridLineColor);
     }
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i <= lines; ++i) {
         const float y = lbPoint.y + static_cast<float>(i) * step;
         m_gridNode->drawLine({lbPoint.x, y}, {lbPoint.x + gridWidth, y}, kGridLineColor);
     }
@@ -851,9 +851,13 @@ void GameSceneNew::announceTimeUp() {
 
 void GameSceneNew::drawAllWords() {
     allWordsLabel->setString("");
+    // One space between words and none before the first, so the centred lines centre on the
+    // words (a leading space put the first line off the middle).
     std::string text;
     for (const WordObject& word : remainingWords) {
-        text += " ";
+        if (!text.empty()) {
+            text += " ";
+        }
         text += word.word;
     }
     allWordsLabel->setString(text);

@@ -94,7 +94,8 @@ public:
 
     /// Allocates the letter grid: gridRow columns of gridRow empty strings.
     void initRectLabelMap();
-    /// Grid corners, the white backdrop, n lines each way and the touch listener.
+    /// Grid corners, the white backdrop, n + 1 lines each way (a frame on all four sides) and the
+    /// touch listener.
     void generateGrid();
 
     // --- Puzzle data (the puzzle core's operations) ----------------------------------------

@@ -59,12 +59,33 @@ void expectBounds(const engine::Rect& box, float minX, float maxX, float minY, f
 
 } // namespace
 
-TEST_F(GameSceneNewCompletionTest, TheListStartsWithASpaceAndSeparatesWordsByOne) {
-    saveRecord(3, "Grid-5", animalGrid(), {animalWord("CAT"), animalWord("DOG")}, {});
-    GameSceneNew* game = startGame();
-    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), " CAT DOG");
-    dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), " DOG");
+TEST_F(GameSceneNewCompletionTest, TheListSeparatesWordsByOneSpaceWithNoneBeforeTheFirst) {
+    struct Case {
+        std::vector<std::string> remaining;
+        const char* shown;
+        const char* afterCat; // once CAT is found, when it is in the list
+    };
+    // A leading space drew the list's first line off its middle.
+    const Case cases[] = {
+        {{"CAT", "DOG"}, "CAT DOG", "DOG"},
+        {{"DOG", "CAT", "BEE"}, "DOG CAT BEE", "DOG BEE"},
+        {{"CAT"}, "CAT", nullptr},
+        {{"FOX"}, "FOX", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::vector<WordObject> words;
+        for (const std::string& text : c.remaining) {
+            words.push_back(animalWord(text));
+        }
+        saveRecord(3, "Grid-5", animalGrid(), words, {});
+        GameSceneNew* game = startGame();
+        EXPECT_EQ(game->snapshot().allWordsLabel->getString(), c.shown);
+        if (c.afterCat != nullptr) {
+            dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
+            EXPECT_EQ(game->snapshot().allWordsLabel->getString(), c.afterCat);
+        }
+    }
 }
 
 TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheResultScreen) {
