@@ -220,9 +220,7 @@ void GameSceneNew::readLevelChoice() {
                                 : m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelTime),
                                                                SettingsKeys::kDefaultCurrentLevelTime);
     if (secondsLeft < 1) {
-        timerSeconds = 0.0f;
-        timerMinutes = static_cast<float>(m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime),
-                                                                       SettingsKeys::kDefaultCurrentLevelMaxTime));
+        startFullClock();
     } else {
         // Whole minutes, and the seconds beyond them.
         const int wholeMinutes = secondsLeft / kSecondsPerMinute;
@@ -250,8 +248,22 @@ void GameSceneNew::readLevelChoice() {
     gridColumn = gridRow;
 }
 
+void GameSceneNew::startFullClock() {
+    timerSeconds = 0.0f;
+    timerMinutes = static_cast<float>(m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime),
+                                                                   SettingsKeys::kDefaultCurrentLevelMaxTime));
+}
+
 void GameSceneNew::startPuzzle() {
     puzzleRestored = m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson();
+    if (puzzleRestored && loadedWords.empty()) {
+        // A finished grid is played again: a new puzzle with a full clock. Its record stays
+        // until the new puzzle is stored (a word found, the back key, the background).
+        puzzleRestored = false;
+        foundWords.clear();
+        initRectLabelMap();
+        startFullClock();
+    }
     if (puzzleRestored) {
         remainingWords = loadedWords;
         drawRectForAlreadyFoundWords();

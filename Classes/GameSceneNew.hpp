@@ -241,7 +241,10 @@ private:
     [[nodiscard]] engine::Node& boardLayer();
     void buildBackgrounds(engine::Vec2 origin, engine::Size visible);
     void readLevelChoice();
+    /// The saved puzzle, or a new one; a saved puzzle with no word left to find (a finished
+    /// grid) gives way to a new one with a full clock.
     void startPuzzle();
+    void startFullClock();
     void buildWordList(const GameScreenLayout& layout);
     void buildLetterLabels();
     [[nodiscard]] float letterFontSize() const;

@@ -355,6 +355,21 @@ TEST_F(PlayThroughTest, FromAFirstStartThroughTwoGridsAndBackToARestoredPuzzle) 
     EXPECT_EQ(restoredBoard.letters, nextBoard.letters);
     EXPECT_EQ(restoredWords, remaining);
 
+    // The finished grid is played again: a new puzzle with a full clock, not its result screen.
+    command("key back");
+    ASSERT_EQ(screen(), "LevelSelector");
+    command("wait 0.5");
+    tap(*buttonTitled("Grid 5"));
+    command("frames 1");
+    ASSERT_EQ(screen(), "GameSceneNew");
+    EXPECT_TRUE(find([](const Json& node) { return text(node) == "02 : 00"; }).has_value());
+    command("wait 1");
+    ASSERT_EQ(screen(), "GameSceneNew");
+    auto [again, againWords] = readPuzzle();
+    EXPECT_EQ(again.size, 5);
+    EXPECT_FALSE(againWords.empty());
+    EXPECT_NE(again.letters, board.letters);
+
     // Out through every screen: level selection, categories, the title, then the end.
     command("key back");
     ASSERT_EQ(screen(), "LevelSelector");

@@ -301,14 +301,51 @@ TEST_F(GameSceneNewCompletionTest, APuzzleWithNoWordsCompletesAsSoonAsTheScreenI
     }
 }
 
-TEST_F(GameSceneNewCompletionTest, AFinishedPuzzleRestoresFinished) {
-    std::vector<WordObject> found = animalWords();
-    saveRecord(4, "Grid-5", animalGrid(), {}, found);
-    GameSceneNew* game = startGame();
-    ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->snapshot().puzzleRestored);
-    EXPECT_TRUE(game->snapshot().gameFinished);
-    EXPECT_EQ(game->snapshot().restoredBands.size(), found.size());
-    runFrames(1);
-    EXPECT_EQ(runningScreenClass(), "ResultScreen");
+TEST_F(GameSceneNewCompletionTest, AFinishedGridIsPlayedAgainAsANewPuzzleWithAFullClock) {
+    struct Case {
+        const char* mode;
+        int cells;
+        int secondsLeftAtTheEnd; // as the level selection screen copies it for the grid
+        int fullMinutes;
+        const char* clock;
+    };
+    const Case cases[] = {
+        {"Grid-5", 5, 45, 2, "02 : 00"},
+        {"Grid-5", 5, 119, 2, "02 : 00"},
+        {"Grid-8", 8, 3, 3, "03 : 00"},
+        {"Grid-12", 12, 200, 4, "04 : 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " left at " + std::to_string(c.secondsLeftAtTheEnd));
+        settings().clear();
+        // Every word found: the record a finished grid leaves.
+        const LetterGrid saved = c.cells == 5 ? animalGrid() : formulaGrid(c.cells);
+        const std::vector<WordObject> found =
+            c.cells == 5 ? animalWords() : std::vector<WordObject>{{formulaWord(0, 0, 1, 0, 4), {0.0f, 0.0f}, "right"}};
+        saveRecord(4, c.mode, saved, {}, found, c.secondsLeftAtTheEnd);
+        settings().setIntegerForKey(std::string(SettingsKeys::kCurrentLevelMaxTime), c.fullMinutes);
+        const std::string storedFound = settings().getStringForKey(SettingsKeys::savedFoundWordVector(4, c.mode), "");
+
+        GameSceneNew* game = startGame();
+        ASSERT_NE(game, nullptr);
+        runFrames(2);
+        // A new puzzle of the grid, not the result screen again.
+        ASSERT_EQ(runningGame(), game);
+        EXPECT_FALSE(game->snapshot().puzzleRestored);
+        EXPECT_FALSE(game->snapshot().gameFinished);
+        EXPECT_FALSE(game->snapshot().remainingWords.empty());
+        EXPECT_TRUE(game->snapshot().foundWords.empty());
+        EXPECT_TRUE(game->snapshot().restoredBands.empty());
+        EXPECT_EQ(game->snapshot().gridRow, c.cells + 1);
+        EXPECT_NE(game->snapshot().letterGrid, saved);
+        EXPECT_EQ(game->snapshot().timerLabel->getString(), c.clock);
+
+        // The finished record stays until the new puzzle is stored.
+        EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(4, c.mode), ""), storedFound);
+        const std::vector<WordObject> remaining = game->snapshot().remainingWords;
+        pressBack();
+        EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(4, c.mode)), remaining);
+        EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(4, c.mode)), std::vector<WordObject>{});
+        runFrames(1);
+    }
 }
