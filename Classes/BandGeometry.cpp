@@ -132,7 +132,9 @@ BandGeometry::DragLine BandGeometry::follow(engine::Vec2 start, engine::Vec2 fin
     }
     // The cell of the line under the foot of the finger, no further than the grid goes.
     const float reach = std::min(reachOf(v, *step).along, static_cast<float>(stepsOnGrid(start, *step, cellsPerSide)));
-    const int steps = static_cast<int>(std::floor(reach + 0.5f));
+    // Half way between two cells of the line counts as the nearer the start: a finger that
+    // slides off the line's last cell to the side does not stretch the line.
+    const int steps = static_cast<int>(std::ceil(reach - 0.5f));
     return {step, {start.x + static_cast<float>(steps * step->dx), start.y + static_cast<float>(steps * step->dy)}};
 }
 

@@ -501,6 +501,7 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
     polyNodeVector.push_back(addChild(engine::DrawNode::create(kGridLineWidth)));
     touchedTileStartCoordinate = cell;
     drawOriginTile = cell;
+    m_dragStep.reset();
     currentSelectedWord.clear();
     updateTextToTitleLabel(cellText(x, y), cell);
     touchBegan = true;
@@ -508,22 +509,32 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
-    const engine::Vec2 point = convertTouchToNodeSpace(touch);
-    // Checked first: only a point on the grid has a cell index an int can hold.
-    if (!isOnGrid(point)) {
+    followFinger(convertTouchToNodeSpace(touch));
+}
+
+void GameSceneNew::followFinger(engine::Vec2 point) {
+    // The finger in cells from the grid's corner, wherever it is: off the grid the band still
+    // follows it along its line, to the grid's edge.
+    const float cell = getCellSize();
+    if (cell <= 0.0f) {
         return;
     }
-    const engine::Vec2 cell = cellAt(point);
-    const int x = toCell(cell.x);
-    const int y = toCell(cell.y);
-    if (x < 0 || y < 0 || x > gridRow - 2 || y > gridRow - 2) {
-        return;
+    const engine::Vec2 finger{(point.x - lbPoint.x) / cell, (point.y - lbPoint.y) / cell};
+    const BandGeometry::DragLine line =
+        BandGeometry::follow(touchedTileStartCoordinate, finger, m_dragStep, gridRow - 1);
+    m_dragStep = line.step;
+    engine::DrawNode* band = rectPolyNode();
+    if (band != nullptr) {
+        band->clear();
     }
-    if (cellText(x, y).empty()) {
-        return;
+    selectionDirection = BandGeometry::classify(touchedTileStartCoordinate, line.end);
+    computeCorners(BandGeometry::ruleForLine(line), line.end);
+    if (band != nullptr) {
+        drawBand(band, kBandColor);
     }
-    drawRect(cell.x, cell.y);
-    updateTextToTitleLabel(cellText(x, y), cell);
+    prevTouchPoint = line.end;
+    // The letters under the band, so what is matched is what is shown.
+    currentSelectedWord = selectedLetters(touchedTileStartCoordinate, line.end);
 }
 
 void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {

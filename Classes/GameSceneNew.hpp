@@ -79,7 +79,8 @@ public:
     /// A touch on a letter starts a drag (claimed); off the grid it goes to the buttons. Once
     /// the puzzle is handed on (the screen is leaving) touches and the back key do nothing.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    /// Follows the drag along straight lines from the start cell.
+    /// Follows the drag along straight lines from the start cell, the finger on the grid or off
+    /// it (BandGeometry::follow): the band and the selected letters end at the same cell.
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     /// Matches the selection against the remaining words.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -252,6 +253,7 @@ private:
     void listenForBackground();
     /// Sets the word list at the largest font size at which it fits between the control rows.
     void fitWordList();
+    void followFinger(engine::Vec2 point);
     void handleButtons(engine::Vec2 point);
     /// Shows the countdown's minutes and seconds ("01 : 59") while words remain.
     void showCountdown();
@@ -325,6 +327,8 @@ private:
     std::vector<std::vector<engine::Label*>> m_letterLabels;
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
+    // The line the drag holds; none until the finger is far enough from the start.
+    std::optional<CellStep> m_dragStep;
     unsigned m_hintRequests = 0;
     PuzzleSource m_source;
     // Set when the puzzle was found complete before the screen was on.
