@@ -33,6 +33,7 @@
 #include "engine/Touch.hpp"
 #include "engine/TransitionFade.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,13 @@ float scaleFor(float target, float size) {
 
 int toCell(float value) {
     return static_cast<int>(value);
+}
+
+// A clock's whole number as shown, truncated; a store that holds an absurd full clock
+// (2147483647 minutes) gives a float past the largest int, which must not be converted as it is.
+int shownWholeNumber(float value) {
+    constexpr float kLargest = 2147483520.0f; // the largest float below 2^31
+    return static_cast<int>(std::clamp(value, -kLargest, kLargest));
 }
 
 engine::Vec2 cellPoint(int x, int y) {
@@ -857,7 +865,7 @@ void GameSceneNew::showCountdown() {
         return;
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(timerMinutes), static_cast<int>(timerSeconds));
+    std::snprintf(text, sizeof text, "%02d : %02d", shownWholeNumber(timerMinutes), shownWholeNumber(timerSeconds));
     timerLabel->setString(text);
 }
 

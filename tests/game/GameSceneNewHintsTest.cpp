@@ -283,6 +283,17 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsFromTheFirstFrameAndRunsOutAsItRe
     }
 }
 
+TEST_F(GameSceneNewHintsTest, AnAbsurdStoredFullClockIsShownWithoutOverflowing) {
+    // The largest int as the minutes of a full clock is past the largest int once a float; the
+    // sanitized suite holds the conversion to the text.
+    settings().setIntegerForKey(kMaxTime, 2147483647);
+    saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {}, 0);
+    GameSceneNew* game = startGame();
+    EXPECT_EQ(timerText(game), "2147483520 : 00");
+    runSeconds(1.0f);
+    EXPECT_FALSE(game->snapshot().timerUp);
+}
+
 TEST_F(GameSceneNewHintsTest, AtZeroTheAlertSaysTimesUpAndHintsAndDragsAreRefusedWithoutACharge) {
     // With coins for a hint, and with too few (which would open the shop).
     for (const int coins : {100, 5}) {
