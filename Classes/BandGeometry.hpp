@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WordDirection.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <optional>
 

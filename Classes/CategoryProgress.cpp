@@ -3,9 +3,9 @@
 #include "GridSizeModes.hpp"
 #include "LevelInfo.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Log.hpp"
-#include "engine/SettingsBatch.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/SettingsBatch.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <algorithm>
 #include <string>

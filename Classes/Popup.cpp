@@ -1,15 +1,15 @@
 #include "Popup.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/Event.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/EventListenerKeyboard.hpp"
-#include "engine/EventListenerTouchOneByOne.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
-#include "engine/Touch.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/input/Event.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerKeyboard.hpp"
+#include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LayerColor.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SplashScene.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

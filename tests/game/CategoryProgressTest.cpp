@@ -3,8 +3,8 @@
 #include "InitialLevelStatusModel.hpp"
 #include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Log.hpp"
-#include "engine/MemorySettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
