@@ -44,31 +44,6 @@ BandGeometry::SelectionDirection BandGeometry::classify(engine::Vec2 start, engi
     return DiagonalLeft;
 }
 
-BandGeometry::Snap BandGeometry::snap(engine::Vec2 start, engine::Vec2 cell, engine::Vec2 previousEnd) {
-    const SelectionDirection direction = classify(start, cell);
-    if (direction == Vertical || direction == Horizontal ||
-        std::fabs(start.x - cell.x) == std::fabs(start.y - cell.y)) {
-        return {direction, direction, cell};
-    }
-    const int ax = std::abs(toCell(start.x) - toCell(cell.x));
-    const int ay = std::abs(toCell(start.y) - toCell(cell.y));
-    const int px = std::abs(toCell(previousEnd.x) - toCell(cell.x));
-    const int py = std::abs(toCell(previousEnd.y) - toCell(cell.y));
-    if (ax < ay && px > 1) {
-        return {direction, Vertical, {start.x, cell.y}};
-    }
-    if (ay < ax && py > 1) {
-        return {direction, Horizontal, {cell.x, start.y}};
-    }
-    if (previousEnd.x == start.x) {
-        return {direction, Vertical, previousEnd};
-    }
-    if (previousEnd.y == start.y) {
-        return {direction, Horizontal, previousEnd};
-    }
-    return {direction, direction, previousEnd};
-}
-
 namespace {
 
 // How many whole steps of `step` from `start` stay on a grid of `cells` a side.

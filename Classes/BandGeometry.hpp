@@ -40,14 +40,6 @@ public:
         double r = 0.0;
     };
 
-    /// What a drag to a cell draws: the class of that cell (the screen's selectionDirection),
-    /// the corner rule of the band and the cell the band ends at.
-    struct Snap {
-        SelectionDirection direction = Vertical;
-        SelectionDirection rule = Vertical;
-        engine::Vec2 end;
-    };
-
     /// Where a drag holds its band: the step of the line from the start cell, none while the
     /// finger is still close to the start, and the band's last cell on that line.
     struct DragLine {
@@ -67,13 +59,6 @@ public:
     /// DiagonalRight, anything else DiagonalLeft.
     [[nodiscard]] static SelectionDirection classify(engine::Vec2 start, engine::Vec2 cell);
 
-    /// A drag from `start` now over `cell`, whose band last ended at `previousEnd`. On a column,
-    /// a row or an exact diagonal the band ends at `cell` by the rule of its class. Off them it
-    /// snaps to the start's column (row) when the cell is further from the start across rows
-    /// (columns) and more than one column (row) from the previous end; otherwise it keeps the
-    /// previous end, by the rule that end lies on.
-    [[nodiscard]] static Snap snap(engine::Vec2 start, engine::Vec2 cell, engine::Vec2 previousEnd);
-
     /// A drag from `start` on a grid of `cellsPerSide` cells a side, the finger at `finger` in
     /// cells from the grid's left-bottom corner (cell (x, y) spans x..x + 1 and y..y + 1), on the
     /// grid or off it. `held` is the line the drag held at its last move (none at its first).
@@ -85,7 +70,7 @@ public:
     /// the grid's edge.
     [[nodiscard]] static DragLine follow(engine::Vec2 start, engine::Vec2 finger, std::optional<CellStep> held,
                                          int cellsPerSide);
-    /// The corner rule of a band along `line` from `start`: the rule of its step, and the
+    /// The corner rule of a band along `line`: the rule of its step, and the
     /// vertical rule (a box on one cell) while it holds none.
     [[nodiscard]] static SelectionDirection ruleForLine(const DragLine& line);
 

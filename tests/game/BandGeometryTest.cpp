@@ -17,6 +17,7 @@ using RuleFunction = BandGeometry::Corners (*)(const BandGeometry::Cells&, engin
 // (x, y) is (159 + 18x, 37 + 18y); q = 4 and r = 4 * sqrt(2).
 const BandGeometry::Cells kCells{{150.0f, 28.0f}, 18.0f};
 constexpr float kR = 5.656854f;
+constexpr int kCellsPerSide = 10;
 
 RuleFunction ruleFunction(Direction rule) {
     switch (rule) {
@@ -136,112 +137,19 @@ TEST(BandGeometry, BandCornersInEachOfTheEightDirectionsDraggedAndPlaced) {
         const CellStep step = *WordDirection::stepForName(c.direction);
         const engine::Vec2 next{start.x + static_cast<float>(step.dx), start.y + static_cast<float>(step.dy)};
 
-        // Dragged one cell, then on to the last letter.
-        const BandGeometry::Snap first = BandGeometry::snap(start, next, {0.0f, 0.0f});
-        const BandGeometry::Snap last = BandGeometry::snap(start, c.end, first.end);
-        EXPECT_EQ(last.direction, c.rule);
-        EXPECT_EQ(last.rule, c.rule);
+        // Dragged one cell, then on to the last letter, the finger on the cells' centres.
+        const BandGeometry::DragLine first =
+            BandGeometry::follow(start, {next.x + 0.5f, next.y + 0.5f}, std::nullopt, kCellsPerSide);
+        const BandGeometry::DragLine last =
+            BandGeometry::follow(start, {c.end.x + 0.5f, c.end.y + 0.5f}, first.step, kCellsPerSide);
+        EXPECT_EQ(BandGeometry::classify(start, last.end), c.rule);
+        EXPECT_EQ(BandGeometry::ruleForLine(last), c.rule);
         EXPECT_EQ(last.end, c.end);
 
         // Placed: the word's step chooses the same rule.
         EXPECT_EQ(BandGeometry::ruleForStep(step), c.rule);
         expectCorners(ruleFunction(c.rule)(kCells, start, static_cast<int>(c.end.x), static_cast<int>(c.end.y)),
                       c.corners);
-    }
-}
-
-TEST(BandGeometry, DragsOffEveryLineSnapToTheStartsColumnOrRowOnlyMoreThanACellFromTheLastEnd) {
-    struct Case {
-        const char* name;
-        engine::Vec2 start;
-        engine::Vec2 cell;
-        engine::Vec2 previousEnd;
-        Direction direction;
-        Direction rule;
-        engine::Vec2 end;
-    };
-    const Case cases[] = {
-        {"a column", {2, 2}, {2, 0}, {0, 0}, BandGeometry::Vertical, BandGeometry::Vertical, {2, 0}},
-        {"the start cell itself", {2, 2}, {2, 2}, {5, 5}, BandGeometry::Vertical, BandGeometry::Vertical, {2, 2}},
-        {"a row", {2, 2}, {0, 2}, {0, 0}, BandGeometry::Horizontal, BandGeometry::Horizontal, {0, 2}},
-        {"an exact falling diagonal",
-         {2, 2},
-         {4, 0},
-         {0, 0},
-         BandGeometry::DiagonalRight,
-         BandGeometry::DiagonalRight,
-         {4, 0}},
-        // The first move of a drag is measured against cell (0, 0).
-        {"a first move across rows snaps to the column",
-         {2, 2},
-         {3, 5},
-         {0, 0},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::Vertical,
-         {2, 5}},
-        {"one column from the last end keeps it",
-         {2, 2},
-         {3, 5},
-         {2, 4},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::Vertical,
-         {2, 4}},
-        {"two columns from the last end snap to the column",
-         {2, 2},
-         {3, 5},
-         {1, 3},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::Vertical,
-         {2, 5}},
-        {"one row from the last end keeps it",
-         {2, 2},
-         {5, 3},
-         {4, 2},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::Horizontal,
-         {4, 2}},
-        {"two rows from the last end snap to the row",
-         {2, 2},
-         {5, 3},
-         {3, 1},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::Horizontal,
-         {5, 2}},
-        {"a kept diagonal end keeps its diagonal rule",
-         {2, 2},
-         {5, 4},
-         {4, 4},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::DiagonalLeft,
-         {4, 4}},
-        {"a kept falling diagonal end keeps its rule",
-         {2, 5},
-         {5, 3},
-         {4, 3},
-         BandGeometry::DiagonalRight,
-         BandGeometry::DiagonalRight,
-         {4, 3}},
-        {"from a diagonal end, two rows across snap to the row",
-         {0, 0},
-         {6, 4},
-         {2, 2},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::Horizontal,
-         {6, 0}},
-        {"from a diagonal end, one row across keeps it",
-         {0, 0},
-         {6, 3},
-         {2, 2},
-         BandGeometry::DiagonalLeft,
-         BandGeometry::DiagonalLeft,
-         {2, 2}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const BandGeometry::Snap snap = BandGeometry::snap(c.start, c.cell, c.previousEnd);
-        EXPECT_EQ(snap.direction, c.direction);
-        EXPECT_EQ(snap.rule, c.rule);
-        EXPECT_EQ(snap.end, c.end);
     }
 }
 

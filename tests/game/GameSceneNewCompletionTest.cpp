@@ -1,5 +1,6 @@
 #include "AppDelegate.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "PuzzleRecord.hpp"
 #include "SettingsKeys.hpp"
@@ -80,10 +81,11 @@ TEST_F(GameSceneNewCompletionTest, TheListSeparatesWordsByOneSpaceWithNoneBefore
         }
         saveRecord(3, "Grid-5", animalGrid(), words, {});
         GameSceneNew* game = startGame();
-        EXPECT_EQ(game->snapshot().allWordsLabel->getString(), c.shown);
+        const GameScreenNodes nodes(*game);
+        EXPECT_EQ(nodes.wordList()->getString(), c.shown);
         if (c.afterCat != nullptr) {
             dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
-            EXPECT_EQ(game->snapshot().allWordsLabel->getString(), c.afterCat);
+            EXPECT_EQ(nodes.wordList()->getString(), c.afterCat);
         }
     }
 }
@@ -94,14 +96,15 @@ TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheRes
     found.erase(found.begin());
     saveRecord(3, "Grid-5", animalGrid(), {last}, found, 65);
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     audio().clear();
 
     touch(engine::TouchPhase::Began, game->cellCentre(0, 0));
     touch(engine::TouchPhase::Moved, game->cellCentre(2, 0));
     touch(engine::TouchPhase::Ended, game->cellCentre(2, 0));
     // Stored at once; the result screen comes at the next frame.
-    EXPECT_TRUE(game->snapshot().gameFinished);
-    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), "");
+    EXPECT_TRUE(game->getPuzzle().gameFinished());
+    EXPECT_EQ(nodes.wordList()->getString(), "");
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(3, "Grid-5"), "<absent>"), "");
     std::vector<WordObject> allFound = found;
     allFound.push_back(last);
@@ -194,20 +197,21 @@ TEST_F(GameSceneNewCompletionTest, SavedWordsOffTheGridGetNoBandAndNoHintTileAnd
                {farRight, farDown, pastTheEdge, animalWord("PEA")});
     settings().setIntegerForKey(std::string(SettingsKeys::kTotalCoins), 100);
     GameSceneNew* game = startGame();
-    ASSERT_TRUE(game->snapshot().puzzleRestored);
+    const GameScreenNodes nodes(*game);
+    ASSERT_TRUE(game->getPuzzle().puzzleRestored());
     // Only PEA has a band: from (1, 4) to (3, 2) by the diagonal-right rule, 36-point cells.
-    ASSERT_EQ(game->snapshot().restoredBands.size(), 1u);
-    expectBounds(bandBounds(game->snapshot().restoredBands.front()), 186.0f, 294.0f, 100.0f, 208.0f);
+    ASSERT_EQ(nodes.restoredBands().size(), 1u);
+    expectBounds(bandBounds(nodes.restoredBands().front()), 186.0f, 294.0f, 100.0f, 208.0f);
 
     // The hint word lies off the grid: no tile.
-    ASSERT_EQ(game->snapshot().hintWordObject, farFirst);
-    tapNode(game->snapshot().hintButton);
+    ASSERT_EQ(game->getPuzzle().hintWordObject(), farFirst);
+    tapNode(nodes.hintButton());
     runSeconds(0.2f);
-    EXPECT_EQ(game->snapshot().hintTile, nullptr);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
+    EXPECT_EQ(nodes.hintTile(), nullptr);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 0);
 
     dragCells(game, {{0, 0}, {2, 0}});
-    EXPECT_EQ(game->snapshot().remainingWords, (std::vector<WordObject>{farFirst}));
+    EXPECT_EQ(game->getPuzzle().remainingWords(), (std::vector<WordObject>{farFirst}));
     EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")).back(), animalWord("CAT"));
 }
 
@@ -230,10 +234,11 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     const WordObject another{formulaWord(9, 0, 0, 1, 5), {9.0f, 0.0f}, "up"};
     saveRecord(2, "Grid-10", formulaGrid(10), {toFind, another}, {left, rightUp, down, rightDown});
     GameSceneNew* game = startGame();
-    ASSERT_TRUE(game->snapshot().puzzleRestored);
-    EXPECT_EQ(game->snapshot().foundWords.size(), 4u);
+    const GameScreenNodes nodes(*game);
+    ASSERT_TRUE(game->getPuzzle().puzzleRestored());
+    EXPECT_EQ(game->getPuzzle().foundWords().size(), 4u);
 
-    const std::vector<engine::DrawNode*> bands = game->snapshot().restoredBands;
+    const std::vector<engine::DrawNode*> bands = nodes.restoredBands();
     ASSERT_EQ(bands.size(), 4u);
     for (const engine::DrawNode* band : bands) {
         ASSERT_EQ(band->getPolygons().size(), 1u);
@@ -249,14 +254,13 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     expectBounds(bandBounds(bands[3]), 241.0f, 293.0f, 155.0f, 207.0f);
 
     // No drag clears them; a new find is red.
-    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
+    EXPECT_TRUE(nodes.bands().empty());
     dragCells(game, {{0, 9}, {4, 9}});
     dragCells(game, {{0, 0}, {1, 1}});
-    ASSERT_EQ(game->snapshot().polyNodeVector.size(), 2u);
-    EXPECT_EQ(game->snapshot().polyNodeVector[0]->getPolygons().front().fill,
-              (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
-    EXPECT_EQ(game->snapshot().foundWords.back(), toFind);
-    EXPECT_EQ(game->snapshot().restoredBands, bands);
+    ASSERT_EQ(nodes.bands().size(), 2u);
+    EXPECT_EQ(nodes.bands()[0]->getPolygons().front().fill, (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(game->getPuzzle().foundWords().back(), toFind);
+    EXPECT_EQ(nodes.restoredBands(), bands);
     for (const engine::DrawNode* band : bands) {
         EXPECT_EQ(band->getPolygons().size(), 1u);
     }
@@ -275,10 +279,10 @@ TEST_F(GameSceneNewCompletionTest, APuzzleWithNoWordsCompletesAsSoonAsTheScreenI
         std::unique_ptr<engine::Scene> scene = GameSceneNew::createScene();
         const GameSceneNew* game = findChild<GameSceneNew>(scene.get());
         ASSERT_NE(game, nullptr);
-        EXPECT_TRUE(game->snapshot().remainingWords.empty());
-        EXPECT_TRUE(game->snapshot().gameFinished);
-        EXPECT_EQ(game->snapshot().hintWordObjectIndex, -1);
-        EXPECT_FALSE(game->snapshot().hintWordObject.has_value());
+        EXPECT_TRUE(game->getPuzzle().remainingWords().empty());
+        EXPECT_TRUE(game->getPuzzle().gameFinished());
+        EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), -1);
+        EXPECT_FALSE(game->getPuzzle().hintWordObject().has_value());
         // Stored during the set-up: nothing found, nothing left, the random letters.
         EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedGridSize(1, "Grid-5"), -1), 8);
         EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-5"), "<absent>"), "");
@@ -331,18 +335,20 @@ TEST_F(GameSceneNewCompletionTest, AFinishedGridIsPlayedAgainAsANewPuzzleWithAFu
         runFrames(2);
         // A new puzzle of the grid, not the result screen again.
         ASSERT_EQ(runningGame(), game);
-        EXPECT_FALSE(game->snapshot().puzzleRestored);
-        EXPECT_FALSE(game->snapshot().gameFinished);
-        EXPECT_FALSE(game->snapshot().remainingWords.empty());
-        EXPECT_TRUE(game->snapshot().foundWords.empty());
-        EXPECT_TRUE(game->snapshot().restoredBands.empty());
-        EXPECT_EQ(game->snapshot().gridRow, c.cells + 1);
-        EXPECT_NE(game->snapshot().letterGrid, saved);
-        EXPECT_EQ(game->snapshot().timerLabel->getString(), c.clock);
+        const Puzzle& puzzle = game->getPuzzle();
+        const GameScreenNodes nodes(*game);
+        EXPECT_FALSE(puzzle.puzzleRestored());
+        EXPECT_FALSE(puzzle.gameFinished());
+        EXPECT_FALSE(puzzle.remainingWords().empty());
+        EXPECT_TRUE(puzzle.foundWords().empty());
+        EXPECT_TRUE(nodes.restoredBands().empty());
+        EXPECT_EQ(puzzle.gridRow(), c.cells + 1);
+        EXPECT_NE(puzzle.letterGrid(), saved);
+        EXPECT_EQ(nodes.timer()->getString(), c.clock);
 
         // The finished record stays until the new puzzle is stored.
         EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(4, c.mode), ""), storedFound);
-        const std::vector<WordObject> remaining = game->snapshot().remainingWords;
+        const std::vector<WordObject> remaining = puzzle.remainingWords();
         pressBack();
         EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(4, c.mode)), remaining);
         EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(4, c.mode)), std::vector<WordObject>{});

@@ -1,6 +1,7 @@
 #include "AppDelegate.hpp"
 #include "GameAlert.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "PuzzleRecord.hpp"
 #include "RecordingSettingsStore.hpp"
@@ -51,7 +52,7 @@ protected:
         runFrames(1);
     }
 
-    std::string timerText(const GameSceneNew* game) const { return game->snapshot().timerLabel->getString(); }
+    std::string timerText(const GameSceneNew* game) const { return GameScreenNodes(*game).timer()->getString(); }
 
     // The texts of the labels and text widgets under a node, depth first.
     static std::vector<std::string> textsUnder(const engine::Node* node) {
@@ -72,16 +73,17 @@ protected:
 
 TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
     GameSceneNew* game = startWithCoins(100);
+    const GameScreenNodes nodes(*game);
     const int expectedRows[] = {6, 5, 4, 3, 6};
     int coins = 100;
     for (const int row : expectedRows) {
         SCOPED_TRACE(row);
-        tapNode(game->snapshot().hintButton);
+        tapNode(nodes.hintButton());
         coins -= 10;
         EXPECT_EQ(balance(), coins);
-        EXPECT_EQ(game->snapshot().coinsLabel->getString(), std::to_string(coins));
+        EXPECT_EQ(nodes.coins()->getString(), std::to_string(coins));
         runSeconds(0.1f);
-        const engine::Sprite* tile = game->snapshot().hintTile;
+        const engine::Sprite* tile = nodes.hintTile();
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->getFileName(), "word_tile_1.png");
         const engine::Rect box = tile->getWorldBoundingBox();
@@ -94,34 +96,36 @@ TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
         EXPECT_EQ(tile->getParent(), game);
         EXPECT_EQ(game->getChildren().back().get(), tile);
     }
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 1);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 1);
 }
 
 TEST_F(GameSceneNewHintsTest, FindingAWordRestartsTheHintsOnTheNextWord) {
     GameSceneNew* game = startWithCoins(100);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 1);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 1);
     dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
-    ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
-    EXPECT_EQ(*game->snapshot().hintWordObject, kRowWord);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
+    ASSERT_EQ(game->getPuzzle().foundWords().size(), 1u);
+    EXPECT_EQ(*game->getPuzzle().hintWordObject(), kRowWord);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 0);
     runSeconds(1.0f);
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    ASSERT_NE(game->snapshot().hintTile, nullptr);
-    EXPECT_NEAR(game->snapshot().hintTile->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
+    ASSERT_NE(nodes.hintTile(), nullptr);
+    EXPECT_NEAR(nodes.hintTile()->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
 }
 
 TEST_F(GameSceneNewHintsTest, TheHintTileGoesAtTheNextTickOfTheFlashCycle) {
     GameSceneNew* game = startWithCoins(100);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    ASSERT_NE(game->snapshot().hintTile, nullptr);
+    ASSERT_NE(nodes.hintTile(), nullptr);
     runSeconds(0.7f);
-    EXPECT_NE(game->snapshot().hintTile, nullptr);
+    EXPECT_NE(nodes.hintTile(), nullptr);
     runSeconds(0.1f);
-    EXPECT_EQ(game->snapshot().hintTile, nullptr);
+    EXPECT_EQ(nodes.hintTile(), nullptr);
 }
 
 TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) {
@@ -143,13 +147,14 @@ TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) 
         SCOPED_TRACE(c.name);
         // Enough at entry for the hint picture, then the balance under test.
         GameSceneNew* game = startWithCoins(100);
+        const GameScreenNodes nodes(*game);
         settings().setIntegerForKey(kCoins, c.coins);
         audio().clear();
-        tapNode(c.restart ? game->snapshot().restartButton : game->snapshot().hintButton);
+        tapNode(c.restart ? nodes.restartButton() : nodes.hintButton());
         EXPECT_EQ(balance(), c.coinsAfter);
         EXPECT_EQ(shopOf(game) != nullptr, c.shopOpens);
-        EXPECT_EQ(game->snapshot().timerPaused, c.shopOpens);
-        EXPECT_EQ(game->snapshot().hintButton->getFileName(), c.hintImageAfter);
+        EXPECT_EQ(game->getPuzzle().countdown().timerPaused(), c.shopOpens);
+        EXPECT_EQ(nodes.hintButton()->getFileName(), c.hintImageAfter);
         ASSERT_FALSE(audio().getPlays().empty());
         EXPECT_EQ(audio().getPlays().front().file, "hint.wav");
     }
@@ -157,13 +162,14 @@ TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) 
 
 TEST_F(GameSceneNewHintsTest, TheLastAffordableHintKeepsThePictureUntilTheNextTap) {
     GameSceneNew* game = startWithCoins(10);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    EXPECT_NE(game->snapshot().hintTile, nullptr);
-    EXPECT_EQ(game->snapshot().hintButton->getFileName(), "use_hints.png");
+    EXPECT_NE(nodes.hintTile(), nullptr);
+    EXPECT_EQ(nodes.hintButton()->getFileName(), "use_hints.png");
     EXPECT_EQ(shopOf(game), nullptr);
-    tapNode(game->snapshot().hintButton);
-    EXPECT_EQ(game->snapshot().hintButton->getFileName(), "get_more_hints.png");
+    tapNode(nodes.hintButton());
+    EXPECT_EQ(nodes.hintButton()->getFileName(), "get_more_hints.png");
     EXPECT_NE(shopOf(game), nullptr);
     EXPECT_EQ(balance(), 0);
 }
@@ -172,10 +178,11 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFul
     settings().setIntegerForKey(kMaxTime, 3);
     settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
     GameSceneNew* game = startWithCoins(90, 35);
+    const GameScreenNodes nodes(*game);
     dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
-    ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
+    ASSERT_EQ(game->getPuzzle().foundWords().size(), 1u);
     runSeconds(2.0f);
-    tapNode(game->snapshot().restartButton);
+    tapNode(nodes.restartButton());
     EXPECT_EQ(balance(), 40);
     runFrames(1);
     EXPECT_TRUE(director().isInTransition());
@@ -184,28 +191,28 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFul
     GameSceneNew* restarted = runningGame();
     ASSERT_NE(restarted, nullptr);
     EXPECT_NE(restarted, game);
-    EXPECT_EQ(restarted->snapshot().coinsLabel->getString(), "40");
+    EXPECT_EQ(GameScreenNodes(*restarted).coins()->getString(), "40");
 
     // Not the saved puzzle again: a new one of the same size, nothing found, the clock full.
-    EXPECT_FALSE(restarted->snapshot().puzzleRestored);
-    EXPECT_EQ(restarted->snapshot().gridRow, 11);
-    EXPECT_NE(restarted->snapshot().letterGrid, formulaGrid(10));
-    EXPECT_TRUE(restarted->snapshot().foundWords.empty());
-    EXPECT_FALSE(restarted->snapshot().remainingWords.empty());
-    EXPECT_FLOAT_EQ(restarted->snapshot().timerMinutes, 3.0f);
-    EXPECT_FLOAT_EQ(restarted->snapshot().timerSeconds, 0.0f);
+    EXPECT_FALSE(restarted->getPuzzle().puzzleRestored());
+    EXPECT_EQ(restarted->getPuzzle().gridRow(), 11);
+    EXPECT_NE(restarted->getPuzzle().letterGrid(), formulaGrid(10));
+    EXPECT_TRUE(restarted->getPuzzle().foundWords().empty());
+    EXPECT_FALSE(restarted->getPuzzle().remainingWords().empty());
+    EXPECT_FLOAT_EQ(restarted->getPuzzle().countdown().timerMinutes(), 3.0f);
+    EXPECT_FLOAT_EQ(restarted->getPuzzle().countdown().timerSeconds(), 0.0f);
 
     // The new puzzle is what is stored from now on, and what the category and size give again.
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), ""),
-              PuzzleRecord::getGridJsonString(restarted->snapshot().letterGrid, 11));
+              PuzzleRecord::getGridJsonString(restarted->getPuzzle().letterGrid(), 11));
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-10"), ""),
-              PuzzleRecord::getWordVectorJsonString(restarted->snapshot().remainingWords));
+              PuzzleRecord::getWordVectorJsonString(restarted->getPuzzle().remainingWords()));
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(1, "Grid-10"), "?"), "");
     EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(1, "Grid-10"), -1), 180);
-    const LetterGrid newGrid = restarted->snapshot().letterGrid;
+    const LetterGrid newGrid = restarted->getPuzzle().letterGrid();
     GameSceneNew* again = startGame();
-    EXPECT_TRUE(again->snapshot().puzzleRestored);
-    EXPECT_EQ(again->snapshot().letterGrid, newGrid);
+    EXPECT_TRUE(again->getPuzzle().puzzleRestored());
+    EXPECT_EQ(again->getPuzzle().letterGrid(), newGrid);
 }
 
 TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAndTheOldOneNoMore) {
@@ -219,9 +226,10 @@ TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAnd
     PuzzleRecord::writePuzzleDataToSettingsStore(*recorder, 1, "Grid-10", 11, 2.0f, 0.0f, {kDownWord, kRowWord}, {},
                                                  formulaGrid(10));
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     recorder->clearWrites();
 
-    const engine::Rect restart = game->snapshot().restartButton->getWorldBoundingBox();
+    const engine::Rect restart = nodes.restartButton()->getWorldBoundingBox();
     touch(engine::TouchPhase::Began, {restart.getMidX(), restart.getMidY()});
     ASSERT_EQ(recorder->getBatches().size(), 1u);
     const std::vector<std::string> batch = recorder->getBatches().front();
@@ -279,7 +287,7 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsFromTheFirstFrameAndRunsOutAsItRe
         GameSceneNew* game = startGame();
         runSeconds(c.seconds);
         EXPECT_EQ(timerText(game), c.text);
-        EXPECT_EQ(game->snapshot().timerUp, c.timerUp);
+        EXPECT_EQ(game->getPuzzle().countdown().timerUp(), c.timerUp);
     }
 }
 
@@ -291,7 +299,7 @@ TEST_F(GameSceneNewHintsTest, AnAbsurdStoredFullClockIsShownWithoutOverflowing) 
     GameSceneNew* game = startGame();
     EXPECT_EQ(timerText(game), "2147483520 : 00");
     runSeconds(1.0f);
-    EXPECT_FALSE(game->snapshot().timerUp);
+    EXPECT_FALSE(game->getPuzzle().countdown().timerUp());
 }
 
 TEST_F(GameSceneNewHintsTest, AtZeroTheAlertSaysTimesUpAndHintsAndDragsAreRefusedWithoutACharge) {
@@ -299,28 +307,28 @@ TEST_F(GameSceneNewHintsTest, AtZeroTheAlertSaysTimesUpAndHintsAndDragsAreRefuse
     for (const int coins : {100, 5}) {
         SCOPED_TRACE(coins);
         GameSceneNew* game = startWithCoins(coins, 2);
+        const GameScreenNodes nodes(*game);
         runSeconds(1.0f);
         EXPECT_EQ(findChild<GameAlert>(director().getRunningScene()), nullptr);
         runSeconds(1.0f);
-        ASSERT_TRUE(game->snapshot().timerUp);
+        ASSERT_TRUE(game->getPuzzle().countdown().timerUp());
         ASSERT_EQ(timerText(game), "00 : 00");
         const GameAlert* alert = findChild<GameAlert>(director().getRunningScene());
         ASSERT_NE(alert, nullptr);
-        const std::vector<std::string> texts = textsUnder(alert);
-        EXPECT_EQ(texts, (std::vector<std::string>{"Time's up!"}));
+        EXPECT_EQ(textsUnder(alert), (std::vector<std::string>{"Time's up!"}));
 
         EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
-        EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
+        EXPECT_TRUE(nodes.bands().empty());
         const std::size_t plays = audio().getPlays().size();
-        tapNode(game->snapshot().hintButton);
+        tapNode(nodes.hintButton());
         runSeconds(0.2f);
         EXPECT_EQ(balance(), coins);
         EXPECT_EQ(shopOf(game), nullptr);
-        EXPECT_EQ(game->snapshot().hintTile, nullptr);
+        EXPECT_EQ(nodes.hintTile(), nullptr);
         ASSERT_EQ(audio().getPlays().size(), plays + 1);
         EXPECT_EQ(audio().getPlays().back().file, "wrong.wav");
         // The board stays as it was, and the alert goes after two seconds.
-        EXPECT_EQ(game->snapshot().remainingWords.size(), 2u);
+        EXPECT_EQ(game->getPuzzle().remainingWords().size(), 2u);
         EXPECT_EQ(runningGame(), game);
         runSeconds(2.0f);
         EXPECT_EQ(findChild<GameAlert>(director().getRunningScene()), nullptr);
@@ -331,14 +339,14 @@ TEST_F(GameSceneNewHintsTest, AtZeroTheAlertSaysTimesUpAndHintsAndDragsAreRefuse
 TEST_F(GameSceneNewHintsTest, OutOfTimeARestartIsStillPaidForAndStartsWithAFullClock) {
     GameSceneNew* game = startWithCoins(100, 1);
     runSeconds(1.0f);
-    ASSERT_TRUE(game->snapshot().timerUp);
-    tapNode(game->snapshot().restartButton);
+    ASSERT_TRUE(game->getPuzzle().countdown().timerUp());
+    tapNode(GameScreenNodes(*game).restartButton());
     EXPECT_EQ(balance(), 50);
     runSeconds(0.6f);
     GameSceneNew* restarted = runningGame();
     ASSERT_NE(restarted, nullptr);
     EXPECT_NE(restarted, game);
-    EXPECT_FALSE(restarted->snapshot().timerUp);
+    EXPECT_FALSE(restarted->getPuzzle().countdown().timerUp());
     EXPECT_EQ(timerText(restarted), "02 : 00");
 }
 
@@ -353,9 +361,10 @@ TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownWithoutEverShowingSixtySec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         GameSceneNew* game = startWithCoins(0, c.secondsLeft);
-        tapNode(game->snapshot().hintButton);
+        const GameScreenNodes nodes(*game);
+        tapNode(nodes.hintButton());
         ASSERT_NE(shopOf(game), nullptr);
-        EXPECT_TRUE(game->snapshot().timerPaused);
+        EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
         for (int second = 0; second < 3; ++second) {
             runSeconds(1.0f);
             EXPECT_EQ(timerText(game), c.held);
@@ -364,26 +373,27 @@ TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownWithoutEverShowingSixtySec
         // Coins earned while the shop was open show once it closes.
         settings().setIntegerForKey(kCoins, 20);
         closeShop(game);
-        EXPECT_FALSE(game->snapshot().timerPaused);
-        EXPECT_EQ(game->snapshot().coinsLabel->getString(), "20");
+        EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
+        EXPECT_EQ(nodes.coins()->getString(), "20");
         runSeconds(1.0f);
         EXPECT_EQ(timerText(game), c.after);
 
         // A second visit adds a second subscription; the end state is the same.
-        tapNode(game->snapshot().restartButton);
+        tapNode(nodes.restartButton());
         ASSERT_NE(shopOf(game), nullptr);
-        EXPECT_TRUE(game->snapshot().timerPaused);
+        EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
         closeShop(game);
-        EXPECT_FALSE(game->snapshot().timerPaused);
-        EXPECT_EQ(game->snapshot().coinsLabel->getString(), "20");
+        EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
+        EXPECT_EQ(nodes.coins()->getString(), "20");
         EXPECT_EQ(balance(), 20);
     }
 }
 
 TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShopCloses) {
     GameSceneNew* game = startWithCoins(100);
+    const GameScreenNodes nodes(*game);
     settings().setIntegerForKey(kCoins, 3);
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     ShoppingPopup* shop = shopOf(game);
     ASSERT_NE(shop, nullptr);
     const engine::Node* offer = shop->getBackground()->getChildByName(ShoppingPopup::kWatchVideoButtonName);
@@ -394,19 +404,20 @@ TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShop
     EXPECT_FALSE(videoStandIn().isShowing());
     EXPECT_EQ(balance(), 13);
     EXPECT_NE(findChild<GameAlert>(director().getRunningScene()), nullptr);
-    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "100");
+    EXPECT_EQ(nodes.coins()->getString(), "100");
     closeShop(game);
-    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "13");
+    EXPECT_EQ(nodes.coins()->getString(), "13");
 }
 
 TEST_F(GameSceneNewHintsTest, AHintTileThatLandsAfterTheShopOpenedStaysUnderIt) {
     GameSceneNew* game = startWithCoins(10);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     // The second tap, before the paid letter shows, finds no coins and opens the shop.
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     ShoppingPopup* shop = shopOf(game);
     ASSERT_NE(shop, nullptr);
     runSeconds(0.1f);
-    ASSERT_NE(game->snapshot().hintTile, nullptr);
+    ASSERT_NE(nodes.hintTile(), nullptr);
     EXPECT_EQ(game->getChildren().back().get(), shop);
 }
