@@ -1,10 +1,12 @@
 #include "AppDelegate.hpp"
 
 #include "SplashScene.hpp"
+#include "StoreHealthNotice.hpp"
 #include "engine/Director.hpp"
 #include "engine/EventDispatcher.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/Size.hpp"
 #include "engine/View.hpp"
 #include "plugins/Analytics.hpp"
@@ -54,6 +56,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The factor stays as chosen for whoever reads it; the pictures are one set.
     director->setAssetPixelsPerPoint(assetPixelsPerPoint());
     director->runWithScene(SplashScene::createScene());
+    if (const engine::SettingsStore* store = director->getSettings()) {
+        StoreHealthNotice::showFor(*store);
+    }
     return true;
 }
 

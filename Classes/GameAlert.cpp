@@ -67,21 +67,35 @@ void GameAlert::setText(const std::string& text) {
     addChild(std::move(label), kTextZOrder);
 }
 
-GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
-    if (!alert || scene == nullptr) {
+namespace {
+
+// Centres the alert on the visible area, in `parent` at z-order 5, until `duration` has passed.
+GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float duration) {
+    const engine::Director* director = engine::Director::getInstance();
+    if (!alert || parent == nullptr || director == nullptr) {
         return nullptr;
     }
     const engine::Vec2 origin = director->getVisibleOrigin();
     const engine::Size visible = director->getVisibleSize();
     alert->setAnchorPoint({0.5f, 0.5f});
     alert->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    GameAlert* shown = scene->addChild(std::move(alert), kSceneZOrder);
+    GameAlert* shown = parent->addChild(std::move(alert), GameAlert::kSceneZOrder);
     if (shown != nullptr) {
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
     }
     return shown;
+}
+
+} // namespace
+
+GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
+    const engine::Director* director = engine::Director::getInstance();
+    return showIn(director != nullptr ? director->getRunningScene() : nullptr, std::move(alert), duration);
+}
+
+GameAlert* GameAlert::showAboveScreens(std::unique_ptr<GameAlert> alert, float duration) {
+    const engine::Director* director = engine::Director::getInstance();
+    return showIn(director != nullptr ? director->getOverlayRoot() : nullptr, std::move(alert), duration);
 }
 
 void GameAlert::hide(float /*dt*/) {

@@ -71,6 +71,9 @@ constexpr float kHintDelay = 0.1f;
 constexpr float kHintFlashInterval = 0.8f;
 constexpr float kRestartFadeSeconds = 0.5f;
 constexpr int kSecondsPerMinute = 60;
+// The record is stored at least this often while the clock runs, so a game killed meanwhile
+// gives back at most this much time.
+constexpr int kClockStoreTicks = 5;
 
 const char* const kTimerKey = "onTimerUpdate";
 const char* const kFlashKey = "flashHintTile";
@@ -450,6 +453,7 @@ std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>&
 }
 
 void GameSceneNew::writePuzzleDataToSettingsStore() {
+    m_ticksSinceStored = 0;
     PuzzleRecord::writePuzzleDataToSettingsStore(*m_settings, levelNumber, levelMode, gridRow, timerMinutes,
                                                  timerSeconds, remainingWords, foundWords, letterGrid);
 }
@@ -809,6 +813,9 @@ void GameSceneNew::onTimerUpdate(float /*dt*/) {
     }
     if (!timerUp && !timerPaused) {
         timerSeconds -= 1.0f;
+        if (++m_ticksSinceStored >= kClockStoreTicks) {
+            storePuzzle();
+        }
     }
     if (allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
         char text[32];

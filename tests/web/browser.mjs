@@ -238,7 +238,7 @@ export class GamePage {
 
   // Waits until every change of the store has reached IndexedDB.
   async storageSettled() {
-    await until('the store to reach IndexedDB', () => this.page.evaluate(() => !window.Module.vtStorage.isBusy()));
+    await until('the store to reach IndexedDB', () => this.page.evaluate(() => !window.vtStore.isBusy()));
   }
 }
 

@@ -1,7 +1,9 @@
 #include "engine_sdl/SdlPlatformServices.hpp"
 
 #include "MixerLibrary.hpp"
+#include "engine/Director.hpp"
 #include "engine/Log.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/UrlPolicy.hpp"
 
 #include <SDL.h>
@@ -39,9 +41,13 @@ void SdlPlatformServices::exitProcess(int status) {
     // leaves the game on a phone. The director has ended, so no frame follows.
     static_cast<void>(status);
     Mix_HaltChannel(-1);
-    sdl::web::flushStorage();
     sdl::web::leavePage();
 #else
+    // The store is closed as it would be at the end of a run, so it is left whole, without a
+    // journal beside it. Nothing of the game runs after this.
+    if (Director* director = Director::getInstance()) {
+        director->setSettingsStore(nullptr);
+    }
     // Close the audio device and the libraries first, so the process ends without a click or a
     // half-written stream.
     if (const sdl::MixerLibrary* mixer = sdl::MixerLibrary::ifOpen()) {
