@@ -183,6 +183,16 @@ int scanRows(sqlite3* database, const char* sql, MemorySettingsStore& mirror, in
     return result;
 }
 
+// SQLITE_ROW when the file has a table named "settings", SQLITE_DONE when it has none, else
+// the error that reading its schema met.
+int hasSettingsTable(sqlite3* database) {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(
+        database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, &sqlite3_finalize);
+    return prepared != SQLITE_OK ? prepared : sqlite3_step(statement.get());
+}
+
 } // namespace
 
 void SqliteSettingsStore::DatabaseCloser::operator()(sqlite3* database) const {
@@ -365,10 +375,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen() {
     const std::string cacheSize = "PRAGMA cache_size=-" + std::to_string(PageCacheKib);
     sqlite3_exec(m_database.get(), cacheSize.c_str(), nullptr, nullptr, nullptr);
 
-    const OpenResult prepared = readWrite ? prepareForWrites() : OpenResult::Opened;
-    if (prepared == OpenResult::NotADatabase) {
-        return prepared;
-    }
+    // Read before anything is written, so a file that turns out damaged is set aside as it was.
     const OpenResult loaded = loadRows();
     if (loaded == OpenResult::Unavailable && m_access != Access::ReadWrite && m_access != Access::Immutable) {
         // A file in WAL mode that is read-only here needs a "-shm" SQLite cannot make; read as
@@ -377,8 +384,14 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen() {
         m_access = Access::Immutable;
         return tryOpen();
     }
-    if (loaded != OpenResult::Opened || prepared == OpenResult::Damaged) {
-        return loaded == OpenResult::Opened ? prepared : loaded;
+    if (loaded != OpenResult::Opened) {
+        return loaded;
+    }
+    if (readWrite) {
+        const OpenResult prepared = prepareForWrites();
+        if (prepared != OpenResult::Opened) {
+            return prepared;
+        }
     }
     if (m_access == Access::ReadOnlyFound || m_access == Access::Immutable) {
         // Writes stay in the mirror without a word each: opening said so once.
@@ -401,7 +414,6 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::prepareForWrites() {
             return OpenResult::NotADatabase;
         }
         if (isDamage(result)) {
-            // Still read what can be read before the file is set aside.
             outcome = OpenResult::Damaged;
         } else if (result != SQLITE_OK) {
             Log::write(kTag,
@@ -433,7 +445,14 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadRows() {
     damaged = damaged || isDamage(result);
 
     int skipped = 0;
-    result = scanRows(m_database.get(), kSelectForward, m_mirror, skipped);
+    result = hasSettingsTable(m_database.get());
+    if (result == SQLITE_DONE) {
+        // A new file, or one without the table yet: nothing to read.
+        return damaged ? OpenResult::Damaged : OpenResult::Opened;
+    }
+    if (result == SQLITE_ROW) {
+        result = scanRows(m_database.get(), kSelectForward, m_mirror, skipped);
+    }
     if (isDamage(result)) {
         // The rows beyond the damage, read from the other end.
         damaged = true;
