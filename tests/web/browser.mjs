@@ -54,9 +54,10 @@ export async function serve(dir = siteDir) {
 }
 
 // A headless chromium with a profile of its own, kept until close(): reloads and restarts of the
-// page see the same IndexedDB and service worker.
-export async function launchBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'vt-chromium-'));
+// page see the same IndexedDB and service worker. Given a `profile` folder, it uses that one and
+// leaves it in place, so a later launch goes on from it.
+export async function launchBrowser({ profile: given } = {}) {
+  const profile = given || mkdtempSync(join(tmpdir(), 'vt-chromium-'));
   const args = [
     '--disable-gpu', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
@@ -71,7 +72,7 @@ export async function launchBrowser() {
     browser,
     close: async () => {
       await browser.close();
-      rmSync(profile, { recursive: true, force: true });
+      if (!given) rmSync(profile, { recursive: true, force: true });
     },
   };
 }

@@ -63,6 +63,7 @@
     var usable = this.usable;
     var most = isTable ? usable - 35 : Math.floor(((usable - 12) * 64) / 255) - 23;
     var least = Math.floor(((usable - 12) * 32) / 255) - 23;
+    if (size > this.bytes.length) fail('a cell is larger than the file');
     var local = size;
     if (size > most) {
       var fit = least + ((size - least) % (usable - 4));

@@ -345,12 +345,29 @@
   }
 
   // --- Writing ----------------------------------------------------------------------------------
+  // Set when the browser closed the connection (it does after a write fails for want of space):
+  // the next write opens it again first.
+  var connectionLost = false;
+
+  function adopt(opened) {
+    db = opened;
+    connectionLost = false;
+    db.onclose = function () { connectionLost = true; };
+    db.onversionchange = function () {
+      // A newer build's page wants the database: this page writes no more.
+      db.close();
+      db = null;
+      log('a newer page took the store');
+    };
+  }
+
   var pending = new Map();
   var inFlight = null;
   var retryTimer = 0;
   var retryDelay = RETRY_FIRST_MS;
   var writing = true;
   var settledWaiters = [];
+  var failing = false;
   var notice = null;
 
   function isBusy() {
@@ -388,6 +405,18 @@
     var changes = pending;
     pending = new Map();
     inFlight = changes;
+    if (connectionLost) {
+      openDatabase().then(function (opened) {
+        if (!db) return;
+        adopt(opened);
+        inFlight = null;
+        requeue(changes);
+        send();
+      }, function (error) {
+        failed(changes, error);
+      });
+      return;
+    }
     var transaction;
     try {
       // Strict: on disk when it completes, not only handed to the system.
@@ -395,12 +424,15 @@
       var store = transaction.objectStore(SETTINGS);
       changes.forEach(function (value, key) { store.put(value, key); });
     } catch (error) {
+      if (error && error.name === 'InvalidStateError') connectionLost = true;
       failed(changes, error);
       return;
     }
     transaction.oncomplete = function () {
       inFlight = null;
       retryDelay = RETRY_FIRST_MS;
+      if (failing) log('the store is written again');
+      failing = false;
       hideNotice();
       if (pending.size > 0 && writing) send(); else settled();
     };
@@ -411,24 +443,32 @@
     if (typeof transaction.commit === 'function') transaction.commit();
   }
 
+  // Later writes of the same keys win; the rest go again with them, in one transaction.
+  function requeue(changes) {
+    var merged = new Map(changes);
+    pending.forEach(function (value, key) { merged.set(key, value); });
+    pending = merged;
+  }
+
   function failed(changes, error) {
     inFlight = null;
     if (!writing) {
       settled();
       return;
     }
-    // Later writes of the same keys win; the rest go again with them, in one transaction.
-    var merged = new Map(changes);
-    pending.forEach(function (value, key) { merged.set(key, value); });
-    pending = merged;
+    requeue(changes);
     var name = error && error.name ? error.name : String(error);
-    if (!notice || notice.style.display === 'none') {
-      log('cannot write the store (' + name + (error && error.message ? ': ' + error.message : '') +
-          '): trying again');
+    var message = error && error.message ? error.message : '';
+    if (!failing) {
+      failing = true;
+      log('cannot write the store (' + name + (message ? ': ' + message : '') + '): trying again');
     }
-    showNotice(name === 'QuotaExceededError' || /quota|space|full/i.test(String(error && error.message))
-      ? 'Progress is not being saved: storage is full'
-      : 'Progress is not being saved: the browser refused to store it');
+    if (name === 'QuotaExceededError' || /quota|no.?space|disk.*full|storage.*full/i.test(message)) {
+      showNotice('Progress is not being saved: storage is full');
+    } else if (!connectionLost || !notice || notice.style.display === 'none') {
+      // A connection closed by the failure before says nothing new of its cause.
+      showNotice('Progress is not being saved: the browser refused to store it');
+    }
     retryTimer = setTimeout(function () {
       retryTimer = 0;
       if (writing && pending.size > 0) send(); else settled();
@@ -514,13 +554,7 @@
           return null;
         }
         return openDatabase().then(function (opened) {
-          db = opened;
-          db.onversionchange = function () {
-            // A newer build's page wants the database: this page writes no more.
-            db.close();
-            db = null;
-            log('a newer page took the store');
-          };
+          adopt(opened);
           return readSettings().then(migrateOnce);
         });
       }).catch(function (error) {
