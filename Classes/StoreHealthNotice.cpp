@@ -1,7 +1,7 @@
 #include "StoreHealthNotice.hpp"
 
 #include "GameAlert.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CommandLine.hpp"
-#include "engine/SettingsStore.hpp"
-#include "engine/SqliteSettingsStore.hpp"
-#include "engine/StoreLock.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/platform/SqliteSettingsStore.hpp"
+#include "engine/platform/StoreLock.hpp"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "SettingsOpening.hpp"
 
-#include "engine/Log.hpp"
-#include "engine_sdl/WebSettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/sdl/WebSettingsStore.hpp"
 
 #include <utility>
 

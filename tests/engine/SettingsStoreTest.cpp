@@ -1,10 +1,10 @@
 #include "ScopedTempDirectory.hpp"
 #include "StoreFileFaults.hpp"
-#include "engine/Log.hpp"
-#include "engine/MemorySettingsStore.hpp"
-#include "engine/SettingsBatch.hpp"
-#include "engine/SqliteSettingsStore.hpp"
-#include "engine/StoreLock.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
+#include "engine/platform/SettingsBatch.hpp"
+#include "engine/platform/SqliteSettingsStore.hpp"
+#include "engine/platform/StoreLock.hpp"
 
 #include <algorithm>
 #include <filesystem>

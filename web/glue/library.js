@@ -1,4 +1,4 @@
-// What the engine's browser code asks of the page (engine/src/sdl/web/WebPage.cpp). Linked into
+// What the engine's browser code asks of the page (engine/sdl/src/web/WebPage.cpp). Linked into
 // the game's script with --js-library; Module.vtPage comes from page.js.
 mergeInto(LibraryManager.library, {
   vt_page_open_url: function (url) {

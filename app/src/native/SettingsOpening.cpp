@@ -1,8 +1,8 @@
 #include "SettingsOpening.hpp"
 
-#include "engine/Log.hpp"
-#include "engine/MemorySettingsStore.hpp"
-#include "engine_sdl/SdlPaths.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
+#include "engine/sdl/SdlPaths.hpp"
 
 #include <filesystem>
 #include <utility>

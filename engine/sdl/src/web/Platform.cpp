@@ -1,0 +1,63 @@
+#include "Platform.hpp"
+
+#include "web/WebInput.hpp"
+#include "web/WebMainLoop.hpp"
+#include "web/WebPage.hpp"
+
+#include <SDL_mixer.h>
+#include <utility>
+
+namespace engine {
+
+void SdlMainLoop::run(Callbacks callbacks) {
+    sdl::web::runMainLoop(std::move(callbacks));
+}
+
+} // namespace engine
+
+namespace engine::sdl::platform {
+
+bool waitsWhenIdle() {
+    // A frame in which nothing changed draws and presents nothing, which costs next to nothing.
+    return false;
+}
+
+void delay(std::uint32_t /*milliseconds*/) {}
+
+void waitForInput(std::uint32_t /*milliseconds*/) {}
+
+void startInput() {
+    web::listenForTouchCancels();
+}
+
+std::optional<SDL_FingerID> cancelledFinger(const SDL_Event& event) {
+    return web::cancelledFinger(event);
+}
+
+bool hidingIsBackground() {
+    return true;
+}
+
+std::filesystem::path userDataFolder(const std::string& /*organisation*/, const std::string& /*application*/) {
+    // No file outlives the page: the settings live in the page's own store (WebSettingsStore).
+    return {};
+}
+
+bool openUrl(const std::string& url) {
+    // SDL's own opener would hand the new tab a handle on this page.
+    web::openInNewTab(url);
+    return true;
+}
+
+void exitProcess(int /*status*/) {
+    // The director has ended, so no frame follows: the page falls silent and the browser leaves
+    // it, as the back key leaves the game on a phone.
+    Mix_HaltChannel(-1);
+    web::leavePage();
+}
+
+bool soundUnlocked() {
+    return web::isAudioUnlocked();
+}
+
+} // namespace engine::sdl::platform

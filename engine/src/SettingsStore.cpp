@@ -1,9 +1,0 @@
-#include "engine/SettingsStore.hpp"
-
-namespace engine {
-
-SettingsStoreHealth SettingsStore::getHealth() const {
-    return {};
-}
-
-} // namespace engine
