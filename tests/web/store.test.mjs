@@ -1,6 +1,6 @@
 // The settings store in a real browser (Debian's chromium, headless): one tab at a time, what the
 // store does with records it did not write and with the earlier build's SQLite store, the clock
-// across a reload, a full disk, and the browser killed right after a word is found.
+// across a reload and a full disk. store-kills.test.mjs kills the browser right after a find.
 //   node --test tests/web/store.test.mjs
 // VT_APP names the desktop executable that writes the earlier build's store file (default
 // build/release/app/veka-tolmik); see browser.mjs for the rest.
@@ -11,69 +11,19 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { GamePage, launchBrowser, newPhonePage, readPuzzle, serve, until, visit } from './browser.mjs';
 import {
-  GamePage, launchBrowser, locate, newPhonePage, readPuzzle, serve, sleep, until, visit,
-} from './browser.mjs';
+  choosePuzzle, findWord, gameNotices, keepAdsAway, openGame, seed, shownMessage, storeNotice,
+} from './store-pages.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const app = resolve(process.env.VT_APP || join(root, 'build/release/app/veka-tolmik'));
-const seed = 7;
 const otherTab = 'Veka Tolmik is open in another tab';
 const lostText = 'Some saved progress could not be read';
 // Where the earlier build kept its SQLite store: emscripten's IDBFS, a database named after the
 // folder, one record per file.
 const oldDatabase = '/persist';
 const oldStorePath = '/persist/vekatolmik/veka-tolmik/settings.sqlite';
-
-async function openGame(server, browser, flags = '') {
-  const { page, log } = await newPhonePage(browser);
-  const game = new GamePage(page, log);
-  await game.open(server.url, `&seed=${seed}` + flags);
-  // No ad comes over the screens under test.
-  for (const placement of ['launch', 'ingame', 'banner']) await game.driver(`ads ${placement} never`);
-  return game;
-}
-
-// The page's full-screen message, or '' while none shows.
-function shownMessage(page) {
-  return page.$eval('#message', (box) => (getComputedStyle(box).display !== 'none'
-    ? box.querySelector('.text').textContent : ''));
-}
-
-// The store's notice at the top of the page, or '' while none shows.
-function storeNotice(page) {
-  return page.evaluate(() => {
-    const notice = document.getElementById('store-notice');
-    return notice && notice.style.display !== 'none' ? notice.textContent : '';
-  });
-}
-
-// The texts of the game's notices about saved progress, over every screen.
-function gameNotices(dump) {
-  const texts = [];
-  for (const overlay of dump.overlays) {
-    visit(overlay, (node) => {
-      if (node.type === 'Label' && /rogress/.test(node.text)) texts.push(node.text);
-    });
-  }
-  return texts;
-}
-
-// The category and grid the next game screen plays, chosen as the menus would.
-async function choosePuzzle(game, { level, category, grid, minutes }) {
-  for (const line of [`set level-number int ${level}`, `set level-category string ${category}`,
-    `set level-mode string Grid-${grid}`, `set gridsize int ${grid + 1}`, `set current-level-max-time int ${minutes}`,
-    'set current-level-time int 0']) {
-    await game.driver(line);
-  }
-  await game.storageSettled();
-}
-
-async function findWord(game, word) {
-  const path = locate(readPuzzle(await game.dump()), word);
-  assert.ok(path, word + ' is on the board');
-  await game.drag(path.from, path.to, { steps: 2 });
-}
 
 // The store file the earlier build wrote, made by the desktop game: the same SQLite store.
 function earlierStoreFile(lines) {
@@ -271,7 +221,7 @@ describe('the store in chromium', () => {
 
         // The first tab writes no more over what the second plays.
         await first.driver('set total-coins int 1');
-        for (const placement of ['launch', 'ingame', 'banner']) await second.driver(`ads ${placement} never`);
+        await keepAdsAway(second);
         const [secondWord] = readPuzzle(await second.dump()).words;
         await findWord(second, secondWord);
         await second.storageSettled();
@@ -421,108 +371,3 @@ test('with the disk full the page says progress is not being saved, and saves al
       rmSync(mountPoint, { recursive: true, force: true });
     }
   });
-
-// The browser's whole process group killed 0, 10, 25 and 50 ms after the touch that finds a word
-// lifts, 20 times each, and started again on the same profile: whenever the frame that found the
-// word was drawn before the kill (the page said so as that frame ended), the word must be in the
-// store.
-test('a word found is kept when the browser is killed any time after the frame that found it', async () => {
-  const delays = [0, 10, 25, 50];
-  const roundsPerDelay = 20;
-  const categories = ['ANIMALS', 'COUNTRIES', 'CELEBRITIES', 'CHARACTERS', 'MOVIES', 'SONGS', 'BRANDS', 'SCIENCE'];
-  const server = await serve();
-  const profile = mkdtempSync(join(tmpdir(), 'vt-killed-'));
-  const tally = new Map(delays.map((delay) => [delay, { rounds: 0, drawn: 0, kept: 0, keptWhenDrawn: 0 }]));
-  const lost = [];
-  let chromium = await launchBrowser({ profile });
-  let level = 0;
-  let drawnSinceFind = false;
-
-  const start = async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
-    await page.exposeFunction('vtFrameAfterFind', () => { drawnSinceFind = true; });
-    return new GamePage(page, log);
-  };
-  const nextPuzzle = async (game) => {
-    level += 1;
-    await choosePuzzle(game, { level, category: categories[level - 1], grid: 12, minutes: 4 });
-  };
-  const openPuzzle = async (game) => {
-    await game.page.goto(server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
-    await game.firstFrame();
-    for (const placement of ['launch', 'ingame', 'banner']) await game.driver(`ads ${placement} never`);
-  };
-  const foundKey = () => `Level-${level}-Grid-12-found_word_vector`;
-  const judge = (round, settings) => {
-    const kept = (settings[round.key] || '').includes(`"word":"${round.word}"`);
-    const counts = tally.get(round.delay);
-    counts.rounds += 1;
-    counts.drawn += round.drawn ? 1 : 0;
-    counts.kept += kept ? 1 : 0;
-    counts.keptWhenDrawn += kept && round.drawn ? 1 : 0;
-    if (round.drawn && !kept) lost.push(`${round.word} killed ${round.delay} ms after its find`);
-  };
-
-  try {
-    let game = await start();
-    await game.open(server.url, `&seed=${seed}`);
-    await nextPuzzle(game);
-    let previous = null;
-    for (let round = 0; round < delays.length * roundsPerDelay; round++) {
-      const delay = delays[round % delays.length];
-      await openPuzzle(game);
-      if (previous) judge(previous, await game.settings());
-      let puzzle = readPuzzle(await game.dump());
-      if (puzzle.words.length < 2) {
-        await nextPuzzle(game);
-        await openPuzzle(game);
-        puzzle = readPuzzle(await game.dump());
-      }
-      const [word] = puzzle.words;
-      const path = locate(puzzle, word);
-      assert.ok(path, word + ' is on the board');
-      // The frame that finds the word is the first after the lift; the page says so as it ends.
-      drawnSinceFind = false;
-      await game.page.evaluate(() => {
-        let liftedAt = -1;
-        window.addEventListener('touchend', () => {
-          if (liftedAt < 0) liftedAt = window.vtFrames.count();
-        }, true);
-        const after = window.Module.postMainLoop;
-        let told = false;
-        window.Module.postMainLoop = function () {
-          const result = after.apply(this, arguments);
-          if (!told && liftedAt >= 0 && window.vtFrames.count() > liftedAt) {
-            told = true;
-            window.vtFrameAfterFind();
-          }
-          return result;
-        };
-      });
-      await game.touchDown(path.from);
-      await game.touchMove({ x: (path.from.x + path.to.x) / 2, y: (path.from.y + path.to.y) / 2 });
-      await game.touchMove(path.to);
-      await game.touch('touchEnd');
-      if (delay > 0) await sleep(delay);
-      const drawn = drawnSinceFind;
-      process.kill(-chromium.browser.process().pid, 'SIGKILL');
-      previous = { word, delay, drawn, key: foundKey() };
-      await until('the browser to end', () => chromium.browser.process().exitCode !== null ||
-        chromium.browser.process().signalCode !== null);
-      chromium = await launchBrowser({ profile });
-      game = await start();
-    }
-    await openPuzzle(game);
-    judge(previous, await game.settings());
-  } finally {
-    await chromium.close();
-    await server.close();
-    rmSync(profile, { recursive: true, force: true });
-  }
-  const figures = delays.map((delay) => {
-    const { rounds, drawn, kept, keptWhenDrawn } = tally.get(delay);
-    return `${delay} ms: kept ${kept}/${rounds}, the find's frame drawn in ${drawn}, of those kept ${keptWhenDrawn}`;
-  });
-  console.log('kills after a find: ' + figures.join('; '));
-  assert.deepEqual(lost, [], 'words lost although their frame was drawn (' + figures.join('; ') + ')');
-});
