@@ -244,6 +244,31 @@ describe('the store in chromium', () => {
       }
     });
 
+  test('a tab that holds the game but does not answer (frozen, or an older page) has it taken by force', async () => {
+    // The lock held by a page of the origin that never answers over the channel.
+    const silent = await chromium.browser.newPage();
+    const { page, log } = await newPhonePage(chromium.browser);
+    try {
+      await silent.goto(server.url + 'build-files.json');
+      await silent.evaluate(() => {
+        window.vtLockLost = false;
+        navigator.locks.request('veka-tolmik', () => new Promise(() => {}))
+          .catch(() => { window.vtLockLost = true; });
+      });
+      const game = new GamePage(page, log);
+      await page.bringToFront();
+      await page.goto(server.url + `?driver&seed=${seed}`, { waitUntil: 'load' });
+      assert.equal(await until('the other tab to be named', () => shownMessage(page)), otherTab);
+      await page.click('#message button');
+      await game.firstFrame();
+      assert.ok(await silent.evaluate(() => window.vtLockLost), 'the silent page lost the lock');
+      assert.ok(log.some((line) => /did not hand it over: taking it/.test(line)), log.join('\n'));
+    } finally {
+      await page.close();
+      await silent.close();
+    }
+  });
+
   test('a reload after 15 s of play keeps the clock within 5 s of the one shown', async () => {
     const game = await openGame(server, chromium.browser);
     try {

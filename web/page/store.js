@@ -114,8 +114,8 @@
         granted();
         return new Promise(function (done) { release = done; });
       }
+      // Taken by force by another tab while this one held it.
       function ended() {
-        // Taken by force by another tab (or never had): only a holder has anything to give up.
         if (!holding) return;
         holding = false;
         log('another tab took the game');
@@ -123,7 +123,16 @@
         if (hooks.takenOver) hooks.takenOver();
       }
       function request(options) {
-        navigator.locks.request(LOCK, options, hold).then(function () {}, ended);
+        // Only the request that holds the lock can lose it; one called off while waiting has
+        // nothing to give up.
+        var held = false;
+        navigator.locks.request(LOCK, options, function () {
+          var until = hold();
+          held = until !== null;
+          return until;
+        }).then(function () {}, function () {
+          if (held) ended();
+        });
       }
       function steal() {
         if (holding || heldOnce) return;
@@ -571,7 +580,5 @@
     commit: commit,
     // Whether a change has not reached IndexedDB yet.
     isBusy: isBusy,
-    // Whether this tab holds the game (true where the browser cannot tell tabs apart).
-    isHolding: function () { return holding || !navigator.locks; },
   };
 })();
