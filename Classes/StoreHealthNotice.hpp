@@ -13,7 +13,7 @@ public:
     static constexpr const char* kLostText = "Some saved progress could not be read";
     static constexpr const char* kNotSavedText = "Progress will not be saved: the saved game cannot be written";
     /// How long the band stays, in seconds.
-    static constexpr float kDuration = 5.0f;
+    static constexpr float kDuration = 4.0f;
 
     /// Shows the band for `store`'s health; returns whether there was anything to say.
     static bool showFor(const engine::SettingsStore& store);

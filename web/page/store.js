@@ -490,8 +490,9 @@
       notice = document.createElement('div');
       notice.id = 'store-notice';
       notice.setAttribute('role', 'status');
-      notice.style.cssText = 'position:fixed;left:50%;top:calc(env(safe-area-inset-top, 0px) + 8px);' +
-        'transform:translateX(-50%);max-width:88%;box-sizing:border-box;padding:6px 12px;border-radius:6px;' +
+      // Low on the screen, over the banner's strip rather than the coins and the clock.
+      notice.style.cssText = 'position:fixed;left:0;right:0;bottom:calc(env(safe-area-inset-bottom, 0px) + 6px);' +
+        'margin:0 auto;width:fit-content;max-width:88%;box-sizing:border-box;padding:6px 12px;border-radius:6px;' +
         'background:rgba(21,26,69,0.92);color:#E8E4D8;font:13px/1.35 sans-serif;text-align:center;' +
         'pointer-events:none;z-index:10';
       document.body.appendChild(notice);
