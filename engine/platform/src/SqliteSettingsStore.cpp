@@ -463,14 +463,12 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadRows() {
             m_mirror.setValue(entry.key, entry.value);
         }
         skipped += tailSkipped;
-    } else if (isNotADatabase(result)) {
+    } else if (isNotADatabase(result) || (m_access == Access::ReadWrite && primaryCode(result) == SQLITE_ERROR)) {
+        // Not a database, or another program's table of that name (its columns are not ours):
+        // our rows cannot live in it, so the file is treated as not ours.
         return OpenResult::NotADatabase;
     } else if (needsSharedMemory(result) && m_access != Access::ReadWrite) {
         return OpenResult::Unavailable;
-    } else if (m_access == Access::ReadWrite && primaryCode(result) == SQLITE_ERROR) {
-        // Another program's table of that name (the create step left it as it was): our rows
-        // cannot live in it, so the file is treated as not ours.
-        return OpenResult::NotADatabase;
     } else if (result != SQLITE_DONE) {
         // Locked by another process, or a read-only store without the table: go on with what
         // was read; writes will report their own failures.

@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 
@@ -37,7 +38,7 @@ void writeHolder(int descriptor) {
 
 } // namespace
 
-StoreLock::StoreLock(const std::filesystem::path& store) : m_path(store) {
+StoreLock::StoreLock(std::filesystem::path store) : m_path(std::move(store)) {
     m_path += ".lock";
     // Close-on-exec: a program the game starts (a browser for the store page) must not keep the
     // lock after the game ends.

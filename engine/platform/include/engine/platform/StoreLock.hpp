@@ -20,7 +20,7 @@ public:
     };
 
     /// Tries once, without waiting.
-    explicit StoreLock(const std::filesystem::path& store);
+    explicit StoreLock(std::filesystem::path store);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
