@@ -120,10 +120,27 @@
     Module['_vt_page_back_pressed']();
   });
 
+  // --- Sound ------------------------------------------------------------------------------------
+  // A browser lets a page sound only after a user activation: a touchend, pointerup, click or key,
+  // never a touchstart. The runtime's own resume listens once each for touchstart (refused, and
+  // then gone), mousedown (which a touch the game takes never sends) and keydown, so on a
+  // touch-only phone the game stayed silent. Every activation asks again until the context runs
+  // (and again after the phone has interrupted it); the game plays its effects once it runs.
+  function resumeAudio() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running' && context.state !== 'closed') {
+      context.resume().catch(function () {});
+    }
+  }
+
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, resumeAudio, { capture: true, passive: true });
+  });
+
   // --- Lost drawing surface ---------------------------------------------------------------------
   // A browser may take the WebGL context back (memory pressure, a GPU reset); the game's pictures
-  // lived in it, so it cannot draw on. What it stored is flushed, and a reload brings the game
-  // back where its store has it.
+  // lived in it, so it cannot draw on. It stores what it shows, and a reload brings the game back
+  // where its store has it.
   canvas.addEventListener('webglcontextlost', function () {
     if (ended) return;
     if (gameRunning) Module['_vt_page_store_now']();
@@ -224,7 +241,11 @@
         gameRunning = true;
         // Taken over by another tab before it could start: it never plays here.
         if (ended) Module.pauseMainLoop();
-        if (navigator.userActivation && navigator.userActivation.hasBeenActive) armTrap();
+        // A touch while the game loaded came before its audio context and trap were there.
+        if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
+          armTrap();
+          resumeAudio();
+        }
       }
       frames += 1;
       if (withDriver) {
