@@ -269,28 +269,53 @@ describe('the store in chromium', () => {
     }
   });
 
-  test('a reload after 15 s of play keeps the clock within 5 s of the one shown', async () => {
-    const game = await openGame(server, chromium.browser);
-    try {
-      await choosePuzzle(game, { level: 5, category: 'MOVIES', grid: 6, minutes: 2 });
-      await game.page.goto(server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
-      await game.firstFrame();
-      const start = (await game.dump()).time;
-      await game.waitForGameTime(start + 15);
-      let clock = null;
-      visit((await game.dump()).scene, (node) => {
-        if (node.type === 'Label' && /^\d\d : \d\d$/.test(node.text)) clock = node.text;
-      });
-      assert.ok(clock, 'the game screen shows its clock');
-      const shown = Number(clock.slice(0, 2)) * 60 + Number(clock.slice(5, 7));
-      await game.reload();
-      const stored = (await game.settings())['Level-5-Grid-6-time'];
-      assert.ok(stored !== undefined, 'the clock was stored');
-      assert.ok(stored >= shown && stored - shown <= 5, `stored ${stored} s, shown ${shown} s before the reload`);
-    } finally {
-      await game.page.close();
-    }
-  });
+  // The game stores its clock every 5 s, and the page has it store the clock again as it may be
+  // going (pagehide, beforeunload): a reload gives back at most the second that may tick meanwhile.
+  test('the clock is stored as the page goes, and a reload after 15 s of play keeps it as it was shown',
+    async () => {
+      const game = await openGame(server, chromium.browser);
+      try {
+        await choosePuzzle(game, { level: 5, category: 'MOVIES', grid: 6, minutes: 2 });
+        await game.page.goto(server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
+        await game.firstFrame();
+        const start = (await game.dump()).time;
+        const shownClock = async () => {
+          let clock = null;
+          visit((await game.dump()).scene, (node) => {
+            if (node.type === 'Label' && /^\d\d : \d\d$/.test(node.text)) clock = node.text;
+          });
+          assert.ok(clock, 'the game screen shows its clock');
+          return Number(clock.slice(0, 2)) * 60 + Number(clock.slice(5, 7));
+        };
+        // What IndexedDB holds, not what the game serves from memory.
+        const storedClock = async () => {
+          await game.storageSettled();
+          return game.page.evaluate(() => new Promise((resolve) => {
+            const request = indexedDB.open('veka-tolmik');
+            request.onsuccess = () => {
+              const get = request.result.transaction('settings').objectStore('settings').get('Level-5-Grid-6-time');
+              get.onsuccess = () => resolve(get.result);
+            };
+          }));
+        };
+        // Three seconds after the clock was last stored on its own, the page signals that it may go.
+        for (const [event, seconds] of [['beforeunload', 8.4], ['pagehide', 13.4]]) {
+          await game.waitForGameTime(start + seconds);
+          const shown = await shownClock();
+          await game.page.evaluate((type) => window.dispatchEvent(new Event(type)), event);
+          const stored = await storedClock();
+          assert.ok(stored <= shown && stored >= shown - 1, `${event}: stored ${stored} s, shown ${shown} s`);
+        }
+
+        await game.waitForGameTime(start + 15);
+        const shown = await shownClock();
+        await game.reload();
+        const stored = (await game.settings())['Level-5-Grid-6-time'];
+        assert.ok(stored <= shown && stored >= shown - 1, `stored ${stored} s, shown ${shown} s before the reload`);
+      } finally {
+        await game.page.close();
+      }
+    });
 });
 
 describe('what a first visit finds in the store', () => {
