@@ -12,7 +12,7 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
+  ChromiumTab, GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
   readPuzzle, serve, siteDir, until,
 } from './browser.mjs';
 import { driverTitleShot, seed, titleSettledSeconds } from './reference.mjs';
@@ -98,6 +98,21 @@ describe('the game in headless chromium', () => {
     assert.match(opened[0], /^https?:\/\//);
     assert.equal(opened[1], '_blank');
     assert.match(opened[2], /noopener/);
+    await page.close();
+  });
+
+  test('the back button\'s history entry is made when a touch ends, never when it starts', async () => {
+    // Chrome and WebKit skip an entry a page pushed without a user activation; a touchstart is none.
+    // Reads through raw Runtime.evaluate: puppeteer's own would give the page an activation.
+    const { page, log } = await newPhonePage(chromium.browser);
+    const game = new GamePage(new ChromiumTab(page, log, { userGesture: false }));
+    await game.open(server.url, `&seed=${seed}`);
+    const entries = () => game.tab.evaluate(() => history.length);
+    const before = await entries();
+    await game.touchDown(imageCentre(await game.dump(), 'settings_button_new.png'));
+    assert.equal(await entries(), before, 'no entry while the finger is down');
+    await game.touchUp();
+    await until('the entry after the touch ends', async () => (await entries()) === before + 1);
     await page.close();
   });
 

@@ -98,8 +98,9 @@
   // --- Back button ------------------------------------------------------------------------------
   // One history entry of our own sits above the page's: the browser's back button takes it, and
   // the game hears its back key; the entry is then put back. On the title screen the game ends,
-  // and leaving goes back past both entries. Chrome skips entries made without a user gesture,
-  // so the entry is first made on the first touch, click or key.
+  // and leaving goes back past both entries. Chrome and WebKit skip entries made without a user
+  // activation, and a touchstart or pointerdown is none, so the entry is first made when a touch
+  // or click ends, or on a key.
   var trapArmed = false;
   var gameRunning = false;
 
@@ -109,7 +110,7 @@
     trapArmed = true;
   }
 
-  ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+  ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
     window.addEventListener(type, armTrap, { capture: true, passive: true });
   });
 
