@@ -379,9 +379,16 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen() {
     const OpenResult loaded = loadRows();
     if (loaded == OpenResult::Unavailable && m_access != Access::ReadWrite && m_access != Access::Immutable) {
         // A file in WAL mode that is read-only here needs a "-shm" SQLite cannot make; read as
-        // an immutable file it needs none (a journal left by a crash is then not read).
+        // an immutable file it needs none, but a journal left by a crash is then not read.
         closeDatabase();
         m_access = Access::Immutable;
+        std::error_code sizeError;
+        if (std::filesystem::file_size(withSuffix(m_path, "-wal"), sizeError) >= kWalHeaderBytes && !sizeError) {
+            m_lostSomeValues = true;
+            Log::write(kTag, "the journal beside " + m_path.string() +
+                                 " cannot be read without write access: "
+                                 "what only it holds is not read");
+        }
         return tryOpen();
     }
     if (loaded != OpenResult::Opened) {
