@@ -1,6 +1,6 @@
 #include "GameAlert.hpp"
 
-#include "engine/platform/Director.hpp"
+#include "Stage.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -38,8 +38,7 @@ bool GameAlert::init() {
     if (!Node::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    const float visibleWidth = director != nullptr ? director->getVisibleSize().width : 0.0f;
+    const float visibleWidth = Stage::visibleArea().size.width;
     setContentSize({visibleWidth, kBandHeight});
     auto band = engine::LayerColor::create(kBandColor, visibleWidth, kBandHeight);
     if (band) {
@@ -71,14 +70,11 @@ namespace {
 
 // Centres the alert on the visible area, in `parent` at z-order 5, until `duration` has passed.
 GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float duration) {
-    const engine::Director* director = engine::Director::getInstance();
-    if (!alert || parent == nullptr || director == nullptr) {
+    if (!alert || parent == nullptr) {
         return nullptr;
     }
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
     alert->setAnchorPoint({0.5f, 0.5f});
-    alert->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    alert->setPosition(Stage::visibleArea().centre());
     GameAlert* shown = parent->addChild(std::move(alert), GameAlert::kSceneZOrder);
     if (shown != nullptr) {
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
@@ -89,13 +85,11 @@ GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float 
 } // namespace
 
 GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
-    const engine::Director* director = engine::Director::getInstance();
-    return showIn(director != nullptr ? director->getRunningScene() : nullptr, std::move(alert), duration);
+    return showIn(Stage::runningScene(), std::move(alert), duration);
 }
 
 GameAlert* GameAlert::showAboveScreens(std::unique_ptr<GameAlert> alert, float duration) {
-    const engine::Director* director = engine::Director::getInstance();
-    return showIn(director != nullptr ? director->getOverlayRoot() : nullptr, std::move(alert), duration);
+    return showIn(Stage::overlay(), std::move(alert), duration);
 }
 
 void GameAlert::hide(float /*dt*/) {
