@@ -1,6 +1,7 @@
 #include "GameSceneNew.hpp"
 
 #include "AppDelegate.hpp"
+#include "Countdown.hpp"
 #include "GameAlert.hpp"
 #include "GameScreenLayout.hpp"
 #include "LevelChoice.hpp"
@@ -44,6 +45,9 @@ constexpr float kTimerInterval = 1.0f;
 constexpr float kHintDelay = 0.1f;
 constexpr float kHintFlashInterval = 0.8f;
 constexpr float kRestartFadeSeconds = 0.5f;
+// The record is stored at least this often while the clock runs, so a game killed meanwhile
+// gives back at most this much time.
+constexpr int kClockStoreTicks = 5;
 
 constexpr const char* kTimeUpText = "Time's up!";
 constexpr float kTimeUpAlertSeconds = 2.0f;
@@ -284,6 +288,7 @@ std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>&
 }
 
 void GameSceneNew::writePuzzleDataToSettingsStore() {
+    m_ticksSinceStored = 0;
     m_puzzle.store(*m_settings, levelNumber, levelMode);
 }
 
@@ -523,7 +528,12 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
-    const bool ranOut = m_puzzle.countdown().tick();
+    Countdown& clock = m_puzzle.countdown();
+    const bool running = !clock.timerUp() && !clock.timerPaused();
+    const bool ranOut = clock.tick();
+    if (running && !clock.timerUp() && ++m_ticksSinceStored >= kClockStoreTicks) {
+        storePuzzle();
+    }
     showCountdown();
     if (ranOut) {
         announceTimeUp();
