@@ -7,7 +7,6 @@
 #include "Glossary.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
-#include "MeaningCard.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
@@ -705,27 +704,25 @@ void GameSceneNew::showMeaning(const WordObject& word, engine::Vec2 cell) {
     m_meaningCard = addChild(std::move(card), MeaningCard::kZOrder);
     m_meaningWord = word;
     m_meaningCell = cell;
-    layOutMeaningCard();
+    // Asked again at each turn of the phone, after the screen has laid itself out.
+    m_meaningCard->setPlacement([this] { return meaningPlacement(); });
     if (brief) {
         scheduleOnce([this](float /*dt*/) { closeMeaning(); }, MeaningCard::kBriefSeconds, kCloseMeaningKey);
     }
 }
 
-void GameSceneNew::layOutMeaningCard() {
-    if (m_meaningCard == nullptr) {
-        return;
-    }
+MeaningCard::Placement GameSceneNew::meaningPlacement() const {
     const Stage::Area visible = Stage::visibleArea();
     // The banner strip along the bottom would hide a card beneath it.
     const float banner = GameScreenLayout::kBottomMargin;
-    const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
-                            {visible.size.width, visible.size.height - banner}};
+    MeaningCard::Placement place;
+    place.room = {{visible.origin.x, visible.origin.y + banner}, {visible.size.width, visible.size.height - banner}};
     const int x = toCell(m_meaningCell.x);
     const int y = toCell(m_meaningCell.y);
-    const engine::Rect touched = cellBox(x, y, x, y);
+    place.touched = cellBox(x, y, x, y);
     const std::optional<WordSpan> span = WordSpan::onPuzzle(m_meaningWord, m_puzzle.cellsPerSide());
-    const engine::Rect word = span ? cellBox(span->x, span->y, span->lastX(), span->lastY()) : touched;
-    m_meaningCard->layOut(room, word, touched);
+    place.word = span ? cellBox(span->x, span->y, span->lastX(), span->lastY()) : place.touched;
+    return place;
 }
 
 engine::Rect GameSceneNew::cellBox(int x1, int y1, int x2, int y2) const {

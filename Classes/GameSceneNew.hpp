@@ -2,6 +2,7 @@
 
 #include "BandGeometry.hpp"
 #include "GameScreenParts.hpp"
+#include "MeaningCard.hpp"
 #include "Puzzle.hpp"
 #include "TouchPress.hpp"
 #include "WordObject.hpp"
@@ -29,8 +30,6 @@ class SettingsStore;
 class Sprite;
 class Touch;
 } // namespace engine
-
-class MeaningCard;
 
 /// The screen on which one puzzle is played. On entry it restores the puzzle saved for the
 /// chosen category and grid size or generates a new one, then lays out the letter grid across
@@ -224,8 +223,9 @@ private:
     /// Whether tap-to-select is on: then a long press, not a tap, shows a meaning.
     [[nodiscard]] bool tapSelects() const;
     void onLongPress(float dt);
-    /// Lays the card out again over the current visible area, next to its word's band.
-    void layOutMeaningCard();
+    /// Where the card goes on the current visible area: next to its word's band, above the
+    /// banner strip.
+    [[nodiscard]] MeaningCard::Placement meaningPlacement() const;
     /// The box of the cells from (x1, y1) to (x2, y2), in the screen's space.
     [[nodiscard]] engine::Rect cellBox(int x1, int y1, int x2, int y2) const;
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);

@@ -76,6 +76,18 @@ void MeaningCard::layOut(const engine::Rect& room, const engine::Rect& word, con
     setPosition(placeNear(size, word, touched, room));
 }
 
+void MeaningCard::setPlacement(std::function<Placement()> placement) {
+    m_placement = std::move(placement);
+    onViewChanged();
+}
+
+void MeaningCard::onViewChanged() {
+    if (m_placement) {
+        const Placement place = m_placement();
+        layOut(place.room, place.word, place.touched);
+    }
+}
+
 engine::Size MeaningCard::setTexts(float bodySize, float width) {
     if (m_title == nullptr) {
         auto title = engine::Label::createWithSystemFont(m_word, kSystemFont, kTitleFontSize);
@@ -112,12 +124,16 @@ float MeaningCard::acrossAnchor(float width, const engine::Rect& anchor, const e
 std::optional<engine::Vec2> MeaningCard::placeBeside(engine::Size size, const engine::Rect& anchor,
                                                      const engine::Rect& room) {
     const float x = acrossAnchor(size.width, anchor, room);
+    const float lowest = room.getMinY() + kMargin;
+    const float highest = room.getMaxY() - kMargin - size.height;
+    // An anchor partly outside the room (under the banner, say) still has a side only where the
+    // whole card lies inside it.
     const float above = anchor.getMaxY() + kGap;
-    if (above + size.height <= room.getMaxY() - kMargin) {
+    if (above >= lowest && above <= highest) {
         return engine::Vec2{x, above};
     }
     const float below = anchor.getMinY() - kGap - size.height;
-    if (below >= room.getMinY() + kMargin) {
+    if (below >= lowest && below <= highest) {
         return engine::Vec2{x, below};
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "engine/core/Vec2.hpp"
 #include "engine/scene/Node.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ class Label;
 /// its meaning, on a card of the popups' look (CardFrame) sized to its text. When the glossary
 /// has no meaning for the word, or has not arrived yet, the card says so instead and is brief:
 /// its opener takes it away after kBriefSeconds. The card takes no touches; the screen closes it.
-/// Its node's origin is the card's bottom-left corner.
+/// Its node's origin is the card's bottom-left corner. Given where it goes (setPlacement), it
+/// lays itself out again when the view changes (a turn of the phone), after its screen has.
 class MeaningCard : public engine::Node {
 public:
     /// What the card tells.
@@ -47,6 +49,14 @@ public:
     /// the popups.
     static constexpr int kZOrder = 50;
 
+    /// Where a card goes: the part of the screen it may cover, the box of the word's band and
+    /// the box of the cell the finger went down on, all in its parent's space.
+    struct Placement {
+        engine::Rect room;
+        engine::Rect word;
+        engine::Rect touched;
+    };
+
     /// A card for `word` telling what `lookup` found; laid out by layOut().
     [[nodiscard]] static std::unique_ptr<MeaningCard> create(const std::string& word, const Glossary::Lookup& lookup);
 
@@ -57,6 +67,9 @@ public:
     /// else next to `touched` (the cell the finger went down on): placeNear. Called again when
     /// the room changes.
     void layOut(const engine::Rect& room, const engine::Rect& word, const engine::Rect& touched);
+    /// Tells the card where it goes now, whenever it lays itself out (its screen's geometry may
+    /// have moved), and lays it out there.
+    void setPlacement(std::function<Placement()> placement);
 
     [[nodiscard]] const std::string& getWord() const;
     [[nodiscard]] Kind getKind() const;
@@ -70,13 +83,17 @@ public:
     /// Where the bottom-left corner of a card of `size` goes next to `anchor`, centred across
     /// it and kMargin inside `room`: just above it, or just below it where there is no room
     /// above (a finger on the anchor hides what lies below it, so above comes first). None when
-    /// neither side has room.
+    /// neither side has room for the whole card inside `room`.
     [[nodiscard]] static std::optional<engine::Vec2> placeBeside(engine::Size size, const engine::Rect& anchor,
                                                                  const engine::Rect& room);
     /// placeBeside `word`, else beside `touched`, else as close above `touched` as the room
     /// allows (over the word: the room is too short for the card anywhere else).
     [[nodiscard]] static engine::Vec2 placeNear(engine::Size size, const engine::Rect& word,
                                                 const engine::Rect& touched, const engine::Rect& room);
+
+protected:
+    /// Lays the card out again where its placement says.
+    void onViewChanged() override;
 
 private:
     // The left edge of a card `width` wide centred across `anchor`, kept inside `room`.
@@ -88,6 +105,7 @@ private:
     Kind m_kind;
     std::string m_body;
     float m_bodyFontSize = kBodyFontSize;
+    std::function<Placement()> m_placement;
     engine::DrawNode* m_frame = nullptr;
     engine::Label* m_title = nullptr;
     engine::Label* m_text = nullptr;

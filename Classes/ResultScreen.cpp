@@ -327,30 +327,30 @@ void ResultScreen::addWordList(std::vector<ResultWordList::Entry> entries) {
     if (entries.empty()) {
         return;
     }
-    const Stage::Area visible = Stage::visibleArea();
-    // The banner strip along the bottom would hide what lies beneath it.
-    const float banner = GameScreenLayout::kBottomMargin;
-    const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
-                            {visible.size.width, visible.size.height - banner}};
-    const std::optional<engine::Rect> box =
-        ResultWordList::placeFor(room, {currentLevelSprite->getBoundingBox(), nextLevelSprite->getBoundingBox()});
-    if (!box) {
-        return;
-    }
     auto list = ResultWordList::create(std::move(entries));
     if (!list) {
         return;
     }
-    list->layOut(*box);
     list->setOnRelease([this] {
         if (m_leaveOnRelease) {
             leaveScreen();
         }
     });
     m_wordList = addChild(std::move(list));
+    // Asked again at each turn of the phone, after the screen has laid itself out.
+    m_wordList->setPlacement([this] { return wordListPlace(); });
     if (!Glossary::getInstance()->isLoaded()) {
         schedule([this](float dt) { checkGlossaryArrived(dt); }, kGlossaryCheckInterval, kGlossaryCheckKey);
     }
+}
+
+std::optional<engine::Rect> ResultScreen::wordListPlace() const {
+    const Stage::Area visible = Stage::visibleArea();
+    // The banner strip along the bottom would hide what lies beneath it.
+    const float banner = GameScreenLayout::kBottomMargin;
+    const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
+                            {visible.size.width, visible.size.height - banner}};
+    return ResultWordList::placeFor(room, {currentLevelSprite->getBoundingBox(), nextLevelSprite->getBoundingBox()});
 }
 
 void ResultScreen::checkGlossaryArrived(float /*dt*/) {

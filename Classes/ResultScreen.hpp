@@ -4,6 +4,7 @@
 #include "engine/ui/LayerColor.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ public:
     [[nodiscard]] engine::Sprite* getTrophySprite() const;
     [[nodiscard]] engine::Label* getCurrentLevelLabel() const;
     [[nodiscard]] engine::Label* getNextLevelLabel() const;
-    /// The list of the puzzle's words and meanings, or nullptr where there was no room for it.
+    /// The list of the puzzle's words and meanings, or nullptr when the record held none; hidden
+    /// while the screen's shape leaves no room for it.
     [[nodiscard]] ResultWordList* getWordList() const;
 
     /// The final text after the last grid of the last category.
@@ -83,6 +85,9 @@ private:
     [[nodiscard]] static std::vector<ResultWordList::Entry> finishedWords();
     /// Adds the word list where the plates leave room for it (none where they leave too little).
     void addWordList(std::vector<ResultWordList::Entry> entries);
+    /// Where the word list goes on the current visible area: beside the plates, above the
+    /// banner strip; none where they leave too little room.
+    [[nodiscard]] std::optional<engine::Rect> wordListPlace() const;
     /// Fills the list in again once the glossary has arrived.
     void checkGlossaryArrived(float dt);
 

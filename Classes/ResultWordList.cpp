@@ -73,6 +73,8 @@ std::unique_ptr<ResultWordList> ResultWordList::create(std::vector<Entry> entrie
 ResultWordList::ResultWordList(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
 
 void ResultWordList::layOut(const engine::Rect& box) {
+    // Read before the view is resized, which may bring the old rows back to the top.
+    const float offset = m_list != nullptr ? m_list->getScrollOffset() : 0.0f;
     m_box = box;
     setPosition(box.origin);
     setContentSize(box.size);
@@ -119,18 +121,33 @@ void ResultWordList::layOut(const engine::Rect& box) {
     const float listBottom = CardFrame::kFrameWidth + kPadding / 2.0f;
     m_list->setPosition(inner, listBottom);
     m_list->setContentSize({width, std::max(0.0f, listTop - listBottom)});
-    fillRows();
+    fillRows(offset);
+}
+
+void ResultWordList::setPlacement(std::function<std::optional<engine::Rect>()> placement) {
+    m_placement = std::move(placement);
+    onViewChanged();
+}
+
+void ResultWordList::onViewChanged() {
+    if (!m_placement) {
+        return;
+    }
+    const std::optional<engine::Rect> box = m_placement();
+    setVisible(box.has_value());
+    if (box) {
+        layOut(*box);
+    }
 }
 
 void ResultWordList::setEntries(std::vector<Entry> entries) {
     m_entries = std::move(entries);
     if (m_list != nullptr) {
-        fillRows();
+        fillRows(m_list->getScrollOffset());
     }
 }
 
-void ResultWordList::fillRows() {
-    const float offset = m_list->getScrollOffset();
+void ResultWordList::fillRows(float offset) {
     m_list->removeAllItems();
     const float width = m_list->getContentSize().width;
     for (const Entry& entry : m_entries) {

@@ -20,7 +20,9 @@ class ListView;
 /// popups' look (CardFrame) with a line saying it can be held, over a scrolling list (ListView)
 /// of one row per word, the word above its meaning. While a finger is on the list the screen
 /// can tell (isHeld), and hears when it lets go. Its node's origin is the card's bottom-left
-/// corner.
+/// corner. Given where it goes (setPlacement), it lays itself out again when the view changes (a
+/// turn of the phone), after its screen has, keeping its rows and how far they are scrolled;
+/// where the new shape leaves no room it hides until one does.
 class ResultWordList : public engine::Node {
 public:
     /// One row: a word and what the glossary says of it.
@@ -52,6 +54,9 @@ public:
 
     /// Sizes the card to `box` (scene points of its parent) and lays the rows out in it.
     void layOut(const engine::Rect& box);
+    /// Where the card goes now (none: no room for it), asked whenever it lays itself out; lays it
+    /// out there.
+    void setPlacement(std::function<std::optional<engine::Rect>()> placement);
     /// Replaces the rows (the glossary arrived), keeping the card's place.
     void setEntries(std::vector<Entry> entries);
 
@@ -69,8 +74,13 @@ public:
     [[nodiscard]] static std::optional<engine::Rect> placeFor(const engine::Rect& room,
                                                               const std::vector<engine::Rect>& taken);
 
+protected:
+    /// Lays the card out again where its placement says.
+    void onViewChanged() override;
+
 private:
-    void fillRows();
+    /// The rows made anew for the list's width, scrolled to `offset` as far as they reach.
+    void fillRows(float offset);
 
     std::vector<Entry> m_entries;
     engine::Rect m_box;
@@ -79,4 +89,5 @@ private:
     engine::ListView* m_list = nullptr;
     bool m_held = false;
     std::function<void()> m_onRelease;
+    std::function<std::optional<engine::Rect>()> m_placement;
 };

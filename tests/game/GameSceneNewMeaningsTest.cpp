@@ -282,3 +282,22 @@ TEST_F(GameSceneNewMeaningsTest, BeforeTheGlossaryArrivesTheCardSaysSoAndAfterIt
     ASSERT_NE(game->getMeaningCard(), nullptr);
     EXPECT_EQ(game->getMeaningCard()->getBodyText(), meaningOf("CAT"));
 }
+
+TEST_F(GameSceneNewMeaningsTest, TheCardStaysInsideTheVisibleAreaAfterTurns) {
+    GameSceneNew* game = start({animalWord("DOG")}, {animalWord("CAT")});
+    tapCell(game, 1, 0);
+    const MeaningCard* card = game->getMeaningCard();
+    ASSERT_NE(card, nullptr);
+    const engine::Size turns[] = {{960.0f, 540.0f}, {1080.0f, 2400.0f}, {2400.0f, 1080.0f}, {540.0f, 960.0f}};
+    for (const engine::Size frame : turns) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        setFrameSize(frame);
+        runFrames(1);
+        ASSERT_EQ(game->getMeaningCard(), card);
+        EXPECT_EQ(card->getBodyText(), meaningOf("CAT"));
+        EXPECT_TRUE(inside(card->getBoundingBox(), room()));
+        EXPECT_LE(card->getContentSize().width, room().size.width - 2.0f * MeaningCard::kMargin + 1e-3f);
+    }
+    // Back where it began, it lies where it first did: above CAT's band.
+    EXPECT_NEAR(card->getBoundingBox().getMinY(), 64.0f + MeaningCard::kGap, 1e-3f);
+}

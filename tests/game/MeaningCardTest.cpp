@@ -78,6 +78,14 @@ TEST_P(MeaningCardPlaceTest, GoesNextToTheWordInsideTheRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Places, MeaningCardPlaceTest, ::testing::ValuesIn(kPlaceCases));
 
+TEST(MeaningCardPlace, AWordBelowTheRoomGetsTheCardInsideItNotBesideIt) {
+    // A word under the banner strip after a turn: just above it is still below the room.
+    const engine::Rect word = box(150.0f, 28.0f, 108.0f, 36.0f);
+    EXPECT_FALSE(MeaningCard::placeBeside(kCard, word, box(0.0f, 80.0f, 480.0f, 188.0f)).has_value());
+    const engine::Vec2 place = MeaningCard::placeNear(kCard, word, word, box(0.0f, 80.0f, 480.0f, 188.0f));
+    EXPECT_NEAR(place.y, 84.0f, 1e-3f);
+}
+
 TEST(MeaningCardPlace, ARoomTooShortEverywhereStillKeepsTheCardInside) {
     // A landscape room 60 points high: the card fits only over the word.
     const engine::Rect room = box(0.0f, 28.0f, 480.0f, 60.0f);

@@ -161,3 +161,35 @@ TEST_F(ResultScreenWordListTest, MeaningsThatArriveWhileTheScreenShowsFillTheLis
     EXPECT_EQ(screen->getWordList()->getEntries()[0].lookup.status, Glossary::Status::Found);
     EXPECT_EQ(screen->getWordList()->getEntries()[0].lookup.meaning, meaningOf("CAT"));
 }
+
+TEST_F(ResultScreenWordListTest, AfterATurnTheListLiesInTheNewRoomWithItsRowsAndScroll) {
+    finish({animalWord("FOX"), animalWord("CAT"), animalWord("DOG"), animalWord("HEN")});
+    const ResultScreen* screen = openResult();
+    ResultWordList* list = screen->getWordList();
+    ASSERT_NE(list, nullptr);
+    engine::ListView* view = list->getListView();
+    view->jumpToScrollOffset(view->getMaxScrollOffset() / 2.0f);
+    float offset = view->getScrollOffset();
+    ASSERT_GT(offset, 0.0f);
+    for (const engine::Size frame : {engine::Size{960.0f, 540.0f}, engine::Size{540.0f, 960.0f}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        setFrameSize(frame);
+        runFrames(1);
+        ASSERT_EQ(screen->getWordList(), list);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(words(*list), (std::vector<std::string>{"FOX", "CAT", "DOG", "HEN"}));
+        const engine::Rect box = list->getBoundingBox();
+        const engine::Vec2 origin = director().getVisibleOrigin();
+        const engine::Size visible = director().getVisibleSize();
+        EXPECT_GE(box.getMinX(), origin.x);
+        EXPECT_LE(box.getMaxX(), origin.x + visible.width);
+        EXPECT_GE(box.getMinY(), origin.y + GameScreenLayout::kBottomMargin);
+        EXPECT_LE(box.getMaxY(), origin.y + visible.height);
+        EXPECT_FALSE(box.intersectsRect(screen->getCurrentLevelLabel()->getParent()->getBoundingBox()));
+        EXPECT_FALSE(box.intersectsRect(screen->getNextLevelLabel()->getParent()->getBoundingBox()));
+        // Scrolled as far as before, or as far as the rows reach at their new width.
+        EXPECT_NEAR(view->getScrollOffset(), std::min(offset, view->getMaxScrollOffset()), 1e-3f);
+        EXPECT_GT(view->getScrollOffset(), 0.0f);
+        offset = view->getScrollOffset();
+    }
+}
