@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
 // Points along each quarter circle of a corner.
 constexpr int kCornerSteps = 6;
+constexpr std::size_t kOutlinePoints = 4 * (kCornerSteps + 1);
 constexpr float kHalfPi = 1.5707964f;
 
 // A convex rounded rectangle from (x, y) to (x + width, y + height), counter-clockwise.
@@ -20,7 +22,7 @@ std::vector<engine::Vec2> roundedRect(float x, float y, float width, float heigh
     const engine::Vec2 centres[4] = {
         {x + width - r, y + r}, {x + width - r, y + height - r}, {x + r, y + height - r}, {x + r, y + r}};
     std::vector<engine::Vec2> points;
-    points.reserve(4 * (kCornerSteps + 1));
+    points.reserve(kOutlinePoints);
     for (int corner = 0; corner < 4; ++corner) {
         const float start = static_cast<float>(corner - 1) * kHalfPi;
         for (int step = 0; step <= kCornerSteps; ++step) {
