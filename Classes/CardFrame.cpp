@@ -11,21 +11,22 @@
 namespace {
 
 // Points along each quarter circle of a corner.
-constexpr int kCornerSteps = 6;
+constexpr std::size_t kCornerSteps = 6;
 constexpr std::size_t kOutlinePoints = 4 * (kCornerSteps + 1);
 constexpr float kHalfPi = 1.5707964f;
 
 // A convex rounded rectangle from (x, y) to (x + width, y + height), counter-clockwise.
 std::vector<engine::Vec2> roundedRect(float x, float y, float width, float height, float radius) {
     const float r = std::max(0.0f, std::min({radius, width / 2.0f, height / 2.0f}));
-    // Corner centres, from the bottom right round to the bottom left, each with its start angle.
+    // Corner centres, from the bottom right round to the bottom left; corner i's arc starts i - 1
+    // quarter turns from the x axis.
     const engine::Vec2 centres[4] = {
         {x + width - r, y + r}, {x + width - r, y + height - r}, {x + r, y + height - r}, {x + r, y + r}};
     std::vector<engine::Vec2> points;
     points.reserve(kOutlinePoints);
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = static_cast<float>(corner - 1) * kHalfPi;
-        for (int step = 0; step <= kCornerSteps; ++step) {
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const float start = static_cast<float>(corner) * kHalfPi - kHalfPi;
+        for (std::size_t step = 0; step <= kCornerSteps; ++step) {
             const float angle = start + kHalfPi * static_cast<float>(step) / static_cast<float>(kCornerSteps);
             points.push_back({centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)});
         }
