@@ -106,7 +106,8 @@ TEST_F(GameSceneNewMeaningsTest, ATapOffEveryFoundBandIsStillAMissAndShowsNoCard
 }
 
 TEST_F(GameSceneNewMeaningsTest, ADragThatStartsOnAFoundBandStillDragsAndFinds) {
-    GameSceneNew* game = start({kUpWord}, {animalWord("CAT")});
+    // DOG stays to find, so the screen is not left for the result screen.
+    GameSceneNew* game = start({kUpWord, animalWord("DOG")}, {animalWord("CAT")});
     // An animal grid is 5 x 5: cells of 36 points, a drag moves far past the slop.
     dragCells(game, {{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(game->getMeaningCard(), nullptr);
