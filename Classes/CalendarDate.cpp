@@ -1,6 +1,8 @@
 #include "CalendarDate.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <tuple>
 
@@ -67,6 +69,10 @@ std::string CalendarDate::text() const {
     return buffer;
 }
 
+std::string CalendarDate::longText() const {
+    return weekdayName(weekday()) + " " + std::to_string(day) + " " + monthName(month) + " " + std::to_string(year);
+}
+
 long CalendarDate::dayNumber() const {
     const long y = static_cast<long>(year) - (month <= 2 ? 1 : 0);
     const long era = floorDivide(y, 400);
@@ -115,6 +121,26 @@ int CalendarDate::daysInMonth(int year, int month) {
 
 bool CalendarDate::isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::string CalendarDate::monthName(int month) {
+    static constexpr std::array<const char*, 12> kNames = {"January",   "February", "March",    "April",
+                                                           "May",       "June",     "July",     "August",
+                                                           "September", "October",  "November", "December"};
+    if (month < 1 || month > 12) {
+        return {};
+    }
+    return kNames[static_cast<std::size_t>(month - 1)];
+}
+
+std::string CalendarDate::monthAbbreviation(int month) {
+    return monthName(month).substr(0, 3);
+}
+
+std::string CalendarDate::weekdayName(Weekday weekday) {
+    static constexpr std::array<const char*, 7> kNames = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                          "Friday", "Saturday", "Sunday"};
+    return kNames[static_cast<std::size_t>(weekday)];
 }
 
 bool operator==(const CalendarDate& a, const CalendarDate& b) {

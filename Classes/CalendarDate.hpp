@@ -28,6 +28,8 @@ struct CalendarDate {
     [[nodiscard]] bool isValid() const;
     /// "YYYY-MM-DD", zero-padded.
     [[nodiscard]] std::string text() const;
+    /// For people: "Saturday 2 January 2027".
+    [[nodiscard]] std::string longText() const;
     /// Days since 1970-01-01: 0 for that day, negative before it.
     [[nodiscard]] long dayNumber() const;
     [[nodiscard]] Weekday weekday() const;
@@ -39,6 +41,12 @@ struct CalendarDate {
     /// The days of `month` (1 to 12) in `year`; 0 for another month.
     [[nodiscard]] static int daysInMonth(int year, int month);
     [[nodiscard]] static bool isLeapYear(int year);
+    /// "January" to "December"; "" for another month.
+    [[nodiscard]] static std::string monthName(int month);
+    /// "Jan" to "Dec"; "" for another month.
+    [[nodiscard]] static std::string monthAbbreviation(int month);
+    /// "Monday" to "Sunday".
+    [[nodiscard]] static std::string weekdayName(Weekday weekday);
 };
 
 [[nodiscard]] bool operator==(const CalendarDate& a, const CalendarDate& b);

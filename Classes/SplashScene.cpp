@@ -1,6 +1,7 @@
 #include "SplashScene.hpp"
 
 #include "AdManager.hpp"
+#include "DailyCalendarScreen.hpp"
 #include "HomeSceneNew.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
@@ -8,6 +9,7 @@
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
+#include "StatsScreen.hpp"
 #include "WordTile.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
@@ -39,6 +41,14 @@ constexpr float kSmallButtonOffset = 50.0f;
 constexpr double kPlayWidthShare = 0.5;
 constexpr double kPlayMaxWidthPerHeight = 90.0 / 320.0;
 constexpr double kSmallButtonShare = 0.8;
+// The daily and statistics pills: each at most this share of the visible width and of the play
+// button's width, this far apart.
+constexpr const char* kDailyImage = "level_green_2.png";
+constexpr const char* kStatsImage = "level_violet_1.png";
+constexpr float kSidePillShare = 0.42f;
+constexpr float kPillPlayShare = 0.9f;
+constexpr float kPillGap = 6.0f;
+constexpr float kPillFontSize = 9.0f;
 
 // The title's letter tiles.
 constexpr engine::Size kTileSize{20.0f, 20.0f};
@@ -156,6 +166,7 @@ bool SplashScene::init() {
         std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
     play->setScale(static_cast<float>(playWidth) / playContentWidth);
     play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
+    const float playTop = play->getPositionY() + play->getContentSize().height * play->getScale() / 2.0f;
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
     addChild(std::move(play));
@@ -176,6 +187,8 @@ bool SplashScene::init() {
     shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     shopButton->setName(kShoppingButtonName);
     addChild(std::move(shopButton));
+
+    addDailyAndStatsButtons(o, frame.visible, static_cast<float>(playWidth), playTop);
 
     initTiles();
 
@@ -279,6 +292,45 @@ void SplashScene::onPlayTouched(engine::Widget::TouchEventType type) {
     SoundManager::getInstance()->playClickEffect();
     AdManager::getInstance()->showAdOnLaunch();
     engine::Director::getInstance()->replaceScene(HomeSceneNew::createScene());
+}
+
+void SplashScene::addDailyAndStatsButtons(engine::Vec2 origin, engine::Size visible, float playWidth, float playTop) {
+    // The pills are as wide as the play button allows, two side by side within the width.
+    const float width = std::min(visible.width * kSidePillShare, playWidth * kPillPlayShare);
+    const float bandBottom = origin.y + shareOf(visible.height, 0.6);
+    const float y = (playTop + bandBottom) / 2.0f;
+    const float middle = origin.x + visible.width / 2.0f;
+    struct Pill {
+        const char* name;
+        const char* image;
+        const char* title;
+        float x;
+    };
+    const std::array<Pill, 2> pills = {{
+        {kDailyButtonName, kDailyImage, "Daily", middle - width / 2.0f - kPillGap / 2.0f},
+        {kStatsButtonName, kStatsImage, "Stats", middle + width / 2.0f + kPillGap / 2.0f},
+    }};
+    for (const Pill& pill : pills) {
+        auto button = engine::Button::create(pill.image);
+        const engine::Size content = button->getContentSize();
+        if (content.width <= 0.0f || content.height <= 0.0f) {
+            continue;
+        }
+        const float scale = width / content.width;
+        button->setScale(scale);
+        button->setTitleText(pill.title);
+        // The title is drawn at the button's scale: its size in points over that.
+        button->setTitleFontSize(kPillFontSize / scale);
+        button->setPosition(pill.x, y);
+        button->setName(pill.name);
+        button->addClickEventListener([](engine::Node* sender) {
+            SoundManager::getInstance()->playClickEffect();
+            const bool daily = sender->getName() == kDailyButtonName;
+            engine::Director::getInstance()->replaceScene(daily ? DailyCalendarScreen::createScene()
+                                                                : StatsScreen::createScene());
+        });
+        addChild(std::move(button));
+    }
 }
 
 void SplashScene::slideInSecondRowTile(int k) {

@@ -20,6 +20,9 @@ class SplashScene : public engine::LayerColor {
 public:
     static constexpr const char* kSettingsButtonName = "settings_button";
     static constexpr const char* kShoppingButtonName = "shopping_button";
+    /// The buttons of the puzzle of the day's calendar and of the statistics.
+    static constexpr const char* kDailyButtonName = "daily_button";
+    static constexpr const char* kStatsButtonName = "stats_button";
     /// Coins a first run starts with.
     static constexpr int kStartingCoins = 100;
 
@@ -55,6 +58,9 @@ public:
 private:
     /// Touch ended on play: click sound, the launch ad request, the category screen at once.
     void onPlayTouched(engine::Widget::TouchEventType type);
+    /// The daily and statistics buttons side by side, in the middle of the room between the band
+    /// and the top of the play button (`playTop`).
+    void addDailyAndStatsButtons(engine::Vec2 origin, engine::Size visible, float playWidth, float playTop);
     /// Second-row tile k slides in from the left (even k) or the right (odd k).
     void slideInSecondRowTile(int k);
 };

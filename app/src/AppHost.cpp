@@ -18,6 +18,7 @@
 #include "engine/platform/MemorySettingsStore.hpp"
 #include "engine/platform/NullAudioEngine.hpp"
 #include "engine/platform/NullPlatformServices.hpp"
+#include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/platform/SqliteSettingsStore.hpp"
 #include "engine/render/View.hpp"
@@ -127,6 +128,7 @@ public:
     std::string setSetting(const script::SetSetting& command) override;
     std::string runAds(const script::Ads& command) override;
     std::string runVideo(const script::Video& command) override;
+    std::string clipboardText() override;
     [[nodiscard]] std::optional<int> endedWithStatus() const override;
 
 private:
@@ -187,6 +189,13 @@ int Host::run() {
     const std::optional<fs::path> assetRoot = findAssetRoot(m_options, m_setup.systemFont, std::cerr);
     if (!assetRoot) {
         return kBadInput;
+    }
+    if (!m_options.today.empty()) {
+        const std::string refused = m_setup.setToday ? m_setup.setToday(m_options.today) : "this game has no dates";
+        if (!refused.empty()) {
+            std::cerr << "veka-tolmik: --today: " << refused << "\n";
+            return kBadInput;
+        }
     }
     if (m_options.seed) {
         RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(*m_options.seed));
@@ -423,6 +432,11 @@ std::string Host::runAds(const script::Ads& command) {
 }
 std::string Host::runVideo(const script::Video& command) {
     return m_setup.services.runVideo(command, std::cerr);
+}
+
+std::string Host::clipboardText() {
+    const engine::PlatformServices* platform = m_director->getPlatformServices();
+    return platform != nullptr ? platform->clipboardText() : std::string();
 }
 
 std::optional<int> Host::endedWithStatus() const {

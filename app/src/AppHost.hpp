@@ -33,6 +33,9 @@ struct AppSetup {
     std::string systemFont;
     /// Makes the game's application object; required.
     MakeApplication makeApplication;
+    /// Fixes the date the game goes by (`--today YYYY-MM-DD`), before it launches; returns why it
+    /// cannot, "" when it did.
+    std::function<std::string(const std::string& date)> setToday;
     /// Every screen `--start` takes, in the order the usage lists them.
     std::vector<StartScreen> startScreens;
     /// The handlers of the `ads` and `video` script commands.

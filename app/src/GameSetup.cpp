@@ -2,19 +2,45 @@
 
 #include "AdManager.hpp"
 #include "AppDelegate.hpp"
+#include "CalendarDate.hpp"
+#include "DailyCalendarScreen.hpp"
+#include "DailyGame.hpp"
+#include "DailyPuzzle.hpp"
+#include "DailyResultScreen.hpp"
 #include "GameSceneNew.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelSelector.hpp"
 #include "ProductManager.hpp"
 #include "ResultScreen.hpp"
+#include "SettingsKeys.hpp"
+#include "StatsScreen.hpp"
+#include "Today.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
+
+namespace {
+
+// Today's puzzle of the day; the calendar, which says when the first comes, before it.
+std::unique_ptr<engine::Scene> startDaily() {
+    const CalendarDate today = Today::getInstance()->date();
+    engine::SettingsStore* store = engine::Director::getInstance()->getSettings();
+    if (store == nullptr || !DailyPuzzle::isPlayable(today, today)) {
+        return DailyCalendarScreen::createScene();
+    }
+    store->setStringForKey(std::string(SettingsKeys::kDailyDate), today.text());
+    return DailyGame::createScene();
+}
+
+} // namespace
 
 AppSetup makeGameSetup() {
     AppSetup setup;
@@ -28,6 +54,18 @@ AppSetup makeGameSetup() {
         {"level", &LevelSelector::createScene},
         {"game", &GameSceneNew::createScene},
         {"result", &ResultScreen::createScene},
+        {"daily", &startDaily},
+        {"calendar", &DailyCalendarScreen::createScene},
+        {"daily-result", [] { return DailyResultScreen::createScene(); }},
+        {"stats", &StatsScreen::createScene},
+    };
+    setup.setToday = [](const std::string& date) -> std::string {
+        const std::optional<CalendarDate> parsed = CalendarDate::parse(date);
+        if (!parsed) {
+            return "wants a date YYYY-MM-DD from 0001-01-01 to 9999-12-31, not '" + date + "'";
+        }
+        Today::getInstance()->fix(*parsed);
+        return "";
     };
     // The `video` command drives the rewarded-video stand-in behind the coin seller.
     setup.services.setVideoHandler([](script::VideoAction action) -> std::string {

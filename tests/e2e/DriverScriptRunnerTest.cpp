@@ -43,9 +43,14 @@ public:
     }
     std::string runAds(const script::Ads& command) override { return services.runAds(command, notes); }
     std::string runVideo(const script::Video& command) override { return services.runVideo(command, notes); }
+    std::string clipboardText() override {
+        log.push_back("clipboard");
+        return clipboard;
+    }
     std::optional<int> endedWithStatus() const override { return ended ? std::optional<int>(3) : std::nullopt; }
 
     std::vector<std::string> log;
+    std::string clipboard;
     long frames = 0;
     long endAfterFrames = 0;
     bool ended = false;

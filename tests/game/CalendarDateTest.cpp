@@ -53,7 +53,7 @@ TEST(CalendarDate, DayNumbersCountFromTheFirstOfJanuary1970BothWays) {
     using W = CalendarDate::Weekday;
     const Case cases[] = {
         {{1970, 1, 1}, 0, W::Thursday},     {{1969, 12, 31}, -1, W::Wednesday}, {{2000, 3, 1}, 11017, W::Wednesday},
-        {{2027, 1, 1}, 20819, W::Friday},    {{2027, 1, 4}, 20822, W::Monday},   {{2027, 3, 14}, 20891, W::Sunday},
+        {{2027, 1, 1}, 20819, W::Friday},   {{2027, 1, 4}, 20822, W::Monday},   {{2027, 3, 14}, 20891, W::Sunday},
         {{2028, 2, 29}, 21243, W::Tuesday}, {{1, 1, 1}, -719162, W::Monday},    {{9999, 12, 31}, 2932896, W::Friday},
     };
     for (const Case& c : cases) {
@@ -71,9 +71,9 @@ TEST(CalendarDate, AddingDaysCrossesMonthsYearsAndLeapDays) {
         CalendarDate to;
     };
     const Case cases[] = {
-        {{2027, 1, 31}, 1, {2027, 2, 1}},     {{2027, 2, 28}, 1, {2027, 3, 1}},   {{2028, 2, 28}, 1, {2028, 2, 29}},
-        {{2027, 12, 31}, 1, {2028, 1, 1}},    {{2027, 1, 1}, -1, {2026, 12, 31}}, {{2027, 1, 10}, -29, {2026, 12, 12}},
-        {{2027, 3, 1}, -1, {2027, 2, 28}},    {{2027, 1, 1}, 365, {2028, 1, 1}},  {{2028, 1, 1}, 366, {2029, 1, 1}},
+        {{2027, 1, 31}, 1, {2027, 2, 1}},    {{2027, 2, 28}, 1, {2027, 3, 1}},   {{2028, 2, 28}, 1, {2028, 2, 29}},
+        {{2027, 12, 31}, 1, {2028, 1, 1}},   {{2027, 1, 1}, -1, {2026, 12, 31}}, {{2027, 1, 10}, -29, {2026, 12, 12}},
+        {{2027, 3, 1}, -1, {2027, 2, 28}},   {{2027, 1, 1}, 365, {2028, 1, 1}},  {{2028, 1, 1}, 366, {2029, 1, 1}},
         {{9999, 12, 31}, 5, {9999, 12, 31}}, // clamped to the last day
         {{1, 1, 1}, -5, {1, 1, 1}},
     };
@@ -94,7 +94,8 @@ TEST(CalendarDate, EveryDayOfFourHundredYearsRoundTripsAndFollowsTheDayBefore) {
         ASSERT_EQ(date.dayNumber(), day);
         ASSERT_LT(previous, date);
         const bool nextDay = date.day == previous.day + 1 && date.month == previous.month;
-        const bool nextMonth = date.day == 1 && previous.day == CalendarDate::daysInMonth(previous.year, previous.month);
+        const bool nextMonth =
+            date.day == 1 && previous.day == CalendarDate::daysInMonth(previous.year, previous.month);
         ASSERT_TRUE(nextDay || nextMonth) << previous.text() << " then " << date.text();
         previous = date;
     }

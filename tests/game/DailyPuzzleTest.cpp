@@ -2,6 +2,7 @@
 // change to the generator, the draws, the date function or the word list that would give players
 // another puzzle than the one they shared shows here; and the rules of the choice over years.
 #include "DailyPuzzle.hpp"
+
 #include "LetterGrid.hpp"
 #include "LevelInfo.hpp"
 #include "WordListReader.hpp"
@@ -151,12 +152,8 @@ TEST(DailyPuzzle, TheCalendarOffersTheLastThirtyDaysFromTheFirstDailyOn) {
         CalendarDate first;
     };
     const Case cases[] = {
-        {{2027, 1, 1}, 1, {2027, 1, 1}},
-        {{2027, 1, 2}, 2, {2027, 1, 1}},
-        {{2027, 1, 30}, 30, {2027, 1, 1}},
-        {{2027, 1, 31}, 30, {2027, 1, 2}},
-        {{2027, 3, 14}, 30, {2027, 2, 13}},
-        {{2026, 12, 31}, 0, {}},
+        {{2027, 1, 1}, 1, {2027, 1, 1}},   {{2027, 1, 2}, 2, {2027, 1, 1}},    {{2027, 1, 30}, 30, {2027, 1, 1}},
+        {{2027, 1, 31}, 30, {2027, 1, 2}}, {{2027, 3, 14}, 30, {2027, 2, 13}}, {{2026, 12, 31}, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.text());

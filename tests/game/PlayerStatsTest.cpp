@@ -1,4 +1,5 @@
 #include "PlayerStats.hpp"
+
 #include "SettingsKeys.hpp"
 #include "engine/platform/MemorySettingsStore.hpp"
 

@@ -1,7 +1,8 @@
+#include "ShareText.hpp"
+
 #include "DailyRecord.hpp"
 #include "DurationText.hpp"
 #include "SettingsKeys.hpp"
-#include "ShareText.hpp"
 #include "engine/platform/MemorySettingsStore.hpp"
 
 #include <gtest/gtest.h>
@@ -61,9 +62,10 @@ TEST(ShareText, AWordIsMarkedAsHintedOnlyWhenAHintReachedIt) {
     DailyRecord::recordHint(store, date, "DASH");
     DailyRecord::recordHint(store, date, "KIT");
     DailyRecord::recordHint(store, date, "");
-    store.setStringForKey(SettingsKeys::dailySavedFoundWordVector(date.text()),
-                          R"([{"word":"KIT","x":2,"y":2,"dir":"left_up"},{"word":"RACE","x":4,"y":3,"dir":"left_down"},)"
-                          R"({"word":"DASH","x":4,"y":4,"dir":"right_down"}])");
+    store.setStringForKey(
+        SettingsKeys::dailySavedFoundWordVector(date.text()),
+        R"([{"word":"KIT","x":2,"y":2,"dir":"left_up"},{"word":"RACE","x":4,"y":3,"dir":"left_down"},)"
+        R"({"word":"DASH","x":4,"y":4,"dir":"right_down"}])");
     DailyRecord::recordFinished(store, date, 95, true);
 
     const DailyRecord record = DailyRecord::read(store, date);
@@ -92,9 +94,8 @@ TEST(ShareText, ARecordEditedOutsideTheGameStillMakesAText) {
 }
 
 TEST(DurationText, MinutesAndSecondsThenHours) {
-    const std::pair<int, const char*> cases[] = {{0, "0:00"},      {7, "0:07"},       {60, "1:00"},
-                                                 {133, "2:13"},    {3599, "59:59"},   {3600, "1:00:00"},
-                                                 {3725, "1:02:05"}, {-30, "0:00"}};
+    const std::pair<int, const char*> cases[] = {{0, "0:00"},     {7, "0:07"},       {60, "1:00"},      {133, "2:13"},
+                                                 {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {-30, "0:00"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(DurationText::of(seconds), text) << seconds;
     }

@@ -24,6 +24,26 @@ mergeInto(LibraryManager.library, {
     return Module['vtStorage'].folderName;
   },
 
+  vt_page_clipboard_write: function (text) {
+    return Module['vtShare'].copy(UTF8ToString(text)) ? 1 : 0;
+  },
+
+  vt_page_share_arm: function (text) {
+    Module['vtShare'].arm(UTF8ToString(text));
+  },
+
+  vt_page_share_disarm: function () {
+    Module['vtShare'].disarm();
+  },
+
+  vt_page_share_fire: function () {
+    return Module['vtShare'].fire();
+  },
+
+  vt_page_share_state: function () {
+    return Module['vtShare'].state;
+  },
+
   vt_page_storage_flush: function () {
     Module['vtStorage'].flush();
   },

@@ -8,6 +8,11 @@ int vt_page_storage_persistent();
 const char* vt_page_storage_folder();
 void vt_page_storage_flush();
 int vt_page_audio_unlocked();
+int vt_page_clipboard_write(const char* text);
+void vt_page_share_arm(const char* text);
+void vt_page_share_disarm();
+int vt_page_share_fire();
+int vt_page_share_state();
 }
 
 namespace engine::sdl::web {
@@ -30,6 +35,26 @@ std::string persistentFolder() {
 
 void flushStorage() {
     vt_page_storage_flush();
+}
+
+bool writeClipboard(const std::string& text) {
+    return vt_page_clipboard_write(text.c_str()) != 0;
+}
+
+void armShare(const std::string& text) {
+    vt_page_share_arm(text.c_str());
+}
+
+void disarmShare() {
+    vt_page_share_disarm();
+}
+
+PageShareState fireShare() {
+    return static_cast<PageShareState>(vt_page_share_fire());
+}
+
+PageShareState shareState() {
+    return static_cast<PageShareState>(vt_page_share_state());
 }
 
 bool isAudioUnlocked() {
