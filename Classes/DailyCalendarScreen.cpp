@@ -1,9 +1,9 @@
 #include "DailyCalendarScreen.hpp"
 
+#include "DailyGame.hpp"
 #include "DailyPuzzle.hpp"
 #include "DailyRecord.hpp"
 #include "DailyResultScreen.hpp"
-#include "DailyGame.hpp"
 #include "ListScreenBuilder.hpp"
 #include "PlayerStats.hpp"
 #include "SettingsKeys.hpp"
@@ -147,8 +147,8 @@ void DailyCalendarScreen::layOut(engine::Vec2 origin, engine::Size size) {
     const float top = origin.y + size.height * (1.0f - kHeaderShare) - kGap;
     const float bottom = origin.y + kBannerSpace + kGap;
     if (m_days.empty()) {
-        auto waiting = text("The first puzzle of the day comes on\n" + DailyPuzzle::kFirstDaily.longText() + ".",
-                            kButtonFontSize);
+        auto waiting =
+            text("The first puzzle of the day comes on\n" + DailyPuzzle::kFirstDaily.longText() + ".", kButtonFontSize);
         waiting->setWidth(size.width - 2.0f * kGap);
         waiting->setPosition(origin.x + size.width / 2.0f, (top + bottom) / 2.0f);
         addChild(std::move(waiting));
@@ -215,8 +215,8 @@ float DailyCalendarScreen::addDays(engine::Vec2 origin, engine::Size size, float
     const int firstColumn = static_cast<int>(m_days.front().weekday());
     const int rows = (firstColumn + static_cast<int>(m_days.size()) + 6) / 7;
     const float letters = kSmallFontSize + 2.0f;
-    const float side =
-        std::min({(size.width - 2.0f * kGap) / 7.0f, (top - bottom - letters) / static_cast<float>(rows), kLargestTile});
+    const float side = std::min(
+        {(size.width - 2.0f * kGap) / 7.0f, (top - bottom - letters) / static_cast<float>(rows), kLargestTile});
     const float left = origin.x + size.width / 2.0f - 3.5f * side;
     for (std::size_t column = 0; column < kWeekdayLetters.size(); ++column) {
         auto letter = text(kWeekdayLetters[column], kSmallFontSize);
@@ -250,7 +250,8 @@ void DailyCalendarScreen::addTile(CalendarDate date, engine::Vec2 centre, float 
     number->setPosition(side / 2.0f, monthStarts ? side * 0.42f : side / 2.0f);
     tile->addChild(std::move(number));
     if (monthStarts) {
-        auto month = text(CalendarDate::monthAbbreviation(date.month), std::max(4.0f, side * 0.22f), {255, 255, 255, 255});
+        auto month =
+            text(CalendarDate::monthAbbreviation(date.month), std::max(4.0f, side * 0.22f), {255, 255, 255, 255});
         month->setPosition(side / 2.0f, side * 0.75f);
         tile->addChild(std::move(month));
     }
@@ -266,9 +267,8 @@ void DailyCalendarScreen::addTile(CalendarDate date, engine::Vec2 centre, float 
                         kTodayFrame);
         tile->addChild(std::move(frame));
     }
-    tile->addTouchEventListener([this, date](engine::Node* /*sender*/, engine::Widget::TouchEventType type) {
-        onDayTouched(date, type);
-    });
+    tile->addTouchEventListener(
+        [this, date](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onDayTouched(date, type); });
     addChild(std::move(tile));
 }
 
@@ -277,9 +277,8 @@ void DailyCalendarScreen::addLegend(engine::Vec2 origin, engine::Size size, floa
         const char* image;
         std::string words;
     };
-    const std::array<Entry, 3> entries = {{{kFinishedTile, "finished"},
-                                           {kStartedTile, "begun"},
-                                           {nullptr, std::string(kTick) + " on its day"}}};
+    const std::array<Entry, 3> entries = {
+        {{kFinishedTile, "finished"}, {kStartedTile, "begun"}, {nullptr, std::string(kTick) + " on its day"}}};
     const float mark = kSmallFontSize + 1.0f;
     std::vector<std::unique_ptr<engine::Label>> labels;
     float width = 0.0f;

@@ -50,6 +50,14 @@ std::unique_ptr<engine::Label> text(const std::string& words, float size, engine
     return label;
 }
 
+// Shrinks a line that would be wider than `widest`.
+void fitWidth(engine::Label& label, float widest) {
+    const float width = label.getContentSize().width;
+    if (width > widest) {
+        label.setScale(widest / width);
+    }
+}
+
 std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -135,20 +143,24 @@ void DailyResultScreen::layOut(engine::Vec2 origin, engine::Size size) {
     auto grid = text(std::to_string(choice.cellsPerSide) + " x " + std::to_string(choice.cellsPerSide) +
                          "  \xC2\xB7  " + HomeSceneNew::itemTitle(choice.category),
                      kLineFontSize);
+    const float widest = size.width - 12.0f;
+    fitWidth(*grid, widest);
     grid->setPosition(midX, rowY(0));
     addChild(std::move(grid));
 
     auto figures = text("Time " + DurationText::of(m_record.seconds) + "    Hints " + std::to_string(m_record.hints),
                         kFiguresFontSize);
+    fitWidth(*figures, widest);
     figures->setPosition(midX, rowY(1));
     addChild(std::move(figures));
 
     addMarks({midX, rowY(2)}, size.width - 16.0f);
 
     const std::string kept = m_record.onTheDay ? std::string("  \xC2\xB7  on its day ") + kTick : "";
-    auto streak = text("Streak: " + counted(m_streak, "day", "days") + "  \xC2\xB7  best " +
-                           std::to_string(m_bestStreak) + kept,
-                       kLineFontSize);
+    auto streak =
+        text("Streak: " + counted(m_streak, "day", "days") + "  \xC2\xB7  best " + std::to_string(m_bestStreak) + kept,
+             kLineFontSize);
+    fitWidth(*streak, widest);
     streak->setPosition(midX, rowY(3));
     addChild(std::move(streak));
 
@@ -184,15 +196,12 @@ void DailyResultScreen::addHeader(engine::Vec2 origin, engine::Size size) {
     const ListScreenBuilder builder(origin, size, ListScreenBuilder::Precision::Single);
     addChild(builder.headerBand());
     const float centreY = origin.y + size.height * (1.0f - kHeaderShare / 2.0f);
-    auto title = text("Daily #" + std::to_string(DailyPuzzle::dayNumber(m_record.date)) +
-                          (m_record.complete ? " complete" : ""),
-                      kTitleFontSize, kWhite);
+    auto title =
+        text("Daily #" + std::to_string(DailyPuzzle::dayNumber(m_record.date)) + (m_record.complete ? " complete" : ""),
+             kTitleFontSize, kWhite);
     const float titleHeight = title->getContentSize().height;
     // Never wider than the band: a long day number on a narrow phone shrinks to fit.
-    const float widest = size.width - 12.0f;
-    if (title->getContentSize().width > widest) {
-        title->setScale(widest / title->getContentSize().width);
-    }
+    fitWidth(*title, size.width - 12.0f);
     title->setPosition(origin.x + size.width / 2.0f, centreY + kSubtitleFontSize / 2.0f + 1.0f);
     addChild(std::move(title));
     auto date = text(m_record.date.longText(), kSubtitleFontSize, kWhite);

@@ -33,7 +33,7 @@ constexpr float kFigureFontSize = 13.0f;
 constexpr float kCaptionFontSize = 6.0f;
 constexpr float kSectionFontSize = 9.0f;
 constexpr float kRowFontSize = 6.0f;
-constexpr float kFigureRowHeight = 26.0f;
+constexpr float kFigureRowHeight = 28.0f;
 constexpr float kSectionRowHeight = 16.0f;
 constexpr float kGridRowHeight = 12.0f;
 constexpr float kCategoryRowHeight = 11.0f;
@@ -190,10 +190,10 @@ std::unique_ptr<engine::Widget> StatsScreen::figuresRow(float width) const {
         const float x = column * (static_cast<float>(i % 3) + 0.5f);
         const float top = 2.0f * kFigureRowHeight - static_cast<float>(i / 3) * kFigureRowHeight;
         auto number = text(std::to_string(figures[i].value), kFigureFontSize);
-        number->setPosition(x, top - kFigureFontSize * 0.75f);
+        number->setPosition(x, top - kFigureFontSize * 0.7f);
         row->addChild(std::move(number));
         auto caption = text(figures[i].caption, kCaptionFontSize);
-        caption->setPosition(x, top - kFigureRowHeight + kCaptionFontSize * 0.9f);
+        caption->setPosition(x, top - kFigureRowHeight + kCaptionFontSize);
         row->addChild(std::move(caption));
     }
     return row;
@@ -212,7 +212,12 @@ std::unique_ptr<engine::Widget> StatsScreen::gridRow(const PlayerStats::GridTime
     const std::string size = std::to_string(times.cellsPerSide) + " x " + std::to_string(times.cellsPerSide);
     addLeft(*row, text(size, kRowFontSize), 0.0f, y);
     auto numbers = text(gridTimesText(times), kRowFontSize);
-    const float numbersWidth = numbers->getContentSize().width;
+    // The numbers come first: on a narrow row they shrink to leave the size its room.
+    const float room = width - kRowFontSize * 4.8f - 2.0f;
+    if (numbers->getContentSize().width > room) {
+        numbers->setScale(room / numbers->getContentSize().width);
+    }
+    const float numbersWidth = numbers->getContentSize().width * numbers->getScaleX();
     addRight(*row, std::move(numbers), width, y);
     // The bars run between the size and the numbers, the longest mean filling the track.
     const float trackLeft = kRowFontSize * 4.8f;
@@ -224,8 +229,8 @@ std::unique_ptr<engine::Widget> StatsScreen::gridRow(const PlayerStats::GridTime
     if (times.finished > 0 && longest > 0 && trackRight > trackLeft) {
         const float span = trackRight - trackLeft;
         const float mean = span * static_cast<float>(times.averageSeconds()) / static_cast<float>(longest);
-        const float best =
-            span * static_cast<float>(std::min(times.bestSeconds, times.averageSeconds())) / static_cast<float>(longest);
+        const float best = span * static_cast<float>(std::min(times.bestSeconds, times.averageSeconds())) /
+                           static_cast<float>(longest);
         bars->drawSolidRect({trackLeft, y - half}, {trackLeft + mean, y + half}, kBarColour);
         bars->drawSolidRect({trackLeft, y - half * 0.45f}, {trackLeft + best, y + half * 0.45f}, kBestColour);
     }

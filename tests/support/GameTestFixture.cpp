@@ -8,6 +8,7 @@
 #include "RandomSource.hpp"
 #include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
+#include "Today.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -23,9 +24,11 @@ GameTestFixture::GameTestFixture(const std::filesystem::path& assetRoot) : Engin
     // The coin seller outlives every test: clear what an earlier test left pending.
     ProductManager::getInstance()->init();
     videoStandIn().setAvailable(true);
+    Today::getInstance()->fix(kToday);
 }
 
 GameTestFixture::~GameTestFixture() {
+    Today::getInstance()->follow();
     RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
 }
 
