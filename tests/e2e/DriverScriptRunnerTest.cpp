@@ -148,6 +148,27 @@ TEST(ScriptRunner, DumpAndSettingsGoToStandardOutputOrAFile) {
     EXPECT_EQ(unwritable.errors, "driver: line 1: cannot write /no/such/folder/tree.json\n");
 }
 
+TEST(ScriptRunner, ClipboardPrintsWhatWasCopiedAsOneJsonLine) {
+    RecordingTarget target;
+    struct Case {
+        std::string copied;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"", "\"\"\n"},
+        {"Veka Tolmik Daily #2\n\xF0\x9F\x9F\xA9 \"quoted\"",
+         "\"Veka Tolmik Daily #2\\n\xF0\x9F\x9F\xA9 \\\"quoted\\\"\"\n"},
+    };
+    for (const Case& c : cases) {
+        target.clipboard = c.copied;
+        const ScriptRun run = runScript(target, "clipboard\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, c.printed);
+        EXPECT_EQ(target.log.back(), "clipboard");
+    }
+    EXPECT_EQ(runScript(target, "clipboard now\n").errors, "driver: line 1: clipboard: unexpected 'now'\n");
+}
+
 TEST(ServiceCommands, EmptyTableSaysSoAndGoesOn) {
     RecordingTarget target;
     const ScriptRun run = runScript(target, "ads launch ready\nvideo complete\nframes 1\n");

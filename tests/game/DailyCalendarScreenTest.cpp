@@ -73,8 +73,8 @@ TEST_F(DailyCalendarScreenTest, ShowsTheLastThirtyDaysFromTheFirstDailyInWeekday
         CalendarDate first;
         std::size_t count;
     };
-    const Case cases[] = {{{2027, 1, 1}, {2027, 1, 1}, 1}, {{2027, 1, 20}, {2027, 1, 1}, 20},
-                          {{2027, 3, 14}, {2027, 2, 13}, 30}};
+    const Case cases[] = {
+        {{2027, 1, 1}, {2027, 1, 1}, 1}, {{2027, 1, 20}, {2027, 1, 1}, 20}, {{2027, 3, 14}, {2027, 2, 13}, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.text());
         Today::getInstance()->fix(c.today);

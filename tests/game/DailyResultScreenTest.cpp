@@ -70,8 +70,9 @@ TEST_F(DailyResultScreenTest, ShowsTheDayItsTimeHintsStreakAndAMarkPerWordFound)
             marks.push_back(sprite->getFileName());
         }
     }
-    EXPECT_EQ(marks, (std::vector<std::string>{DailyResultScreen::kPlainMarkImage, DailyResultScreen::kHintedMarkImage,
-                                               DailyResultScreen::kPlainMarkImage, DailyResultScreen::kPlainMarkImage}));
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{DailyResultScreen::kPlainMarkImage, DailyResultScreen::kHintedMarkImage,
+                                        DailyResultScreen::kPlainMarkImage, DailyResultScreen::kPlainMarkImage}));
     EXPECT_EQ(playedEffects().back(), "win.ogg");
 }
 
