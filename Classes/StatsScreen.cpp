@@ -150,7 +150,7 @@ void StatsScreen::layOut(engine::Vec2 origin, engine::Size size) {
 
     const float width = std::min(size.width - 2.0f * kSideMargin, kWidestRow);
     list->pushBackCustomItem(figuresRow(width));
-    list->pushBackCustomItem(sectionRow("Finish times", width));
+    list->pushBackCustomItem(sectionRow("Finish times", width, "blue: mean  \xC2\xB7  green: best"));
     int longest = 0;
     for (const PlayerStats::GridTimes& times : m_summary.grids) {
         longest = std::max(longest, times.averageSeconds());
@@ -199,34 +199,44 @@ std::unique_ptr<engine::Widget> StatsScreen::figuresRow(float width) const {
     return row;
 }
 
-std::unique_ptr<engine::Widget> StatsScreen::sectionRow(const std::string& title, float width) {
+std::unique_ptr<engine::Widget> StatsScreen::sectionRow(const std::string& title, float width,
+                                                        const std::string& note) {
     auto row = emptyRow(width, kSectionRowHeight, "stats_section");
     addLeft(*row, text(title, kSectionFontSize), 0.0f, kSectionRowHeight / 2.0f - 1.0f);
+    if (!note.empty()) {
+        addRight(*row, text(note, kRowFontSize), width, kSectionRowHeight / 2.0f - 1.0f);
+    }
     return row;
 }
 
 std::unique_ptr<engine::Widget> StatsScreen::gridRow(const PlayerStats::GridTimes& times, int longest,
                                                      float width) const {
-    auto row = emptyRow(width, kGridRowHeight, gridRowName(times.cellsPerSide));
-    const float y = kGridRowHeight / 2.0f;
+    const float trackLeft = kRowFontSize * 4.8f;
+    auto numbers = text(gridTimesText(times), kRowFontSize);
+    const float numbersWidth = numbers->getContentSize().width;
+    // The numbers beside the bar where a third of the row is left for it, else under it.
+    const bool beside = width - trackLeft - numbersWidth - 4.0f >= width / 3.0f;
+    const float height = beside ? kGridRowHeight : 2.0f * kGridRowHeight;
+    auto row = emptyRow(width, height, gridRowName(times.cellsPerSide));
+    const float y = height - kGridRowHeight / 2.0f;
     const std::string size = std::to_string(times.cellsPerSide) + " x " + std::to_string(times.cellsPerSide);
     addLeft(*row, text(size, kRowFontSize), 0.0f, y);
-    auto numbers = text(gridTimesText(times), kRowFontSize);
-    // The numbers come first: on a narrow row they shrink to leave the size its room.
-    const float room = width - kRowFontSize * 4.8f - 2.0f;
-    if (numbers->getContentSize().width > room) {
-        numbers->setScale(room / numbers->getContentSize().width);
+    if (beside) {
+        addRight(*row, std::move(numbers), width, y);
+    } else {
+        if (numbersWidth > width - trackLeft) {
+            numbers->setScale((width - trackLeft) / numbersWidth);
+        }
+        addLeft(*row, std::move(numbers), trackLeft, kGridRowHeight / 2.0f);
     }
-    const float numbersWidth = numbers->getContentSize().width * numbers->getScaleX();
-    addRight(*row, std::move(numbers), width, y);
-    // The bars run between the size and the numbers, the longest mean filling the track.
-    const float trackLeft = kRowFontSize * 4.8f;
-    const float trackRight = width - std::max(numbersWidth, width * 0.45f) - 4.0f;
+    // The bar's track runs from the size to the numbers (or the row's end), the longest mean
+    // filling it.
+    const float trackRight = beside ? width - numbersWidth - 4.0f : width;
     const float half = kGridRowHeight * 0.3f;
     auto bars = engine::DrawNode::create();
     bars->setName("bar");
     bars->drawSolidRect({trackLeft, y - half}, {trackRight, y + half}, kTrackColour);
-    if (times.finished > 0 && longest > 0 && trackRight > trackLeft) {
+    if (times.finished > 0 && longest > 0) {
         const float span = trackRight - trackLeft;
         const float mean = span * static_cast<float>(times.averageSeconds()) / static_cast<float>(longest);
         const float best = span * static_cast<float>(std::min(times.bestSeconds, times.averageSeconds())) /

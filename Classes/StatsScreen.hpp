@@ -53,7 +53,9 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<engine::Widget> figuresRow(float width) const;
-    [[nodiscard]] static std::unique_ptr<engine::Widget> sectionRow(const std::string& title, float width);
+    /// A section's title, with a `note` at the right (the bars' colours).
+    [[nodiscard]] static std::unique_ptr<engine::Widget> sectionRow(const std::string& title, float width,
+                                                                    const std::string& note = {});
     [[nodiscard]] std::unique_ptr<engine::Widget> gridRow(const PlayerStats::GridTimes& times, int longest,
                                                           float width) const;
     [[nodiscard]] std::unique_ptr<engine::Widget> categoryRow(int levelNumber, float width) const;
