@@ -150,7 +150,7 @@ void StatsScreen::layOut(engine::Vec2 origin, engine::Size size) {
 
     const float width = std::min(size.width - 2.0f * kSideMargin, kWidestRow);
     list->pushBackCustomItem(figuresRow(width));
-    list->pushBackCustomItem(sectionRow("Finish times", width, "blue: mean  \xC2\xB7  green: best"));
+    list->pushBackCustomItem(sectionRow("Finish times", width, "blue mean \xC2\xB7 green best"));
     int longest = 0;
     for (const PlayerStats::GridTimes& times : m_summary.grids) {
         longest = std::max(longest, times.averageSeconds());
