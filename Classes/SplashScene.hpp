@@ -23,8 +23,6 @@ public:
     /// The buttons of the puzzle of the day's calendar and of the statistics.
     static constexpr const char* kDailyButtonName = "daily_button";
     static constexpr const char* kStatsButtonName = "stats_button";
-    /// Coins a first run starts with.
-    static constexpr int kStartingCoins = 100;
 
     /// A new scene holding a new title screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
