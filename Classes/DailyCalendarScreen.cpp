@@ -1,9 +1,9 @@
 #include "DailyCalendarScreen.hpp"
 
-#include "DailyGame.hpp"
 #include "DailyPuzzle.hpp"
 #include "DailyRecord.hpp"
 #include "DailyResultScreen.hpp"
+#include "GameSceneNew.hpp"
 #include "ListScreenBuilder.hpp"
 #include "PlayerStats.hpp"
 #include "SettingsKeys.hpp"
@@ -108,7 +108,7 @@ void DailyCalendarScreen::openDay(CalendarDate date) {
     }
     store->setStringForKey(std::string(SettingsKeys::kDailyDate), date.text());
     std::unique_ptr<engine::Scene> next =
-        DailyRecord::isComplete(*store, date) ? DailyResultScreen::createScene() : DailyGame::createScene();
+        DailyRecord::isComplete(*store, date) ? DailyResultScreen::createScene() : GameSceneNew::createDailyScene();
     director->replaceScene(engine::TransitionFade::create(kFadeSeconds, std::move(next)));
 }
 

@@ -1,7 +1,7 @@
 #include "DailyPuzzle.hpp"
 
-#include "GridGeneratorNew.hpp"
 #include "LevelInfo.hpp"
+#include "Puzzle.hpp"
 #include "SeededRandomSource.hpp"
 #include "UniformInt.hpp"
 
@@ -108,9 +108,7 @@ bool DailyPuzzle::isPlayable(CalendarDate date, CalendarDate today) {
     return date >= kFirstDaily && back >= 0 && back < kCalendarDays;
 }
 
-void DailyPuzzle::generate(const Choice& choice, const WordTable& table, LetterGrid& letterGrid,
-                           std::vector<WordObject>& placedWords) {
+void DailyPuzzle::generate(const Choice& choice, const WordTable& table, Puzzle& puzzle) {
     SeededRandomSource random(choice.seed);
-    GridGeneratorNew(random).populate(letterGrid, table.wordsByLength, placedWords, table.minWordLength,
-                                      table.maxWordLength, choice.cellsPerSide, choice.cellsPerSide);
+    puzzle.generate(table, random);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CalendarDate.hpp"
-#include "LetterGrid.hpp"
-#include "WordObject.hpp"
 #include "WordTable.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Puzzle;
 
 /// The puzzle of the day: one per calendar date, the same for every player on every build. Its
 /// category, grid size and letters are a pure function of the date and the word list, through
@@ -50,9 +50,8 @@ public:
     /// Whether `date` is one of calendarDays(today).
     [[nodiscard]] static bool isPlayable(CalendarDate date, CalendarDate today);
 
-    /// Fills `letterGrid` (cellsPerSide + 1 lines per side, every cell "") with the puzzle of
-    /// `choice` drawn from `table`, the words of choice.category, and puts its placed words in
-    /// `placedWords`.
-    static void generate(const Choice& choice, const WordTable& table, LetterGrid& letterGrid,
-                         std::vector<WordObject>& placedWords);
+    /// Makes `puzzle` (new, of choice.cellsPerSide + 1 lines per side) the puzzle of `choice`,
+    /// drawn from `table`, the words of choice.category: the game screen's daily and the pinned
+    /// days alike.
+    static void generate(const Choice& choice, const WordTable& table, Puzzle& puzzle);
 };

@@ -5,7 +5,6 @@
 #include "AppDelegate.hpp"
 #include "CalendarDate.hpp"
 #include "DailyCalendarScreen.hpp"
-#include "DailyGame.hpp"
 #include "DailyPuzzle.hpp"
 #include "DailyResultScreen.hpp"
 #include "DeviceRandomSource.hpp"
@@ -15,15 +14,15 @@
 #include "LevelSelector.hpp"
 #include "ProductManager.hpp"
 #include "ResultScreen.hpp"
-#include "SettingsKeys.hpp"
-#include "StatsScreen.hpp"
-#include "Today.hpp"
-#include "engine/platform/SettingsStore.hpp"
 #include "SeededRandomSource.hpp"
 #include "ServiceInstance.hpp"
+#include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "StatsScreen.hpp"
+#include "Today.hpp"
 #include "Wallet.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "plugins/AdStandIn.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
@@ -81,7 +80,7 @@ std::unique_ptr<engine::Scene> startDaily() {
         return DailyCalendarScreen::createScene();
     }
     store->setStringForKey(std::string(SettingsKeys::kDailyDate), today.text());
-    return DailyGame::createScene();
+    return GameSceneNew::createDailyScene();
 }
 
 } // namespace
@@ -99,6 +98,7 @@ GameStandIns installGameServices(std::optional<std::uint32_t> seed) {
     services.products = allocate<ProductManager>("SHOP", std::move(video));
     services.animations = allocate<AnimationHandler>("ANIMATION");
     services.wallet = allocate<Wallet>("COINS");
+    services.today = allocate<Today>("TODAY");
     services.random = randomSource(seed);
     GameServices::install(std::move(services));
     return standIns;

@@ -5,6 +5,7 @@
 
 #include "LetterGrid.hpp"
 #include "LevelInfo.hpp"
+#include "Puzzle.hpp"
 #include "WordListReader.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
@@ -97,18 +98,16 @@ TEST(DailyPuzzle, ThreePinnedDaysOfTheShippedWordList) {
 
         WordTable table;
         WordListReader::readFromJsonText(wordList, choice.category, table);
-        LetterGrid grid = makeEmptyLetterGrid(choice.cellsPerSide + 1);
-        std::vector<WordObject> placed;
-        DailyPuzzle::generate(choice, table, grid, placed);
-        EXPECT_EQ(rowsOf(grid, choice.cellsPerSide), day.rows);
-        EXPECT_EQ(wordsOf(placed), day.words);
+        Puzzle puzzle(choice.cellsPerSide + 1);
+        DailyPuzzle::generate(choice, table, puzzle);
+        EXPECT_EQ(rowsOf(puzzle.letterGrid(), choice.cellsPerSide), day.rows);
+        EXPECT_EQ(wordsOf(puzzle.remainingWords()), day.words);
 
         // The same date again, from scratch, is the same puzzle.
-        LetterGrid again = makeEmptyLetterGrid(choice.cellsPerSide + 1);
-        std::vector<WordObject> placedAgain;
-        DailyPuzzle::generate(DailyPuzzle::forDate(day.date), table, again, placedAgain);
-        EXPECT_EQ(again, grid);
-        EXPECT_EQ(wordsOf(placedAgain), wordsOf(placed));
+        Puzzle again(choice.cellsPerSide + 1);
+        DailyPuzzle::generate(DailyPuzzle::forDate(day.date), table, again);
+        EXPECT_EQ(again.letterGrid(), puzzle.letterGrid());
+        EXPECT_EQ(wordsOf(again.remainingWords()), wordsOf(puzzle.remainingWords()));
     }
 }
 
