@@ -226,8 +226,10 @@ float DailyCalendarScreen::addDays(engine::Vec2 origin, engine::Size size, float
     const float gridTop = top - letters;
     for (std::size_t i = 0; i < m_days.size(); ++i) {
         const int place = firstColumn + static_cast<int>(i);
-        const engine::Vec2 centre{left + (static_cast<float>(place % 7) + 0.5f) * side,
-                                  gridTop - (static_cast<float>(place / 7) + 0.5f) * side};
+        const int column = place % 7;
+        const int week = place / 7;
+        const engine::Vec2 centre{left + (static_cast<float>(column) + 0.5f) * side,
+                                  gridTop - (static_cast<float>(week) + 0.5f) * side};
         addTile(m_days[i], centre, side);
     }
     return gridTop - static_cast<float>(rows) * side;

@@ -187,8 +187,10 @@ std::unique_ptr<engine::Widget> StatsScreen::figuresRow(float width) const {
     auto row = emptyRow(width, 2.0f * kFigureRowHeight, kFiguresRowName);
     const float column = width / 3.0f;
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        const float x = column * (static_cast<float>(i % 3) + 0.5f);
-        const float top = 2.0f * kFigureRowHeight - static_cast<float>(i / 3) * kFigureRowHeight;
+        const std::size_t place = i % 3;
+        const std::size_t line = i / 3;
+        const float x = column * (static_cast<float>(place) + 0.5f);
+        const float top = 2.0f * kFigureRowHeight - static_cast<float>(line) * kFigureRowHeight;
         auto number = text(std::to_string(figures[i].value), kFigureFontSize);
         number->setPosition(x, top - kFigureFontSize * 0.7f);
         row->addChild(std::move(number));

@@ -1,8 +1,7 @@
 // Fills a settings store with arbitrary keys, types and values, then builds every screen and
-// popup of the game over it (the puzzle of the day's and the statistics' included) with the headless engine and runs a few frames of each, pressing
-// the back key where it does not end the game. Nothing may crash, hang, leak or read out of
-// bounds, whatever the store holds: values of the wrong type, out of range, or records that do
-// not parse.
+// popup of the game over it (the puzzle of the day's and the statistics' included) with the headless engine and runs a
+// few frames of each, pressing the back key where it does not end the game. Nothing may crash, hang, leak or read out
+// of bounds, whatever the store holds: values of the wrong type, out of range, or records that do not parse.
 //
 // Input: a seed byte, then entries. An entry is a key choice (two bytes: below 0xF000 one of
 // the keys the game uses, chosen by value; above, a key of the next byte's length spelled out),
@@ -85,8 +84,9 @@ std::vector<std::string> makeKnownKeys() {
         keys.emplace_back(key);
     }
     for (int cells = 4; cells <= 13; ++cells) {
-        for (const std::string& key : {SettingsKeys::statsGridFinished(cells), SettingsKeys::statsGridBestSeconds(cells),
-                                       SettingsKeys::statsGridTotalSeconds(cells)}) {
+        for (const std::string& key :
+             {SettingsKeys::statsGridFinished(cells), SettingsKeys::statsGridBestSeconds(cells),
+              SettingsKeys::statsGridTotalSeconds(cells)}) {
             keys.push_back(key);
         }
     }
@@ -229,10 +229,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     director().setSettingsStore(storeFrom(input));
 
     const Screen screens[] = {
-        {&SplashScene::createScene, false}, {&HomeSceneNew::createScene, true},  {&LevelSelector::createScene, true},
-        {&GameSceneNew::createScene, true}, {&ResultScreen::createScene, false},
-        {&DailyCalendarScreen::createScene, true}, {&GameSceneNew::createDailyScene, true},
-        {[] { return DailyResultScreen::createScene(true); }, true}, {&StatsScreen::createScene, true},
+        {&SplashScene::createScene, false},      {&HomeSceneNew::createScene, true},
+        {&LevelSelector::createScene, true},     {&GameSceneNew::createScene, true},
+        {&ResultScreen::createScene, false},     {&DailyCalendarScreen::createScene, true},
+        {&GameSceneNew::createDailyScene, true}, {[] { return DailyResultScreen::createScene(true); }, true},
+        {&StatsScreen::createScene, true},
     };
     for (const Screen& screen : screens) {
         show(screen);

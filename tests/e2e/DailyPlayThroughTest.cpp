@@ -23,12 +23,12 @@ class DailyPlayThroughTest : public ::testing::Test {
 protected:
     // A driver on the store of this test, from `start`.
     std::unique_ptr<DriverSession> open(const std::string& start) {
-        return std::make_unique<DriverSession>(
-            VT_APP_PATH,
-            std::vector<std::string>{"--headless", "--settings", (m_dir.path() / "settings.sqlite").string(),
-                                     "--assets", VT_RESOURCES_DIR, "--today", kToday, "--start", start, "--script",
-                                     "-"},
-            (m_dir.path() / "stderr.txt").string());
+        return std::make_unique<DriverSession>(VT_APP_PATH,
+                                               std::vector<std::string>{"--headless", "--settings",
+                                                                        (m_dir.path() / "settings.sqlite").string(),
+                                                                        "--assets", VT_RESOURCES_DIR, "--today", kToday,
+                                                                        "--start", start, "--script", "-"},
+                                               (m_dir.path() / "stderr.txt").string());
     }
 
     static SceneDump dump(DriverSession& driver) {
@@ -119,8 +119,8 @@ TEST_F(DailyPlayThroughTest, ADailyAndACategorysPuzzleFillTheStatisticsAndTheDai
         text.Parse(copied->c_str());
         ASSERT_TRUE(text.IsString()) << *copied;
         const std::string shared = text.GetString();
-        const std::string time = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
-                                 std::to_string(seconds % 60);
+        const std::string time =
+            std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
         // Yellow for the hinted word, green for the others.
         std::string marks = "\xF0\x9F\x9F\xA8";
         for (std::size_t i = 1; i < dailyWords; ++i) {
@@ -147,9 +147,9 @@ TEST_F(DailyPlayThroughTest, ADailyAndACategorysPuzzleFillTheStatisticsAndTheDai
     {
         // A category's 5 x 5, chosen as the menus would.
         std::unique_ptr<DriverSession> driver = open("game");
-        for (const char* line : {"set level-category string ANIMALS", "set level-number int 1",
-                                 "set level-mode string Grid-5", "set gridsize int 6",
-                                 "set current-level-max-time int 2", "set current-level-time int 0"}) {
+        for (const char* line :
+             {"set level-category string ANIMALS", "set level-number int 1", "set level-mode string Grid-5",
+              "set gridsize int 6", "set current-level-max-time int 2", "set current-level-time int 0"}) {
             send(*driver, line);
         }
         send(*driver, "quit");
@@ -187,8 +187,8 @@ TEST_F(DailyPlayThroughTest, ADailyAndACategorysPuzzleFillTheStatisticsAndTheDai
             texts.push_back(child.text);
         }
         EXPECT_EQ(texts, (std::vector<std::string>{"2", "played", "2", "finished",
-                                                    std::to_string(dailyWords + gridWords), "words found", "1",
-                                                    "hints used", "1", "daily streak", "1", "best streak"}));
+                                                   std::to_string(dailyWords + gridWords), "words found", "1",
+                                                   "hints used", "1", "daily streak", "1", "best streak"}));
         // The daily's grid size shows its one time as the best and the mean.
         const DumpNode* ten = named(stats, "stats_grid_10");
         ASSERT_NE(ten, nullptr);
