@@ -1,6 +1,7 @@
 #include "GameSceneNew.hpp"
 
 #include "AppDelegate.hpp"
+#include "Countdown.hpp"
 #include "DailyCalendarScreen.hpp"
 #include "DailyPuzzle.hpp"
 #include "DailyRecord.hpp"
@@ -53,6 +54,9 @@ constexpr float kTimerInterval = 1.0f;
 constexpr float kHintDelay = 0.1f;
 constexpr float kHintFlashInterval = 0.8f;
 constexpr float kRestartFadeSeconds = 0.5f;
+// The record is stored at least this often while the clock runs, so a game killed meanwhile
+// gives back at most this much time.
+constexpr int kClockStoreTicks = 5;
 
 const char* const kTimerKey = "onTimerUpdate";
 const char* const kFlashKey = "flashHintTile";
@@ -309,6 +313,7 @@ std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>&
 
 void GameSceneNew::writePuzzleDataToSettingsStore() {
     const engine::SettingsBatch batch(*m_settings);
+    m_ticksSinceStored = 0;
     if (m_startUncounted) {
         PlayerStats::recordPuzzleStarted(*m_settings);
         m_startUncounted = false;
@@ -561,7 +566,12 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
-    m_puzzle.countdown().tick();
+    Countdown& clock = m_puzzle.countdown();
+    const bool running = !clock.timerUp() && !clock.timerPaused();
+    clock.tick();
+    if (running && !clock.timerUp() && ++m_ticksSinceStored >= kClockStoreTicks) {
+        storePuzzle();
+    }
     if (allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
         timerLabel->setString(m_puzzle.countdown().text());
     }

@@ -120,9 +120,9 @@ public:
     /// The saved-record text of a word list ("" for none).
     [[nodiscard]] static std::string getWordVectorJsonString(const std::vector<WordObject>& words);
     /// Stores the puzzle record of (levelNumber, levelMode), its keys in one batch. Besides the
-    /// back key and completion, the screen stores it after every word found and when the
-    /// application goes to the background, until it hands the puzzle on (back key, completion,
-    /// paid restart).
+    /// back key and completion, the screen stores it after every word found, every 5 seconds the
+    /// clock runs and when the application goes to the background, until it hands the puzzle on
+    /// (back key, completion, paid restart).
     void writePuzzleDataToSettingsStore();
     /// Restores the record of (levelNumber, levelMode); true when a saved grid was restored.
     [[nodiscard]] bool readPuzzleDataFromJson();
@@ -264,6 +264,8 @@ private:
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;
+    // Seconds the clock ran since the record was last stored.
+    int m_ticksSinceStored = 0;
     PuzzleSource m_source;
     PuzzleKind m_kind;
     CalendarDate m_dailyDate;

@@ -11,13 +11,6 @@ void openInNewTab(const std::string& url);
 /// Leaves the page as the back key leaves the game elsewhere: back past the page's own history
 /// entries, or, with nothing to go back to, a closing message in place of the game.
 void leavePage();
-/// Whether the persistent folder was restored from IndexedDB, so files written there are kept.
-[[nodiscard]] bool hasPersistentStorage();
-/// The folder whose files are kept in IndexedDB ("/persist").
-[[nodiscard]] std::string persistentFolder();
-/// Starts writing the persistent folder's changed files to IndexedDB, when any changed since the
-/// last time; returns at once (the write ends a few milliseconds later).
-void flushStorage();
 /// Where the page's share of a text stands: its codes, as the page's script keeps them.
 enum class PageShareState { Idle = 0, Armed = 1, Sharing = 2, Shared = 3, Copied = 4, Failed = 5 };
 /// Copies `text` to the clipboard through the page (outside a gesture the browser may refuse,
