@@ -3,67 +3,48 @@
 #include "DailyCalendarScreen.hpp"
 #include "DailyPuzzle.hpp"
 #include "DurationText.hpp"
+#include "HeaderBand.hpp"
 #include "HomeSceneNew.hpp"
 #include "ListScreenBuilder.hpp"
 #include "PlayerStats.hpp"
 #include "SettingsKeys.hpp"
 #include "ShareText.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
 #include "Today.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/scene/TransitionFade.hpp"
 #include "engine/ui/Button.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr const char* kFont = ListScreenBuilder::kSystemFont;
 constexpr const char* kShareImage = "level_green_2.png";
 constexpr const char* kCalendarImage = "level_blue_1.png";
 constexpr float kPillAspect = 172.0f / 864.0f;
-constexpr float kHeaderShare = 0.3f;
 constexpr float kBannerSpace = 28.0f;
-constexpr float kTitleFontSize = 20.0f;
-constexpr float kSubtitleFontSize = 8.0f;
 constexpr float kLineFontSize = 9.0f;
 constexpr float kFiguresFontSize = 12.0f;
 constexpr float kButtonFontSize = 9.0f;
 constexpr float kLargestMark = 10.0f;
-constexpr engine::Color4B kText{60, 60, 70, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 constexpr const char* kWatchStep = "daily_share_watch";
 constexpr float kWatchSeconds = 0.1f;
 constexpr const char* kTick = "\xE2\x9C\x93";
-
-std::unique_ptr<engine::Label> text(const std::string& words, float size, engine::Color4B colour = kText) {
-    auto label = engine::Label::createWithSystemFont(words, kFont, size);
-    label->setTextColor(colour);
-    return label;
-}
-
-// Shrinks a line that would be wider than `widest`.
-void fitWidth(engine::Label& label, float widest) {
-    const float width = label.getContentSize().width;
-    if (width > widest) {
-        label.setScale(widest / width);
-    }
-}
 
 std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 engine::PlatformServices* platform() {
-    return engine::Director::getInstance()->getPlatformServices();
+    return Stage::platform();
 }
 
 } // namespace
@@ -94,8 +75,7 @@ bool DailyResultScreen::init() {
     if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::SettingsStore* store = director->getSettings();
+    const engine::SettingsStore* store = Stage::settings();
     if (store == nullptr) {
         engine::Log::write("DAILY", "no settings store; the screen cannot be built");
         return false;
@@ -108,7 +88,8 @@ bool DailyResultScreen::init() {
     const PlayerStats::Summary stats = PlayerStats::read(*store, today);
     m_streak = stats.currentStreak;
     m_bestStreak = stats.bestStreak;
-    layOut(director->getVisibleOrigin(), director->getVisibleSize());
+    build();
+    layOut();
     if (m_justFinished) {
         SoundManager::getInstance()->playWinEffect();
     }
@@ -123,61 +104,79 @@ void DailyResultScreen::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*
     showCalendar();
 }
 
-void DailyResultScreen::layOut(engine::Vec2 origin, engine::Size size) {
-    removeAllChildren();
-    m_shareButton = nullptr;
-    m_shareState = nullptr;
-    addHeader(origin, size);
+void DailyResultScreen::onViewChanged() {
+    layOut();
+}
+
+void DailyResultScreen::build() {
+    m_band = addChild(HeaderBand::makeBand());
+    m_title = addChild(HeaderBand::makeText("Daily #" + std::to_string(DailyPuzzle::dayNumber(m_record.date)) +
+                                                (m_record.complete ? " complete" : ""),
+                                            HeaderBand::kTitleFontSize, true));
+    m_date = addChild(HeaderBand::makeText(m_record.date.longText(), HeaderBand::kSubtitleFontSize, true));
 
     const DailyPuzzle::Choice choice = DailyPuzzle::forDate(m_record.date);
-    const float top = origin.y + size.height * (1.0f - kHeaderShare);
-    const float bottom = origin.y + kBannerSpace;
-    const float midX = origin.x + size.width / 2.0f;
-    const float pillWidth = std::min(size.width * 0.6f, 140.0f);
-    const engine::Size pill{pillWidth, pillWidth * kPillAspect};
+    m_grid = addChild(HeaderBand::makeText(std::to_string(choice.cellsPerSide) + " x " +
+                                               std::to_string(choice.cellsPerSide) + "  \xC2\xB7  " +
+                                               HomeSceneNew::itemTitle(choice.category),
+                                           kLineFontSize));
+    m_figures = addChild(HeaderBand::makeText("Time " + DurationText::of(m_record.seconds) + "    Hints " +
+                                                  std::to_string(m_record.hints),
+                                              kFiguresFontSize));
+    for (const WordObject& word : m_record.foundWords) {
+        m_marks.push_back(
+            addChild(engine::Sprite::create(m_record.wasHinted(word.word) ? kHintedMarkImage : kPlainMarkImage)));
+    }
+    const std::string kept = m_record.onTheDay ? std::string("  \xC2\xB7  on its day ") + kTick : "";
+    m_streakLine = addChild(HeaderBand::makeText("Streak: " + counted(m_streak, "day", "days") + "  \xC2\xB7  best " +
+                                                     std::to_string(m_bestStreak) + kept,
+                                                 kLineFontSize));
+
+    m_shareButton = addPill(kShareImage, "Share", kShareButtonName);
+    m_shareButton->addTouchEventListener(
+        [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onShareTouched(type); });
+    auto state = HeaderBand::makeText("", kLineFontSize);
+    state->setName(kShareStateName);
+    m_shareState = addChild(std::move(state));
+    m_calendarButton = addPill(kCalendarImage, "Calendar", kCalendarButtonName);
+    m_calendarButton->addClickEventListener([](engine::Node* /*sender*/) {
+        SoundManager::getInstance()->playClickEffect();
+        showCalendar();
+    });
+}
+
+void DailyResultScreen::layOut() {
+    const Stage::Area area = Stage::visibleArea();
+    HeaderBand::placeBand(*m_band, area);
+    HeaderBand::placeTitles(*m_title, m_date, area);
+    const float top = HeaderBand::bottom(area);
+    const float bottom = area.origin.y + kBannerSpace;
+    const float midX = area.centre().x;
+    const float widest = area.size.width - 12.0f;
     // Seven rows share the body: the grid, the figures, the marks, the streak, the share button
     // and its line, the calendar button.
     const float row = (top - bottom) / 7.0f;
     const auto rowY = [top, row](int index) { return top - (static_cast<float>(index) + 0.5f) * row; };
-
-    auto grid = text(std::to_string(choice.cellsPerSide) + " x " + std::to_string(choice.cellsPerSide) +
-                         "  \xC2\xB7  " + HomeSceneNew::itemTitle(choice.category),
-                     kLineFontSize);
-    const float widest = size.width - 12.0f;
-    fitWidth(*grid, widest);
-    grid->setPosition(midX, rowY(0));
-    addChild(std::move(grid));
-
-    auto figures = text("Time " + DurationText::of(m_record.seconds) + "    Hints " + std::to_string(m_record.hints),
-                        kFiguresFontSize);
-    fitWidth(*figures, widest);
-    figures->setPosition(midX, rowY(1));
-    addChild(std::move(figures));
-
-    addMarks({midX, rowY(2)}, size.width - 16.0f);
-
-    const std::string kept = m_record.onTheDay ? std::string("  \xC2\xB7  on its day ") + kTick : "";
-    auto streak =
-        text("Streak: " + counted(m_streak, "day", "days") + "  \xC2\xB7  best " + std::to_string(m_bestStreak) + kept,
-             kLineFontSize);
-    fitWidth(*streak, widest);
-    streak->setPosition(midX, rowY(3));
-    addChild(std::move(streak));
-
-    m_shareButton = addPill(kShareImage, "Share", kShareButtonName, {midX, rowY(4)}, pill);
-    m_shareButton->addTouchEventListener(
-        [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onShareTouched(type); });
-
-    auto state = text("", kLineFontSize);
-    state->setPosition(midX, rowY(5));
-    state->setName(kShareStateName);
-    m_shareState = addChild(std::move(state));
-
-    engine::Button* calendar = addPill(kCalendarImage, "Calendar", kCalendarButtonName, {midX, rowY(6)}, pill);
-    calendar->addClickEventListener([](engine::Node* /*sender*/) {
-        SoundManager::getInstance()->playClickEffect();
-        showCalendar();
-    });
+    const std::array<std::pair<engine::Label*, int>, 4> lines = {
+        {{m_grid, 0}, {m_figures, 1}, {m_streakLine, 3}, {m_shareState, 5}}};
+    for (const auto& [label, index] : lines) {
+        HeaderBand::fitWidth(*label, widest);
+        label->setPosition(midX, rowY(index));
+    }
+    layOutMarks(rowY(2), area.size.width - 16.0f);
+    const float pillWidth = std::min(area.size.width * 0.6f, 140.0f);
+    const engine::Size pill{pillWidth, pillWidth * kPillAspect};
+    for (const auto& [button, index] : {std::pair<engine::Button*, int>{m_shareButton, 4}, {m_calendarButton, 6}}) {
+        const engine::Size content = button->getContentSize();
+        if (content.width > 0.0f && content.height > 0.0f) {
+            button->setScale(pill.width / content.width, pill.height / content.height);
+        }
+        if (auto* title = button->getChildByName<engine::Label>("title")) {
+            title->setPosition(content.width / 2.0f, content.height / 2.0f);
+            title->setScale(1.0f / button->getScaleX(), 1.0f / button->getScaleY());
+        }
+        button->setPosition(midX, rowY(index));
+    }
 }
 
 const DailyRecord& DailyResultScreen::record() const {
@@ -192,54 +191,28 @@ std::string DailyResultScreen::shareStateText() const {
     return m_shareState != nullptr ? m_shareState->getString() : std::string();
 }
 
-void DailyResultScreen::addHeader(engine::Vec2 origin, engine::Size size) {
-    const ListScreenBuilder builder(origin, size, ListScreenBuilder::Precision::Single);
-    addChild(builder.headerBand());
-    const float centreY = origin.y + size.height * (1.0f - kHeaderShare / 2.0f);
-    auto title =
-        text("Daily #" + std::to_string(DailyPuzzle::dayNumber(m_record.date)) + (m_record.complete ? " complete" : ""),
-             kTitleFontSize, kWhite);
-    const float titleHeight = title->getContentSize().height;
-    // Never wider than the band: a long day number on a narrow phone shrinks to fit.
-    fitWidth(*title, size.width - 12.0f);
-    title->setPosition(origin.x + size.width / 2.0f, centreY + kSubtitleFontSize / 2.0f + 1.0f);
-    addChild(std::move(title));
-    auto date = text(m_record.date.longText(), kSubtitleFontSize, kWhite);
-    date->setPosition(origin.x + size.width / 2.0f, centreY - titleHeight / 2.0f - 1.0f);
-    addChild(std::move(date));
-}
-
-void DailyResultScreen::addMarks(engine::Vec2 centre, float width) {
-    const std::size_t count = m_record.foundWords.size();
-    if (count == 0) {
+void DailyResultScreen::layOutMarks(float centreY, float width) {
+    if (m_marks.empty()) {
         return;
     }
-    const float side = std::min(kLargestMark, width / static_cast<float>(count));
-    float x = centre.x - side * static_cast<float>(count) / 2.0f + side / 2.0f;
-    for (const WordObject& word : m_record.foundWords) {
-        auto mark = engine::Sprite::create(m_record.wasHinted(word.word) ? kHintedMarkImage : kPlainMarkImage);
+    const float count = static_cast<float>(m_marks.size());
+    const float side = std::min(kLargestMark, width / count);
+    float x = Stage::visibleArea().centre().x - side * count / 2.0f + side / 2.0f;
+    for (engine::Sprite* mark : m_marks) {
         const engine::Size content = mark->getContentSize();
         if (content.width > 0.0f && content.height > 0.0f) {
             mark->setScale((side - 1.0f) / content.width, (side - 1.0f) / content.height);
         }
-        mark->setPosition(x, centre.y);
-        addChild(std::move(mark));
+        mark->setPosition(x, centreY);
         x += side;
     }
 }
 
-engine::Button* DailyResultScreen::addPill(const char* image, const std::string& title, const char* name,
-                                           engine::Vec2 centre, engine::Size size) {
+engine::Button* DailyResultScreen::addPill(const char* image, const std::string& title, const char* name) {
     auto button = engine::Button::create(image);
-    const engine::Size content = button->getContentSize();
-    if (content.width > 0.0f && content.height > 0.0f) {
-        button->setScale(size.width / content.width, size.height / content.height);
-    }
-    auto label = text(title, kButtonFontSize, kWhite);
-    label->setPosition(content.width / 2.0f, content.height / 2.0f);
-    label->setScale(1.0f / button->getScaleX(), 1.0f / button->getScaleY());
+    auto label = HeaderBand::makeText(title, kButtonFontSize, true);
+    label->setName("title");
     button->addChild(std::move(label));
-    button->setPosition(centre);
     button->setName(name);
     return addChild(std::move(button));
 }
@@ -312,6 +285,5 @@ void DailyResultScreen::watchShare(float /*dt*/) {
 }
 
 void DailyResultScreen::showCalendar() {
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, DailyCalendarScreen::createScene()));
+    Stage::fadeTo(kFadeSeconds, DailyCalendarScreen::createScene());
 }

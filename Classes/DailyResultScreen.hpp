@@ -2,8 +2,6 @@
 
 #include "CalendarDate.hpp"
 #include "DailyRecord.hpp"
-#include "engine/core/Size.hpp"
-#include "engine/core/Vec2.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -11,12 +9,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
 class Event;
 class Label;
 class Scene;
+class Sprite;
 } // namespace engine
 
 /// The result of a finished puzzle of the day (the one "daily-date" names): its number and
@@ -24,7 +24,8 @@ class Scene;
 /// order found (yellow where a hint showed a letter of it first), and the streak. Its share
 /// button hands the share text (ShareText) to the platform: a share sheet where there is one,
 /// else the clipboard, which the screen then says ("Copied"). Unlike the result of a category's
-/// grid it waits for the player: the calendar button and the back key go to the calendar.
+/// grid it waits for the player: the calendar button and the back key go to the calendar. The
+/// screen lays itself out again when the view changes (a turn, a resized window).
 class DailyResultScreen : public engine::LayerColor {
 public:
     static constexpr const char* kShareButtonName = "daily_share";
@@ -43,12 +44,12 @@ public:
     explicit DailyResultScreen(bool justFinished = false);
     ~DailyResultScreen() override;
 
-    /// Reads the daily's record and lays the screen out.
+    /// Reads the daily's record, makes the parts and lays them out.
     bool init() override;
     /// The back key: back sound, then the calendar through a fade. Other keys do nothing.
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
-    /// Builds every part for the visible area of `size` at `origin`, replacing what was there.
-    void layOut(engine::Vec2 origin, engine::Size size);
+    /// Places and sizes every part for the visible area now.
+    void layOut();
 
     /// The record shown.
     [[nodiscard]] const DailyRecord& record() const;
@@ -57,11 +58,13 @@ public:
     /// What the line under the share button says of the last share ("" before one).
     [[nodiscard]] std::string shareStateText() const;
 
+protected:
+    void onViewChanged() override;
+
 private:
-    void addHeader(engine::Vec2 origin, engine::Size size);
-    void addMarks(engine::Vec2 centre, float width);
-    engine::Button* addPill(const char* image, const std::string& title, const char* name, engine::Vec2 centre,
-                            engine::Size size);
+    void build();
+    engine::Button* addPill(const char* image, const std::string& title, const char* name);
+    void layOutMarks(float centreY, float width);
     void onShareTouched(engine::Widget::TouchEventType type);
     /// Shows where the platform's share stands; asks again while it is under way.
     void showShareState(engine::PlatformServices::ShareState state);
@@ -72,7 +75,15 @@ private:
     DailyRecord m_record;
     int m_streak = 0;
     int m_bestStreak = 0;
+    engine::Sprite* m_band = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_date = nullptr;
+    engine::Label* m_grid = nullptr;
+    engine::Label* m_figures = nullptr;
+    std::vector<engine::Sprite*> m_marks;
+    engine::Label* m_streakLine = nullptr;
     engine::Button* m_shareButton = nullptr;
     engine::Label* m_shareState = nullptr;
+    engine::Button* m_calendarButton = nullptr;
     bool m_sharePrepared = false;
 };

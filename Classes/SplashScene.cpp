@@ -163,7 +163,6 @@ bool SplashScene::init() {
         std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
     play->setScale(static_cast<float>(playWidth) / playContentWidth);
     play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
-    const float playTop = play->getPositionY() + play->getContentSize().height * play->getScale() / 2.0f;
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
     addChild(std::move(play));
@@ -185,7 +184,7 @@ bool SplashScene::init() {
     shopButton->setName(kShoppingButtonName);
     addChild(std::move(shopButton));
 
-    addDailyAndStatsButtons(o, frame.visible, static_cast<float>(playWidth), playTop);
+    addDailyAndStatsButtons();
 
     initTiles();
 
@@ -287,34 +286,19 @@ void SplashScene::onPlayTouched(engine::Widget::TouchEventType type) {
     Stage::show(HomeSceneNew::createScene());
 }
 
-void SplashScene::addDailyAndStatsButtons(engine::Vec2 origin, engine::Size visible, float playWidth, float playTop) {
-    // The pills are as wide as the play button allows, two side by side within the width.
-    const float width = std::min(visible.width * kSidePillShare, playWidth * kPillPlayShare);
-    const float bandBottom = origin.y + shareOf(visible.height, 0.6);
-    const float y = (playTop + bandBottom) / 2.0f;
-    const float middle = origin.x + visible.width / 2.0f;
+void SplashScene::addDailyAndStatsButtons() {
     struct Pill {
         const char* name;
         const char* image;
         const char* title;
-        float x;
     };
     const std::array<Pill, 2> pills = {{
-        {kDailyButtonName, kDailyImage, "Daily", middle - width / 2.0f - kPillGap / 2.0f},
-        {kStatsButtonName, kStatsImage, "Stats", middle + width / 2.0f + kPillGap / 2.0f},
+        {kDailyButtonName, kDailyImage, "Daily"},
+        {kStatsButtonName, kStatsImage, "Stats"},
     }};
     for (const Pill& pill : pills) {
         auto button = engine::Button::create(pill.image);
-        const engine::Size content = button->getContentSize();
-        if (content.width <= 0.0f || content.height <= 0.0f) {
-            continue;
-        }
-        const float scale = width / content.width;
-        button->setScale(scale);
         button->setTitleText(pill.title);
-        // The title is drawn at the button's scale: its size in points over that.
-        button->setTitleFontSize(kPillFontSize / scale);
-        button->setPosition(pill.x, y);
         button->setName(pill.name);
         button->addClickEventListener([](engine::Node* sender) {
             SoundManager::getInstance()->playClickEffect();
@@ -323,6 +307,46 @@ void SplashScene::addDailyAndStatsButtons(engine::Vec2 origin, engine::Size visi
         });
         addChild(std::move(button));
     }
+    placeDailyAndStatsButtons();
+}
+
+void SplashScene::placeDailyAndStatsButtons() {
+    const engine::Button* play = nullptr;
+    for (const auto& child : getChildren()) {
+        const auto* button = dynamic_cast<const engine::Button*>(child.get());
+        if (button != nullptr && button->getNormalImage() == kPlayImage) {
+            play = button;
+        }
+    }
+    auto* daily = getChildByName<engine::Button>(kDailyButtonName);
+    auto* stats = getChildByName<engine::Button>(kStatsButtonName);
+    if (play == nullptr || daily == nullptr || stats == nullptr) {
+        return;
+    }
+    const Stage::Area area = Stage::visibleArea();
+    // The pills are as wide as the play button allows, two side by side within the width, in the
+    // middle of the room between the band and the play button's top.
+    const engine::Rect playBox = play->getBoundingBox();
+    const float width = std::min(area.size.width * kSidePillShare, playBox.size.width * kPillPlayShare);
+    const float bandBottom = area.origin.y + shareOf(area.size.height, 0.6);
+    const float y = (playBox.getMaxY() + bandBottom) / 2.0f;
+    const float middle = area.centre().x;
+    for (engine::Button* pill : {daily, stats}) {
+        const engine::Size content = pill->getContentSize();
+        if (content.width <= 0.0f || content.height <= 0.0f) {
+            continue;
+        }
+        const float scale = width / content.width;
+        pill->setScale(scale);
+        // The title is drawn at the button's scale: its size in points over that.
+        pill->setTitleFontSize(kPillFontSize / scale);
+        const float offset = width / 2.0f + kPillGap / 2.0f;
+        pill->setPosition(pill == daily ? middle - offset : middle + offset, y);
+    }
+}
+
+void SplashScene::onViewChanged() {
+    placeDailyAndStatsButtons();
 }
 
 void SplashScene::slideInSecondRowTile(int k) {

@@ -200,3 +200,39 @@ TEST_F(DailyCalendarScreenTest, BeforeTheFirstDailyItSaysWhenItComes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DailyCalendarScreenTest, ATurnLaysTheCalendarOutAsAFreshOneAtTheNewShape) {
+    DailyCalendarScreen* screen = openCalendar();
+    ASSERT_NE(screen, nullptr);
+    struct Shape {
+        float width;
+        float height;
+    };
+    for (const Shape shape : {Shape{960.0f, 540.0f}, Shape{1080.0f, 2400.0f}, Shape{540.0f, 960.0f}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        setFrameSize({shape.width, shape.height});
+        auto fresh = DailyCalendarScreen::create();
+        ASSERT_NE(fresh, nullptr);
+        const engine::Rect visible{director().getVisibleOrigin(), director().getVisibleSize()};
+        for (const CalendarDate& day : screen->days()) {
+            const engine::Widget* turned = tileOf(screen, day);
+            const engine::Widget* made = fresh->getChildByName<engine::Widget>(DailyCalendarScreen::tileName(day));
+            ASSERT_NE(turned, nullptr);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(turned->getPosition(), made->getPosition()) << day.text();
+            EXPECT_EQ(turned->getContentSize(), made->getContentSize()) << day.text();
+            EXPECT_TRUE(visible.containsPoint(turned->getPosition())) << day.text();
+        }
+        const engine::Node* play = screen->getChildByName(DailyCalendarScreen::kPlayTodayName);
+        const engine::Node* playMade = fresh->getChildByName(DailyCalendarScreen::kPlayTodayName);
+        EXPECT_EQ(play->getPosition(), playMade->getPosition());
+        EXPECT_EQ(play->getScaleX(), playMade->getScaleX());
+    }
+    // The tiles still open their days.
+    tap(centreOf(tileOf(screen, {2027, 1, 9})));
+    EXPECT_EQ(settings().getStringForKey(std::string(SettingsKeys::kDailyDate), ""), "2027-01-09");
+}
+
+} // namespace

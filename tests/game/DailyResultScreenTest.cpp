@@ -129,3 +129,31 @@ TEST_F(DailyResultScreenTest, TheCalendarButtonAndTheBackKeyGoToTheCalendar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DailyResultScreenTest, ATurnKeepsWhatTheShareSaidAndEveryPartInside) {
+    DailyResultScreen* screen = openResult();
+    ASSERT_NE(screen, nullptr);
+    tap(centreOf(screen->getChildByName(DailyResultScreen::kShareButtonName)));
+    ASSERT_EQ(screen->shareStateText(), "Copied");
+    setFrameSize({960.0f, 540.0f});
+    EXPECT_EQ(screen->shareStateText(), "Copied");
+    const engine::Rect visible{director().getVisibleOrigin(), director().getVisibleSize()};
+    for (const auto& child : screen->getChildren()) {
+        const engine::Rect box = child->getBoundingBox();
+        EXPECT_TRUE(visible.containsPoint({box.getMidX(), box.getMidY()})) << child->getName() << child->getDumpText();
+    }
+    auto fresh = DailyResultScreen::create();
+    ASSERT_NE(fresh, nullptr);
+    for (const char* name : {DailyResultScreen::kShareButtonName, DailyResultScreen::kCalendarButtonName,
+                             DailyResultScreen::kShareStateName}) {
+        EXPECT_EQ(screen->getChildByName(name)->getPosition(), fresh->getChildByName(name)->getPosition()) << name;
+    }
+    // The share button still shares.
+    platform().copyToClipboard("");
+    tap(centreOf(screen->getChildByName(DailyResultScreen::kShareButtonName)));
+    EXPECT_EQ(platform().clipboardText(), screen->shareText());
+}
+
+} // namespace

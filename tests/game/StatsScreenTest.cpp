@@ -139,3 +139,30 @@ TEST_F(StatsScreenTest, TheRowsScrollAndTheBackKeyGoesToTheTitle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatsScreenTest, ATurnLaysTheRowsOutForTheNewWidthAndKeepsTheScroll) {
+    StatsScreen* screen = openStats();
+    ASSERT_NE(screen, nullptr);
+    engine::ListView* list = screen->getListView();
+    list->jumpToScrollOffset(120.0f);
+    setFrameSize({1280.0f, 720.0f});
+    const engine::Rect visible{director().getVisibleOrigin(), director().getVisibleSize()};
+    EXPECT_NEAR(list->getContentSize().width, visible.size.width, 1e-3f);
+    EXPECT_NEAR(list->getScrollOffset(), std::min(120.0f, list->getMaxScrollOffset()), 1e-3f);
+    EXPECT_GT(list->getScrollOffset(), 0.0f);
+    auto fresh = StatsScreen::create();
+    ASSERT_NE(fresh, nullptr);
+    const std::vector<engine::Widget*>& turned = list->getItems();
+    const std::vector<engine::Widget*>& made = fresh->getListView()->getItems();
+    ASSERT_EQ(turned.size(), made.size());
+    for (std::size_t i = 0; i < turned.size(); ++i) {
+        SCOPED_TRACE(turned[i]->getName());
+        EXPECT_EQ(turned[i]->getContentSize(), made[i]->getContentSize());
+        EXPECT_EQ(textsOf(turned[i]), textsOf(made[i]));
+        EXPECT_EQ(barWidths(turned[i]), barWidths(made[i]));
+    }
+}
+
+} // namespace
