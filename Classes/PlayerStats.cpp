@@ -1,5 +1,7 @@
 #include "PlayerStats.hpp"
 
+#include "CategoryProgress.hpp"
+#include "InitialLevelStatusModel.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/platform/SettingsBatch.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -62,11 +64,8 @@ PlayerStats::Summary PlayerStats::read(const engine::SettingsStore& store, Calen
         grid.totalSeconds = readCount(store, SettingsKeys::statsGridTotalSeconds(grid.cellsPerSide));
     }
     for (int n = 1; n <= LevelInfo::kCategoryCount; ++n) {
-        int finished = 0;
-        for (const GridSizeMode& mode : GridSizeModes::all()) {
-            finished += store.getBoolForKey(SettingsKeys::levelGridComplete(n, mode.cellsPerSide), false) ? 1 : 0;
-        }
-        summary.categoryGridsFinished[static_cast<std::size_t>(n - 1)] = finished;
+        summary.categoryGridsFinished[static_cast<std::size_t>(n - 1)] =
+            CategoryProgress::finishedGridCount(InitialLevelStatusModel::load(store, n));
     }
     return summary;
 }

@@ -1,5 +1,6 @@
 #include "StatsScreen.hpp"
 
+#include "CategoryProgress.hpp"
 #include "DurationText.hpp"
 #include "HeaderBand.hpp"
 #include "HomeSceneNew.hpp"
@@ -209,7 +210,7 @@ void StatsScreen::buildRows() {
         auto row = emptyRow(categoryRowName(n));
         row->addChild(
             named(HeaderBand::makeText(HomeSceneNew::itemTitle(LevelInfo::categoryName(n)), kRowFontSize), "name"));
-        row->addChild(named(HeaderBand::makeText(std::to_string(finished) + "/8", kRowFontSize), "count"));
+        row->addChild(named(HeaderBand::makeText(CategoryProgress::countText(finished), kRowFontSize), "count"));
         auto squares = engine::DrawNode::create();
         squares->setName("squares");
         row->addChild(std::move(squares));

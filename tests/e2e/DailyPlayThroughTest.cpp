@@ -202,6 +202,16 @@ TEST_F(DailyPlayThroughTest, ADailyAndACategorysPuzzleFillTheStatisticsAndTheDai
         EXPECT_EQ(row[0], "10 x 10");
         EXPECT_EQ(row[1].substr(0, 5), "best ");
         EXPECT_NE(row[1].find("1 done"), std::string::npos) << row[1];
+        // The category's finished 5 x 5 is one of its eight.
+        const DumpNode* animals = named(stats, "stats_category_1");
+        ASSERT_NE(animals, nullptr);
+        std::vector<std::string> progress;
+        for (const DumpNode& child : animals->children) {
+            if (child.type == "Label") {
+                progress.push_back(child.text);
+            }
+        }
+        EXPECT_EQ(progress, (std::vector<std::string>{"Animals", "1/8"}));
         EXPECT_EQ(driver->finish(kReplyTimeoutMs), 0) << driver->errors();
     }
 }
