@@ -195,7 +195,7 @@ void DailyResultScreen::layOutMarks(float centreY, float width) {
     if (m_marks.empty()) {
         return;
     }
-    const float count = static_cast<float>(m_marks.size());
+    const auto count = static_cast<float>(m_marks.size());
     const float side = std::min(kLargestMark, width / count);
     float x = Stage::visibleArea().centre().x - side * count / 2.0f + side / 2.0f;
     for (engine::Sprite* mark : m_marks) {

@@ -106,6 +106,8 @@ std::string plainForm(const Command& command) {
                        " " + std::to_string(c.steps);
             } else if constexpr (std::is_same_v<T, BackKey>) {
                 return "key back";
+            } else if constexpr (std::is_same_v<T, Resize>) {
+                return "resize " + std::to_string(c.width) + " " + std::to_string(c.height);
             } else if constexpr (std::is_same_v<T, Lifecycle>) {
                 return c.toBackground ? "background" : "foreground";
             } else if constexpr (std::is_same_v<T, Shot>) {
@@ -143,7 +145,8 @@ unsigned long long framesOf(const Command& command) {
     if (const auto* advance = std::get_if<AdvanceFrames>(&command)) {
         return static_cast<unsigned long long>(advance->frames);
     }
-    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<BackKey>(command)) {
+    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<BackKey>(command) ||
+        std::holds_alternative<Resize>(command)) {
         return 1;
     }
     if (std::holds_alternative<Tap>(command)) {
