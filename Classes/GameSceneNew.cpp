@@ -494,6 +494,8 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
         SoundManager::getInstance()->playHintEffect();
         const int balance = readBalance();
         if (balance >= kHintCost) {
+            // The coins and what the hint counts are stored together.
+            const engine::SettingsBatch batch(*m_settings);
             updateCoins(balance - kHintCost);
             PlayerStats::recordHintUsed(*m_settings);
             if (m_kind == PuzzleKind::Daily) {

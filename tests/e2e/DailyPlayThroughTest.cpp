@@ -89,7 +89,8 @@ TEST_F(DailyPlayThroughTest, ADailyAndACategorysPuzzleFillTheStatisticsAndTheDai
         ASSERT_TRUE(board.has_value());
         EXPECT_EQ(board->size, 10);
         // One hint, which shows a letter of the first word to find: the word found first.
-        const DumpNode* hint = dump(*driver).find([](const DumpNode& node) { return node.image == "use_hints.png"; });
+        const SceneDump game = dump(*driver);
+        const DumpNode* hint = game.find([](const DumpNode& node) { return node.image == "use_hints.png"; });
         ASSERT_NE(hint, nullptr);
         send(*driver, "tap " + hint->centreText());
         dailyWords = playToTheEnd(*driver, 30.0f);
