@@ -8,6 +8,7 @@
 #include "RandomSource.hpp"
 #include "ServiceInstance.hpp"
 #include "SoundManager.hpp"
+#include "Today.hpp"
 #include "Wallet.hpp"
 
 #include <utility>
@@ -30,6 +31,7 @@ void GameServices::install(Registration services) {
     installGiven(std::move(services.animations));
     installGiven(std::move(services.wallet));
     installGiven(std::move(services.glossary));
+    installGiven(std::move(services.today));
     RandomSource::installProcessSource(std::move(services.random));
 }
 
@@ -40,5 +42,6 @@ void GameServices::reset() {
     ServiceInstance<AnimationHandler>::install(nullptr);
     ServiceInstance<Wallet>::install(nullptr);
     ServiceInstance<Glossary>::install(nullptr);
+    ServiceInstance<Today>::install(nullptr);
     RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
 }

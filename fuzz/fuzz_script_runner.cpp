@@ -43,6 +43,7 @@ public:
     std::string setSetting(const SetSetting& /*command*/) override { return {}; }
     std::string runAds(const Ads& /*command*/) override { return {}; }
     std::string runVideo(const Video& /*command*/) override { return {}; }
+    std::string clipboardText() override { return "copied\n"; }
     std::optional<int> endedWithStatus() const override { return std::nullopt; }
     // Fuzzed paths must never reach the disk.
     std::string writeTextFile(const std::string& /*path*/, const std::string& /*text*/) override { return {}; }
@@ -129,6 +130,8 @@ std::string plainForm(const Command& command) {
                 return std::string("video ") + videoName(c.action);
             } else if constexpr (std::is_same_v<T, Echo>) {
                 return "echo " + c.text;
+            } else if constexpr (std::is_same_v<T, Clipboard>) {
+                return "clipboard";
             } else {
                 static_assert(std::is_same_v<T, Quit>);
                 return "quit";

@@ -1,5 +1,7 @@
 // The meanings of found words on the game screen: a tap on a found band shows a card, the next
 // touch only closes it, drags still drag, and the clock runs on.
+#include "CalendarDate.hpp"
+#include "DailyPuzzle.hpp"
 #include "GameSceneNew.hpp"
 #include "GameScreenLayout.hpp"
 #include "GameScreenNodes.hpp"
@@ -11,6 +13,7 @@
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "WordMeanings.hpp"
+#include "WordSpan.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/platform/Director.hpp"
@@ -301,4 +304,33 @@ TEST_F(GameSceneNewMeaningsTest, TheCardStaysInsideTheVisibleAreaAfterTurns) {
     }
     // Back where it began, it lies where it first did: above CAT's band.
     EXPECT_NEAR(card->getBoundingBox().getMinY(), 64.0f + MeaningCard::kGap, 1e-3f);
+}
+
+TEST_F(GameSceneNewMeaningsTest, ADailyTellsTheMeaningFromTheDaysCategory) {
+    // A day whose category is ANIMALS, while the menus' choice names another.
+    CalendarDate date = *CalendarDate::parse("2027-01-01");
+    while (DailyPuzzle::forDate(date).category != "ANIMALS") {
+        date = date.plusDays(1);
+    }
+    settings().setStringForKey(std::string(SettingsKeys::kDailyDate), date.text());
+    settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "FOOD");
+    const engine::AssetFiles resources(VT_RESOURCES_DIR);
+    const WordMeanings glossary = WordMeanings::fromAssets(resources);
+    runScene(GameSceneNew::createDailyScene());
+    GameSceneNew* game = runningGame();
+    ASSERT_NE(game, nullptr);
+    // A word that means something as an animal and nothing as a food.
+    const std::vector<WordObject> words = game->getPuzzle().remainingWords();
+    const auto animal = std::find_if(words.begin(), words.end(), [&glossary](const WordObject& word) {
+        return glossary.meaningOf("ANIMALS", word.word) && !glossary.meaningOf("FOOD", word.word);
+    });
+    ASSERT_NE(animal, words.end());
+    const std::optional<WordSpan> span = WordSpan::onPuzzle(*animal, game->getPuzzle().cellsPerSide());
+    ASSERT_TRUE(span.has_value());
+    dragCells(game, {{static_cast<float>(span->x), static_cast<float>(span->y)},
+                     {static_cast<float>(span->lastX()), static_cast<float>(span->lastY())}});
+    tapCell(game, span->x, span->y);
+    ASSERT_NE(game->getMeaningCard(), nullptr);
+    EXPECT_EQ(game->getMeaningCard()->getWord(), animal->word);
+    EXPECT_EQ(game->getMeaningCard()->getBodyText(), glossary.meaningOf("ANIMALS", animal->word).value_or(""));
 }
