@@ -140,8 +140,7 @@ std::string plainForm(const Command& command) {
         command);
 }
 
-// Frames the runner advances for a command: one after every touch phase, after the back key and
-// after a resize.
+// Frames the runner advances for a command: one after every touch phase and after the back key.
 unsigned long long framesOf(const Command& command) {
     if (const auto* advance = std::get_if<AdvanceFrames>(&command)) {
         return static_cast<unsigned long long>(advance->frames);
