@@ -794,7 +794,7 @@ void GameSceneNew::showMeaning(const WordObject& word, engine::Vec2 cell) {
 std::string GameSceneNew::puzzleCategory() const {
     // The glossary is keyed by the category the words were drawn from: the day's for a daily.
     if (m_kind == PuzzleKind::Daily) {
-        return std::string(DailyPuzzle::forDate(m_dailyDate).category);
+        return DailyPuzzle::forDate(m_dailyDate).category;
     }
     return m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
                                        std::string(SettingsKeys::kDefaultLevelCategory));
