@@ -1,5 +1,6 @@
-# The game for the browser (included from app/): veka-tolmik.js, .wasm and .data (the assets,
-# packed under /assets), then the page put together around them in VT_WEB_SITE_DIR.
+# The game for the browser (included from app/): veka-tolmik.js and .wasm, the assets packed in
+# two parts (what the title needs, then the rest: web/tools/pack-assets.mjs), then the page put
+# together around them in VT_WEB_SITE_DIR.
 set(VT_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the finished page goes")
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/storage.js)
@@ -13,17 +14,38 @@ target_link_options(veka-tolmik PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
-    -sEXPORTED_RUNTIME_METHODS=[ccall]
+    -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
+    -sFORCE_FILESYSTEM=1
     -lidbfs.js
     "SHELL:--js-library ${web_dir}/glue/library.js"
-    "SHELL:--pre-js ${web_dir}/glue/storage.js"
-    "SHELL:--preload-file ${VT_RESOURCES_DIR}@/assets"
-    "SHELL:--exclude-file ${VT_RESOURCES_DIR}/README.md")
-set_target_properties(veka-tolmik PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_glue};${web_assets}")
+    "SHELL:--pre-js ${web_dir}/glue/storage.js")
+set_target_properties(veka-tolmik PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_glue}")
+
+# The font cut to the characters the game can show: every text of the game, the word list and
+# the digits are printable ASCII (tests/web/assets.test.mjs holds that). Hinting and kerning stay,
+# so letters are drawn as from the whole font.
+find_program(VT_PYFTSUBSET pyftsubset REQUIRED)
+set(web_font ${CMAKE_CURRENT_BINARY_DIR}/font/sans-regular.ttf)
+add_custom_command(OUTPUT ${web_font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/font
+    COMMAND ${VT_PYFTSUBSET} ${VT_RESOURCES_DIR}/fonts/sans-regular.ttf --unicodes=U+0020-007E
+            --output-file=${web_font}
+    DEPENDS ${VT_RESOURCES_DIR}/fonts/sans-regular.ttf
+    COMMENT "Cutting the font to the game's characters"
+    VERBATIM)
+
+set(web_packs ${CMAKE_CURRENT_BINARY_DIR}/veka-tolmik.data ${CMAKE_CURRENT_BINARY_DIR}/veka-tolmik-more.data
+    ${CMAKE_CURRENT_BINARY_DIR}/assets.json)
+add_custom_command(OUTPUT ${web_packs}
+    COMMAND node ${web_dir}/tools/pack-assets.mjs ${VT_RESOURCES_DIR} ${web_font} ${web_dir}/first-assets.txt
+            ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS ${web_assets} ${web_font} ${web_dir}/first-assets.txt ${web_dir}/tools/pack-assets.mjs
+    COMMENT "Packing the assets: the title's first, the rest after"
+    VERBATIM)
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${web_dir}/page/* ${web_dir}/page/icons/*)
 add_custom_target(web-page ALL
     COMMAND node ${web_dir}/tools/assemble.mjs $<TARGET_FILE_DIR:veka-tolmik> ${web_dir}/page ${VT_WEB_SITE_DIR}
-    DEPENDS veka-tolmik ${web_page_files} ${web_dir}/tools/assemble.mjs
+    DEPENDS veka-tolmik ${web_packs} ${web_page_files} ${web_dir}/tools/assemble.mjs
     COMMENT "Putting the page together in ${VT_WEB_SITE_DIR}"
     VERBATIM)

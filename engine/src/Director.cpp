@@ -364,6 +364,10 @@ unsigned long Director::getDrawnFrames() const {
     return m_drawnFrames;
 }
 
+void Director::requestRedraw() {
+    m_redrawNeeded = true;
+}
+
 double Director::getSecondsUntilNextFrame() const {
     if (m_stopped || m_ended) {
         return std::numeric_limits<double>::infinity();

@@ -4,12 +4,16 @@
 #include "engine/Log.hpp"
 
 #include <optional>
+#include <sstream>
 
 namespace engine::sdl {
 
 namespace {
 
 constexpr std::size_t BytesPerPixel = 4;
+constexpr const char* ArrivingList = "arriving.txt";
+// No picture of the game comes near this; a larger size in the list is a damaged line.
+constexpr int MaxArrivingSide = 8192;
 
 // Expects a surface in SDL_PIXELFORMAT_ARGB8888.
 bool hasTransparentPixel(SDL_Surface* surface) {
@@ -38,7 +42,56 @@ std::size_t pixelBytes(SDL_Point size) {
 } // namespace
 
 PictureCache::PictureCache(std::weak_ptr<SDL_Renderer> renderer, AssetFiles files)
-    : m_renderer(std::move(renderer)), m_files(std::move(files)) {}
+    : m_renderer(std::move(renderer)), m_files(std::move(files)) {
+    readArrivingList();
+}
+
+void PictureCache::readArrivingList() {
+    std::istringstream lines(m_files.getStringFromFile(ArrivingList));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string file;
+        SDL_Point size{0, 0};
+        if (fields >> file >> size.x >> size.y && size.x > 0 && size.y > 0 && size.x <= MaxArrivingSide &&
+            size.y <= MaxArrivingSide) {
+            expect(file, size);
+        } else if (!line.empty()) {
+            Log::write("TEXTURE", std::string(ArrivingList) + ": skipped a line that names no picture: " + line);
+        }
+    }
+}
+
+void PictureCache::expect(const std::string& file, SDL_Point size) {
+    m_expected[file] = size;
+}
+
+unsigned PictureCache::arrived() {
+    unsigned count = 0;
+    for (auto entry = m_expected.begin(); entry != m_expected.end();) {
+        if (!m_files.isFileExist(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const auto shown = m_loaded.find(entry->first);
+        const std::shared_ptr<SdlTexture> waiting = shown != m_loaded.end() ? shown->second.lock() : nullptr;
+        PictureSource* source = waiting ? waiting->getPictureSource() : nullptr;
+        if (source != nullptr && source->isPending()) {
+            std::shared_ptr<SdlTexture> decoded = decode(entry->first);
+            if (decoded && decoded->getPixelWidth() == entry->second.x && decoded->getPixelHeight() == entry->second.y) {
+                PictureSource* real = decoded->getPictureSource();
+                waiting->arrive(std::make_unique<PictureSource>(std::move(*real)), decoded->drawsOpaque());
+                ++count;
+            } else {
+                // The screen keeps its empty place; a later screen loads the file as it is.
+                Log::write("TEXTURE", "cannot load " + entry->first + " as announced");
+                m_loaded.erase(shown);
+            }
+        }
+        entry = m_expected.erase(entry);
+    }
+    return count;
+}
 
 std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
     const auto found = m_loaded.find(file);
@@ -49,6 +102,13 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
     }
     if (m_failed.count(file) != 0 || m_renderer.expired()) {
         return nullptr;
+    }
+    const auto expected = m_expected.find(file);
+    if (expected != m_expected.end() && !m_files.isFileExist(file)) {
+        auto waiting = std::make_shared<SdlTexture>(std::make_unique<PictureSource>(expected->second), m_renderer, false);
+        forgetExpired();
+        m_loaded[file] = waiting;
+        return waiting;
     }
     std::shared_ptr<SdlTexture> texture = decode(file);
     if (!texture) {
@@ -65,7 +125,8 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
 void PictureCache::fit(SdlTexture& picture) {
     PictureSource* source = picture.getPictureSource();
     const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
-    if (source == nullptr || !renderer) {
+    // A picture still to arrive has nothing to show yet.
+    if (source == nullptr || source->isPending() || !renderer) {
         return;
     }
     const std::optional<SDL_Point> size = source->nextSize();

@@ -418,6 +418,10 @@ std::shared_ptr<Texture> SdlBackend::loadTexture(const std::string& file) {
     return m_impl->pictures.load(file);
 }
 
+unsigned SdlBackend::picturesArrived() {
+    return m_impl->pictures.arrived();
+}
+
 std::shared_ptr<Texture> SdlBackend::createRenderTarget(int pixelWidth, int pixelHeight) {
     return m_impl->makeTarget(pixelWidth, pixelHeight, "a render target");
 }

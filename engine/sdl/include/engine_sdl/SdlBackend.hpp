@@ -68,6 +68,10 @@ public:
 
     /// Pictures decoded from disk so far (a shared or failed picture is not decoded again).
     [[nodiscard]] unsigned getTextureLoadCount() const;
+    /// Pictures announced to arrive later (see PictureCache::expect) whose files are there now
+    /// get their pixels; returns how many did. Their nodes are drawn again only with the next
+    /// drawn frame.
+    unsigned picturesArrived();
     /// Texts rasterised so far, by measurement or drawing.
     [[nodiscard]] unsigned getRasterCount() const;
     /// Pictures handed to the renderer at a new size so far (the first size included).

@@ -1,0 +1,69 @@
+// Packs the game's assets for the page in two parts: veka-tolmik.data holds what the title needs
+// (the files FIRST_LIST names: the font, the word list, the title's pictures), downloaded with the
+// code; veka-tolmik-more.data holds the rest (the other pictures, the sounds), downloaded after
+// the first frame. OUT_DIR/assets.json says where each file lies in its part, and the first part
+// carries arriving.txt: each later picture's pixel size, so a screen built before the rest came
+// is laid out as it will be drawn (see PictureCache::expect).
+//   node web/tools/pack-assets.mjs RESOURCES_DIR FONT FIRST_LIST OUT_DIR
+// FONT replaces fonts/sans-regular.ttf (the build's cut of it). README.md is not packed.
+import { mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+
+const [resources, font, firstList, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node web/tools/pack-assets.mjs RESOURCES_DIR FONT FIRST_LIST OUT_DIR');
+  process.exit(2);
+}
+
+const fontName = 'fonts/sans-regular.ttf';
+const arrivingName = 'arriving.txt';
+
+function listFiles(dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(dir, entry.name);
+    return entry.isDirectory() ? listFiles(path) : [path];
+  });
+}
+
+// A PNG's width and height, from its header.
+function pngSize(bytes) {
+  const signature = '89504e470d0a1a0a';
+  if (bytes.length < 24 || bytes.subarray(0, 8).toString('hex') !== signature) return null;
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+function writeWhole(path, bytes) {
+  writeFileSync(path + '.tmp', bytes);
+  renameSync(path + '.tmp', path);
+}
+
+const first = new Set(readFileSync(firstList, 'utf8').split('\n').map((line) => line.replace(/#.*/, '').trim())
+  .filter(Boolean));
+const files = new Map();
+for (const path of listFiles(resources).sort()) {
+  const name = relative(resources, path).split('\\').join('/');
+  if (name === 'README.md') continue;
+  files.set(name, name === fontName ? readFileSync(font) : readFileSync(path));
+}
+for (const name of first) {
+  if (!files.has(name)) throw new Error(`${firstList} names ${name}, which is not among the assets`);
+}
+
+const later = [...files.keys()].filter((name) => !first.has(name));
+const arriving = later.map((name) => [name, pngSize(files.get(name))]).filter(([, size]) => size)
+  .map(([name, [width, height]]) => `${name} ${width} ${height}\n`).join('');
+files.set(arrivingName, Buffer.from(arriving));
+
+const parts = { 'veka-tolmik.data': [...first, arrivingName], 'veka-tolmik-more.data': later };
+const index = {};
+mkdirSync(outDir, { recursive: true });
+for (const [part, names] of Object.entries(parts)) {
+  let at = 0;
+  index[part] = names.map((name) => {
+    const entry = [name, at, at + files.get(name).length];
+    at = entry[2];
+    return entry;
+  });
+  writeWhole(join(outDir, part), Buffer.concat(names.map((name) => files.get(name))));
+}
+writeWhole(join(outDir, 'assets.json'), Buffer.from(JSON.stringify(index) + '\n'));
