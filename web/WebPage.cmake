@@ -6,7 +6,8 @@ set(web_dir ${CMAKE_SOURCE_DIR}/web)
 set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/storage.js)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${VT_RESOURCES_DIR}/*)
 
-add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp)
+add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/NoIconv.cpp)
 target_include_directories(veka-tolmik PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web)
 target_link_libraries(veka-tolmik PRIVATE driver)
 vt_strict_conversions(veka-tolmik)

@@ -14,8 +14,9 @@ root=$(cd "$1" && pwd)
 prefix=$root/prefix
 jobs=${VT_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-# The optimisation the game itself is built with; the libraries never need debug information.
-lib_flags="-O2"
+# Smallest code: the page's download is what a slow phone waits for, and the libraries' own loops
+# (decoding a picture, rasterising a glyph) are not where frames are spent. No debug information.
+lib_flags="-Oz"
 
 packages=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3)
 
