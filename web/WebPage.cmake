@@ -44,9 +44,11 @@ add_custom_command(OUTPUT ${web_packs}
     COMMENT "Packing the assets: the title's first, the rest after"
     VERBATIM)
 
+set(VT_WEB_RATE_URL "" CACHE STRING "Where the settings' rate button leads in the browser (default: the page's own address)")
 file(GLOB web_page_files CONFIGURE_DEPENDS ${web_dir}/page/* ${web_dir}/page/icons/*)
 add_custom_target(web-page ALL
     COMMAND node ${web_dir}/tools/assemble.mjs $<TARGET_FILE_DIR:veka-tolmik> ${web_dir}/page ${VT_WEB_SITE_DIR}
+            "${VT_WEB_RATE_URL}"
     DEPENDS veka-tolmik ${web_packs} ${web_page_files} ${web_dir}/tools/assemble.mjs
     COMMENT "Putting the page together in ${VT_WEB_SITE_DIR}"
     VERBATIM)

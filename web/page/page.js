@@ -266,6 +266,10 @@
     arguments: args,
     canvas: canvas,
     vtPage: {
+      // Where the settings' "rate" button leads: the address the build names, else this page.
+      rateAddress: function () {
+        return build.rateUrl || location.origin + location.pathname;
+      },
       leave: function () {
         ended = true;
         showMessage('Veka Tolmik has closed.', { label: 'Play again', run: function () { location.replace(location.href); } });

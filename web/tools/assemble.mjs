@@ -1,7 +1,8 @@
 // Puts the page together: the game's files (GAME_DIR: the script, the .wasm, the two asset parts
 // and assets.json from pack-assets.mjs), the page's own (PAGE_DIR) and the service worker, with
 // this build's version, file list and asset index filled in, into SITE_DIR.
-//   node web/tools/assemble.mjs GAME_DIR PAGE_DIR SITE_DIR
+//   node web/tools/assemble.mjs GAME_DIR PAGE_DIR SITE_DIR [RATE_URL]
+// RATE_URL is where the settings' "rate" button leads (default: the page's own address).
 // SITE_DIR/build-files.json lists every file of the build with its size: what the server serves,
 // the service worker keeps (and checks) and the budgets measure. Beside each file goes its
 // brotli form (NAME.br), which the server sends to browsers that take it. Every file is written
@@ -12,7 +13,7 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFile
 import { dirname, join, relative } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
-const [gameDir, pageDir, siteDir] = process.argv.slice(2);
+const [gameDir, pageDir, siteDir, rateUrl = ''] = process.argv.slice(2);
 if (!siteDir) {
   console.error('usage: node web/tools/assemble.mjs GAME_DIR PAGE_DIR SITE_DIR');
   process.exit(2);
@@ -66,16 +67,18 @@ for (const path of listFiles(pageDir)) {
   if (!templates.has(name)) contents.set(name, readFileSync(path));
 }
 
+if (rateUrl && !/^https?:\/\/[^\s]+$/i.test(rateUrl)) throw new Error('the rate address must be http or https: ' + rateUrl);
 const hash = createHash('sha256');
+hash.update(rateUrl).update('\0');
 for (const name of [...contents.keys()].sort()) {
   hash.update(name).update('\0').update(contents.get(name));
 }
 for (const name of templates) hash.update(readFileSync(join(pageDir, name)));
 const version = hash.digest('hex').slice(0, 16);
 
-// The worker keeps what the page needs to run; the large icons are for installing, which the
-// browser fetches and keeps itself. The page is kept under its folder's address.
-const keptNames = [...contents.keys(), 'page.js'].filter((name) => !/^icons\/.*-512\.png$/.test(name)).sort();
+// The worker keeps what the page needs to run; the icons are for the tab and for installing,
+// which the browser fetches and keeps itself. The page is kept under its folder's address.
+const keptNames = [...contents.keys(), 'page.js'].filter((name) => !name.startsWith('icons/')).sort();
 const keptSizes = (sizeOf) => Object.fromEntries(keptNames.map((name) => [name === 'index.html' ? './' : name, sizeOf(name)]));
 
 // The page's script knows the build: its version, every file's size, where each asset lies in
@@ -83,7 +86,7 @@ const keptSizes = (sizeOf) => Object.fromEntries(keptNames.map((name) => [name =
 const sizes = {};
 for (const [name, bytes] of contents) sizes[name] = bytes.length;
 const page = fillIn(readFileSync(join(pageDir, 'page.js'), 'utf8'), '/*@BUILD@*/{}',
-  JSON.stringify({ version, files: sizes, assets, kept: keptSizes((name) => sizes[name] || 0) }));
+  JSON.stringify({ version, files: sizes, assets, kept: keptSizes((name) => sizes[name] || 0), rateUrl }));
 contents.set('page.js', Buffer.from(page));
 
 const workerText = readFileSync(join(pageDir, 'sw.js'), 'utf8');

@@ -31,6 +31,9 @@ struct PitchedChunk {
 struct Effect {
     // Null when the file could not be decoded.
     sdl::ChunkPtr chunk;
+    // The file was not there: it may still come (the web page downloads the sounds after its
+    // first frame), so the next play looks again.
+    bool missing = false;
     // Keyed by the pitch in hundredths: closer pitches sound the same.
     std::map<long, PitchedChunk> pitched;
 };
@@ -70,14 +73,19 @@ struct SdlAudioEngine::Impl {
 };
 
 Effect& SdlAudioEngine::Impl::effectFor(const std::string& file) {
-    const auto found = effects.find(file);
-    if (found != effects.end()) {
-        return found->second;
-    }
-    Effect& effect = effects[file];
     const std::filesystem::path path = files.fullPathFor(file);
     std::error_code error;
-    if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
+    const bool there = !path.empty() && std::filesystem::is_regular_file(path, error);
+    const auto found = effects.find(file);
+    if (found != effects.end()) {
+        if (!found->second.missing || !there) {
+            return found->second;
+        }
+        effects.erase(found);
+    }
+    Effect& effect = effects[file];
+    effect.missing = !there;
+    if (there) {
         effect.chunk.reset(library().loadWav(path.string().c_str()));
     }
     if (effect.chunk) {

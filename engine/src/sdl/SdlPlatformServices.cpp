@@ -33,6 +33,15 @@ bool SdlPlatformServices::openUrl(const std::string& url) {
 #endif
 }
 
+std::string SdlPlatformServices::rateAddress(const std::string& storePage) const {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(storePage);
+    return sdl::web::rateAddress();
+#else
+    return storePage;
+#endif
+}
+
 void SdlPlatformServices::exitProcess(int status) {
 #ifdef __EMSCRIPTEN__
     // A page cannot end its process: it falls silent and the browser leaves it, as the back key

@@ -69,6 +69,15 @@ TEST_F(SdlAudioEngine, MissingOrUnreadableFileIsSilentWithOneLogLine) {
     EXPECT_EQ(audio->getPlayingCount(), 0);
 }
 
+TEST_F(SdlAudioEngine, AnEffectWhoseFileComesLaterPlaysOnceItIsThere) {
+    // The web page downloads the sounds after its first frame.
+    EXPECT_EQ(play("late.wav"), 0U);
+    sdltest::writeWav(dir.path() / "late.wav", EffectSeconds);
+    EXPECT_NE(play("late.wav"), 0U);
+    EXPECT_NE(play("late.wav"), 0U);
+    EXPECT_EQ(audio->getDecodeCount(), 1U) << "decoded once it came, and only once";
+}
+
 TEST_F(SdlAudioEngine, EffectAtAnotherPitchPlaysAlongsideTheOriginal) {
     EXPECT_NE(play("long.wav", 1.5f), 0U);
     EXPECT_NE(play("long.wav", 1.5f), 0U);
