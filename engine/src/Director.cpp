@@ -343,7 +343,7 @@ void Director::mainLoop(float dt) {
     if (m_lastFrameDrawn) {
         buildDrawList();
         m_backend->render(m_drawList);
-        m_redrawNeeded = false;
+        m_redrawNeeded = m_backend->wantsAnotherFrame();
         ++m_drawnFrames;
     }
     m_inFrame = false;
