@@ -12,9 +12,9 @@
 #include "engine/TreeContext.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <typeinfo>
 #include <utility>

@@ -193,7 +193,8 @@ struct Hidden {};
 struct Holder {
     struct Inner {};
 };
-template <typename T> struct Box {};
+template <typename T>
+struct Box {};
 } // namespace outer
 
 TEST(Node, ClassNamesAreReadWithoutTheDemangler) {

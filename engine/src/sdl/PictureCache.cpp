@@ -78,7 +78,8 @@ unsigned PictureCache::arrived() {
         PictureSource* source = waiting ? waiting->getPictureSource() : nullptr;
         if (source != nullptr && source->isPending()) {
             std::shared_ptr<SdlTexture> decoded = decode(entry->first);
-            if (decoded && decoded->getPixelWidth() == entry->second.x && decoded->getPixelHeight() == entry->second.y) {
+            if (decoded && decoded->getPixelWidth() == entry->second.x &&
+                decoded->getPixelHeight() == entry->second.y) {
                 PictureSource* real = decoded->getPictureSource();
                 waiting->arrive(std::make_unique<PictureSource>(std::move(*real)), decoded->drawsOpaque());
                 ++count;
@@ -105,7 +106,8 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
     }
     const auto expected = m_expected.find(file);
     if (expected != m_expected.end() && !m_files.isFileExist(file)) {
-        auto waiting = std::make_shared<SdlTexture>(std::make_unique<PictureSource>(expected->second), m_renderer, false);
+        auto waiting =
+            std::make_shared<SdlTexture>(std::make_unique<PictureSource>(expected->second), m_renderer, false);
         forgetExpired();
         m_loaded[file] = waiting;
         return waiting;

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -45,7 +45,8 @@ private:
 class SdlFrameLoopFixture : public EngineTestFixture {
 protected:
     explicit SdlFrameLoopFixture(engine::SdlFrameLoop::Waiting waiting = engine::SdlFrameLoop::Waiting::InTurn)
-        : m_pacer(1.0f / 60.0f, false, m_time.clock()), m_loop(director(), m_pacer, [this] { ++presents; }, waiting) {
+        : m_pacer(1.0f / 60.0f, false, m_time.clock()), m_loop(
+                                                            director(), m_pacer, [this] { ++presents; }, waiting) {
         scene = runEmptyScene();
     }
 
