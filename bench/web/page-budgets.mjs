@@ -54,7 +54,8 @@ function transfer() {
 // --- a weak phone ---------------------------------------------------------------------------------
 
 const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
-const slow4g = { offline: false, latency: 562.5, downloadThroughput: 1.4e6 / 8, uploadThroughput: 675e3 / 8 };
+// DevTools' and Lighthouse's Slow 4G: 1.4 Mbit/s (of 1024 x 1024 bits) down, 675 kbit/s up.
+const slow4g = { offline: false, latency: 562.5, downloadThroughput: (1.4 * 1024 * 1024) / 8, uploadThroughput: (675 * 1024) / 8 };
 
 // A page of its own context, on the weak phone, throttled before it navigates.
 async function weakPhone(context, cpuRate) {
