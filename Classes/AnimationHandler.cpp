@@ -2,14 +2,14 @@
 
 #include "RandomSource.hpp"
 #include "ServiceInstance.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Log.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/Node.hpp"
-#include "engine/RotateTo.hpp"
-#include "engine/ScaleBy.hpp"
-#include "engine/Sequence.hpp"
-#include "engine/Spawn.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/actions/RotateTo.hpp"
+#include "engine/actions/ScaleBy.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/actions/Spawn.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/Node.hpp"
 
 #include <cmath>
 #include <cstddef>

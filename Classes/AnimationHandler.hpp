@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vec2.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <array>
 #include <memory>

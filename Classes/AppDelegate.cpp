@@ -1,12 +1,12 @@
 #include "AppDelegate.hpp"
 
 #include "SplashScene.hpp"
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/Log.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Size.hpp"
-#include "engine/View.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/View.hpp"
+#include "engine/scene/Scene.hpp"
 #include "plugins/Analytics.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Application.hpp"
+#include "engine/platform/Application.hpp"
 
 /// The game's application object: the platform calls its four moments. Launching starts the
 /// analytics service, sets up the view (1/60 s frames, a 480 x 320 design area covering the

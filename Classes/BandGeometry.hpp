@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WordDirection.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Vec2.hpp"
 
 /// Where the band over a selection lies: the direction class of a drag, its snapping to a
 /// straight line through the start cell, and the four corner rules that give the band's corners

@@ -1,6 +1,6 @@
 #include "DeviceEntropyReader.hpp"
 
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <algorithm>
 #include <cerrno>

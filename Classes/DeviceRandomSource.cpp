@@ -1,5 +1,7 @@
 #include "DeviceRandomSource.hpp"
 
+#include "UniformInt.hpp"
+
 #include <utility>
 
 DeviceRandomSource::DeviceRandomSource(std::string devicePath) : m_device(std::move(devicePath)) {}
@@ -9,10 +11,7 @@ int DeviceRandomSource::getRandomPoint(int min, int max) {
 }
 
 std::size_t DeviceRandomSource::selectIndex(std::size_t count) {
-    if (count == 0) {
-        return 0;
-    }
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(processSelectGenerator());
+    return UniformInt::index(count, processSelectGenerator());
 }
 
 std::uint32_t DeviceRandomSource::nextRandomValue() {

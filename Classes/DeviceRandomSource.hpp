@@ -12,7 +12,7 @@
 /// (DeviceEntropyReader); each getRandomPoint takes the next one and draws from a std::mt19937
 /// freshly seeded with it (computed ahead in batches by FreshMt19937Stream, with the very same
 /// results). selectIndex draws from one std::mt19937 for the whole process, seeded once from the
-/// device on first use. Should the device fail, std::random_device takes over.
+/// device on first use. Both map the outputs with UniformInt. Should the device fail, std::random_device takes over.
 class DeviceRandomSource final : public RandomSource {
 public:
     /// Reads `devicePath`: the system's random device by default, another file in tests.

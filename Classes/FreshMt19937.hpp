@@ -9,8 +9,8 @@
 /// whole state. Output k needs only state words k, k + 1 and k + 397 of the seeding recurrence,
 /// then one twist step and the tempering, so the first outputs cost a few hundred multiplies
 /// instead of seeding and twisting all 624 words. Outputs from 227 on (when the twist would need
-/// already twisted words) come from a real std::mt19937. A UniformRandomBitGenerator, so it
-/// plugs into std::uniform_int_distribution and gives exactly the values std::mt19937 would.
+/// already twisted words) come from a real std::mt19937. A UniformRandomBitGenerator giving
+/// exactly the outputs std::mt19937 would, so UniformInt maps them to the same draws.
 class FreshMt19937 {
 public:
     using result_type = std::uint32_t;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "FreshMt19937.hpp"
+#include "UniformInt.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 
 /// Draws that each come from a std::mt19937 freshly seeded with the next value of a seed
-/// stream, with exactly the results of `std::mt19937 generator(seed)` per draw. Seeding is what
+/// stream, with exactly the outputs of `std::mt19937 generator(seed)` per draw, mapped to the
+/// range by UniformInt. Seeding is what
 /// a fresh generator costs, so seeds are taken a batch at a time and the first outputs of the
 /// whole batch are computed together (FreshMt19937::firstOutputs); seeds are still used one per
 /// draw, in the stream's order.
@@ -27,7 +28,7 @@ public:
         refillIfUsedUp(nextSeed);
         FreshMt19937 generator(m_seeds[m_next], m_firstOutputs[m_next]);
         ++m_next;
-        return std::uniform_int_distribution<int>(min, max)(generator);
+        return UniformInt::inRange(min, max, generator);
     }
 
     /// The next seed itself, in stream order (a raw value that seeds no draw).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.hpp"
+#include "engine/scene/Node.hpp"
 
 #include <memory>
 #include <string>

@@ -4,11 +4,11 @@
 #include "LetterGrid.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
-#include "engine/Color.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/KeyCode.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <memory>
 #include <optional>

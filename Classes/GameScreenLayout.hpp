@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Size.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "LetterGrid.hpp"
 #include "RandomSource.hpp"
+#include "UniformInt.hpp"
 #include "WordDirection.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -93,12 +93,15 @@ public:
         return start;
     }
 
-    /// A uniformly chosen element of the non-empty range [start, end), drawn from `generator`.
+    /// A uniformly chosen element of the non-empty range [start, end), drawn from `generator`, a
+    /// generator of 32-bit outputs, through UniformInt.
     template <typename Iter, typename RandomGenerator>
     [[nodiscard]] static Iter select_randomly(Iter start, Iter end, RandomGenerator& generator) {
+        static_assert(RandomGenerator::min() == 0U && RandomGenerator::max() == UniformInt::kOutputCount - 1U,
+                      "UniformInt maps 32-bit outputs");
         using Difference = typename std::iterator_traits<Iter>::difference_type;
-        std::uniform_int_distribution<Difference> distribution(0, std::distance(start, end) - 1);
-        std::advance(start, distribution(generator));
+        const auto count = static_cast<std::size_t>(std::distance(start, end));
+        std::advance(start, static_cast<Difference>(UniformInt::index(count, generator)));
         return start;
     }
 

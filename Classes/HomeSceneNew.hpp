@@ -1,9 +1,9 @@
 #pragma once
 
 #include "InitialLevelStatusModel.hpp"
-#include "engine/KeyCode.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Size.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "InitialLevelStatusModel.hpp"
 
 #include "SettingsKeys.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <cstddef>
 

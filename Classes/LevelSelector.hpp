@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/KeyCode.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Size.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <memory>
 

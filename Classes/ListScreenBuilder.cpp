@@ -1,11 +1,11 @@
 #include "ListScreenBuilder.hpp"
 
 #include "AnimationHandler.hpp"
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ListView.hpp"
 
 #include <array>
 #include <cstddef>

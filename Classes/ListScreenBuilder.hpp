@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.hpp"
-#include "engine/Size.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 #include "Popup.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/EventListenerTouchOneByOne.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
-#include "engine/Touch.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LayerColor.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <algorithm>
 

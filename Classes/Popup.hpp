@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.hpp"
-#include "engine/Size.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/scene/Node.hpp"
 
 namespace engine {
 class Button;

@@ -3,9 +3,9 @@
 #include "GameAlert.hpp"
 #include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Director.hpp"
-#include "engine/Log.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "SettingsKeys.hpp"
 #include "WordSpan.hpp"
-#include "engine/Log.hpp"
-#include "engine/SettingsBatch.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/SettingsBatch.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <climits>
 #include <cmath>

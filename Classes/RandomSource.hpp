@@ -12,11 +12,12 @@ class RandomSource {
 public:
     virtual ~RandomSource();
 
-    /// A uniformly distributed integer in [min, max], both ends included, drawn from a 32-bit
-    /// Mersenne Twister freshly seeded for this call. Returns min when max < min.
+    /// A uniformly distributed integer in [min, max], both ends included: the outputs of a 32-bit
+    /// Mersenne Twister freshly seeded for this call, mapped by UniformInt. Returns min when
+    /// max < min.
     [[nodiscard]] virtual int getRandomPoint(int min, int max) = 0;
     /// A uniformly distributed index in [0, count - 1] from the one long-lived generator of
-    /// this source; 0 when count is 0.
+    /// this source, mapped by UniformInt; 0 when count is 0.
     [[nodiscard]] virtual std::size_t selectIndex(std::size_t count) = 0;
     /// One raw 32-bit value of the underlying entropy.
     [[nodiscard]] virtual std::uint32_t nextRandomValue() = 0;

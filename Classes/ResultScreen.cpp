@@ -8,14 +8,14 @@
 #include "LevelInfo.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/Log.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SettingsStore.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/TransitionFade.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/scene/TransitionFade.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LayerColor.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <memory>
 #include <string>

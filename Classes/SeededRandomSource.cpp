@@ -1,5 +1,7 @@
 #include "SeededRandomSource.hpp"
 
+#include "UniformInt.hpp"
+
 namespace {
 
 // Keeps the selection stream apart from the seed stream of the same seed.
@@ -15,10 +17,7 @@ int SeededRandomSource::getRandomPoint(int min, int max) {
 }
 
 std::size_t SeededRandomSource::selectIndex(std::size_t count) {
-    if (count == 0) {
-        return 0;
-    }
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_selectGenerator);
+    return UniformInt::index(count, m_selectGenerator);
 }
 
 std::uint32_t SeededRandomSource::nextRandomValue() {

@@ -1,6 +1,6 @@
 #include "ServiceInstance.hpp"
 
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <cstdlib>
 

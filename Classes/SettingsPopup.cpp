@@ -1,13 +1,13 @@
 #include "SettingsPopup.hpp"
 
 #include "SettingsKeys.hpp"
-#include "engine/Button.hpp"
-#include "engine/Color.hpp"
-#include "engine/Director.hpp"
-#include "engine/Log.hpp"
-#include "engine/PlatformServices.hpp"
-#include "engine/SettingsStore.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/PlatformServices.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <string>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "ShoppingPopup.hpp"
 
 #include "ProductManager.hpp"
-#include "engine/Button.hpp"
-#include "engine/Color.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/EventListenerCustom.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerCustom.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 
 namespace {
 

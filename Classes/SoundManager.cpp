@@ -2,9 +2,9 @@
 
 #include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/AudioEngine.hpp"
-#include "engine/Director.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AudioEngine.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <array>
 #include <new>

@@ -9,14 +9,14 @@
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "WordTile.hpp"
-#include "engine/Button.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Director.hpp"
-#include "engine/Log.hpp"
-#include "engine/PlatformServices.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SettingsStore.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/PlatformServices.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/KeyCode.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Widget.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/ui/LayerColor.hpp"
+#include "engine/ui/Widget.hpp"
 
 #include <memory>
 

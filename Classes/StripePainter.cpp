@@ -1,8 +1,8 @@
 #include "StripePainter.hpp"
 
-#include "engine/Log.hpp"
-#include "engine/RenderTexture.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/RenderTexture.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color.hpp"
-#include "engine/DrawList.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/render/DrawList.hpp"
 
 #include <memory>
 #include <vector>

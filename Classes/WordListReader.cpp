@@ -1,7 +1,7 @@
 #include "WordListReader.hpp"
 
-#include "engine/AssetFiles.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/core/Log.hpp"
 
 #include <algorithm>
 #include <rapidjson/document.h>

@@ -1,13 +1,13 @@
 #include "WordTile.hpp"
 
 #include "RandomSource.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Label.hpp"
-#include "engine/Log.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/RotateTo.hpp"
-#include "engine/Sequence.hpp"
-#include "engine/Spawn.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/actions/RotateTo.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/actions/Spawn.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/Label.hpp"
 
 #include <cstddef>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AnimationHandler.hpp"
-#include "engine/Color.hpp"
-#include "engine/Size.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <memory>
 #include <string>

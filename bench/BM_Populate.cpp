@@ -4,7 +4,7 @@
 #include "GridGeneratorNew.hpp"
 #include "RandomSource.hpp"
 #include "WordListReader.hpp"
-#include "engine/AssetFiles.hpp"
+#include "engine/core/AssetFiles.hpp"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -3,12 +3,12 @@
 // and text caches, and the pixels.
 
 #include "GameShapedScene.hpp"
-#include "engine/Director.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/View.hpp"
-#include "engine_sdl/SdlBackend.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/View.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/sdl/SdlBackend.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,11 +2,11 @@
 // transforms and the traversal that builds the draw list, drawn by the null backend.
 
 #include "GameShapedScene.hpp"
-#include "engine/Director.hpp"
-#include "engine/NullBackend.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/View.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/NullBackend.hpp"
+#include "engine/render/View.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -3,13 +3,13 @@
 // that goes costs what it registered, and the cost per node stays flat as the tree grows; were
 // each node to search every registry, it would grow with the tree.
 
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/EventListenerTouchOneByOne.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/Node.hpp"
-#include "engine/NullBackend.hpp"
-#include "engine/Scene.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/NullBackend.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

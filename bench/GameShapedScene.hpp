@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/RotateTo.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sequence.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/actions/RotateTo.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <cstddef>
 #include <memory>

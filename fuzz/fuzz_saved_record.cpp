@@ -7,8 +7,8 @@
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
 #include "WordSpan.hpp"
-#include "engine/Log.hpp"
-#include "engine/MemorySettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
 
 #include <cmath>
 #include <cstddef>

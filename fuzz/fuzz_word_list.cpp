@@ -3,7 +3,7 @@
 #include "GridGeneratorNew.hpp"
 #include "SeededRandomSource.hpp"
 #include "WordListReader.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <cstddef>
 #include <cstdint>

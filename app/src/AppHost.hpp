@@ -3,8 +3,8 @@
 #include "CommandLine.hpp"
 #include "ScriptTarget.hpp"
 #include "ServiceCommands.hpp"
-#include "engine/Application.hpp"
-#include "engine/Scene.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,16 +1,16 @@
 #include "EngineDemo.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
-#include "engine/TransitionFade.hpp"
-#include "engine/View.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/View.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/scene/TransitionFade.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LayerColor.hpp"
+#include "engine/ui/ListView.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <string>
 #include <vector>

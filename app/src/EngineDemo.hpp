@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Application.hpp"
-#include "engine/Layer.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/ui/Layer.hpp"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "InputRouter.hpp"
 
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/KeyCode.hpp"
-#include "engine/Touch.hpp"
-#include "engine/View.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/View.hpp"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/InputEvent.hpp"
+#include "engine/input/InputEvent.hpp"
 
 namespace engine {
 class Application;

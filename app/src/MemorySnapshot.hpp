@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ProcessMemory.hpp"
-#include "engine/SqliteSettingsStore.hpp"
-#include "engine_sdl/SdlBackend.hpp"
+#include "engine/platform/SqliteSettingsStore.hpp"
+#include "engine/sdl/SdlBackend.hpp"
 
 #include <string>
 

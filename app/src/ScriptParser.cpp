@@ -1,6 +1,6 @@
 #include "ScriptParser.hpp"
 
-#include "engine/NumberText.hpp"
+#include "engine/core/NumberText.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptCommand.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Vec2.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "SettingsJson.hpp"
 
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

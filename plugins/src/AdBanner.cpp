@@ -1,8 +1,8 @@
 #include "plugins/AdBanner.hpp"
 
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/Touch.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
 
 namespace plugins {
 

@@ -1,9 +1,9 @@
 #include "plugins/AdHouseCard.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <utility>
 

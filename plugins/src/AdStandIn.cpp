@@ -1,8 +1,8 @@
 #include "plugins/AdStandIn.hpp"
 
-#include "engine/Director.hpp"
-#include "engine/Log.hpp"
-#include "engine/Node.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Node.hpp"
 #include "plugins/AdBanner.hpp"
 #include "plugins/AdHouseCard.hpp"
 #include "plugins/AdListener.hpp"

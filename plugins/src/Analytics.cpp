@@ -1,6 +1,6 @@
 #include "plugins/Analytics.hpp"
 
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 namespace plugins {
 

@@ -1,6 +1,6 @@
 #include "plugins/ModalOverlay.hpp"
 
-#include "engine/Event.hpp"
+#include "engine/input/Event.hpp"
 
 namespace plugins {
 

@@ -1,9 +1,9 @@
 #include "plugins/RewardedVideoCard.hpp"
 
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Touch.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "plugins/RewardedVideoStandIn.hpp"
 
-#include "engine/Director.hpp"
-#include "engine/Log.hpp"
-#include "engine/Node.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Node.hpp"
 #include "plugins/RewardedVideoCard.hpp"
 
 namespace plugins {

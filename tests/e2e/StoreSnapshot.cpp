@@ -8,8 +8,8 @@
 #include "WordDirection.hpp"
 #include "WordObject.hpp"
 #include "WordSpan.hpp"
-#include "engine/MemorySettingsStore.hpp"
-#include "engine/SqliteSettingsStore.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
+#include "engine/platform/SqliteSettingsStore.hpp"
 
 #include <cstddef>
 #include <rapidjson/document.h>

@@ -1,13 +1,13 @@
 #include "EngineTestFixture.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/DelayTime.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/Node.hpp"
-#include "engine/RotateTo.hpp"
-#include "engine/ScaleBy.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sequence.hpp"
-#include "engine/Spawn.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/actions/DelayTime.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/actions/RotateTo.hpp"
+#include "engine/actions/ScaleBy.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/actions/Spawn.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <cctype>
 #include <cmath>

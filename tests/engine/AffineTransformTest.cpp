@@ -1,4 +1,4 @@
-#include "engine/AffineTransform.hpp"
+#include "engine/core/AffineTransform.hpp"
 
 #include <gtest/gtest.h>
 

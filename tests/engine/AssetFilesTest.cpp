@@ -1,4 +1,4 @@
-#include "engine/AssetFiles.hpp"
+#include "engine/core/AssetFiles.hpp"
 
 #include "ScopedTempDirectory.hpp"
 

@@ -1,11 +1,11 @@
-#include "engine/Button.hpp"
+#include "engine/ui/Button.hpp"
 
 #include "WidgetTestScene.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/Label.hpp"
-#include "engine/Rect.hpp"
-#include "engine/SceneDump.hpp"
-#include "engine/TextHandle.hpp"
+#include "engine/core/Rect.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/TextHandle.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/SceneDump.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,15 +1,15 @@
-#include "engine/CachedLayer.hpp"
+#include "engine/scene/CachedLayer.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/Node.hpp"
-#include "engine/RenderTexture.hpp"
-#include "engine/Scene.hpp"
-#include "engine/SceneDump.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Texture.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/RenderTexture.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneDump.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -246,7 +246,7 @@ TEST_F(CachedLayerFixture, ClipsAroundItLimitWhereItShowsNotWhatItPaints) {
 
 TEST_F(CachedLayerFixture, DumpsShowItsNodesInItsPlace) {
     rapidjson::Document dump;
-    dump.Parse(engine::SceneDump::toJson(director()).c_str());
+    dump.Parse(director().dumpJson().c_str());
     ASSERT_FALSE(dump.HasParseError());
     std::vector<std::string> classes;
     for (const auto& child : dump["scene"]["children"].GetArray()) {

@@ -1,4 +1,4 @@
-#include "engine/ClipStack.hpp"
+#include "engine/render/ClipStack.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/DeferredList.hpp"
+#include "engine/core/DeferredList.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>

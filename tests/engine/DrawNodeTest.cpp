@@ -1,7 +1,7 @@
-#include "engine/DrawNode.hpp"
+#include "engine/scene/DrawNode.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Scene.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -2,19 +2,19 @@
 // and tells the platform loop how long nothing can change.
 
 #include "EngineTestFixture.hpp"
-#include "engine/DelayTime.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/Node.hpp"
-#include "engine/RenderTexture.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Texture.hpp"
-#include "engine/TransitionFade.hpp"
+#include "engine/actions/DelayTime.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/RenderTexture.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/scene/TransitionFade.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <cmath>
 #include <functional>

@@ -1,14 +1,14 @@
-#include "engine/EventDispatcher.hpp"
+#include "engine/input/EventDispatcher.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Event.hpp"
-#include "engine/EventCustom.hpp"
-#include "engine/EventListenerCustom.hpp"
-#include "engine/EventListenerKeyboard.hpp"
-#include "engine/EventListenerTouchOneByOne.hpp"
-#include "engine/Layer.hpp"
-#include "engine/Node.hpp"
-#include "engine/Scene.hpp"
+#include "engine/input/Event.hpp"
+#include "engine/input/EventCustom.hpp"
+#include "engine/input/EventListenerCustom.hpp"
+#include "engine/input/EventListenerKeyboard.hpp"
+#include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Layer.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "engine/Label.hpp"
+#include "engine/scene/Label.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Scene.hpp"
-#include "engine/TextHandle.hpp"
+#include "engine/render/TextHandle.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>

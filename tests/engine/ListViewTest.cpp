@@ -1,11 +1,11 @@
-#include "engine/ListView.hpp"
+#include "engine/ui/ListView.hpp"
 
 #include "WidgetTestScene.hpp"
-#include "engine/Button.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/Rect.hpp"
-#include "engine/SceneDump.hpp"
+#include "engine/core/Rect.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/SceneDump.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "engine/NullBackend.hpp"
+#include "engine/render/NullBackend.hpp"
 
 #include "ScopedTempDirectory.hpp"
-#include "engine/Log.hpp"
-#include "engine/TextStyle.hpp"
-#include "engine/Texture.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/TextStyle.hpp"
+#include "engine/render/Texture.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

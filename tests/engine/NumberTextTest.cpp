@@ -1,4 +1,4 @@
-#include "engine/NumberText.hpp"
+#include "engine/core/NumberText.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

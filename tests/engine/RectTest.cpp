@@ -1,7 +1,7 @@
-#include "engine/Rect.hpp"
+#include "engine/core/Rect.hpp"
 
-#include "engine/AffineTransform.hpp"
-#include "engine/Color.hpp"
+#include "engine/core/AffineTransform.hpp"
+#include "engine/core/Color.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
-#include "engine/RenderTexture.hpp"
+#include "engine/scene/RenderTexture.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Texture.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <gtest/gtest.h>
 #include <variant>

@@ -1,10 +1,10 @@
-#include "engine/SceneDump.hpp"
+#include "engine/scene/SceneDump.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

@@ -1,8 +1,8 @@
-#include "engine/Scheduler.hpp"
+#include "engine/platform/Scheduler.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Node.hpp"
-#include "engine/Scene.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <cmath>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "ScopedTempDirectory.hpp"
-#include "engine/Log.hpp"
-#include "engine/MemorySettingsStore.hpp"
-#include "engine/SettingsBatch.hpp"
-#include "engine/SqliteSettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
+#include "engine/platform/SettingsBatch.hpp"
+#include "engine/platform/SqliteSettingsStore.hpp"
 
 #include <algorithm>
 #include <filesystem>

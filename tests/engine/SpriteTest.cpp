@@ -1,9 +1,9 @@
-#include "engine/Sprite.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Log.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Texture.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>

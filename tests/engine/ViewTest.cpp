@@ -1,4 +1,4 @@
-#include "engine/View.hpp"
+#include "engine/render/View.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

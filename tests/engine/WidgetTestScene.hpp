@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/NullBackend.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Touch.hpp"
-#include "engine/Vec2.hpp"
-#include "engine/View.hpp"
-#include "engine/Widget.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/NullBackend.hpp"
+#include "engine/render/View.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Widget.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

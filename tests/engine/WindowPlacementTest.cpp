@@ -1,4 +1,4 @@
-#include "engine/WindowPlacement.hpp"
+#include "engine/platform/WindowPlacement.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "AdManager.hpp"
 
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 

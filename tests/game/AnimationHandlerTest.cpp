@@ -3,9 +3,9 @@
 #include "EngineTestFixture.hpp"
 #include "ScriptedRandomSource.hpp"
 #include "SeededRandomSource.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Node.hpp"
-#include "engine/Scene.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "DeviceEntropyReader.hpp"
 
 #include "ScopedTempDirectory.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "FreshMt19937.hpp"
 
+#include "UniformInt.hpp"
+
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ std::vector<std::uint32_t> testSeeds() {
     return seeds;
 }
 
-// Counts the outputs a distribution takes, to show the multi-draw cases are exercised.
+// Counts the outputs a draw takes, to show the multi-draw cases are exercised.
 template <typename Generator>
 class CountingGenerator {
 public:
@@ -85,7 +87,7 @@ TEST(FreshMt19937, UniformDrawsEqualThoseOfStdMt19937) {
         int max;
     };
     // Small game ranges, the full int range, and one where about a quarter of the raw outputs
-    // are rejected, so the distribution often needs a second or third output.
+    // are rejected, so a draw often needs a second or third output.
     const Range ranges[] = {{0, 7}, {0, 25}, {3, 12}, {5, 5}, {INT_MIN, INT_MAX}, {INT_MIN, (1 << 30) - 1}};
     int multiDrawCalls = 0;
     for (const Range range : ranges) {
@@ -94,10 +96,9 @@ TEST(FreshMt19937, UniformDrawsEqualThoseOfStdMt19937) {
             std::mt19937 reference(seed);
             CountingGenerator<FreshMt19937> counted(fresh);
             for (int call = 0; call < 4; ++call) {
-                std::uniform_int_distribution<int> freshDistribution(range.min, range.max);
-                std::uniform_int_distribution<int> referenceDistribution(range.min, range.max);
                 const int before = counted.draws();
-                ASSERT_EQ(freshDistribution(counted), referenceDistribution(reference))
+                ASSERT_EQ(UniformInt::inRange(range.min, range.max, counted),
+                          UniformInt::inRange(range.min, range.max, reference))
                     << "seed " << seed << " range [" << range.min << ", " << range.max << "] call " << call;
                 multiDrawCalls += counted.draws() - before > 1 ? 1 : 0;
             }

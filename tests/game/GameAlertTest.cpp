@@ -1,10 +1,10 @@
 #include "GameAlert.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

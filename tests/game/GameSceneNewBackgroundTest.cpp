@@ -2,8 +2,8 @@
 #include "GameTestFixture.hpp"
 #include "SeededRandomSource.hpp"
 #include "StripePainter.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Texture.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "GameTestFixture.hpp"
 #include "PuzzleRecord.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/TransitionFade.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/scene/TransitionFade.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <algorithm>

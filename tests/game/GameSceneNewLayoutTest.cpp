@@ -2,11 +2,11 @@
 #include "GameTestFixture.hpp"
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
-#include "engine/CachedLayer.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/CachedLayer.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "GameSceneNew.hpp"
 #include "GameTestFixture.hpp"
 #include "WordDirection.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Touch.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/scene/DrawNode.hpp"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "ScriptedRandomSource.hpp"
 #include "SeededRandomSource.hpp"
 #include "WordListReader.hpp"
-#include "engine/AssetFiles.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/core/Log.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>

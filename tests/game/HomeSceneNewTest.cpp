@@ -5,12 +5,12 @@
 #include "MenuTestFixture.hpp"
 #include "SettingsKeys.hpp"
 #include "SplashScene.hpp"
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ListView.hpp"
 #include "plugins/AdStandIn.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "InitialLevelStatusModel.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/MemorySettingsStore.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
 
 #include <gtest/gtest.h>
 #include <set>

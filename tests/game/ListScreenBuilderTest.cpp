@@ -1,11 +1,11 @@
 #include "ListScreenBuilder.hpp"
 
 #include "GameTestFixture.hpp"
-#include "engine/Button.hpp"
-#include "engine/Label.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ListView.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,12 +2,12 @@
 
 #include "GameTestFixture.hpp"
 #include "TouchCounter.hpp"
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LayerColor.hpp"
 
 #include <deque>
 #include <gtest/gtest.h>

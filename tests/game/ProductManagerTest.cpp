@@ -3,8 +3,8 @@
 #include "GameAlert.hpp"
 #include "GameTestFixture.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <gtest/gtest.h>

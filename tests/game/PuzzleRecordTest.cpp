@@ -2,7 +2,7 @@
 
 #include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/MemorySettingsStore.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "DeviceRandomSource.hpp"
 #include "ScopedTempDirectory.hpp"
 #include "SeededRandomSource.hpp"
-#include "engine/Log.hpp"
+#include "UniformInt.hpp"
+#include "engine/core/Log.hpp"
 
 #include <array>
 #include <climits>
@@ -41,8 +42,8 @@ void expectCoversLetterRange(RandomSource& source) {
     }
 }
 
-// Each getRandomPoint must give what a std::mt19937 freshly seeded with the stream's next value
-// gives, and nextRandomValue the next value itself, in stream order. 320 steps cross several
+// Each getRandomPoint must give what UniformInt makes of a std::mt19937 freshly seeded with the
+// stream's next value, and nextRandomValue the next value itself, in stream order. 320 steps cross several
 // batches of computed-ahead seeds (and, for the device, a block read).
 void expectFreshGeneratorPerDraw(RandomSource& source, const std::function<std::uint32_t()>& nextStreamValue) {
     struct Range {
@@ -58,8 +59,7 @@ void expectFreshGeneratorPerDraw(RandomSource& source, const std::function<std::
         }
         const Range range = ranges[static_cast<std::size_t>(step) % std::size(ranges)];
         std::mt19937 fresh(nextStreamValue());
-        ASSERT_EQ(source.getRandomPoint(range.min, range.max),
-                  std::uniform_int_distribution<int>(range.min, range.max)(fresh));
+        ASSERT_EQ(source.getRandomPoint(range.min, range.max), UniformInt::inRange(range.min, range.max, fresh));
     }
 }
 

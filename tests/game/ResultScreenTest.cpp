@@ -6,10 +6,10 @@
 #include "MenuTestFixture.hpp"
 #include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "plugins/AdStandIn.hpp"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "EngineTestFixture.hpp"
 #include "KeyCounter.hpp"
 #include "TouchCounter.hpp"
-#include "engine/Director.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/Scene.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/LayerColor.hpp"
 #include "plugins/RewardedVideoCard.hpp"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "MenuTestFixture.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
-#include "engine/UrlPolicy.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/UrlPolicy.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>

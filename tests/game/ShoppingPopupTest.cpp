@@ -3,11 +3,11 @@
 #include "GameTestFixture.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
-#include "engine/Button.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/Text.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <gtest/gtest.h>

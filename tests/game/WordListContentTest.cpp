@@ -6,17 +6,19 @@
 #include "WordListReader.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
-#include "engine/AssetFiles.hpp"
+#include "engine/core/AssetFiles.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +37,8 @@ constexpr int kShortestLength = 3;
 constexpr int kLongestLength = 12;
 // On an empty line a word runs to the grid border, so every length up to the grid size is asked for.
 constexpr int kMinEntriesPerLength = 5;
+// No country is called by a three-letter name but these two; COUNTRIES holds names, not codes.
+constexpr std::array<const char*, 2> kThreeLetterCountries = {"USA", "UAE"};
 
 constexpr int kPuzzlesPerSize = 200;
 
@@ -130,6 +134,15 @@ TEST_F(WordListContent, EveryCategoryHasEnoughDistinctWellFormedEntries) {
     }
 }
 
+// How many entries of `length` a category must have: COUNTRIES can have only its three-letter
+// names, since padding them with codes (JPN, GER) puts words in the grid that are not names.
+int minEntriesOfLength(const std::string& category, int length) {
+    if (category == "COUNTRIES" && length == kShortestLength) {
+        return static_cast<int>(kThreeLetterCountries.size());
+    }
+    return kMinEntriesPerLength;
+}
+
 TEST_F(WordListContent, EveryCategoryHasEnoughEntriesOfEveryPlaceableLength) {
     for (const char* category : kCategories) {
         std::map<int, int> entriesByLength;
@@ -137,16 +150,80 @@ TEST_F(WordListContent, EveryCategoryHasEnoughEntriesOfEveryPlaceableLength) {
             ++entriesByLength[static_cast<int>(entry.size())];
         }
         for (int length = kShortestLength; length <= kLongestLength; ++length) {
-            EXPECT_GE(entriesByLength[length], kMinEntriesPerLength)
+            EXPECT_GE(entriesByLength[length], minEntriesOfLength(category, length))
                 << category << " has " << entriesByLength[length] << " entries of length " << length;
         }
+    }
+}
+
+// A drag matches any remaining word its letters spell, so an entry whose letters lie inside
+// another entry's (read either way along the line) is found in that word's place: CAT inside
+// CATERPILLAR, SUN read backwards inside VENUS.
+TEST_F(WordListContent, NoEntryIsSpelledInsideAnotherOfItsCategory) {
+    for (const char* category : kCategories) {
+        const std::vector<std::string> entries = entriesOf(category);
+        for (const std::string& inner : entries) {
+            const std::string letters = withoutSpaces(inner);
+            const std::string reversed(letters.rbegin(), letters.rend());
+            for (const std::string& outer : entries) {
+                const std::string outerLetters = withoutSpaces(outer);
+                if (&inner == &outer || outerLetters == letters) {
+                    continue;
+                }
+                EXPECT_EQ(outerLetters.find(letters), std::string::npos)
+                    << category << ": \"" << inner << "\" is spelled inside \"" << outer << "\"";
+                EXPECT_EQ(outerLetters.find(reversed), std::string::npos)
+                    << category << ": \"" << inner << "\" is spelled backwards inside \"" << outer << "\"";
+            }
+        }
+    }
+}
+
+// The plural beside its singular is one word twice: FIREFLY and FIREFLIES, ACCESSORY and ACCESSORIES.
+TEST_F(WordListContent, NoEntryIsThePluralOfAnother) {
+    for (const char* category : kCategories) {
+        std::map<std::string, std::string> entryByLetters;
+        for (const std::string& entry : entriesOf(category)) {
+            entryByLetters.emplace(withoutSpaces(entry), entry);
+        }
+        for (const auto& [letters, entry] : entryByLetters) {
+            std::vector<std::string> plurals = {letters + "S", letters + "ES"};
+            if (letters.back() == 'Y') {
+                plurals.push_back(letters.substr(0, letters.size() - 1) + "IES");
+            }
+            for (const std::string& plural : plurals) {
+                if (const auto found = entryByLetters.find(plural); found != entryByLetters.end()) {
+                    ADD_FAILURE() << category << ": \"" << found->second << "\" is the plural of \"" << entry << "\"";
+                }
+            }
+        }
+    }
+}
+
+// The countries of the world by the names players use, capitals without punctuation, one a line:
+// the UN's members and observers, the four nations of the United Kingdom, the common short forms.
+std::set<std::string> countryNames() {
+    std::ifstream file(std::string(VT_TEST_DATA_DIR) + "/fixtures/country_names.txt");
+    std::set<std::string> names;
+    for (std::string name; std::getline(file, name);) {
+        names.insert(name);
+    }
+    return names;
+}
+
+TEST_F(WordListContent, CountriesAreNamesNotCodes) {
+    const std::set<std::string> names = countryNames();
+    ASSERT_GT(names.size(), 190U) << "cannot read the country names";
+    for (const std::string& entry : entriesOf("COUNTRIES")) {
+        EXPECT_EQ(names.count(entry), 1U) << "COUNTRIES: \"" << entry << "\" is not the name of a country";
     }
 }
 
 struct GridSizeFloor {
     int cells;
     // The lowest acceptable average of placed words per puzzle. Measured lows when the list was
-    // written: 4.7, 8.3 and 12.5; the floors leave room for edits to the list.
+    // cleaned of hidden and repeated entries: 4.5, 7.9 and 12.3 (COUNTRIES, short of short names);
+    // the floors leave room for edits to the list.
     double minAverageWords;
 };
 

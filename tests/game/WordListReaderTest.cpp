@@ -1,7 +1,7 @@
 #include "WordListReader.hpp"
 
 #include "ScopedTempDirectory.hpp"
-#include "engine/AssetFiles.hpp"
+#include "engine/core/AssetFiles.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
 #include "WordTile.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/CallFunc.hpp"
-#include "engine/Label.hpp"
-#include "engine/Scene.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

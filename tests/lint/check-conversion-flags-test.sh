@@ -39,7 +39,7 @@ expect() {
     verdict "$name" "$status" "$got" "$output" "$named"
 }
 
-strict_core=$(entry engine/src/Node.cpp "$strict")
+strict_core=$(entry engine/scene/src/Node.cpp "$strict")
 expect all-shipped-sources-strict 0 "" "$strict_core" \
     "$(entry plugins/src/Ads.cpp "$strict")" "$(entry app/main.cpp "$strict")"
 expect tests-and-benchmarks-may-mix-types 0 "" "$(entry Classes/Popup.cpp "$strict")" \
@@ -48,8 +48,8 @@ expect game-source-without-them 1 "Classes/Popup.cpp: compiled without -Wconvers
     "$strict_core" "$(entry Classes/Popup.cpp "-Wall -Wdouble-promotion -Werror")"
 expect warning-switched-off-later 1 "app/src/AppHost.cpp: compiled without -Wsign-conversion" \
     "$strict_core" "$(entry app/src/AppHost.cpp "$strict -Wno-sign-conversion")"
-expect warnings-not-errors 1 "engine/src/sdl/SdlBackend.cpp: compiled without -Werror" \
-    "$strict_core" "$(entry engine/src/sdl/SdlBackend.cpp "$strict -Wno-error")"
+expect warnings-not-errors 1 "engine/sdl/src/SdlBackend.cpp: compiled without -Werror" \
+    "$strict_core" "$(entry engine/sdl/src/SdlBackend.cpp "$strict -Wno-error")"
 expect no-shipped-source 1 "no shipped source" "$(entry tests/engine/NodeTest.cpp "$strict")"
 
 if [ "$failures" -ne 0 ]; then

@@ -8,9 +8,9 @@
 #include "RandomSource.hpp"
 #include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
-#include "engine/Button.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "KeyCounter.hpp"
 
-#include "engine/Node.hpp"
+#include "engine/scene/Node.hpp"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/KeyCode.hpp"
-#include "engine/Layer.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/ui/Layer.hpp"
 
 namespace engine {
 class Event;

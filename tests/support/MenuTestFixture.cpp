@@ -1,7 +1,7 @@
 #include "MenuTestFixture.hpp"
 
 #include "AdManager.hpp"
-#include "engine/NullAudioEngine.hpp"
+#include "engine/platform/NullAudioEngine.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 

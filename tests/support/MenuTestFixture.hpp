@@ -1,10 +1,10 @@
 #pragma once
 
 #include "GameTestFixture.hpp"
-#include "engine/Node.hpp"
-#include "engine/Rect.hpp"
-#include "engine/Touch.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Rect.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/scene/Node.hpp"
 
 #include <filesystem>
 #include <string>

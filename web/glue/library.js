@@ -1,4 +1,4 @@
-// What the engine's browser code asks of the page (engine/src/sdl/web/WebPage.cpp). Linked into
+// What the engine's browser code asks of the page (engine/sdl/src/web/WebPage.cpp). Linked into
 // the game's script with --js-library; Module.vtPage and Module.vtStorage come from page.js and
 // storage.js.
 mergeInto(LibraryManager.library, {

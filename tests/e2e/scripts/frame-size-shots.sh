@@ -65,7 +65,7 @@ shoot_size() {
     shoot "$size" category-star category 'set Level-2-unlocked bool true\n' "wait 0.8\nshot $size/category-star.png\n"
     shoot "$size" level level 'set level-number int 3\n' "wait 0.8\nshot $size/level.png\n"
 
-    # Six lines of words at 540 x 960 (GAMES, seed 2); two for the 5 x 5 (seed 4).
+    # Five lines of words at 540 x 960 (GAMES, seed 2; no seed gives more); two for the 5 x 5 (seed 4).
     for coins in 0 100 1000 99999; do
         shoot "$size" "game-12x12-$coins" game "$(game_setup GAMES 18 12 $coins)" \
             "wait 1.1\nshot $size/game-12x12-coins-$coins.png\n" 2

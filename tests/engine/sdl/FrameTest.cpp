@@ -1,19 +1,19 @@
 // Pixel checks on headless frames drawn through the whole scene graph: director, nodes, the
 // SDL backend and the software renderer, at one pixel per point.
 #include "SdlTestHelpers.hpp"
-#include "engine/Button.hpp"
-#include "engine/Director.hpp"
-#include "engine/DrawNode.hpp"
-#include "engine/Label.hpp"
-#include "engine/LayerColor.hpp"
-#include "engine/ListView.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine/TransitionFade.hpp"
-#include "engine/View.hpp"
-#include "engine_sdl/SdlBackend.hpp"
-#include "engine_sdl/SdlFrameImage.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/render/View.hpp"
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/scene/TransitionFade.hpp"
+#include "engine/sdl/SdlBackend.hpp"
+#include "engine/sdl/SdlFrameImage.hpp"
+#include "engine/sdl/SdlWindow.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LayerColor.hpp"
+#include "engine/ui/ListView.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

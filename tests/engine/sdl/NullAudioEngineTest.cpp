@@ -1,4 +1,4 @@
-#include "engine/NullAudioEngine.hpp"
+#include "engine/platform/NullAudioEngine.hpp"
 
 #include <gtest/gtest.h>
 

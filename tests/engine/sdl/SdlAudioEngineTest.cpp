@@ -1,8 +1,8 @@
-#include "engine_sdl/SdlAudioEngine.hpp"
+#include "engine/sdl/SdlAudioEngine.hpp"
 
 #include "MixerLibrary.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/Log.hpp"
+#include "engine/core/Log.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

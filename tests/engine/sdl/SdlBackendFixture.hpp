@@ -1,11 +1,11 @@
 #pragma once
 
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/TextHandle.hpp"
-#include "engine/Texture.hpp"
-#include "engine_sdl/SdlBackend.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/TextHandle.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/sdl/SdlBackend.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
 #include <array>
 #include <gtest/gtest.h>

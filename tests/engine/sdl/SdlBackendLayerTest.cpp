@@ -3,11 +3,11 @@
 
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/TextHandle.hpp"
-#include "engine/TextStyle.hpp"
-#include "engine/Texture.hpp"
-#include "engine_sdl/SdlBackend.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/TextHandle.hpp"
+#include "engine/render/TextStyle.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/sdl/SdlBackend.hpp"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/TextHandle.hpp"
-#include "engine/TextStyle.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/TextHandle.hpp"
+#include "engine/render/TextStyle.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,13 +1,13 @@
-#include "engine_sdl/SdlBackend.hpp"
+#include "engine/sdl/SdlBackend.hpp"
 
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/Log.hpp"
-#include "engine/TextStyle.hpp"
-#include "engine/Texture.hpp"
-#include "engine/ViewMapping.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/TextStyle.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/ViewMapping.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/Log.hpp"
-#include "engine/TextHandle.hpp"
-#include "engine/TextStyle.hpp"
-#include "engine_sdl/SdlBackend.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/TextHandle.hpp"
+#include "engine/render/TextStyle.hpp"
+#include "engine/sdl/SdlBackend.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,11 +1,11 @@
-#include "engine_sdl/SdlFrameLoop.hpp"
+#include "engine/sdl/SdlFrameLoop.hpp"
 
 #include "EngineTestFixture.hpp"
-#include "engine/MoveBy.hpp"
-#include "engine/Node.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Sprite.hpp"
-#include "engine_sdl/SdlFramePacer.hpp"
+#include "engine/actions/MoveBy.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/sdl/SdlFramePacer.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine_sdl/SdlFramePacer.hpp"
+#include "engine/sdl/SdlFramePacer.hpp"
 
 #include <algorithm>
 #include <cstdint>

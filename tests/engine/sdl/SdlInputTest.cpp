@@ -1,9 +1,9 @@
-#include "engine_sdl/SdlInput.hpp"
+#include "engine/sdl/SdlInput.hpp"
 
 #include "InputTranslator.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/InputEvent.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/input/InputEvent.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
 #include <SDL.h>
 #include <cmath>
@@ -170,6 +170,11 @@ TEST(InputTranslator, TranslatesSdlEventsIntoOneEngineEventStream) {
         {"restoring from maximised",
          {windowEvent(SDL_WINDOWEVENT_MAXIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)},
          {}},
+        // The browser's build hears these as its page's background and foreground.
+        {"a desktop window hidden and shown again stays in the foreground",
+         {windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_SHOWN)},
+         {}},
+        {"events of the application's own types", {plain(SDL_USEREVENT)}, {}},
         {"window and application events of one trip to the background",
          {plain(SDL_APP_WILLENTERBACKGROUND), windowEvent(SDL_WINDOWEVENT_MINIMIZED), plain(SDL_APP_DIDENTERFOREGROUND),
           windowEvent(SDL_WINDOWEVENT_RESTORED)},

@@ -3,8 +3,8 @@
 
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/Texture.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Texture.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -4,8 +4,8 @@
 #include "PictureSource.hpp"
 #include "SdlBackendFixture.hpp"
 #include "SdlTestHelpers.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/Texture.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Texture.hpp"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "engine_sdl/SdlPitchShift.hpp"
+#include "engine/sdl/SdlPitchShift.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Color.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/ViewMapping.hpp"
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/ViewMapping.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
 #include <filesystem>
 #include <functional>

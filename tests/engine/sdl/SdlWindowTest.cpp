@@ -1,10 +1,10 @@
-#include "engine_sdl/SdlWindow.hpp"
+#include "engine/sdl/SdlWindow.hpp"
 
+#include "NativeWindow.hpp"
 #include "SdlTestHelpers.hpp"
-#include "SdlWindowImpl.hpp"
-#include "engine/DrawList.hpp"
-#include "engine/Log.hpp"
-#include "engine_sdl/SdlBackend.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/sdl/SdlBackend.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

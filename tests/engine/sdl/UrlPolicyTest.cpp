@@ -1,8 +1,8 @@
-#include "engine/UrlPolicy.hpp"
+#include "engine/platform/UrlPolicy.hpp"
 
-#include "engine/Log.hpp"
-#include "engine/NullPlatformServices.hpp"
-#include "engine_sdl/SdlPlatformServices.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/NullPlatformServices.hpp"
+#include "engine/sdl/SdlPlatformServices.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
 #include "EngineTestFixture.hpp"
 
-#include "engine/AssetFiles.hpp"
-#include "engine/EventDispatcher.hpp"
-#include "engine/KeyCode.hpp"
-#include "engine/View.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/render/View.hpp"
 
 #include <cmath>
 #include <utility>

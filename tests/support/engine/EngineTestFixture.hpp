@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Director.hpp"
-#include "engine/MemorySettingsStore.hpp"
-#include "engine/NullAudioEngine.hpp"
-#include "engine/NullBackend.hpp"
-#include "engine/NullPlatformServices.hpp"
-#include "engine/Scene.hpp"
-#include "engine/Size.hpp"
-#include "engine/Touch.hpp"
-#include "engine/Vec2.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/core/Touch.hpp"
+#include "engine/core/Vec2.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
+#include "engine/platform/NullAudioEngine.hpp"
+#include "engine/platform/NullPlatformServices.hpp"
+#include "engine/render/NullBackend.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>

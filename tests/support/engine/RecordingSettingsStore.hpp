@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/MemorySettingsStore.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/MemorySettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <string>
 #include <vector>

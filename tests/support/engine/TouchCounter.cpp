@@ -1,6 +1,6 @@
 #include "TouchCounter.hpp"
 
-#include "engine/Node.hpp"
+#include "engine/scene/Node.hpp"
 
 #include <memory>
 

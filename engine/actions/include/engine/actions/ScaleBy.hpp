@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.hpp"
+
+#include <memory>
+
+namespace engine {
+
+/// Multiplies the node's x and y scale by two factors over a duration; it ends on exactly the
+/// start scale times the factors.
+class ScaleBy final : public ActionInterval {
+public:
+    [[nodiscard]] static std::unique_ptr<ScaleBy> create(float duration, float factor);
+    [[nodiscard]] static std::unique_ptr<ScaleBy> create(float duration, float factorX, float factorY);
+
+    ScaleBy(float duration, float factorX, float factorY);
+
+    void startWithTarget(Node* target) override;
+
+protected:
+    void update(float t) override;
+
+private:
+    float m_factorX;
+    float m_factorY;
+    float m_startX = 1.0f;
+    float m_startY = 1.0f;
+};
+
+} // namespace engine

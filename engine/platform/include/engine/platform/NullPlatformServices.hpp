@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/platform/PlatformServices.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Platform services that open nothing and never exit: they record what was asked, for tests
+/// and the headless driver. Addresses are checked as the real services check them.
+class NullPlatformServices final : public PlatformServices {
+public:
+    /// Records an address that isOpenableUrl() accepts and returns true; refuses any other with
+    /// one log line.
+    bool openUrl(const std::string& url) override;
+    /// Records the status; the process goes on.
+    void exitProcess(int status) override;
+
+    /// The accepted addresses, in call order.
+    [[nodiscard]] const std::vector<std::string>& getOpenedUrls() const;
+    /// The status of the last exitProcess() call, if any.
+    [[nodiscard]] std::optional<int> getExitStatus() const;
+
+private:
+    std::vector<std::string> m_openedUrls;
+    std::optional<int> m_exitStatus;
+};
+
+} // namespace engine

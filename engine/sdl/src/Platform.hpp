@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What differs between the platforms the SDL layer runs on, declared once. desktop/Platform.cpp
+// (desktop and headless) and web/Platform.cpp (the browser) define it, and SdlMainLoop::run,
+// which is wholly the platform's; the build compiles the one it is for. Everything else in the
+// layer is the same code on both.
+namespace engine::sdl::platform {
+
+// --- Frames ----------------------------------------------------------------------------------
+
+/// Whether a turn of the frame loop, when nothing moves, may wait for input or the next due step.
+/// The desktop does; in the browser the page calls a turn per animation frame and nothing blocks.
+[[nodiscard]] bool waitsWhenIdle();
+/// The frame pacer's sleep: SDL_Delay on the desktop; nothing in the browser, which paces the
+/// frames itself (and where SDL_Delay would spin).
+void delay(std::uint32_t milliseconds);
+/// Waits at most `milliseconds` for input, which stays queued; nothing in the browser.
+void waitForInput(std::uint32_t milliseconds);
+
+// --- Input -----------------------------------------------------------------------------------
+
+/// Starts what the platform adds to SDL's input; safe to call again. The browser listens for the
+/// touches it takes away (touchcancel), which SDL would report as plain lifts.
+void startInput();
+/// The finger that `event` marks as cancelled: the browser's page puts such a marker just before
+/// SDL's lift of that finger. Never on the desktop.
+[[nodiscard]] std::optional<SDL_FingerID> cancelledFinger(const SDL_Event& event);
+/// Whether the window hidden and shown again is the application's background and foreground. A
+/// page's is (another tab, the phone's home screen: a page has no minimising); a desktop window's
+/// is not, its minimising is.
+[[nodiscard]] bool hidingIsBackground();
+
+// --- Services --------------------------------------------------------------------------------
+
+/// SdlPaths::userDataFolder: SDL's preference path on the desktop (an empty path and one log
+/// line without one); in the browser under the page's folder kept in IndexedDB (empty, without a
+/// line, when there is none).
+[[nodiscard]] std::filesystem::path userDataFolder(const std::string& organisation, const std::string& application);
+/// Opens an address the caller has checked: SDL's URL opener on the desktop, a new tab with no
+/// handle on the game's page in the browser. False, logged, when it cannot.
+bool openUrl(const std::string& url);
+/// SdlPlatformServices::rateAddress: the store's page on the desktop; in the browser the page's
+/// own address, or the one the build names.
+[[nodiscard]] std::string rateAddress(const std::string& storePage);
+/// SdlPlatformServices::exitProcess. The desktop closes audio and the libraries and exits with
+/// `status`. A page cannot end its process: it stops the sound, flushes the store and leaves the
+/// page, and returns.
+void exitProcess(int status);
+/// Whether a sound may start now: always on the desktop; in the browser only after the page's
+/// first touch or key (effects held back till then would all start at once, late).
+[[nodiscard]] bool soundUnlocked();
+
+} // namespace engine::sdl::platform

@@ -1,0 +1,81 @@
+#include "Platform.hpp"
+
+#include "engine/core/Log.hpp"
+#include "web/WebInput.hpp"
+#include "web/WebMainLoop.hpp"
+#include "web/WebPage.hpp"
+
+#include <SDL_mixer.h>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+void SdlMainLoop::run(Callbacks callbacks) {
+    sdl::web::runMainLoop(std::move(callbacks));
+}
+
+} // namespace engine
+
+namespace engine::sdl::platform {
+
+bool waitsWhenIdle() {
+    // A frame in which nothing changed draws and presents nothing, which costs next to nothing.
+    return false;
+}
+
+void delay(std::uint32_t /*milliseconds*/) {}
+
+void waitForInput(std::uint32_t /*milliseconds*/) {}
+
+void startInput() {
+    web::listenForTouchCancels();
+}
+
+std::optional<SDL_FingerID> cancelledFinger(const SDL_Event& event) {
+    return web::cancelledFinger(event);
+}
+
+bool hidingIsBackground() {
+    return true;
+}
+
+std::filesystem::path userDataFolder(const std::string& organisation, const std::string& application) {
+    // Only the page's persistent folder outlives the page; without IndexedDB there is none, and
+    // the caller says so in its own words.
+    if (!web::hasPersistentStorage()) {
+        return {};
+    }
+    const std::filesystem::path folder = std::filesystem::path(web::persistentFolder()) / organisation / application;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::write("PATHS", "cannot make " + folder.string() + ": " + error.message());
+        return {};
+    }
+    return folder;
+}
+
+bool openUrl(const std::string& url) {
+    // SDL's own opener would hand the new tab a handle on this page.
+    web::openInNewTab(url);
+    return true;
+}
+
+std::string rateAddress(const std::string& /*storePage*/) {
+    return web::rateAddress();
+}
+
+void exitProcess(int /*status*/) {
+    // The director has ended, so no frame follows: the page falls silent and the browser leaves
+    // it, as the back key leaves the game on a phone.
+    Mix_HaltChannel(-1);
+    web::flushStorage();
+    web::leavePage();
+}
+
+bool soundUnlocked() {
+    return web::isAudioUnlocked();
+}
+
+} // namespace engine::sdl::platform

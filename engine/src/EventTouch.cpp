@@ -1,7 +1,0 @@
-#include "engine/EventTouch.hpp"
-
-namespace engine {
-
-EventTouch::EventTouch() : Event(Type::Touch) {}
-
-} // namespace engine

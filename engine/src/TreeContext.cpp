@@ -1,7 +1,0 @@
-#include "engine/TreeContext.hpp"
-
-namespace engine {
-
-TreeContext::~TreeContext() = default;
-
-} // namespace engine
