@@ -105,9 +105,11 @@ build_sdl2() {
         -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
 }
 
+# Only the modules the game's font needs (web/freetype/vt-ftmodule.h).
 build_freetype() {
     cmake_lib freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+        "-DCMAKE_C_FLAGS=-I$here/freetype '-DFT_CONFIG_MODULES_H=<vt-ftmodule.h>'"
 }
 
 build_sdl2_ttf() {
@@ -149,11 +151,11 @@ build_sqlite() {
 }
 
 emcc_version=$(emcc -dumpversion)
-# What the libraries depend on besides the sources: the compiler, the flags, this script and the
-# recorded checks. The source versions are looked up only when something else changed or nothing
-# is built yet, so a rebuild needs no network.
+# What the libraries depend on besides the sources: the compiler, the flags, this script, the
+# recorded checks and FreeType's module list. The source versions are looked up only when
+# something else changed or nothing is built yet, so a rebuild needs no network.
 shopt -s nullglob
-stamp="emcc $emcc_version, flags $lib_flags, $(cat "$0" "$here"/checks/*.cmake | sha256sum | cut -c1-16)"
+stamp="emcc $emcc_version, flags $lib_flags, $(cat "$0" "$here"/checks/*.cmake "$here"/freetype/*.h | sha256sum | cut -c1-16)"
 if [ -f "$prefix/stamp" ] && [ "$(head -n 1 "$prefix/stamp")" = "$stamp" ]; then
     log "libraries are current ($(tail -n +2 "$prefix/stamp" | tr '\n' ',' | sed 's/,$//; s/,/, /g'))"
     exit 0
