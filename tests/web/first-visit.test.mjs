@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   GamePage, compareImages, imageCentre, labelCentre, launchBrowser, newPhonePage, serve, siteDir, until,
+  visit,
 } from './browser.mjs';
 
 const seed = 7;
@@ -234,6 +235,31 @@ describe('a still screen', () => {
     // A touch wakes it: the play button answers as ever.
     await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
     await game.waitForScreen('HomeSceneNew');
+    await page.close();
+  });
+
+  test('a puzzle at rest wakes for its countdown\'s seconds only', async () => {
+    const { page, log } = await newPhonePage(chromium.browser);
+    await countAnimationFrames(page);
+    const game = new GamePage(page, log);
+    await game.open(server.url, `&seed=${seed}&start=game`);
+    await game.driver('ads launch never');
+    await game.driver('ads ingame never');
+    await game.waitForGameTime(1);
+    await game.settle();
+    const clock = (dump) => {
+      let text = '';
+      visit(dump.scene, (node) => { if (node.type === 'Label' && /^\d+ : \d+$/.test(node.text)) text = node.text; });
+      return text;
+    };
+    const shown = clock(await game.dump());
+    assert.ok(shown, 'the countdown shows');
+    const before = await page.evaluate(() => window.vtAnimationFrames);
+    await pageWait(page, 3000);
+    const frames = (await page.evaluate(() => window.vtAnimationFrames)) - before;
+    // About two frames at each second's step: the one it wakes for and the next.
+    assert.ok(frames >= 3 && frames <= 20, `${frames} animation frames in 3 s of a puzzle at rest`);
+    assert.notEqual(clock(await game.dump()), shown, 'the countdown went on');
     await page.close();
   });
 
