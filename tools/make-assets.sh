@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Regenerates the game's pictures and sounds from their sources in tools/ (run by ./dev assets).
-#   tools/make-assets.sh            pictures and sounds into Resources/ (and the web page's icons
-#                                   into web/page/icons/), contact sheet and screen mock-ups into
-#                                   build/
+# Regenerates the game's pictures, sounds and glossary from their sources in tools/ (run by
+# ./dev assets).
+#   tools/make-assets.sh            pictures, sounds and the glossary into Resources/ (and the web
+#                                   page's icons into web/page/icons/), contact sheet and screen
+#                                   mock-ups into build/
 #   tools/make-assets.sh pictures   only the pictures (and the sheets)
 #   tools/make-assets.sh sounds     only the sounds
-# Needs sox, libsox-fmt-all, python3-cairo and imagemagick (./dev assets installs them). The
-# outputs are the same bytes on every run with the same tool versions.
+#   tools/make-assets.sh meanings   only the glossary of word meanings (from WordNet)
+# Needs sox, libsox-fmt-all, python3-cairo, imagemagick and wordnet-base (./dev assets installs
+# them). The outputs are the same bytes on every run with the same tool versions.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 resources=$root/Resources
@@ -17,14 +19,14 @@ export PYTHONDONTWRITEBYTECODE=1
 what=${1:-all}
 
 case "$what" in
-all | pictures | sounds) ;;
+all | pictures | sounds | meanings) ;;
 *)
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
 
-if ! "$python" -c 'import cairo' 2>/dev/null; then
+if [ "$what" != meanings ] && ! "$python" -c 'import cairo' 2>/dev/null; then
     echo "make-assets: $python cannot import cairo (Debian package python3-cairo); set PYTHON" >&2
     exit 1
 fi
@@ -50,6 +52,12 @@ contact_sheet() {
 }
 
 mkdir -p "$resources" "$build"
+if [ "$what" = meanings ] || [ "$what" = all ]; then
+    # The choices, one a line, for checking by hand after a change of the word list or the table.
+    echo "make-assets: the glossary of word meanings (its choices: build/meanings-review.tsv)"
+    "$python" "$root/tools/meanings/make_meanings.py" --review "$build/meanings-review.tsv"
+    [ "$what" = meanings ] && exit 0
+fi
 if [ "$what" != sounds ]; then
     echo "make-assets: pictures"
     "$python" "$root/tools/art/render.py" "$resources"
