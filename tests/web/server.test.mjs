@@ -28,8 +28,13 @@ function makeSite() {
   writeFileSync(join(dir, 'big.data'), Buffer.alloc(8 << 20, 7));
   writeFileSync(join(dir, 'unlisted.js'), 'secret');
   symlinkSync('/etc/passwd', join(dir, 'passwd.txt'));
+  // A brotli copy that leads out of the folder is no copy: gzip serves instead.
+  writeFileSync(join(dir, 'manifest.json'), '{"name": "x"}');
+  symlinkSync('/etc/passwd', join(dir, 'manifest.json.br'));
   mkdirSync(join(dir, 'folder.js'));
-  const files = { 'index.html': page.length, 'big.data': 8 << 20, 'passwd.txt': 1, 'gone.js': 1, 'folder.js': 1 };
+  const files = {
+    'index.html': page.length, 'big.data': 8 << 20, 'passwd.txt': 1, 'gone.js': 1, 'folder.js': 1, 'manifest.json': 13,
+  };
   writeFileSync(join(dir, 'build-files.json'), JSON.stringify({ version: 'test', files }));
   return dir;
 }
@@ -87,6 +92,7 @@ describe('the page server', () => {
       ['a listed file that is gone', 'gone.js', {}, 500, undefined],
       ['a listed file that is a folder', 'folder.js', {}, 500, undefined],
       ['a malformed escape', '%E0%A4%A', {}, 400, undefined],
+      ['a brotli copy that is a symlink out', 'manifest.json', { headers: { 'accept-encoding': 'br, gzip' } }, 200, 'gzip'],
     ];
     for (const [what, path, options, status, coding] of cases) {
       const answer = await get(url + path, options);
@@ -96,7 +102,7 @@ describe('the page server', () => {
       assert.equal(answer.headers['referrer-policy'], 'no-referrer', what);
       assert.match(answer.headers['content-security-policy'], /frame-ancestors 'none'/, what);
       assert.match(answer.headers['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval'/, what);
-      if (status === 200 && options.method !== 'HEAD') assert.deepEqual(decoded(answer), page, what);
+      if (status === 200 && options.method !== 'HEAD' && path !== 'manifest.json') assert.deepEqual(decoded(answer), page, what);
       if (status !== 200) assert.ok(!decoded(answer).includes('root:'), what + ' leaks nothing');
     }
   });

@@ -130,8 +130,10 @@ export function startServer(siteDir, port = 8080, host = '127.0.0.1', timeouts =
     if (coding === 'br' && entry.bodies.br === undefined) {
       entry.bodies.br = null;
       try {
-        const br = entry.real + '.br';
-        if (statSync(br).mtimeMs >= statSync(entry.real).mtimeMs) entry.bodies.br = readFileSync(br);
+        const br = realpathSync(entry.real + '.br');
+        if (br.startsWith(root + sep) && statSync(br).mtimeMs >= statSync(entry.real).mtimeMs) {
+          entry.bodies.br = readFileSync(br);
+        }
       } catch (error) {
         // no brotli copy: gzip serves instead
       }
