@@ -322,9 +322,18 @@
     },
   };
 
-  // After the first frame: the other pictures and the sounds (a screen shown before they came
-  // draws them when they do), then the offline copy.
+  // After the first frame: the tab's icon, the other pictures and the sounds (a screen shown
+  // before they came draws them when they do), then the offline copy.
   function loadTheRest() {
+    var placeholder = document.querySelector('link[rel="icon"]');
+    if (placeholder) placeholder.remove();
+    [['icon', 'icons/icon-192.png'], ['apple-touch-icon', 'icons/icon-192.png']].forEach(function (link) {
+      var icon = document.createElement('link');
+      icon.rel = link[0];
+      icon.href = link[1];
+      if (link[0] === 'icon') icon.type = 'image/png';
+      document.head.appendChild(icon);
+    });
     fetchBytes(laterAssets).then(function (bytes) {
       writeAssets(laterAssets, bytes);
       kept[laterAssets] = bytes;
