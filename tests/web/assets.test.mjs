@@ -123,7 +123,8 @@ test('the title part holds the title screen\'s pictures, and the rest holds the 
   }
   const later = build.assets['veka-tolmik-more.data'].map(([name]) => name);
   assert.ok(later.includes('result_screen_background_image.png') && later.includes('win.ogg'));
-  const arriving = String(packed('arriving.txt').bytes).trim().split('\n');
-  assert.equal(arriving.length, later.filter((name) => name.endsWith('.png')).length,
-    'every later picture is announced with its size');
+  const arriving = String(packed('arriving.txt').bytes).trim().split('\n').map((line) => line.split(' '));
+  assert.deepEqual(arriving.map(([name]) => name), later, 'every later file is announced');
+  assert.ok(arriving.every(([name, ...size]) => size.length === (name.endsWith('.png') ? 2 : 0)),
+    'a picture with its size');
 });

@@ -2,8 +2,9 @@
 // (the files FIRST_LIST names: the font, the word list, the title's pictures), downloaded with the
 // code; veka-tolmik-more.data holds the rest (the other pictures, the sounds), downloaded after
 // the first frame. OUT_DIR/assets.json says where each file lies in its part, and the first part
-// carries arriving.txt: each later picture's pixel size, so a screen built before the rest came
-// is laid out as it will be drawn (see PictureCache::expect).
+// carries arriving.txt: every later file, a picture's with its pixel size, so a screen built
+// before the rest came is laid out as it will be drawn and a sound not there yet is no fault
+// (see ArrivingFiles).
 //   node web/tools/pack-assets.mjs RESOURCES_DIR FONT FIRST_LIST OUT_DIR
 // FONT replaces fonts/sans-regular.ttf (the build's cut of it). README.md is not packed.
 //
@@ -99,8 +100,8 @@ for (const name of first) {
 }
 
 const later = [...files.keys()].filter((name) => !first.has(name));
-const arriving = later.map((name) => [name, pngSize(files.get(name))]).filter(([, size]) => size)
-  .map(([name, [width, height]]) => `${name} ${width} ${height}\n`).join('');
+const arriving = later.map((name) => [name, pngSize(files.get(name))])
+  .map(([name, size]) => (size ? `${name} ${size[0]} ${size[1]}\n` : `${name}\n`)).join('');
 files.set(arrivingName, Buffer.from(arriving));
 
 const parts = { 'veka-tolmik.data': [...first, arrivingName], 'veka-tolmik-more.data': later };

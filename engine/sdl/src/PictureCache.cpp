@@ -1,19 +1,16 @@
 #include "PictureCache.hpp"
 
+#include "ArrivingFiles.hpp"
 #include "SdlHandles.hpp"
 #include "engine/core/Log.hpp"
 
 #include <optional>
-#include <sstream>
 
 namespace engine::sdl {
 
 namespace {
 
 constexpr std::size_t BytesPerPixel = 4;
-constexpr const char* ArrivingList = "arriving.txt";
-// No picture of the game comes near this; a larger size in the list is a damaged line.
-constexpr int MaxArrivingSide = 8192;
 
 // Expects a surface in SDL_PIXELFORMAT_ARGB8888.
 bool hasTransparentPixel(SDL_Surface* surface) {
@@ -43,22 +40,8 @@ std::size_t pixelBytes(SDL_Point size) {
 
 PictureCache::PictureCache(std::weak_ptr<SDL_Renderer> renderer, AssetFiles files)
     : m_renderer(std::move(renderer)), m_files(std::move(files)) {
-    readArrivingList();
-}
-
-void PictureCache::readArrivingList() {
-    std::istringstream lines(m_files.getStringFromFile(ArrivingList));
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string file;
-        SDL_Point size{0, 0};
-        if (fields >> file >> size.x >> size.y && size.x > 0 && size.y > 0 && size.x <= MaxArrivingSide &&
-            size.y <= MaxArrivingSide) {
-            expect(file, size);
-        } else if (!line.empty()) {
-            Log::write("TEXTURE", std::string(ArrivingList) + ": skipped a line that names no picture: " + line);
-        }
+    for (const auto& [file, size] : ArrivingFiles::read(m_files).pictureSizes) {
+        expect(file, size);
     }
 }
 

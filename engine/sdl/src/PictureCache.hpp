@@ -14,10 +14,9 @@ namespace engine::sdl {
 /// Pictures decoded once per file and shared while anyone holds them, each kept at the size it
 /// is drawn at when that draws the same pixels, else whole (see PictureSource).
 ///
-/// Some files may come after the start (the web page downloads all but the title's after its
-/// first frame). The asset root's "arriving.txt" names them, one "FILE WIDTH HEIGHT" a line: a
-/// picture loaded before its file is there has that size, so the screen is laid out as it will
-/// be drawn, and shows nothing until arrived() finds the file and gives it its pixels.
+/// Some files may come after the start (see ArrivingFiles): a picture loaded before its file is
+/// there has the size the list gives it, so the screen is laid out as it will be drawn, and
+/// shows nothing until arrived() finds the file and gives it its pixels.
 class PictureCache {
 public:
     /// What the pictures alive now hold, in bytes.
@@ -57,7 +56,6 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<SdlTexture> decode(const std::string& file) const;
-    void readArrivingList();
     void forgetExpired();
 
     std::weak_ptr<SDL_Renderer> m_renderer;

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlAudioEngine.hpp"
 
+#include "ArrivingFiles.hpp"
 #include "MixerInit.hpp"
 #include "Platform.hpp"
 #include "SdlHandles.hpp"
@@ -45,7 +46,7 @@ struct SdlAudioEngine::Impl {
     // A resampled copy: its effect and its pitch key.
     using PitchedCopy = std::pair<Effect*, long>;
 
-    explicit Impl(std::filesystem::path root) : files(std::move(root)) {}
+    explicit Impl(std::filesystem::path root) : files(std::move(root)), arriving(sdl::ArrivingFiles::read(files)) {}
 
     [[nodiscard]] const sdl::MixerLibrary& library() const { return mixer.library(); }
     Effect& effectFor(const std::string& file);
@@ -57,6 +58,8 @@ struct SdlAudioEngine::Impl {
 
     sdl::MixerInit mixer;
     AssetFiles files;
+    // Sounds still to come are missing without a word until then.
+    sdl::ArrivingFiles arriving;
     // Node-based, so the effects stay where the copies' list points.
     std::unordered_map<std::string, Effect> effects;
     // Most recently played first.
@@ -87,7 +90,7 @@ Effect& SdlAudioEngine::Impl::effectFor(const std::string& file) {
     }
     if (effect.chunk) {
         ++decodeCount;
-    } else {
+    } else if (!effect.missing || arriving.names.count(file) == 0) {
         Log::write("AUDIO", "cannot load " + file);
     }
     return effect;

@@ -70,8 +70,15 @@ TEST_F(SdlAudioEngine, MissingOrUnreadableFileIsSilentWithOneLogLine) {
 }
 
 TEST_F(SdlAudioEngine, AnEffectWhoseFileComesLaterPlaysOnceItIsThere) {
-    // The web page downloads the sounds after its first frame.
+    // The web page downloads the sounds after its first frame, and says so.
+    sdltest::writeText(dir.path() / "arriving.txt", "late.wav\n");
+    audio = std::make_unique<engine::SdlAudioEngine>(dir.path());
+    std::vector<std::string> lines;
+    engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view message) {
+        lines.push_back(std::string(tag) + ": " + std::string(message));
+    });
     EXPECT_EQ(play("late.wav"), 0U);
+    EXPECT_TRUE(lines.empty()) << "a sound still to come is no fault";
     sdltest::writeWav(dir.path() / "late.wav", EffectSeconds);
     EXPECT_NE(play("late.wav"), 0U);
     EXPECT_NE(play("late.wav"), 0U);

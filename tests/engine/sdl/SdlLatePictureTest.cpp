@@ -50,7 +50,7 @@ TEST_F(SdlLatePicture, APictureShownBeforeItsFileCameHasItsSizeAndIsDrawnWhenItC
 }
 
 TEST_F(SdlLatePicture, AFileOfAnotherSizeOrABrokenListLineIsNoPicture) {
-    announce("late.png 40 20\nnot a line\nhuge.png 100000 3\n");
+    announce("late.png 40 20\nnot a line\nhuge.png 100000 3\nsound.wav\n");
     const std::shared_ptr<engine::Texture> texture = backend->loadTexture("late.png");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(backend->loadTexture("huge.png"), nullptr) << "a size no picture has is not announced";
