@@ -131,22 +131,23 @@
     });
   }
 
-  // The .wasm: compiled while it downloads where the browser can; its bytes are kept for the
-  // offline copy.
+  // The .wasm: compiled while it downloads where the browser can, from the response itself (so the
+  // browser may keep the compiled code with a cached copy); a copy of the bytes is counted,
+  // checked and kept for the offline copy.
   var wasmBytes = null;
   var wasmModule = fetch(wasmFile).then(function (response) {
-    var passed = counted(wasmFile, response);
-    if (typeof WebAssembly.compileStreaming === 'function' && passed.body && passed.body.tee) {
-      var both = passed.body.tee();
-      var kept = new Response(both[1]).arrayBuffer().then(function (buffer) { wasmBytes = new Uint8Array(buffer); });
-      var compiled = WebAssembly.compileStreaming(new Response(both[0], { headers: { 'content-type': 'application/wasm' } }));
-      return Promise.all([compiled, kept]).then(function (both) { return both[0]; });
-    }
-    return passed.arrayBuffer().then(function (buffer) {
+    if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
+    var streams = typeof WebAssembly.compileStreaming === 'function' && response.body && response.clone;
+    var copy = counted(wasmFile, streams ? response.clone() : response);
+    var bytes = copy.arrayBuffer().then(function (buffer) {
       checkSize(wasmFile, buffer.byteLength);
       wasmBytes = new Uint8Array(buffer);
-      return WebAssembly.compile(buffer);
+      return buffer;
     });
+    if (streams) {
+      return Promise.all([WebAssembly.compileStreaming(response), bytes]).then(function (both) { return both[0]; });
+    }
+    return bytes.then(function (buffer) { return WebAssembly.compile(buffer); });
   });
   var firstBytes = fetchBytes(firstAssets);
   // Failures surface where they are used; these keep the console free of unhandled rejections.
