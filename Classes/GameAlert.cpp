@@ -1,6 +1,6 @@
 #include "GameAlert.hpp"
 
-#include "engine/platform/Director.hpp"
+#include "Stage.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -38,8 +38,7 @@ bool GameAlert::init() {
     if (!Node::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    const float visibleWidth = director != nullptr ? director->getVisibleSize().width : 0.0f;
+    const float visibleWidth = Stage::visibleArea().size.width;
     setContentSize({visibleWidth, kBandHeight});
     auto band = engine::LayerColor::create(kBandColor, visibleWidth, kBandHeight);
     if (band) {
@@ -67,21 +66,30 @@ void GameAlert::setText(const std::string& text) {
     addChild(std::move(label), kTextZOrder);
 }
 
-GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
-    if (!alert || scene == nullptr) {
+namespace {
+
+// Centres the alert on the visible area, in `parent` at z-order 5, until `duration` has passed.
+GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float duration) {
+    if (!alert || parent == nullptr) {
         return nullptr;
     }
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
     alert->setAnchorPoint({0.5f, 0.5f});
-    alert->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    GameAlert* shown = scene->addChild(std::move(alert), kSceneZOrder);
+    alert->setPosition(Stage::visibleArea().centre());
+    GameAlert* shown = parent->addChild(std::move(alert), GameAlert::kSceneZOrder);
     if (shown != nullptr) {
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
     }
     return shown;
+}
+
+} // namespace
+
+GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
+    return showIn(Stage::runningScene(), std::move(alert), duration);
+}
+
+GameAlert* GameAlert::showAboveScreens(std::unique_ptr<GameAlert> alert, float duration) {
+    return showIn(Stage::overlay(), std::move(alert), duration);
 }
 
 void GameAlert::hide(float /*dt*/) {

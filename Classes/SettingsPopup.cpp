@@ -1,9 +1,9 @@
 #include "SettingsPopup.hpp"
 
 #include "SettingsKeys.hpp"
+#include "Stage.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -25,11 +25,6 @@ constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
 constexpr int kContentZOrder = 3;
 
-engine::SettingsStore* settings() {
-    const engine::Director* director = engine::Director::getInstance();
-    return director != nullptr ? director->getSettings() : nullptr;
-}
-
 const char* soundTitle(bool enabled) {
     return enabled ? SettingsPopup::kSoundsOnTitle : SettingsPopup::kSoundsOffTitle;
 }
@@ -49,7 +44,7 @@ bool SettingsPopup::init() {
     if (!Popup::init()) {
         return false;
     }
-    const engine::SettingsStore* store = settings();
+    const engine::SettingsStore* store = Stage::settings();
     if (store == nullptr) {
         engine::Log::write("SETTINGS", "no settings store; the popup cannot be built");
         return false;
@@ -81,15 +76,17 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
     if (button == nullptr) {
         return;
     }
-    engine::Director* director = engine::Director::getInstance();
     if (button->getName() == kRateButtonName) {
-        engine::PlatformServices* platform = director->getPlatformServices();
+        engine::PlatformServices* platform = Stage::platform();
         // A page that cannot be opened leaves the popup as it is.
         if (platform == nullptr || !platform->openUrl(platform->rateAddress(kStorePageUrl))) {
             engine::Log::write("SETTINGS", "the store page could not be opened");
         }
     } else if (button->getName() == kSoundButtonName) {
-        engine::SettingsStore* store = director->getSettings();
+        engine::SettingsStore* store = Stage::settings();
+        if (store == nullptr) {
+            return;
+        }
         const std::string key(SettingsKeys::kSoundsEnabled);
         const bool enabled = !store->getBoolForKey(key, SettingsKeys::kDefaultSoundsEnabled);
         store->setBoolForKey(key, enabled);

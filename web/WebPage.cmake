@@ -3,11 +3,11 @@
 # together around them in VT_WEB_SITE_DIR.
 set(VT_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the finished page goes")
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
-set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/storage.js)
+set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/store-library.js ${web_dir}/glue/storage.js)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${VT_RESOURCES_DIR}/*)
 
 add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/web/NoIconv.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/SettingsOpening.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/NoIconv.cpp)
 target_include_directories(veka-tolmik PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web)
 target_link_libraries(veka-tolmik PRIVATE driver)
 vt_strict_conversions(veka-tolmik)
@@ -17,8 +17,8 @@ target_link_options(veka-tolmik PRIVATE
     -sINITIAL_MEMORY=33554432
     -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
     -sFORCE_FILESYSTEM=1
-    -lidbfs.js
     "SHELL:--js-library ${web_dir}/glue/library.js"
+    "SHELL:--js-library ${web_dir}/glue/store-library.js"
     "SHELL:--pre-js ${web_dir}/glue/storage.js")
 set_target_properties(veka-tolmik PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_glue}")
 

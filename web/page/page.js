@@ -1,7 +1,7 @@
 // The page around the game: checks that the browser can run it, loads its files with a progress
 // line, keeps the canvas over the whole viewport, turns the browser's back button into the game's
-// back key, wakes the game's paused loop when something happens, and keeps the game playable
-// offline.
+// back key, keeps the game to one tab (store.js), wakes the game's paused loop when something
+// happens, and keeps the game playable offline.
 //
 // Loading, for a slow phone: the script, the .wasm (compiled while it downloads) and the title's
 // assets are asked for at once (index.html preloads them); the other assets follow after the
@@ -42,6 +42,12 @@
       messageBox.appendChild(button);
     }
     messageBox.style.display = 'flex';
+  }
+
+  function hideMessage() {
+    messageBox.style.display = 'none';
+    canvas.style.visibility = '';
+    if (!gameRunning) statusBox.style.display = '';
   }
 
   function hasWebGL() {
@@ -180,6 +186,32 @@
   });
   document.addEventListener('visibilitychange', wake);
 
+  // --- One tab at a time ------------------------------------------------------------------------
+  // The store holds the game for this tab and reads the settings while the game downloads; the
+  // game starts once it has (Module.vtStoreReady).
+  var otherTab = 'Veka Tolmik is open in another tab';
+  var storeReady = window.vtStore ? window.vtStore.start({
+    heldElsewhere: function (takeOver) {
+      showMessage(otherTab, { label: 'Play here', run: function () { hideMessage(); takeOver(); } });
+    },
+    // Another tab took the game: what this one shows is stored, then it stops.
+    takenOver: function () {
+      if (!ended && gameRunning) {
+        Module['_vt_page_store_now']();
+        Module.pauseMainLoop();
+      }
+      ended = true;
+      showMessage(otherTab, { label: 'Play here', run: function () {
+        try {
+          sessionStorage.setItem('vt-take-over', '1');
+        } catch (e) {
+          // asked again after the reload
+        }
+        location.reload();
+      } });
+    },
+  }) : Promise.resolve();
+
   // --- Back button ------------------------------------------------------------------------------
   // One history entry of our own sits above the page's: the browser's back button takes it, and
   // the game hears its back key; the entry is then put back. On the title screen the game ends,
@@ -226,12 +258,12 @@
 
   // --- Lost drawing surface ---------------------------------------------------------------------
   // A browser may take the WebGL context back (memory pressure, a GPU reset); the game's pictures
-  // lived in it, so it cannot draw on. What it stored is flushed, and a reload brings the game
-  // back where its store has it.
+  // lived in it, so it cannot draw on. It stores what it shows, and a reload brings the game back
+  // where its store has it.
   canvas.addEventListener('webglcontextlost', function () {
     if (ended) return;
+    if (gameRunning) Module['_vt_page_store_now']();
     ended = true;
-    if (Module.vtStorage) Module.vtStorage.flush();
     showMessage('Veka Tolmik lost its drawing surface (the browser took the graphics memory back). ' +
                 'Reload to play on: your coins and saved puzzles are kept.',
                 { label: 'Reload', run: function () { location.reload(); } });
@@ -284,6 +316,7 @@
   var Module = window.Module = {
     arguments: args,
     canvas: canvas,
+    vtStoreReady: storeReady,
     vtPage: {
       // Where the settings' "rate" button leads: the address the build names, else this page.
       rateAddress: function () {
@@ -322,6 +355,8 @@
         performance.mark('vt-first-frame');
         statusBox.style.display = 'none';
         gameRunning = true;
+        // Taken over by another tab before it could start: it never plays here.
+        if (ended) Module.pauseMainLoop();
         // A touch while the game loaded came before its audio context and trap were there.
         if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
           armTrap();
@@ -392,10 +427,13 @@
   script.onload = function () { loaded[gameScript] = sizeOf(gameScript); showProgress(); };
   document.body.appendChild(script);
 
-  // What the game wrote reaches IndexedDB before the page goes away.
-  window.addEventListener('pagehide', function () {
-    if (Module.vtStorage) Module.vtStorage.flush();
-  });
+  // The game stores what it shows when the page may be going away while still shown, as when it
+  // is hidden: a reload or a closed tab keeps the clock as it stood.
+  function storeBeforeLeaving() {
+    if (gameRunning && !ended && document.visibilityState === 'visible') Module['_vt_page_store_now']();
+  }
+  window.addEventListener('pagehide', storeBeforeLeaving);
+  window.addEventListener('beforeunload', storeBeforeLeaving);
 
   // Service workers run only on https and localhost; elsewhere the game simply needs the network.
   // The page fills the build's cache from what it has (the files it fetched itself, the others

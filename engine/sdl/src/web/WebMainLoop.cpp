@@ -1,8 +1,8 @@
 #include "WebMainLoop.hpp"
 
-#include "WebPage.hpp"
 #include "engine/sdl/SdlFramePacer.hpp"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <emscripten/emscripten.h>
@@ -22,6 +22,7 @@ struct PageLoop {
     long timer = 0;
 };
 
+// The loop, for the page's calls between frames; set once, for the page's life.
 PageLoop* g_loop = nullptr;
 
 void wakeLoop(PageLoop& loop) {
@@ -38,7 +39,6 @@ void wakeLoop(PageLoop& loop) {
     if (loop.callbacks.wake) {
         loop.callbacks.wake();
     }
-    flushStorage();
     emscripten_resume_main_loop();
 }
 
@@ -51,21 +51,15 @@ void onTimer(void* loop) {
 void sleepFor(PageLoop& loop, double seconds) {
     loop.sleeping = true;
     emscripten_pause_main_loop();
-    if (std::isfinite(seconds)) {
-        // A loop with nothing scheduled still looks around now and then, as on the desktop.
-        const double milliseconds = std::min(seconds, SdlFramePacer::LongestIdleWait) * 1000.0;
-        loop.timer = emscripten_set_timeout(onTimer, std::ceil(milliseconds), &loop);
-    } else {
-        loop.timer = emscripten_set_timeout(onTimer, SdlFramePacer::LongestIdleWait * 1000.0, &loop);
-    }
+    // A loop with nothing scheduled still looks around now and then, as on the desktop.
+    const double wait = std::isfinite(seconds) ? std::min(seconds, SdlFramePacer::LongestIdleWait)
+                                               : SdlFramePacer::LongestIdleWait;
+    loop.timer = emscripten_set_timeout(onTimer, std::ceil(wait * 1000.0), &loop);
 }
 
 void runFrame(void* loop) {
     auto& page = *static_cast<PageLoop*>(loop);
-    const bool goOn = page.callbacks.frame();
-    // What the frame committed reaches IndexedDB a few milliseconds from now.
-    flushStorage();
-    if (!goOn) {
+    if (!page.callbacks.frame()) {
         emscripten_cancel_main_loop();
         return;
     }
@@ -76,13 +70,18 @@ void runFrame(void* loop) {
 }
 
 // A hidden page gets no animation frames, and a hidden page may be frozen or closed without a
-// further word: the game hears of its background now, and what that wrote is flushed.
+// further word: the game hears of its background now (and stores what it shows).
 EM_BOOL onVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event, void* loop) {
     if (event->hidden != 0) {
         static_cast<PageLoop*>(loop)->callbacks.handleEventsNow();
-        flushStorage();
     }
     return EM_FALSE;
+}
+
+void pushEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
 }
 
 } // namespace
@@ -113,5 +112,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vt_page_assets_arrived() {
     if (loop != nullptr && loop->callbacks.assetsArrived) {
         loop->callbacks.assetsArrived();
     }
+    vt_page_wake();
+}
+
+// The page calls this as it may be going away while still shown (beforeunload, pagehide): the
+// game goes to the background now, as on hiding, and so stores what it shows; should the page
+// stay, it comes back with the next frame (a sleeping loop wakes for it).
+extern "C" EMSCRIPTEN_KEEPALIVE void vt_page_store_now() {
+    auto* loop = engine::sdl::web::g_loop;
+    if (loop == nullptr) {
+        return;
+    }
+    engine::sdl::web::pushEvent(SDL_APP_WILLENTERBACKGROUND);
+    loop->callbacks.handleEventsNow();
+    engine::sdl::web::pushEvent(SDL_APP_DIDENTERFOREGROUND);
     vt_page_wake();
 }

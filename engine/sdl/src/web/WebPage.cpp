@@ -7,9 +7,6 @@ extern "C" {
 void vt_page_open_url(const char* url);
 char* vt_page_rate_address();
 void vt_page_leave();
-int vt_page_storage_persistent();
-const char* vt_page_storage_folder();
-void vt_page_storage_flush();
 int vt_page_audio_unlocked();
 }
 
@@ -29,18 +26,6 @@ std::string rateAddress() {
 
 void leavePage() {
     vt_page_leave();
-}
-
-bool hasPersistentStorage() {
-    return vt_page_storage_persistent() != 0;
-}
-
-std::string persistentFolder() {
-    return vt_page_storage_folder();
-}
-
-void flushStorage() {
-    vt_page_storage_flush();
 }
 
 bool isAudioUnlocked() {
