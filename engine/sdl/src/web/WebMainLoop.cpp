@@ -52,8 +52,8 @@ void sleepFor(PageLoop& loop, double seconds) {
     loop.sleeping = true;
     emscripten_pause_main_loop();
     // A loop with nothing scheduled still looks around now and then, as on the desktop.
-    const double wait = std::isfinite(seconds) ? std::min(seconds, SdlFramePacer::LongestIdleWait)
-                                               : SdlFramePacer::LongestIdleWait;
+    const double wait =
+        std::isfinite(seconds) ? std::min(seconds, SdlFramePacer::LongestIdleWait) : SdlFramePacer::LongestIdleWait;
     loop.timer = emscripten_set_timeout(onTimer, std::ceil(wait * 1000.0), &loop);
 }
 
