@@ -101,8 +101,10 @@ record_checks() {
 }
 
 build_sdl2() {
+    # No software renderer: the page draws with WebGL, and says so plainly where there is none.
     cmake_lib sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
+        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+        -DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0
 }
 
 # Only the modules the game's font needs (web/freetype/vt-ftmodule.h).
