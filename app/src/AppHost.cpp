@@ -104,6 +104,7 @@ public:
     void advanceFrames(long count) override;
     void touch(script::TouchPhase phase, engine::Vec2 point) override;
     void backKey() override;
+    std::string resize(int width, int height) override;
     void lifecycle(bool toBackground) override;
     std::string saveShot(const std::string& path) override;
     std::string dumpJson() override;
@@ -380,6 +381,12 @@ void Host::backKey() {
     engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
     dispatcher.dispatchKey(engine::KeyCode::Back, true);
     dispatcher.dispatchKey(engine::KeyCode::Back, false);
+}
+
+std::string Host::resize(int width, int height) {
+    // Through the window's own size-changed event, as a turn or a dragged edge arrives.
+    m_window->requestSize(width, height);
+    return {};
 }
 
 void Host::lifecycle(bool toBackground) {

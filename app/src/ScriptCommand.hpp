@@ -38,6 +38,12 @@ struct Drag {
 /// `key back`.
 struct BackKey {};
 
+/// `resize W H`: the frame becomes W x H pixels, as when a phone turns or a window is resized.
+struct Resize {
+    int width = 0;
+    int height = 0;
+};
+
 /// `background` and `foreground`.
 struct Lifecycle {
     bool toBackground = true;
@@ -88,7 +94,7 @@ struct Echo {
 /// `quit`.
 struct Quit {};
 
-using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Lifecycle, Shot, Dump, DumpSettings,
+using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Resize, Lifecycle, Shot, Dump, DumpSettings,
                              SetSetting, Ads, Video, Echo, Quit>;
 
 } // namespace app::script
