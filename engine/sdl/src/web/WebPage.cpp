@@ -8,6 +8,11 @@ void vt_page_open_url(const char* url);
 char* vt_page_rate_address();
 void vt_page_leave();
 int vt_page_audio_unlocked();
+int vt_page_clipboard_write(const char* text);
+void vt_page_share_arm(const char* text);
+void vt_page_share_disarm();
+int vt_page_share_fire();
+int vt_page_share_state();
 }
 
 namespace engine::sdl::web {
@@ -26,6 +31,26 @@ std::string rateAddress() {
 
 void leavePage() {
     vt_page_leave();
+}
+
+bool writeClipboard(const std::string& text) {
+    return vt_page_clipboard_write(text.c_str()) != 0;
+}
+
+void armShare(const std::string& text) {
+    vt_page_share_arm(text.c_str());
+}
+
+void disarmShare() {
+    vt_page_share_disarm();
+}
+
+PageShareState fireShare() {
+    return static_cast<PageShareState>(vt_page_share_fire());
+}
+
+PageShareState shareState() {
+    return static_cast<PageShareState>(vt_page_share_state());
 }
 
 bool isAudioUnlocked() {
