@@ -22,16 +22,20 @@ target_link_options(veka-tolmik PRIVATE
     "SHELL:--pre-js ${web_dir}/glue/storage.js")
 set_target_properties(veka-tolmik PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_glue}")
 
-# The font cut to the characters the game can show: every text of the game, the word list and
-# the digits are printable ASCII (tests/web/assets.test.mjs holds that). Hinting and kerning stay,
-# so letters are drawn as from the whole font.
+# The font cut to the characters the game can show (web/tools/font-characters.mjs: printable
+# ASCII, the texts of Classes/ and plugins/, the content files; tests/web/assets.test.mjs checks
+# that none is lost). Hinting and kerning stay, so letters are drawn as from the whole font.
 find_program(VT_PYFTSUBSET pyftsubset REQUIRED)
+file(GLOB_RECURSE web_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Classes/*.cpp ${CMAKE_SOURCE_DIR}/Classes/*.hpp
+    ${CMAKE_SOURCE_DIR}/plugins/*.cpp ${CMAKE_SOURCE_DIR}/plugins/*.hpp ${VT_RESOURCES_DIR}/content/*.json)
 set(web_font ${CMAKE_CURRENT_BINARY_DIR}/font/sans-regular.ttf)
+set(web_font_characters ${CMAKE_CURRENT_BINARY_DIR}/font/characters.txt)
 add_custom_command(OUTPUT ${web_font}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/font
-    COMMAND ${VT_PYFTSUBSET} ${VT_RESOURCES_DIR}/fonts/sans-regular.ttf --unicodes=U+0020-007E
+    COMMAND node ${web_dir}/tools/font-characters.mjs ${CMAKE_SOURCE_DIR} ${web_font_characters}
+    COMMAND ${VT_PYFTSUBSET} ${VT_RESOURCES_DIR}/fonts/sans-regular.ttf --text-file=${web_font_characters}
             --output-file=${web_font}
-    DEPENDS ${VT_RESOURCES_DIR}/fonts/sans-regular.ttf
+    DEPENDS ${VT_RESOURCES_DIR}/fonts/sans-regular.ttf ${web_texts} ${web_dir}/tools/font-characters.mjs
     COMMENT "Cutting the font to the game's characters"
     VERBATIM)
 

@@ -3,10 +3,11 @@
 // digits), and the title's part holds what the title needs. No browser needed.
 //   node --test tests/web/
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { literalText, shownCharacters } from '../../web/tools/font-characters.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const siteDir = resolve(process.env.VT_WEB_SITE || join(root, 'build/web'));
@@ -65,46 +66,30 @@ function mappedCharacters(font) {
   return mapped;
 }
 
-function sourceFiles(dir) {
-  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) return sourceFiles(path);
-    return /\.(cpp|hpp)$/.test(entry.name) ? [path] : [];
-  });
-}
-
-// Every character the game can put on screen: its texts (string literals of the game and the
-// plugins, escapes read as C++ reads them), the word list (categories and words), the digits.
-function shownCharacters() {
-  const characters = new Set('0123456789');
-  const literal = /"((?:[^"\\\n]|\\.)*)"/g;
-  for (const file of [...sourceFiles(join(root, 'Classes')), ...sourceFiles(join(root, 'plugins'))]) {
-    const text = readFileSync(file, 'utf8').replace(/^\s*#\s*include.*$/gm, '').replace(/\/\/.*$/gm, '');
-    for (const [, body] of text.matchAll(literal)) {
-      const value = body.replace(/\\u([0-9a-fA-F]{4})/g, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
-        .replace(/\\x([0-9a-fA-F]{2})/g, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
-        .replace(/\\n|\\t/g, '').replace(/\\(.)/g, '$1');
-      for (const character of value) characters.add(character);
-    }
-  }
-  const words = JSON.parse(readFileSync(join(root, 'Resources/content/veka_tolmik_eng.json'), 'utf8'));
-  const visit = (value) => {
-    if (typeof value === 'string') for (const character of value) characters.add(character);
-    else if (value && typeof value === 'object') for (const [key, inner] of Object.entries(value)) { visit(key); visit(inner); }
-  };
-  visit(words);
-  return characters;
-}
-
 test('the cut font draws every character the game can show', () => {
   const font = packed('fonts/sans-regular.ttf');
   assert.ok(font, 'the font is packed');
   assert.equal(font.part, 'veka-tolmik.data', 'the font comes with the title');
   const mapped = mappedCharacters(font.bytes);
-  const missing = [...shownCharacters()].filter((character) => !mapped.has(character.codePointAt(0)));
-  assert.deepEqual(missing, [], 'characters the font cannot draw');
   const whole = readFileSync(join(root, 'Resources/fonts/sans-regular.ttf'));
+  // What the whole font cannot draw either (the share text's emoji, for other apps) is not the
+  // cut's to keep.
+  const wholeMapped = mappedCharacters(whole);
+  const shown = [...shownCharacters(root)].filter((character) => wholeMapped.has(character.codePointAt(0)));
+  const missing = shown.filter((character) => !mapped.has(character.codePointAt(0)));
+  assert.deepEqual(missing, [], 'characters the cut font cannot draw');
+  for (const character of ['7', 'Q', '\u00b7', '\u2713']) {
+    assert.ok(shown.includes(character), `${character} is among the characters looked for`);
+  }
   assert.ok(font.bytes.length * 10 < whole.length, `the cut is ${font.bytes.length} bytes of ${whole.length}`);
+});
+
+test('C++ string literals are read as the compiler reads them', () => {
+  const cases = [
+    ['plain', 'plain'], ['\\xC2\\xB7', '\u00b7'], ['\\xE2\\x9C\\x93 done', '\u2713 done'], ['a\\"b', 'a"b'],
+    ['tab\\tend', 'tabend'], ['\\u00e9t\\u00e9', '\u00e9t\u00e9'], ['caf\u00e9', 'caf\u00e9'],
+  ];
+  for (const [body, text] of cases) assert.equal(literalText(body), text, body);
 });
 
 test('the font check sees a character the font lacks', () => {
