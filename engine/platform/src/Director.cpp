@@ -359,6 +359,13 @@ void Director::mainLoop(float dt) {
     m_totalTime += delta;
     ++m_totalFrames;
     m_lastFrameDrawn = needsDrawing();
+    if (m_lastFrameDrawn && isSettingsSaving()) {
+        // Shown before it is stored, a found word or a spent coin could come back after a crash
+        // as if it never happened; the next frame draws it instead.
+        m_lastFrameDrawn = false;
+        m_redrawNeeded = true;
+        ++m_heldFrames;
+    }
     if (m_lastFrameDrawn) {
         buildDrawList();
         m_backend->render(m_drawList);
@@ -381,6 +388,14 @@ bool Director::wasLastFrameDrawn() const {
 
 unsigned long Director::getDrawnFrames() const {
     return m_drawnFrames;
+}
+
+unsigned long Director::getHeldFrames() const {
+    return m_heldFrames;
+}
+
+bool Director::isSettingsSaving() const {
+    return m_settings && m_settings->isSaving();
 }
 
 void Director::requestRedraw() {
