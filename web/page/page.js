@@ -51,16 +51,50 @@
     if (!gameRunning) statusBox.style.display = '';
   }
 
-  function hasWebGL() {
+  // The game's drawing surface is made here, while the game downloads, with the attributes the
+  // game asks for (SDL through emscripten's EGL: no alpha, a depth buffer, no stencil, no
+  // antialiasing) and every extension emscripten turns on: the game's own request then finds
+  // it made, which a slow phone would otherwise spend some 60 ms on at the start. Should the
+  // game ever ask for other attributes, it gets this surface all the same, and the page says so.
+  var surfaceAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
+
+  function makeDrawingSurface() {
+    var gl = null;
     try {
-      var probe = document.createElement('canvas');
-      var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
-      if (!gl) return false;
-      var lose = gl.getExtension('WEBGL_lose_context');
-      if (lose) lose.loseContext();
-      return true;
+      gl = canvas.getContext('webgl', surfaceAttributes);
     } catch (e) {
       return false;
+    }
+    if (!gl) return false;
+    (gl.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    });
+    var made = gl.getContextAttributes() || {};
+    var getContext = canvas.getContext;
+    canvas.getContext = function (kind, asked) {
+      if (kind === 'webgl' && asked) {
+        Object.keys(asked).forEach(function (name) {
+          if (name in made && made[name] !== asked[name]) {
+            console.warn('PAGE: the game asks for a drawing surface with ' + name + ' ' + asked[name] +
+                         '; the page made it with ' + made[name]);
+          }
+        });
+      }
+      return getContext.apply(this, arguments);
+    };
+    return true;
+  }
+
+  // The game's sound context, made while the game downloads too: SDL takes the one it finds in
+  // Module.SDL2 rather than making one at the start (some 40 ms on a slow phone). Like SDL's, it
+  // waits for the player's first touch to sound (resumeAudio below).
+  function makeSoundContext() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return undefined;
+    try {
+      return new Context();
+    } catch (e) {
+      return undefined;
     }
   }
 
@@ -161,7 +195,7 @@
   wasmModule.catch(function () {});
   firstBytes.catch(function () {});
 
-  if (!hasWebGL()) {
+  if (!makeDrawingSurface()) {
     showMessage('Veka Tolmik needs WebGL to draw, which this browser does not offer (or has turned off). ' +
                 'Turn on hardware acceleration, or open the game in another browser.');
     return;
@@ -383,7 +417,8 @@
       var path = '/assets/' + entry[0];
       var folder = path.slice(0, path.lastIndexOf('/'));
       Module['FS'].mkdirTree(folder);
-      Module['FS'].writeFile(path, bytes.subarray(entry[1], entry[2]));
+      // The file is the downloaded bytes themselves, not a copy of them.
+      Module['FS'].writeFile(path, bytes.subarray(entry[1], entry[2]), { canOwn: true });
     });
   }
 
@@ -403,6 +438,7 @@
   var Module = window.Module = {
     arguments: args,
     canvas: canvas,
+    SDL2: { audioContext: makeSoundContext() },
     vtShare: share,
     vtStoreReady: storeReady,
     vtPage: {
