@@ -474,7 +474,8 @@
     },
     postMainLoop: function () {
       var now = performance.now();
-      if (frames === 0) {
+      // A frame may draw nothing (one waiting for the store, say): the first one drawn shows.
+      if (!gameRunning && Module['_vt_page_drawn_frames']() > 0) {
         // The first frame is drawn: the game takes over the screen.
         performance.mark('vt-first-frame');
         statusBox.style.display = 'none';
