@@ -18,6 +18,15 @@ public:
     static constexpr std::string_view kCurrentLevelTime = "current-level-time";
     static constexpr std::string_view kCurrentLevelMaxTime = "current-level-max-time";
 
+    // The player's options (bool; off when absent, except the two PlayOptions starts from the
+    // device's preferences).
+    static constexpr std::string_view kOptionRelaxed = "option-relaxed";
+    static constexpr std::string_view kOptionTapSelect = "option-tap-select";
+    static constexpr std::string_view kOptionHighContrast = "option-high-contrast";
+    static constexpr std::string_view kOptionLargeText = "option-large-text";
+    static constexpr std::string_view kOptionReducedMotion = "option-reduced-motion";
+    static constexpr std::string_view kOptionDarkTheme = "option-dark-theme";
+
     // Defaults that every reader of the key passes ("total-coins" has two, by screen).
     static constexpr bool kDefaultSoundsEnabled = true;
     static constexpr std::string_view kDefaultLevelCategory = "ANIMALS";

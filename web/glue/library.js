@@ -24,6 +24,10 @@ mergeInto(LibraryManager.library, {
     return Module['vtStorage'].folderName;
   },
 
+  vt_page_matches_media: function (query) {
+    return window.matchMedia && window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
+  },
+
   vt_page_storage_flush: function () {
     Module['vtStorage'].flush();
   },

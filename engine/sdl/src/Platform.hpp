@@ -49,6 +49,10 @@ bool openUrl(const std::string& url);
 /// `status`. A page cannot end its process: it stops the sound, flushes the store and leaves the
 /// page, and returns.
 void exitProcess(int status);
+/// The player's display preferences for every program: the page's media queries
+/// (prefers-reduced-motion, prefers-color-scheme) in the browser; never on the desktop.
+[[nodiscard]] bool prefersReducedMotion();
+[[nodiscard]] bool prefersDarkColours();
 /// Whether a sound may start now: always on the desktop; in the browser only after the page's
 /// first touch or key (effects held back till then would all start at once, late).
 [[nodiscard]] bool soundUnlocked();

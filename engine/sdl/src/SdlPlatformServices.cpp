@@ -18,4 +18,12 @@ void SdlPlatformServices::exitProcess(int status) {
     sdl::platform::exitProcess(status);
 }
 
+bool SdlPlatformServices::prefersReducedMotion() const {
+    return sdl::platform::prefersReducedMotion();
+}
+
+bool SdlPlatformServices::prefersDarkColours() const {
+    return sdl::platform::prefersDarkColours();
+}
+
 } // namespace engine

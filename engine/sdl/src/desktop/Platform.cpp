@@ -81,4 +81,12 @@ bool soundUnlocked() {
     return true;
 }
 
+bool prefersReducedMotion() {
+    return false;
+}
+
+bool prefersDarkColours() {
+    return false;
+}
+
 } // namespace engine::sdl::platform

@@ -74,4 +74,12 @@ bool soundUnlocked() {
     return web::isAudioUnlocked();
 }
 
+bool prefersReducedMotion() {
+    return web::matchesMedia("(prefers-reduced-motion: reduce)");
+}
+
+bool prefersDarkColours() {
+    return web::matchesMedia("(prefers-color-scheme: dark)");
+}
+
 } // namespace engine::sdl::platform

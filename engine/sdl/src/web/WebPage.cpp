@@ -8,6 +8,7 @@ int vt_page_storage_persistent();
 const char* vt_page_storage_folder();
 void vt_page_storage_flush();
 int vt_page_audio_unlocked();
+int vt_page_matches_media(const char* query);
 }
 
 namespace engine::sdl::web {
@@ -34,6 +35,10 @@ void flushStorage() {
 
 bool isAudioUnlocked() {
     return vt_page_audio_unlocked() != 0;
+}
+
+bool matchesMedia(const std::string& query) {
+    return vt_page_matches_media(query.c_str()) != 0;
 }
 
 } // namespace engine::sdl::web

@@ -20,5 +20,7 @@ void leavePage();
 void flushStorage();
 /// Whether the browser lets the page play sound yet (it waits for a first touch or key).
 [[nodiscard]] bool isAudioUnlocked();
+/// Whether the page matches a media query, such as "(prefers-color-scheme: dark)".
+[[nodiscard]] bool matchesMedia(const std::string& query);
 
 } // namespace engine::sdl::web

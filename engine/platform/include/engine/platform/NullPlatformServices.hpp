@@ -17,6 +17,12 @@ public:
     bool openUrl(const std::string& url) override;
     /// Records the status; the process goes on.
     void exitProcess(int status) override;
+    /// What setPreferences() last said; no and no until then.
+    [[nodiscard]] bool prefersReducedMotion() const override;
+    [[nodiscard]] bool prefersDarkColours() const override;
+
+    /// The device preferences to report, for tests of what follows them.
+    void setPreferences(bool reducedMotion, bool darkColours);
 
     /// The accepted addresses, in call order.
     [[nodiscard]] const std::vector<std::string>& getOpenedUrls() const;
@@ -26,6 +32,8 @@ public:
 private:
     std::vector<std::string> m_openedUrls;
     std::optional<int> m_exitStatus;
+    bool m_prefersReducedMotion = false;
+    bool m_prefersDarkColours = false;
 };
 
 } // namespace engine

@@ -14,6 +14,13 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     /// Ends the process with the status, after the engine has shut down.
     virtual void exitProcess(int status) = 0;
+
+    /// Whether the player asked the device for less motion on screen (the browser's
+    /// prefers-reduced-motion). No unless a platform says so.
+    [[nodiscard]] virtual bool prefersReducedMotion() const;
+    /// Whether the player asked the device for dark colours (the browser's prefers-color-scheme).
+    /// No unless a platform says so.
+    [[nodiscard]] virtual bool prefersDarkColours() const;
 };
 
 } // namespace engine
