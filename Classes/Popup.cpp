@@ -125,6 +125,46 @@ float Popup::rowButtonScale(engine::Size picture, int rows, float gap) const {
     return std::max(0.0f, std::min({1.0f, byWidth, byHeight}));
 }
 
+float Popup::rowGap(engine::Size picture, float screenScale, int rows, float largest) const {
+    const float scaleY = background->getScaleY();
+    if (scaleY <= 0.0f || rows < 1) {
+        return largest;
+    }
+    const float underClose = m_closeButton->getBoundingBox().getMinY();
+    const float rowHeight = picture.height * screenScale / scaleY;
+    const float room = (underClose - static_cast<float>(rows) * rowHeight) / static_cast<float>(rows + 1);
+    return std::max(0.0f, std::min(largest, room));
+}
+
+float Popup::gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom) const {
+    if (picture.width <= 0.0f || picture.height <= 0.0f || rows < 1 || columns < 1) {
+        return 0.0f;
+    }
+    const engine::Size panel = background->getBoundingBox().size;
+    const float scaleY = background->getScaleY();
+    const float screenGap = gap * scaleY;
+    const float rowWidth = panel.width * (1.0f - 2.0f * kRowMarginShare);
+    const float columnWidth = (rowWidth - static_cast<float>(columns - 1) * screenGap) / static_cast<float>(columns);
+    const float underClose = m_closeButton->getBoundingBox().getMinY() * scaleY;
+    const float stackRoom = underClose - bottom * scaleY - static_cast<float>(rows) * screenGap;
+    const float byHeight = stackRoom / (static_cast<float>(rows) * picture.height);
+    return std::max(0.0f, std::min({1.0f, columnWidth / picture.width, byHeight}));
+}
+
+void Popup::placeGridButton(engine::Button& button, float screenScale, int row, int column, int columns, float gap,
+                            float bottom) const {
+    button.setAnchorPoint({0.5f, 0.5f});
+    button.setScale(inverseScale(screenScale, background->getScaleX()),
+                    inverseScale(screenScale, background->getScaleY()));
+    const float width = button.getContentSize().width * button.getScaleX();
+    const float height = button.getContentSize().height * button.getScaleY();
+    // The gap across is the same on screen as the one up, in the background's units each way.
+    const float gapAcross = inverseScale(gap * background->getScaleY(), background->getScaleX());
+    const float middle = static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f;
+    button.setPosition(background->getContentSize().width / 2.0f + middle * (width + gapAcross),
+                       bottom + static_cast<float>(row) * (height + gap) + height / 2.0f);
+}
+
 float Popup::placeRowButton(engine::Button& button, float screenScale, float bottom) const {
     button.setAnchorPoint({0.5f, 0.5f});
     button.setScale(inverseScale(screenScale, background->getScaleX()),
@@ -134,14 +174,28 @@ float Popup::placeRowButton(engine::Button& button, float screenScale, float bot
     return bottom + height;
 }
 
-void Popup::addTitle(const char* text, float x, float inset, int zOrder) {
+engine::Text* Popup::addTitle(const char* text, float x, float inset, int zOrder) {
     auto title = engine::Text::create();
     title->setString(text);
     title->setTextColor(engine::Color4B::Black);
-    const float scaleX = background->getScaleX();
-    title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
+    title->setScale(inverseScale(1.0f, background->getScaleX()), inverseScale(1.0f, background->getScaleY()));
+    m_title = background->addChild(std::move(title), zOrder);
+    m_titleX = x;
+    m_titleInset = inset;
+    placeTitle();
+    return m_title;
+}
+
+void Popup::setTitle(const char* text) {
+    if (m_title != nullptr) {
+        m_title->setString(text);
+        placeTitle();
+    }
+}
+
+void Popup::placeTitle() {
     // Half the title's width on screen, in background units.
-    const float halfWidth = inverseScale(title->getContentSize().width / 2.0f, scaleX);
-    title->setPosition(std::max(x, kTitleStripLeft + halfWidth), background->getContentSize().height - inset);
-    background->addChild(std::move(title), zOrder);
+    const float halfWidth = inverseScale(m_title->getContentSize().width / 2.0f, background->getScaleX());
+    m_title->setPosition(std::max(m_titleX, kTitleStripLeft + halfWidth),
+                         background->getContentSize().height - m_titleInset);
 }

@@ -3,23 +3,37 @@
 #include "SettingsKeys.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
 namespace {
 
-constexpr const char* kTitleText = "Settings";
 constexpr const char* kRateImage = "level_violet_1.png";
 constexpr const char* kSoundImage = "level_blue_1.png";
+constexpr const char* kOptionsImage = "level_green_2.png";
+constexpr const char* kOptionImage = "level_blue_1.png";
+constexpr const char* kBackImage = "level_violet_1.png";
 constexpr const char* kRateTitle = "rate the app!";
 // Under the lower button and between the two, in the frame's own units.
 constexpr float kButtonGap = 30.0f;
+// The first page's rows: rate, sound, options.
+constexpr int kSoundAndRateRows = 2;
+constexpr int kSettingsRows = 3;
+// The least the first page's gaps close up to before its buttons get smaller.
+constexpr float kSmallestButtonGap = 12.0f;
+// Between the options page's buttons: seven of them share the panel. The lowest row keeps clear
+// of the frame by a little more.
+constexpr float kOptionGap = 8.0f;
+constexpr float kOptionBottom = 24.0f;
 constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
@@ -34,11 +48,37 @@ const char* soundTitle(bool enabled) {
     return enabled ? SettingsPopup::kSoundsOnTitle : SettingsPopup::kSoundsOffTitle;
 }
 
+std::unique_ptr<engine::Button> rowButton(const char* image, const std::string& title) {
+    auto button = engine::Button::create(image);
+    button->setTitleText(title);
+    button->setTitleFontSize(kButtonFontSize);
+    return button;
+}
+
+// The toggles in rows of `columns` from the top, then "back" alone in the lowest row.
+struct OptionsGrid {
+    int columns;
+    int toggleRows;
+};
+
+OptionsGrid optionsGrid(int columns) {
+    const int count = static_cast<int>(PlayOptions::kCount);
+    return {columns, (count + columns - 1) / columns};
+}
+
 } // namespace
 
 std::unique_ptr<SettingsPopup> SettingsPopup::create() {
     auto popup = std::make_unique<SettingsPopup>();
     return popup->init() ? std::move(popup) : nullptr;
+}
+
+std::string SettingsPopup::optionButtonName(PlayOptions::Option option) {
+    return "btn_" + std::string(PlayOptions::key(option));
+}
+
+std::string SettingsPopup::optionTitle(PlayOptions::Option option, bool on) {
+    return std::string(PlayOptions::label(option)) + (on ? ": on" : ": off");
 }
 
 SettingsPopup::SettingsPopup() = default;
@@ -49,31 +89,95 @@ bool SettingsPopup::init() {
     if (!Popup::init()) {
         return false;
     }
-    const engine::SettingsStore* store = settings();
-    if (store == nullptr) {
+    if (settings() == nullptr) {
         engine::Log::write("SETTINGS", "no settings store; the popup cannot be built");
         return false;
     }
+    addTitle(kSettingsPageTitle, kTitleX, kTitleInset, kContentZOrder);
+    buildSettingsPage();
+    buildOptionsPage();
+    showOptions(false);
+    return true;
+}
 
-    addTitle(kTitleText, kTitleX, kTitleInset, kContentZOrder);
-
-    auto rate = engine::Button::create(kRateImage);
-    rate->setTitleText(kRateTitle);
-    rate->setTitleFontSize(kButtonFontSize);
-    const float scale = rowButtonScale(rate->getContentSize(), 2, kButtonGap);
-    const float rateTop = placeRowButton(*rate, scale, kButtonGap);
+void SettingsPopup::buildSettingsPage() {
+    auto rate = rowButton(kRateImage, kRateTitle);
+    // Rate and sound keep the size they have as the page's only two rows; options joins them
+    // above, the gaps closing up where the panel is short (a landscape screen's).
+    const engine::Size picture = rate->getContentSize();
+    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap),
+                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap));
+    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap);
+    const float rateTop = placeRowButton(*rate, scale, gap);
     rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
     const bool enabled =
-        store->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
-    auto sound = engine::Button::create(kSoundImage);
-    sound->setTitleText(soundTitle(enabled));
-    sound->setTitleFontSize(kButtonFontSize);
-    placeRowButton(*sound, scale, rateTop + kButtonGap);
+        settings()->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
+    auto sound = rowButton(kSoundImage, soundTitle(enabled));
+    const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
-    return true;
+
+    auto options = rowButton(kOptionsImage, kOptionsTitle);
+    placeRowButton(*options, scale, soundTop + gap);
+    options->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    background->addChild(std::move(options), kContentZOrder, kOptionsButtonName);
+}
+
+void SettingsPopup::buildOptionsPage() {
+    auto page = engine::Node::create();
+    m_optionsPage = background->addChild(std::move(page), kContentZOrder);
+
+    const PlayOptions options = PlayOptions::current();
+    auto back = rowButton(kBackImage, kBackTitle);
+    const engine::Size picture = back->getContentSize();
+    // One column on a tall panel, two on a wide one: whichever shows the buttons larger.
+    OptionsGrid grid = optionsGrid(1);
+    float scale = gridButtonScale(picture, grid.toggleRows + 1, grid.columns, kOptionGap, kOptionBottom);
+    const OptionsGrid twoColumns = optionsGrid(2);
+    const float twoColumnScale =
+        gridButtonScale(picture, twoColumns.toggleRows + 1, twoColumns.columns, kOptionGap, kOptionBottom);
+    if (twoColumnScale > scale) {
+        grid = twoColumns;
+        scale = twoColumnScale;
+    }
+
+    for (std::size_t i = 0; i < PlayOptions::kCount; ++i) {
+        const PlayOptions::Option option = PlayOptions::kAll[i];
+        auto toggle = rowButton(kOptionImage, optionTitle(option, options.isOn(option)));
+        const int place = static_cast<int>(i);
+        // Read across, from the top row down; the lowest row is back's.
+        const int row = grid.toggleRows - place / grid.columns;
+        placeGridButton(*toggle, scale, row, place % grid.columns, grid.columns, kOptionGap, kOptionBottom);
+        toggle->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+        m_optionButtons[i] = m_optionsPage->addChild(std::move(toggle), 0, optionButtonName(option));
+    }
+    placeGridButton(*back, scale, 0, 0, 1, kOptionGap, kOptionBottom);
+    back->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    m_optionsPage->addChild(std::move(back), 0, kBackButtonName);
+}
+
+void SettingsPopup::showOptions(bool show) {
+    for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName}) {
+        if (engine::Node* button = background->getChildByName(name)) {
+            button->setVisible(!show);
+        }
+    }
+    m_optionsPage->setVisible(show);
+    setTitle(show ? kOptionsPageTitle : kSettingsPageTitle);
+}
+
+bool SettingsPopup::isShowingOptions() const {
+    return m_optionsPage != nullptr && m_optionsPage->isVisible();
+}
+
+engine::Button* SettingsPopup::getOptionButton(PlayOptions::Option option) const {
+    return m_optionButtons[static_cast<std::size_t>(option)];
+}
+
+engine::Node* SettingsPopup::getOptionsPage() const {
+    return m_optionsPage;
 }
 
 void SettingsPopup::onButtonClicked(engine::Node* sender) {
@@ -81,18 +185,45 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
     if (button == nullptr) {
         return;
     }
-    engine::Director* director = engine::Director::getInstance();
-    if (button->getName() == kRateButtonName) {
-        engine::PlatformServices* platform = director->getPlatformServices();
+    const std::string& name = button->getName();
+    if (name == kRateButtonName) {
+        const engine::Director* director = engine::Director::getInstance();
+        engine::PlatformServices* platform = director != nullptr ? director->getPlatformServices() : nullptr;
         // A page that cannot be opened leaves the popup as it is.
         if (platform == nullptr || !platform->openUrl(kStorePageUrl)) {
             engine::Log::write("SETTINGS", "the store page could not be opened");
         }
-    } else if (button->getName() == kSoundButtonName) {
-        engine::SettingsStore* store = director->getSettings();
+    } else if (name == kSoundButtonName) {
+        engine::SettingsStore* store = settings();
+        if (store == nullptr) {
+            return;
+        }
         const std::string key(SettingsKeys::kSoundsEnabled);
         const bool enabled = !store->getBoolForKey(key, SettingsKeys::kDefaultSoundsEnabled);
         store->setBoolForKey(key, enabled);
         button->setTitleText(soundTitle(enabled));
+    } else if (name == kOptionsButtonName) {
+        showOptions(true);
+    } else if (name == kBackButtonName) {
+        showOptions(false);
+    } else {
+        for (const PlayOptions::Option option : PlayOptions::kAll) {
+            if (name == optionButtonName(option)) {
+                toggleOption(option);
+            }
+        }
+    }
+}
+
+void SettingsPopup::toggleOption(PlayOptions::Option option) {
+    engine::SettingsStore* store = settings();
+    if (store == nullptr) {
+        return;
+    }
+    const bool on = !PlayOptions::current().isOn(option);
+    PlayOptions::store(*store, option, on);
+    getOptionButton(option)->setTitleText(optionTitle(option, on));
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->dispatchCustomEvent(PlayOptions::kChangedEvent);
     }
 }

@@ -6,6 +6,7 @@
 #include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
 #include "GameScreenLayout.hpp"
+#include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
@@ -349,14 +350,14 @@ TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin
         std::vector<Placed> parts = {{"close", close->getWorldBoundingBox()},
                                      {"title", heading->getWorldBoundingBox()}};
         std::vector<Placed> rows;
-        for (const char* name :
-             {SettingsPopup::kRateButtonName, SettingsPopup::kSoundButtonName, ShoppingPopup::kWatchVideoButtonName}) {
+        for (const char* name : {SettingsPopup::kRateButtonName, SettingsPopup::kSoundButtonName,
+                                 SettingsPopup::kOptionsButtonName, ShoppingPopup::kWatchVideoButtonName}) {
             if (const auto* row = background->getChildByName<engine::Button>(name)) {
                 rows.push_back({name, row->getWorldBoundingBox()});
                 EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << name << "'s text leaves it";
             }
         }
-        ASSERT_EQ(rows.size(), dynamic_cast<SettingsPopup*>(popup) != nullptr ? 2u : 1u);
+        ASSERT_EQ(rows.size(), dynamic_cast<SettingsPopup*>(popup) != nullptr ? 3u : 1u);
         EXPECT_TRUE(inside(panel, visibleArea())) << "panel " << describe(panel);
         expectInside(parts, visibleArea(), "the visible area");
         // A twentieth of the panel kept free on every side of the rows.
@@ -371,6 +372,36 @@ TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin
         popup->onCloseButtonCliked(nullptr);
         frames(1);
     }
+}
+
+TEST_P(FrameShapeLayoutTest, TheOptionsPageKeepsEveryButtonInsideThePanelWithAMargin) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    tap(title->getChildByName(SplashScene::kSettingsButtonName));
+    auto* popup = childOf<SettingsPopup>(title);
+    ASSERT_NE(popup, nullptr);
+    tap(popup->getBackground()->getChildByName(SettingsPopup::kOptionsButtonName));
+    ASSERT_TRUE(popup->isShowingOptions());
+    const engine::Sprite* background = popup->getBackground();
+    const engine::Rect panel = background->getWorldBoundingBox();
+    const auto* close = childOf<engine::Button>(background);
+    const auto* heading = childOf<engine::Text>(background);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(heading, nullptr);
+    ASSERT_EQ(heading->getString(), SettingsPopup::kOptionsPageTitle);
+
+    std::vector<Placed> rows;
+    for (const auto& child : popup->getOptionsPage()->getChildren()) {
+        const auto* row = dynamic_cast<const engine::Button*>(child.get());
+        ASSERT_NE(row, nullptr);
+        rows.push_back({row->getName(), row->getWorldBoundingBox()});
+        EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << row->getName() << "'s text leaves it";
+    }
+    ASSERT_EQ(rows.size(), PlayOptions::kCount + 1);
+    expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
+    std::vector<Placed> parts = {{"close", close->getWorldBoundingBox()}, {"title", heading->getWorldBoundingBox()}};
+    parts.insert(parts.end(), rows.begin(), rows.end());
+    expectApart(parts);
 }
 
 TEST_P(FrameShapeLayoutTest, ResultTextsStayInsideTheScreenAndTheirPlatesThroughTheirPulse) {

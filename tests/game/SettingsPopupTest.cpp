@@ -1,8 +1,10 @@
 #include "SettingsPopup.hpp"
 
 #include "MenuTestFixture.hpp"
+#include "PlayOptions.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
+#include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/UrlPolicy.hpp"
 #include "engine/scene/Scene.hpp"
@@ -162,6 +164,84 @@ TEST_F(SettingsPopupTest, OnlyItsOwnButtonsDoAnything) {
     popup->onButtonClicked(notAButton.get());
     EXPECT_FALSE(storedSwitch().has_value());
     EXPECT_TRUE(platform().getOpenedUrls().empty());
+}
+
+TEST_F(SettingsPopupTest, OptionsTurnsToTheOptionsPageAndBackReturns) {
+    SettingsPopup* popup = openPopup();
+    const engine::Node* background = popup->getBackground();
+    engine::Button* options = button(popup, "btn_options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->getTitleText(), "options");
+    // The page's first row sits above the sound button.
+    EXPECT_GT(options->getBoundingBox().getMinY(), button(popup, "btn_sound")->getBoundingBox().getMaxY());
+    EXPECT_FALSE(popup->isShowingOptions());
+
+    tapNode(options);
+    EXPECT_TRUE(popup->isShowingOptions());
+    for (const char* name : {"btn_rateme", "btn_sound", "btn_options"}) {
+        EXPECT_FALSE(background->getChildByName(name)->isVisible()) << name;
+    }
+    const engine::Text* title = findChild<engine::Text>(background);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Options");
+    // Where the rate button was, nothing answers now.
+    EXPECT_TRUE(touchNode(engine::TouchPhase::Began, button(popup, "btn_rateme")));
+    touchNode(engine::TouchPhase::Ended, button(popup, "btn_rateme"));
+    runFrames(1);
+    EXPECT_TRUE(platform().getOpenedUrls().empty());
+
+    tapNode(popup->getOptionsPage()->getChildByName("btn_back"));
+    EXPECT_FALSE(popup->isShowingOptions());
+    EXPECT_TRUE(button(popup, "btn_sound")->isVisible());
+    EXPECT_EQ(title->getString(), "Settings");
+}
+
+TEST_F(SettingsPopupTest, EachToggleStoresItsOptionRetitlesItselfAndTellsTheScreen) {
+    int changes = 0;
+    director().getEventDispatcher().addCustomEventListener(PlayOptions::kChangedEvent,
+                                                           [&changes](engine::EventCustom* /*event*/) { ++changes; });
+    for (const PlayOptions::Option option : PlayOptions::kAll) {
+        SCOPED_TRACE(std::string(PlayOptions::key(option)));
+        settings().clear();
+        changes = 0;
+        SettingsPopup* popup = openPopup();
+        tapNode(button(popup, "btn_options"));
+        engine::Button* toggle = popup->getOptionButton(option);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->getName(), "btn_" + std::string(PlayOptions::key(option)));
+        EXPECT_EQ(toggle->getTitleText(), std::string(PlayOptions::label(option)) + ": off");
+        tapNode(toggle);
+        EXPECT_EQ(toggle->getTitleText(), std::string(PlayOptions::label(option)) + ": on");
+        EXPECT_EQ(changes, 1);
+        // Only this option is stored, and it is on.
+        ASSERT_EQ(settings().allEntries().size(), 1u);
+        EXPECT_EQ(settings().allEntries()[0].key, PlayOptions::key(option));
+        EXPECT_TRUE(PlayOptions::current().isOn(option));
+        popup->removeFromParent();
+        runFrames(1);
+
+        SettingsPopup* reopened = openPopup();
+        EXPECT_FALSE(reopened->isShowingOptions()) << "a popup opens on its first page";
+        EXPECT_EQ(reopened->getOptionButton(option)->getTitleText(), std::string(PlayOptions::label(option)) + ": on");
+        tapNode(button(reopened, "btn_options"));
+        tapNode(reopened->getOptionButton(option));
+        EXPECT_FALSE(PlayOptions::current().isOn(option));
+        EXPECT_EQ(changes, 2);
+        reopened->removeFromParent();
+        runFrames(1);
+    }
+}
+
+TEST_F(SettingsPopupTest, TogglesShowWhatTheDeviceAsksForUntilThePlayerChooses) {
+    platform().setPreferences(true, true);
+    SettingsPopup* popup = openPopup();
+    EXPECT_EQ(popup->getOptionButton(PlayOptions::Option::ReducedMotion)->getTitleText(), "Reduced motion: on");
+    EXPECT_EQ(popup->getOptionButton(PlayOptions::Option::DarkTheme)->getTitleText(), "Dark theme: on");
+    EXPECT_EQ(popup->getOptionButton(PlayOptions::Option::Relaxed)->getTitleText(), "Relaxed play: off");
+    tapNode(button(popup, "btn_options"));
+    tapNode(popup->getOptionButton(PlayOptions::Option::DarkTheme));
+    EXPECT_FALSE(settings().getBoolForKey("option-dark-theme", true));
+    EXPECT_FALSE(PlayOptions::current().darkTheme());
 }
 
 } // namespace
