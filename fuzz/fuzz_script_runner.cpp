@@ -34,7 +34,7 @@ class CountingTarget final : public app::ScriptTarget {
 public:
     void advanceFrames(long count) override { frames += static_cast<unsigned long long>(count); }
     void touch(TouchPhase /*phase*/, engine::Vec2 /*point*/) override {}
-    void backKey() override {}
+    void pressKey(engine::KeyCode /*key*/) override {}
     void lifecycle(bool /*toBackground*/) override {}
     std::string saveShot(const std::string& /*path*/) override { return {}; }
     std::string dumpJson() override { return "{}"; }
@@ -102,8 +102,8 @@ std::string plainForm(const Command& command) {
             } else if constexpr (std::is_same_v<T, Drag>) {
                 return "drag " + number(c.fromX) + " " + number(c.fromY) + " " + number(c.toX) + " " + number(c.toY) +
                        " " + std::to_string(c.steps);
-            } else if constexpr (std::is_same_v<T, BackKey>) {
-                return "key back";
+            } else if constexpr (std::is_same_v<T, KeyPress>) {
+                return "key " + std::string(engine::keyCodeName(c.key));
             } else if constexpr (std::is_same_v<T, Lifecycle>) {
                 return c.toBackground ? "background" : "foreground";
             } else if constexpr (std::is_same_v<T, Shot>) {
@@ -139,7 +139,7 @@ unsigned long long framesOf(const Command& command) {
     if (const auto* advance = std::get_if<AdvanceFrames>(&command)) {
         return static_cast<unsigned long long>(advance->frames);
     }
-    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<BackKey>(command)) {
+    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<KeyPress>(command)) {
         return 1;
     }
     if (std::holds_alternative<Tap>(command)) {

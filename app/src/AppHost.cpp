@@ -119,7 +119,7 @@ public:
 
     void advanceFrames(long count) override;
     void touch(script::TouchPhase phase, engine::Vec2 point) override;
-    void backKey() override;
+    void pressKey(engine::KeyCode key) override;
     void lifecycle(bool toBackground) override;
     std::string saveShot(const std::string& path) override;
     std::string dumpJson() override;
@@ -368,10 +368,10 @@ void Host::touch(script::TouchPhase phase, engine::Vec2 point) {
     m_director->getEventDispatcher().dispatchTouch(toEnginePhase(phase), point);
 }
 
-void Host::backKey() {
+void Host::pressKey(engine::KeyCode key) {
     engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
-    dispatcher.dispatchKey(engine::KeyCode::Back, true);
-    dispatcher.dispatchKey(engine::KeyCode::Back, false);
+    dispatcher.dispatchKey(key, true);
+    dispatcher.dispatchKey(key, false);
 }
 
 void Host::lifecycle(bool toBackground) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyCode.hpp"
+
 #include <string>
 #include <variant>
 
@@ -35,8 +37,10 @@ struct Drag {
     int steps = 8;
 };
 
-/// `key back`.
-struct BackKey {};
+/// `key NAME`: back, left, right, up, down, enter, space, tab or backtab (Tab with Shift).
+struct KeyPress {
+    engine::KeyCode key = engine::KeyCode::Back;
+};
 
 /// `background` and `foreground`.
 struct Lifecycle {
@@ -88,7 +92,7 @@ struct Echo {
 /// `quit`.
 struct Quit {};
 
-using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Lifecycle, Shot, Dump, DumpSettings,
+using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, KeyPress, Lifecycle, Shot, Dump, DumpSettings,
                              SetSetting, Ads, Video, Echo, Quit>;
 
 } // namespace app::script

@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberText.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,6 +15,12 @@ namespace app {
 namespace {
 
 using namespace script;
+
+// The keys of `key NAME`, in the order of their names.
+constexpr std::array<engine::KeyCode, 9> kScriptKeys = {
+    engine::KeyCode::Back,  engine::KeyCode::Left, engine::KeyCode::Right,
+    engine::KeyCode::Up,    engine::KeyCode::Down, engine::KeyCode::Enter,
+    engine::KeyCode::Space, engine::KeyCode::Tab,  engine::KeyCode::BackTab};
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -320,8 +327,9 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
         return parseDrag(args);
     }
     if (*name == "key") {
-        args.choice("key", {"back"});
-        return finish(args, BackKey{});
+        const std::size_t key =
+            args.choice("key", {"back", "left", "right", "up", "down", "enter", "space", "tab", "backtab"});
+        return finish(args, KeyPress{kScriptKeys[key]});
     }
     if (*name == "background" || *name == "foreground") {
         return finish(args, Lifecycle{*name == "background"});

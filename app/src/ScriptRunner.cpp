@@ -60,8 +60,8 @@ public:
         return {};
     }
 
-    std::string operator()(const BackKey& /*command*/) {
-        m_target.backKey();
+    std::string operator()(const KeyPress& command) {
+        m_target.pressKey(command.key);
         m_target.advanceFrames(1);
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "ScriptCommand.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/input/KeyCode.hpp"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,8 @@ public:
     virtual void advanceFrames(long count) = 0;
     /// One touch phase at a point of the running scene.
     virtual void touch(script::TouchPhase phase, engine::Vec2 point) = 0;
-    /// The back key pressed and released.
-    virtual void backKey() = 0;
+    /// A key pressed and released.
+    virtual void pressKey(engine::KeyCode key) = 0;
     /// The application's background or foreground callback.
     virtual void lifecycle(bool toBackground) = 0;
     /// Saves the current frame as a PNG.

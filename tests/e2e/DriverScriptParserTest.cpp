@@ -111,7 +111,15 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     for (const auto& [line, action] : videos) {
         EXPECT_EQ(commandOf<script::Video>(ScriptParser::parseLine(line)).action, action);
     }
-    commandOf<script::BackKey>(ScriptParser::parseLine("key back"));
+    const std::pair<const char*, engine::KeyCode> keys[] = {
+        {"key back", engine::KeyCode::Back},      {"key left", engine::KeyCode::Left},
+        {"key right", engine::KeyCode::Right},    {"key up", engine::KeyCode::Up},
+        {"key down", engine::KeyCode::Down},      {"key enter", engine::KeyCode::Enter},
+        {"key space", engine::KeyCode::Space},    {"key tab", engine::KeyCode::Tab},
+        {"key backtab", engine::KeyCode::BackTab}};
+    for (const auto& [line, key] : keys) {
+        EXPECT_EQ(commandOf<script::KeyPress>(ScriptParser::parseLine(line)).key, key) << line;
+    }
     EXPECT_TRUE(commandOf<script::Lifecycle>(ScriptParser::parseLine("background")).toBackground);
     EXPECT_FALSE(commandOf<script::Lifecycle>(ScriptParser::parseLine("foreground")).toBackground);
     commandOf<script::Quit>(ScriptParser::parseLine("quit"));
@@ -141,7 +149,8 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
         {"wait 1e9", "wait: seconds must be from 0"},
         {"drag 1 2 3 4 0", "STEPS must be a whole number from 1 to 10000"},
         {"drag 1 2 3", "missing Y2"},
-        {"key home", "key: key must be back, not 'home'"},
+        {"key home", "key: key must be back|left|right|up|down|enter|space|tab|backtab, not 'home'"},
+        {"key Tab", "not 'Tab'"},
         {"key", "key: missing key"},
         {"shot", "shot: missing PATH"},
         {"shot # no path", "shot: missing PATH"},

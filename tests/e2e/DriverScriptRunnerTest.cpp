@@ -29,7 +29,7 @@ public:
         line << names[static_cast<int>(phase)] << " " << point.x << " " << point.y;
         log.push_back(line.str());
     }
-    void backKey() override { log.push_back("back"); }
+    void pressKey(engine::KeyCode key) override { log.push_back(std::string(engine::keyCodeName(key))); }
     void lifecycle(bool toBackground) override { log.push_back(toBackground ? "background" : "foreground"); }
     std::string saveShot(const std::string& path) override {
         log.push_back("shot " + path);
@@ -70,13 +70,14 @@ ScriptRun runScript(RecordingTarget& target, const std::string& text) {
 
 TEST(ScriptRunner, GesturesRunAFrameAfterEveryPhase) {
     RecordingTarget target;
-    const ScriptRun run = runScript(target, "tap 10 20\ndrag 0 0 30 60 3\nkey back\ncancel 1 2\n");
+    const ScriptRun run = runScript(target, "tap 10 20\ndrag 0 0 30 60 3\nkey back\nkey backtab\ncancel 1 2\n");
     EXPECT_EQ(run.status, 0);
     const std::vector<std::string> expected = {
         "down 10 20", "frames 1", "up 10 20",   "frames 1",                           // tap
         "down 0 0",   "frames 1", "move 10 20", "frames 1", "move 20 40", "frames 1", // drag...
         "move 30 60", "frames 1", "up 30 60",   "frames 1",                           // ...3 steps
         "back",       "frames 1",                                                     // key back
+        "backtab",    "frames 1",                                                     // key backtab
         "cancel 1 2", "frames 1",
     };
     EXPECT_EQ(target.log, expected);
