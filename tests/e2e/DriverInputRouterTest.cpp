@@ -124,9 +124,9 @@ TEST_F(InputRouterTest, KeysAndLifecycleReachTheEngineAndTheApplication) {
     router.route(key(Type::KeyDown, InputEvent::Key::Back), false);
     router.route(key(Type::KeyUp, InputEvent::Key::Back), false);
     router.route(key(Type::KeyUp, InputEvent::Key::Other), false);
-    router.route(key(Type::KeyDown, InputEvent::Key::Tab), false);
+    router.route(key(Type::KeyDown, InputEvent::Key::Space), false);
     router.route(key(Type::KeyUp, InputEvent::Key::Enter), false);
-    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down", "back up", "other up", "tab down", "enter up"}));
+    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down", "back up", "other up", "space down", "enter up"}));
     router.route(simple(Type::Background), false);
     router.route(simple(Type::Foreground), false);
     EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));
