@@ -2,19 +2,11 @@
 
 #include "ServiceInstance.hpp"
 #include "plugins/AdPlugin.hpp"
-#include "plugins/AdStandIn.hpp"
 
-#include <new>
 #include <utility>
 
 AdManager* AdManager::getInstance() {
-    return ServiceInstance<AdManager>::get(
-        "ADS",
-        []() -> AdManager* {
-            std::unique_ptr<plugins::AdPlugin> plugin(new (std::nothrow) plugins::AdStandIn());
-            return plugin ? new (std::nothrow) AdManager(std::move(plugin)) : nullptr;
-        },
-        [](AdManager& ads) { ads.init(); });
+    return ServiceInstance<AdManager>::getRegistered("ADS", [](AdManager& ads) { ads.init(); });
 }
 
 AdManager::AdManager(std::unique_ptr<plugins::AdPlugin> plugin) : m_plugin(std::move(plugin)) {}

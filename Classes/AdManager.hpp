@@ -18,11 +18,11 @@ public:
     static constexpr const char* kLaunchPlacement = "launch";
     static constexpr const char* kInGamePlacement = "ingame";
 
-    /// The service, made on first use over our ad stand-in, set up once and kept until the
-    /// process ends. An allocation failure ends the process with "FATAL: Not enough memory".
+    /// The service the application's set-up registered (GameServices), set up at the first
+    /// call and kept until the process ends. None registered ends the process.
     [[nodiscard]] static AdManager* getInstance();
 
-    /// A manager over `plugin` (owned); getInstance() makes the game's one, tests make their own.
+    /// A manager over `plugin` (owned): the set-up makes the game's one, tests their own.
     explicit AdManager(std::unique_ptr<plugins::AdPlugin> plugin);
     ~AdManager() override;
     AdManager(const AdManager&) = delete;

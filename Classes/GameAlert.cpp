@@ -1,6 +1,6 @@
 #include "GameAlert.hpp"
 
-#include "engine/platform/Director.hpp"
+#include "Stage.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -38,8 +38,7 @@ bool GameAlert::init() {
     if (!Node::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    const float visibleWidth = director != nullptr ? director->getVisibleSize().width : 0.0f;
+    const float visibleWidth = Stage::visibleArea().size.width;
     setContentSize({visibleWidth, kBandHeight});
     auto band = engine::LayerColor::create(kBandColor, visibleWidth, kBandHeight);
     if (band) {
@@ -68,15 +67,12 @@ void GameAlert::setText(const std::string& text) {
 }
 
 GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
+    engine::Scene* scene = Stage::runningScene();
     if (!alert || scene == nullptr) {
         return nullptr;
     }
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
     alert->setAnchorPoint({0.5f, 0.5f});
-    alert->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    alert->setPosition(Stage::visibleArea().centre());
     GameAlert* shown = scene->addChild(std::move(alert), kSceneZOrder);
     if (shown != nullptr) {
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);

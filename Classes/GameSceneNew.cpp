@@ -2,8 +2,7 @@
 
 #include "AppDelegate.hpp"
 #include "GameScreenLayout.hpp"
-#include "GridGeneratorNew.hpp"
-#include "GridSizeModes.hpp"
+#include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
@@ -12,16 +11,16 @@
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
 #include "StripePainter.hpp"
+#include "Wallet.hpp"
 #include "WordListReader.hpp"
-#include "WordSpan.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerCustom.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsBatch.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/Texture.hpp"
@@ -30,59 +29,24 @@
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/scene/TransitionFade.hpp"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {
 
 constexpr const char* kLogTag = "GAME";
-constexpr const char* kBackgroundImage = "background_main_page.png";
-constexpr const char* kUseHintsImage = "use_hints.png";
-constexpr const char* kGetMoreHintsImage = "get_more_hints.png";
-constexpr const char* kRestartImage = "restart_icon.png";
-constexpr const char* kCoinsImage = "coins_icon.png";
-constexpr const char* kHintTileImage = "word_tile_1.png";
-constexpr const char* kAllWordsPlaceholder = "All Words";
-
-constexpr engine::Color4F kBackdropColor{1.0f, 1.0f, 1.0f, 0.9f};
-constexpr engine::Color4F kGridLineColor{0.3f, 0.3f, 0.3f, 1.0f};
-constexpr engine::Color4F kBandColor{1.0f, 0.0f, 0.0f, 0.5f};
-constexpr engine::Color4F kRestoredBandColor{22.0f / 255.0f, 246.0f / 255.0f, 222.0f / 255.0f, 0.5f};
-constexpr engine::Color4F kBandOutlineColor{0.65f, 0.65f, 0.65f, 1.0f};
-constexpr engine::Color4B kLetterColor{0, 0, 0, 255};
-// The widest capital, and the share of a cell it may take, so no letter crosses a grid line.
-constexpr const char* kWidestLetter = "W";
-constexpr float kLetterCellShare = 0.95f;
 constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f, 127.0f / 255.0f, 1.0f};
 // A slightly lighter indigo, so the stripes show only faintly.
 constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
-
-constexpr double kTopBackgroundHeightShare = 0.4;
-constexpr double kTopBackgroundCentreShare = 0.8;
-// The hint tile is opaque; half see-through it marks the letter without hiding it.
-constexpr std::uint8_t kHintTileOpacity = 140;
 
 constexpr float kTimerInterval = 1.0f;
 constexpr float kHintDelay = 0.1f;
 constexpr float kHintFlashInterval = 0.8f;
 constexpr float kRestartFadeSeconds = 0.5f;
-constexpr int kSecondsPerMinute = 60;
 
 const char* const kTimerKey = "onTimerUpdate";
 const char* const kFlashKey = "flashHintTile";
 const char* const kHintKeyPrefix = "displayHintTile-";
-
-std::string key(std::string_view name) {
-    return std::string(name);
-}
-
-float scaleFor(float target, float size) {
-    return size != 0.0f ? target / size : 1.0f;
-}
 
 int toCell(float value) {
     return static_cast<int>(value);
@@ -91,12 +55,6 @@ int toCell(float value) {
 engine::Vec2 cellPoint(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
-
-} // namespace
-
-// --- Creation ------------------------------------------------------------------------------
-
-namespace {
 
 std::unique_ptr<engine::Scene> sceneOf(std::unique_ptr<GameSceneNew> screen) {
     auto scene = engine::Scene::create();
@@ -107,6 +65,8 @@ std::unique_ptr<engine::Scene> sceneOf(std::unique_ptr<GameSceneNew> screen) {
 }
 
 } // namespace
+
+// --- Creation ------------------------------------------------------------------------------
 
 std::unique_ptr<engine::Scene> GameSceneNew::createScene() {
     return sceneOf(create());
@@ -140,8 +100,7 @@ bool GameSceneNew::init() {
     if (!LayerColor::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    m_settings = director != nullptr ? director->getSettings() : nullptr;
+    m_settings = Stage::settings();
     if (m_settings == nullptr) {
         engine::Log::write(kLogTag, "no settings store; the game screen cannot start");
         return false;
@@ -153,13 +112,15 @@ bool GameSceneNew::init() {
     scheduleUpdate();
     m_boardLayer = addChild(engine::CachedLayer::create());
 
-    buildBackgrounds(director->getVisibleOrigin(), director->getVisibleSize());
+    const Stage::Area visible = Stage::visibleArea();
+    boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
+    boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
     readLevelChoice();
     initRectLabelMap();
     generateGrid();
     startPuzzle();
     const GameScreenLayout layout = screenLayout();
-    buildWordList(layout);
+    allWordsLabel = boardLayer().addChild(GameScreenParts::makeWordList(layout, ltPoint.y));
     buildLetterLabels();
     drawAllWords();
     buildControls(layout);
@@ -169,8 +130,8 @@ bool GameSceneNew::init() {
 }
 
 GameScreenLayout GameSceneNew::screenLayout() {
-    const engine::Director* director = engine::Director::getInstance();
-    return {director->getVisibleOrigin(), director->getVisibleSize()};
+    const Stage::Area visible = Stage::visibleArea();
+    return {visible.origin, visible.size};
 }
 
 void GameSceneNew::listenForBackground() {
@@ -189,78 +150,22 @@ engine::Node& GameSceneNew::boardLayer() {
     return *this;
 }
 
-void GameSceneNew::buildBackgrounds(engine::Vec2 origin, engine::Size visible) {
-    auto full = engine::Sprite::create(kBackgroundImage);
-    const engine::Size picture = full->getContentSize();
-    full->setScale(scaleFor(visible.width, picture.width), scaleFor(visible.height, picture.height));
-    full->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    boardLayer().addChild(std::move(full));
-
-    auto top = engine::Sprite::create(kBackgroundImage);
-    top->setScale(scaleFor(visible.width, picture.width),
-                  picture.height != 0.0f
-                      ? static_cast<float>(kTopBackgroundHeightShare * static_cast<double>(visible.height) /
-                                           static_cast<double>(picture.height))
-                      : 1.0f);
-    top->setPosition(origin.x + visible.width / 2.0f,
-                     static_cast<float>(static_cast<double>(origin.y) +
-                                        kTopBackgroundCentreShare * static_cast<double>(visible.height)));
-    boardLayer().addChild(std::move(top));
-}
-
 void GameSceneNew::readLevelChoice() {
-    levelMode = m_settings->getStringForKey(key(SettingsKeys::kLevelMode), key(SettingsKeys::kDefaultLevelMode));
-    levelNumber = m_settings->getIntegerForKey(key(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
-    // A restart gets a full clock, which no time left stands for.
-    const int secondsLeft = m_source == PuzzleSource::New
-                                ? 0
-                                : m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelTime),
-                                                               SettingsKeys::kDefaultCurrentLevelTime);
-    if (secondsLeft < 1) {
-        timerSeconds = 0.0f;
-        timerMinutes = static_cast<float>(m_settings->getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime),
-                                                                       SettingsKeys::kDefaultCurrentLevelMaxTime));
-    } else {
-        // Whole minutes, and the seconds beyond them.
-        const int wholeMinutes = secondsLeft / kSecondsPerMinute;
-        timerMinutes = static_cast<float>(wholeMinutes);
-        timerSeconds = static_cast<float>(secondsLeft % kSecondsPerMinute);
-    }
-
-    // The line count sizes the letter grid and the layout: a saved size outside the playable
-    // sizes gives way to the player's choice, and that to the default, rather than allocating
-    // without bound.
-    const int savedGridRow = m_settings->getIntegerForKey(SettingsKeys::savedGridSize(levelNumber, levelMode),
-                                                          SettingsKeys::kNoSavedGridSize);
-    const int chosenGridRow =
-        m_settings->getIntegerForKey(key(SettingsKeys::kGridSize), SettingsKeys::kDefaultGridSize);
-    if (GridSizeModes::isValidGridRow(savedGridRow)) {
-        gridRow = savedGridRow;
-    } else {
-        gridRow = GridSizeModes::gridRowOrDefault(chosenGridRow);
-        const int unplayable = savedGridRow != SettingsKeys::kNoSavedGridSize ? savedGridRow : chosenGridRow;
-        if (unplayable != gridRow) {
-            engine::Log::write(kLogTag, "stored grid size " + std::to_string(unplayable) + " is not playable; using " +
-                                            std::to_string(gridRow));
-        }
-    }
-    gridColumn = gridRow;
+    LevelChoice choice = LevelChoice::read(*m_settings, m_source == PuzzleSource::New);
+    levelNumber = choice.levelNumber;
+    levelMode = std::move(choice.levelMode);
+    m_puzzle = Puzzle(choice.gridRow, choice.countdown);
 }
 
 void GameSceneNew::startPuzzle() {
-    puzzleRestored = m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson();
-    if (puzzleRestored) {
-        remainingWords = loadedWords;
+    if (m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson()) {
         drawRectForAlreadyFoundWords();
         return;
     }
-    const std::string category =
-        m_settings->getStringForKey(key(SettingsKeys::kLevelCategory), key(SettingsKeys::kDefaultLevelCategory));
-    readFromJson(key(WordListReader::kWordListFile), category);
-    GridGeneratorNew generator;
-    generator.populate(letterGrid, wordTable.wordsByLength, remainingWords, wordTable.minWordLength,
-                       wordTable.maxWordLength, gridRow - 1, gridRow - 1);
-    loadedWords.insert(loadedWords.end(), remainingWords.begin(), remainingWords.end());
+    const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                             std::string(SettingsKeys::kDefaultLevelCategory));
+    readFromJson(std::string(WordListReader::kWordListFile), category);
+    m_puzzle.generate(wordTable, RandomSource::processSource());
     if (m_source == PuzzleSource::New) {
         // From now on this is the puzzle of the category and size; the old record must not
         // come back.
@@ -268,39 +173,11 @@ void GameSceneNew::startPuzzle() {
     }
 }
 
-float GameSceneNew::letterFontSize() const {
-    // The platform's default size, unless the widest letter would not fit its cell (a 12 x 12
-    // grid on a tall phone or in a landscape window); then all letters shrink alike.
-    auto widest = engine::Label::create();
-    widest->setString(kWidestLetter);
-    const float defaultSize = widest->getSystemFontSize();
-    const float width = widest->getContentSize().width;
-    const float room = kLetterCellShare * (getCellSize() - kGridLineWidth);
-    return width > room ? defaultSize * room / width : defaultSize;
-}
-
-void GameSceneNew::buildWordList(const GameScreenLayout& layout) {
-    // Across the visible width (the grid's, unless a squarer or landscape screen narrows the
-    // grid).
-    auto wordsLabel = engine::Label::create();
-    wordsLabel->setString(kAllWordsPlaceholder);
-    wordsLabel->setAlignment(engine::TextAlignment::Center);
-    wordsLabel->setWidth(layout.wordListWidth());
-    wordsLabel->setPosition(layout.wordListPosition(ltPoint.y));
-    allWordsLabel = boardLayer().addChild(std::move(wordsLabel));
-}
-
 void GameSceneNew::buildLetterLabels() {
-    m_letterLabels.assign(static_cast<std::size_t>(gridRow - 1), {});
-    const float fontSize = letterFontSize();
-    for (int i = 0; i <= gridRow - 2; ++i) {
-        for (int j = 0; j <= gridColumn - 2; ++j) {
-            auto letter = engine::Label::create();
-            letter->setSystemFontSize(fontSize);
-            letter->setString(cellText(i, j));
-            letter->setTextColor(kLetterColor);
-            letter->setPosition(cellCentre(i, j));
-            m_letterLabels[static_cast<std::size_t>(i)].push_back(boardLayer().addChild(std::move(letter)));
+    const float fontSize = GameScreenParts::letterFontSize(getCellSize());
+    for (int i = 0; i < m_puzzle.cellsPerSide(); ++i) {
+        for (int j = 0; j < m_puzzle.cellsPerSide(); ++j) {
+            boardLayer().addChild(GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j)));
         }
     }
 }
@@ -309,51 +186,12 @@ void GameSceneNew::buildControls(const GameScreenLayout& layout) {
     const float wordsY = allWordsLabel->getPositionY();
     const float wordsHeight = allWordsLabel->getBoundingBox().size.height;
     const GameScreenLayout::ControlRow row = layout.controlRow(ltPoint.y, wordsY, wordsHeight);
-
-    auto timer = engine::Label::create();
-    timer->setPosition(row.timerX, row.y);
-    timerLabel = addChild(std::move(timer));
-
-    hintWordObject.reset();
-    hintWordObjectIndex = -1;
-    if (!remainingWords.empty()) {
-        hintWordObject = remainingWords.front();
-        hintWordObjectIndex = 0;
-    }
-
-    auto hint = engine::Sprite::create(kUseHintsImage);
-    if (readBalance() < kHintCost) {
-        hint->setTexture(kGetMoreHintsImage);
-    }
-    const engine::Rect hintBox = hint->getBoundingBox();
-    hint->setScale(scaleFor(row.buttonSize.width, hintBox.size.width),
-                   scaleFor(row.buttonSize.height, hintBox.size.height));
-    hint->setPosition(row.hintX, row.y);
-    hintButton = addChild(std::move(hint));
-
-    auto restart = engine::Sprite::create(kRestartImage);
-    const engine::Rect restartBox = restart->getBoundingBox();
-    restart->setScale(scaleFor(row.buttonSize.width, restartBox.size.width),
-                      scaleFor(row.buttonSize.height, restartBox.size.height));
-    restart->setPosition(row.restartX, row.y);
-    restartButton = addChild(std::move(restart));
-
+    timerLabel = addChild(GameScreenParts::makeTimer(row));
+    hintButton = addChild(GameScreenParts::makeHintButton(readBalance() >= kHintCost, row));
+    restartButton = addChild(GameScreenParts::makeRestartButton(row));
     const GameScreenLayout::CoinRow coinRow = layout.coinRow(wordsY, wordsHeight);
-    auto icon = engine::Sprite::create(kCoinsImage);
-    const engine::Size iconSize = icon->getContentSize();
-    const float iconScaleX = scaleFor(GameScreenLayout::kCoinsIconWidth, iconSize.width);
-    const float iconScaleY = scaleFor(coinRow.iconHeight, iconSize.height);
-    icon->setScale(iconScaleX, iconScaleY);
-    icon->setPosition(coinRow.iconX, coinRow.y);
-    coinsIcon = addChild(std::move(icon));
-
-    // The balance ends just left of the coin, however many digits it has.
-    auto coins = engine::Label::create();
-    coins->setString(std::to_string(readBalance()));
-    coins->setScale(iconScaleX, iconScaleY);
-    coins->setAnchorPoint({1.0f, 0.5f});
-    coins->setPosition(coinsIcon->getBoundingBox().getMinX() - GameScreenLayout::kCoinsLabelGap, coinRow.y);
-    coinsLabel = addChild(std::move(coins));
+    coinsIcon = addChild(GameScreenParts::makeCoinsIcon(coinRow));
+    coinsLabel = addChild(GameScreenParts::makeCoinsLabel(readBalance(), *coinsIcon, coinRow));
 }
 
 void GameSceneNew::fitWordList() {
@@ -368,30 +206,17 @@ void GameSceneNew::fitWordList() {
 // --- Grid ----------------------------------------------------------------------------------
 
 void GameSceneNew::initRectLabelMap() {
-    letterGrid = makeEmptyLetterGrid(gridRow);
+    m_puzzle = Puzzle(m_puzzle.gridRow(), m_puzzle.countdown());
 }
 
 void GameSceneNew::generateGrid() {
-    m_gridNode = boardLayer().addChild(engine::DrawNode::create(kGridLineWidth));
     const GameScreenLayout::Grid grid = screenLayout().grid();
     gridWidth = grid.gridWidth;
     lbPoint = grid.lbPoint;
     rbPoint = grid.rbPoint;
     ltPoint = grid.ltPoint;
     rtPoint = grid.rtPoint;
-    m_gridNode->drawSolidPoly({lbPoint, rbPoint, rtPoint, ltPoint}, kBackdropColor);
-
-    // n lines each way: the right and top edges get none.
-    const int lines = gridColumn - 1;
-    const float step = gridWidth / static_cast<float>(lines);
-    for (int i = 0; i < lines; ++i) {
-        const float x = lbPoint.x + static_cast<float>(i) * step;
-        m_gridNode->drawLine({x, lbPoint.y}, {x, lbPoint.y + gridWidth}, kGridLineColor);
-    }
-    for (int i = 0; i < lines; ++i) {
-        const float y = lbPoint.y + static_cast<float>(i) * step;
-        m_gridNode->drawLine({lbPoint.x, y}, {lbPoint.x + gridWidth, y}, kGridLineColor);
-    }
+    boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide()));
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -405,7 +230,7 @@ void GameSceneNew::generateGrid() {
 }
 
 float GameSceneNew::getCellSize() const {
-    return gridWidth / static_cast<float>(gridRow - 1);
+    return gridWidth / static_cast<float>(m_puzzle.gridRow() - 1);
 }
 
 engine::Vec2 GameSceneNew::cellCentre(int x, int y) const {
@@ -417,8 +242,10 @@ BandGeometry::Cells GameSceneNew::cells() const {
 }
 
 engine::Vec2 GameSceneNew::cellAt(engine::Vec2 point) const {
-    const int column = toCell((point.x - lbPoint.x) / (gridWidth / static_cast<float>(gridRow - 1)));
-    const int row = toCell((point.y - lbPoint.y) / (gridWidth / static_cast<float>(gridColumn - 1)));
+    // The grid is square: gridColumn is gridRow.
+    const auto lines = static_cast<float>(m_puzzle.gridRow() - 1);
+    const int column = toCell((point.x - lbPoint.x) / (gridWidth / lines));
+    const int row = toCell((point.y - lbPoint.y) / (gridWidth / lines));
     return cellPoint(column, row);
 }
 
@@ -426,14 +253,10 @@ bool GameSceneNew::isOnGrid(engine::Vec2 point) const {
     return lbPoint.x <= point.x && point.x <= rbPoint.x && lbPoint.y <= point.y && point.y <= ltPoint.y;
 }
 
-const std::string& GameSceneNew::cellText(int x, int y) const {
-    return letterGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-}
-
 // --- Puzzle data -----------------------------------------------------------------------------
 
 void GameSceneNew::readFromJson(const std::string& fileName, const std::string& category) {
-    const engine::AssetFiles* files = engine::Director::getInstance()->getAssetFiles();
+    const engine::AssetFiles* files = Stage::assetFiles();
     if (files == nullptr) {
         engine::Log::write(kLogTag, "no asset files; no words read");
         return;
@@ -450,13 +273,11 @@ std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>&
 }
 
 void GameSceneNew::writePuzzleDataToSettingsStore() {
-    PuzzleRecord::writePuzzleDataToSettingsStore(*m_settings, levelNumber, levelMode, gridRow, timerMinutes,
-                                                 timerSeconds, remainingWords, foundWords, letterGrid);
+    m_puzzle.store(*m_settings, levelNumber, levelMode);
 }
 
 bool GameSceneNew::readPuzzleDataFromJson() {
-    return PuzzleRecord::readPuzzleDataFromJson(*m_settings, levelNumber, levelMode, letterGrid, loadedWords,
-                                                foundWords);
+    return m_puzzle.restore(*m_settings, levelNumber, levelMode);
 }
 
 // --- Touches ---------------------------------------------------------------------------------
@@ -464,7 +285,7 @@ bool GameSceneNew::readPuzzleDataFromJson() {
 bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     // Once the puzzle is handed on the screen is leaving: a touch before the next frame must not
     // pay for a second restart or store over what the next screen relies on.
-    if (touchBegan || m_puzzleHandedOn) {
+    if (m_puzzle.touchBegan() || m_puzzleHandedOn) {
         return false;
     }
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
@@ -472,21 +293,12 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
         handleButtons(point);
         return false;
     }
-    if (timerUp || gameFinished) {
-        return false;
-    }
     const engine::Vec2 cell = cellAt(point);
-    const int x = toCell(cell.x);
-    const int y = toCell(cell.y);
-    if (x < 0 || y < 0 || x >= gridRow || y >= gridRow || cellText(x, y).empty()) {
+    if (!m_puzzle.beginSelection(cell)) {
         return false;
     }
-    polyNodeVector.push_back(addChild(engine::DrawNode::create(kGridLineWidth)));
-    touchedTileStartCoordinate = cell;
+    polyNodeVector.push_back(addChild(GameScreenParts::makeBand()));
     drawOriginTile = cell;
-    currentSelectedWord.clear();
-    updateTextToTitleLabel(cellText(x, y), cell);
-    touchBegan = true;
     return true;
 }
 
@@ -497,118 +309,46 @@ void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) 
         return;
     }
     const engine::Vec2 cell = cellAt(point);
-    const int x = toCell(cell.x);
-    const int y = toCell(cell.y);
-    if (x < 0 || y < 0 || x > gridRow - 2 || y > gridRow - 2) {
-        return;
-    }
-    if (cellText(x, y).empty()) {
+    const std::string& letter = m_puzzle.letterAt(toCell(cell.x), toCell(cell.y));
+    if (letter.empty()) {
         return;
     }
     drawRect(cell.x, cell.y);
-    updateTextToTitleLabel(cellText(x, y), cell);
+    updateTextToTitleLabel(letter, cell);
 }
 
 void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
-    if (!touchBegan) {
+    if (!m_puzzle.touchBegan()) {
         return;
     }
-    touchBegan = false;
-    bool found = false;
-    for (auto word = remainingWords.begin(); word != remainingWords.end(); ++word) {
-        prevTouchPoint = cellPoint(0, 0);
-        if (word->word == currentSelectedWord) {
-            foundWords.push_back(*word);
-            remainingWords.erase(word);
-            drawAllWords();
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    if (!m_puzzle.endSelection()) {
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
-            currentSelectedWord.clear();
         }
         SoundManager::getInstance()->playWrongEffect();
         return;
     }
+    drawAllWords();
     SoundManager::getInstance()->playClickEffect();
-    if (!remainingWords.empty()) {
-        hintWordObject = remainingWords.front();
-        hintWordObjectIndex = 0;
-    } else {
-        hintWordObject.reset();
-    }
     // The last word's record was stored by the completion already.
     storePuzzle();
 }
 
 void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
-    if (!touchBegan) {
+    if (!m_puzzle.touchBegan()) {
         return;
     }
     // As a miss, silently: a band left behind would look like a found word.
-    touchBegan = false;
-    prevTouchPoint = cellPoint(0, 0);
+    m_puzzle.cancelSelection();
     if (engine::DrawNode* band = rectPolyNode()) {
         band->clear();
     }
-    currentSelectedWord.clear();
 }
 
 // --- Selection -------------------------------------------------------------------------------
 
-namespace {
-
-int sign(int value) {
-    if (value > 0) {
-        return 1;
-    }
-    return value < 0 ? -1 : 0;
-}
-
-} // namespace
-
-std::string GameSceneNew::selectedLetters(engine::Vec2 start, engine::Vec2 end) const {
-    const int sx = toCell(start.x);
-    const int sy = toCell(start.y);
-    const int tx = toCell(end.x);
-    const int ty = toCell(end.y);
-    const SelectionDirection direction = BandGeometry::classify(start, end);
-    int steps = 0;
-    int dx = 0;
-    int dy = 0;
-    if (direction == Vertical) {
-        steps = std::abs(ty - sy);
-        dy = sy < ty ? 1 : -1;
-    } else if (direction == Horizontal) {
-        steps = std::abs(tx - sx);
-        dx = sx < tx ? 1 : -1;
-    } else if (std::abs(sx - tx) == std::abs(sy - ty)) {
-        steps = std::abs(tx - sx);
-        dx = sign(tx - sx);
-        dy = sign(ty - sy);
-    } else {
-        // On no straight line through the start.
-        return "";
-    }
-    std::string letters;
-    for (int i = 0; i <= steps; ++i) {
-        letters += cellText(sx + i * dx, sy + i * dy);
-    }
-    return letters;
-}
-
 void GameSceneNew::updateTextToTitleLabel(const std::string& /*letter*/, engine::Vec2 cell) {
-    const std::string existing = currentSelectedWord;
-    currentSelectedWord = selectedLetters(touchedTileStartCoordinate, cell);
-    // Shortening stands only while it stays part of the line already selected.
-    if (!existing.empty() && currentSelectedWord.size() < existing.size()) {
-        if (currentSelectedWord.empty() || existing.find(currentSelectedWord) == std::string::npos) {
-            currentSelectedWord = existing;
-        }
-    }
+    m_puzzle.extendSelection(cell);
 }
 
 void GameSceneNew::drawRect(float x, float y) {
@@ -616,13 +356,11 @@ void GameSceneNew::drawRect(float x, float y) {
     if (band != nullptr) {
         band->clear();
     }
-    const BandGeometry::Snap snap = BandGeometry::snap(touchedTileStartCoordinate, {x, y}, prevTouchPoint);
-    selectionDirection = snap.direction;
+    const BandGeometry::Snap snap = m_puzzle.snapBand({x, y});
     computeCorners(snap.rule, snap.end);
     if (band != nullptr) {
-        drawBand(band, kBandColor);
+        drawBand(band, GameScreenParts::kBandColor);
     }
-    prevTouchPoint = snap.end;
 }
 
 void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell) {
@@ -645,9 +383,7 @@ void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell)
 }
 
 void GameSceneNew::drawBand(engine::DrawNode* node, engine::Color4F fill) const {
-    const std::vector<engine::Vec2> corners{p1, p2, p4, p3};
-    node->drawSolidPoly(corners, fill);
-    node->drawPoly(corners, true, kBandOutlineColor);
+    GameScreenParts::paintBand(*node, {p1, p2, p3, p4}, fill);
 }
 
 engine::DrawNode* GameSceneNew::rectPolyNode() const {
@@ -680,7 +416,7 @@ void GameSceneNew::drawDiagonalLeftRect(int x, int y) {
 // --- Buttons, coins, hints -------------------------------------------------------------------
 
 int GameSceneNew::readBalance() const {
-    return m_settings->getIntegerForKey(key(SettingsKeys::kTotalCoins), SettingsKeys::kDefaultTotalCoins);
+    return Wallet::getInstance()->balance();
 }
 
 void GameSceneNew::handleButtons(engine::Vec2 point) {
@@ -701,7 +437,7 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
             updateCoins(balance - kHintCost);
             scheduleHint();
         } else {
-            hintButton->setTexture(kGetMoreHintsImage);
+            hintButton->setTexture(GameScreenParts::kGetMoreHintsImage);
             showShopPopup();
         }
     }
@@ -713,8 +449,7 @@ void GameSceneNew::restartPuzzle(int balance) {
     const engine::SettingsBatch batch(*m_settings);
     updateCoins(balance - kRestartCost);
     m_puzzleHandedOn = true;
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kRestartFadeSeconds, createRestartScene()));
+    Stage::fadeTo(kRestartFadeSeconds, createRestartScene());
 }
 
 void GameSceneNew::scheduleHint() {
@@ -728,11 +463,8 @@ void GameSceneNew::showShopPopup() {
     if (!popup) {
         return;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
     popup->setAnchorPoint({0.5f, 0.5f});
-    popup->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    popup->setPosition(Stage::visibleArea().centre());
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         auto listener =
             engine::EventListenerCustom::create(ShoppingPopup::kShoppingPopupClosedEvent,
@@ -740,53 +472,36 @@ void GameSceneNew::showShopPopup() {
         m_shopClosedListeners.push_back(dispatcher->addEventListenerWithFixedPriority(std::move(listener), 1));
     }
     addChild(std::move(popup), Popup::kZOrder);
-    timerPaused = true;
+    m_puzzle.countdown().setPaused(true);
 }
 
 void GameSceneNew::shoppingPopupClosed(engine::EventCustom* /*event*/) {
     const int balance = readBalance();
-    timerPaused = false;
+    m_puzzle.countdown().setPaused(false);
     updateCoins(balance);
 }
 
 void GameSceneNew::updateCoins(int n) {
-    if (n < 0) {
-        return;
-    }
-    m_settings->setIntegerForKey(key(SettingsKeys::kTotalCoins), n);
-    if (coinsLabel != nullptr) {
+    if (Wallet::getInstance()->setBalance(n) && coinsLabel != nullptr) {
         coinsLabel->setString(std::to_string(n));
     }
 }
 
 void GameSceneNew::displayHintTile(float /*dt*/) {
-    const int letters = hintWordObject ? static_cast<int>(hintWordObject->word.size()) : 0;
-    // A word that does not lie on the grid (a record edited outside the game) has no letter to show.
-    const std::optional<WordSpan> span =
-        hintWordObject ? WordSpan::onPuzzle(*hintWordObject, gridRow - 1) : std::nullopt;
-    if (span && hintWordObjectIndex >= 0 && hintWordObjectIndex < letters) {
+    if (const std::optional<Puzzle::HintLetter> letter = m_puzzle.nextHintLetter()) {
         const float cell = getCellSize();
-        const engine::Vec2 start = cellCentre(span->x, span->y);
-        const float along = static_cast<float>(hintWordObjectIndex) * cell;
-        const engine::Vec2 place{start.x + static_cast<float>(span->step.dx) * along,
-                                 start.y + static_cast<float>(span->step.dy) * along};
-        ++hintWordObjectIndex;
+        const engine::Vec2 start = cellCentre(letter->span.x, letter->span.y);
+        const float along = static_cast<float>(letter->index) * cell;
+        const engine::Vec2 place{start.x + static_cast<float>(letter->span.step.dx) * along,
+                                 start.y + static_cast<float>(letter->span.step.dy) * along};
         if (hintTile != nullptr) {
             hintTile->removeFromParent();
             hintTile = nullptr;
         }
-        auto tile = engine::Sprite::create(kHintTileImage);
-        const engine::Size picture = tile->getContentSize();
-        tile->setScale(scaleFor(cell, picture.width), scaleFor(cell, picture.height));
-        tile->setOpacity(kHintTileOpacity);
-        tile->setPosition(place);
-        hintTile = addChild(std::move(tile));
+        hintTile = addChild(GameScreenParts::makeHintTile(cell, place));
     }
     if (!isScheduled(kFlashKey)) {
         schedule([this](float dt) { flashHintTile(dt); }, kHintFlashInterval, kFlashKey);
-    }
-    if (hintWordObject && hintWordObjectIndex == letters) {
-        hintWordObjectIndex = 0;
     }
 }
 
@@ -798,22 +513,9 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
-    if (timerSeconds == 0.0f) {
-        if (timerMinutes != 0.0f) {
-            timerUp = false;
-            timerMinutes -= 1.0f;
-            timerSeconds = static_cast<float>(kSecondsPerMinute);
-        } else {
-            timerUp = true;
-        }
-    }
-    if (!timerUp && !timerPaused) {
-        timerSeconds -= 1.0f;
-    }
+    m_puzzle.countdown().tick();
     if (allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(timerMinutes), static_cast<int>(timerSeconds));
-        timerLabel->setString(text);
+        timerLabel->setString(m_puzzle.countdown().text());
     }
 }
 
@@ -821,11 +523,7 @@ void GameSceneNew::onTimerUpdate(float /*dt*/) {
 
 void GameSceneNew::drawAllWords() {
     allWordsLabel->setString("");
-    std::string text;
-    for (const WordObject& word : remainingWords) {
-        text += " ";
-        text += word.word;
-    }
+    const std::string text = m_puzzle.wordListText();
     allWordsLabel->setString(text);
     fitWordList();
     if (text.empty()) {
@@ -836,7 +534,6 @@ void GameSceneNew::drawAllWords() {
 void GameSceneNew::completePuzzle() {
     writePuzzleDataToSettingsStore();
     m_puzzleHandedOn = true;
-    gameFinished = true;
     if (isRunning()) {
         showResultScreen();
     } else {
@@ -848,7 +545,7 @@ void GameSceneNew::completePuzzle() {
 
 void GameSceneNew::showResultScreen() {
     m_resultPending = false;
-    engine::Director::getInstance()->replaceScene(ResultScreen::createScene());
+    Stage::show(ResultScreen::createScene());
 }
 
 void GameSceneNew::onEnterTransitionDidFinish() {
@@ -859,17 +556,15 @@ void GameSceneNew::onEnterTransitionDidFinish() {
 }
 
 void GameSceneNew::drawRectForAlreadyFoundWords() {
-    for (const WordObject& word : foundWords) {
+    for (const WordObject& word : m_puzzle.foundWords()) {
         // A word that does not lie on the grid (a record edited outside the game) gets no band.
-        const std::optional<WordSpan> span = WordSpan::onPuzzle(word, gridRow - 1);
+        const std::optional<WordSpan> span = WordSpan::onPuzzle(word, m_puzzle.cellsPerSide());
         if (!span) {
             continue;
         }
         drawOriginTile = cellPoint(span->x, span->y);
         computeCorners(BandGeometry::ruleForStep(span->step), cellPoint(span->lastX(), span->lastY()));
-        engine::DrawNode* node = boardLayer().addChild(engine::DrawNode::create(kGridLineWidth));
-        drawBand(node, kRestoredBandColor);
-        m_restoredBands.push_back(node);
+        drawBand(boardLayer().addChild(GameScreenParts::makeBand()), GameScreenParts::kRestoredBandColor);
     }
 }
 
@@ -880,7 +575,7 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
     SoundManager::getInstance()->PlayBackEffect();
     writePuzzleDataToSettingsStore();
     m_puzzleHandedOn = true;
-    engine::Director::getInstance()->replaceScene(LevelSelector::createScene());
+    Stage::show(LevelSelector::createScene());
 }
 
 void GameSceneNew::storePuzzle() {
@@ -902,7 +597,7 @@ void GameSceneNew::genBackground() {
     if (!sprite) {
         return;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Size window = Stage::winSize();
     sprite->setPosition(window.width / 2.0f, window.height / 2.0f);
     // Edges always clamp; linear sampling both ways.
     sprite->setFilter(engine::Texture::Filter::Linear);
@@ -926,60 +621,10 @@ void GameSceneNew::DrawStripes(engine::CustomDrawContext& context, engine::Color
 
 // --- Read access -----------------------------------------------------------------------------
 
-GameSceneNew::Snapshot GameSceneNew::snapshot() const {
-    Snapshot shot;
-    shot.gridRow = gridRow;
-    shot.gridColumn = gridColumn;
-    shot.gridWidth = gridWidth;
-    shot.levelNumber = levelNumber;
-    shot.levelMode = levelMode;
-    shot.lbPoint = lbPoint;
-    shot.rbPoint = rbPoint;
-    shot.ltPoint = ltPoint;
-    shot.rtPoint = rtPoint;
-    shot.letterGrid = letterGrid;
-    shot.wordTable = wordTable;
-    shot.remainingWords = remainingWords;
-    shot.foundWords = foundWords;
-    shot.loadedWords = loadedWords;
-    shot.currentSelectedWord = currentSelectedWord;
-    shot.selectionDirection = selectionDirection;
-    shot.p1 = p1;
-    shot.p2 = p2;
-    shot.p3 = p3;
-    shot.p4 = p4;
-    shot.touchedTileStartCoordinate = touchedTileStartCoordinate;
-    shot.drawOriginTile = drawOriginTile;
-    shot.prevTouchPoint = prevTouchPoint;
-    shot.polyNodeVector = polyNodeVector;
-    shot.restoredBands = m_restoredBands;
-    shot.gridNode = m_gridNode;
-    shot.hintWordObject = hintWordObject;
-    shot.hintWordObjectIndex = hintWordObjectIndex;
-    shot.hintTile = hintTile;
-    shot.timerMinutes = timerMinutes;
-    shot.timerSeconds = timerSeconds;
-    shot.touchBegan = touchBegan;
-    shot.timerUp = timerUp;
-    shot.timerPaused = timerPaused;
-    shot.gameFinished = gameFinished;
-    shot.puzzleRestored = puzzleRestored;
-    shot.allWordsLabel = allWordsLabel;
-    shot.timerLabel = timerLabel;
-    shot.hintButton = hintButton;
-    shot.restartButton = restartButton;
-    shot.coinsIcon = coinsIcon;
-    shot.coinsLabel = coinsLabel;
-    shot.letterLabels = m_letterLabels;
-    shot.stripedBackground = stripedBackground;
-    shot.stripeCount = m_stripeCount;
-    return shot;
+const Puzzle& GameSceneNew::getPuzzle() const {
+    return m_puzzle;
 }
 
-engine::Label* GameSceneNew::Snapshot::letterLabel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= static_cast<int>(letterLabels.size())) {
-        return nullptr;
-    }
-    const auto& column = letterLabels[static_cast<std::size_t>(x)];
-    return y < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(y)] : nullptr;
+int GameSceneNew::getStripeCount() const {
+    return m_stripeCount;
 }

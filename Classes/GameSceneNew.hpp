@@ -1,7 +1,8 @@
 #pragma once
 
 #include "BandGeometry.hpp"
-#include "LetterGrid.hpp"
+#include "GameScreenParts.hpp"
+#include "Puzzle.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
 #include "engine/core/Color.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/LayerColor.hpp"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,16 +28,16 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class GameScreenLayout;
-
 /// The screen on which one puzzle is played. On entry it restores the puzzle saved for the
 /// chosen category and grid size or generates a new one, then lays out the letter grid across
 /// the visible width near the bottom, the words still to find above it, the countdown, the hint
 /// and restart buttons and the coin balance. The player drags from a word's first letter to its
 /// last; a drag that spells a remaining word keeps its band and leaves the list. Finding the last
 /// word stores the puzzle and shows the result screen; the back key stores it and returns to the
-/// level selection screen. The band geometry (BandGeometry), the layout's numbers
-/// (GameScreenLayout) and the background's painter (StripePainter) are modules of their own.
+/// level selection screen. The screen is a facade: the rules of play are the puzzle value's
+/// (Puzzle), the band geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes
+/// are made by GameScreenParts, the record is PuzzleRecord's and the background's painter is
+/// StripePainter.
 class GameSceneNew : public engine::LayerColor {
 public:
     /// Direction classes of a selection.
@@ -50,7 +50,7 @@ public:
     static constexpr int kHintCost = 10;
     static constexpr int kRestartCost = 50;
     /// Width in points of the grid's lines (and of the bands' outlines).
-    static constexpr float kGridLineWidth = 2.0f;
+    static constexpr float kGridLineWidth = GameScreenParts::kGridLineWidth;
 
     /// Where a screen's puzzle comes from.
     enum class PuzzleSource {
@@ -172,77 +172,21 @@ public:
     /// Whether a point lies on the grid, edges included.
     [[nodiscard]] bool isOnGrid(engine::Vec2 point) const;
 
-    /// The screen's members as they stand, for its tests and tools: copies of the values and
-    /// the nodes the screen points at (in the screen's subtree, alive as long as it is).
-    struct Snapshot {
-        int gridRow = 0;
-        int gridColumn = 0;
-        float gridWidth = 0.0f;
-        int levelNumber = 0;
-        std::string levelMode;
-        engine::Vec2 lbPoint;
-        engine::Vec2 rbPoint;
-        engine::Vec2 ltPoint;
-        engine::Vec2 rtPoint;
-        LetterGrid letterGrid;
-        WordTable wordTable;
-        std::vector<WordObject> remainingWords;
-        std::vector<WordObject> foundWords;
-        std::vector<WordObject> loadedWords;
-        std::string currentSelectedWord;
-        int selectionDirection = Vertical;
-        /// The corners of the band last computed.
-        engine::Vec2 p1;
-        engine::Vec2 p2;
-        engine::Vec2 p3;
-        engine::Vec2 p4;
-        engine::Vec2 touchedTileStartCoordinate;
-        engine::Vec2 drawOriginTile;
-        engine::Vec2 prevTouchPoint;
-        /// One band node per accepted drag, newest last.
-        std::vector<engine::DrawNode*> polyNodeVector;
-        /// The bands of words found before the puzzle was saved.
-        std::vector<engine::DrawNode*> restoredBands;
-        /// The grid's backdrop and lines.
-        engine::DrawNode* gridNode = nullptr;
-        std::optional<WordObject> hintWordObject;
-        int hintWordObjectIndex = -1;
-        engine::Sprite* hintTile = nullptr;
-        float timerMinutes = 0.0f;
-        float timerSeconds = 0.0f;
-        bool touchBegan = false;
-        bool timerUp = false;
-        bool timerPaused = false;
-        bool gameFinished = false;
-        bool puzzleRestored = false;
-        engine::Label* allWordsLabel = nullptr;
-        engine::Label* timerLabel = nullptr;
-        engine::Sprite* hintButton = nullptr;
-        engine::Sprite* restartButton = nullptr;
-        engine::Sprite* coinsIcon = nullptr;
-        engine::Label* coinsLabel = nullptr;
-        /// The letter labels by column, then row.
-        std::vector<std::vector<engine::Label*>> letterLabels;
-        engine::Sprite* stripedBackground = nullptr;
-        /// The number of stripes last painted.
-        int stripeCount = 0;
+    // --- Read access ---------------------------------------------------------------------------
 
-        /// The letter label of cell (x, y), or nullptr outside the puzzle.
-        [[nodiscard]] engine::Label* letterLabel(int x, int y) const;
-    };
-    [[nodiscard]] Snapshot snapshot() const;
+    /// The puzzle being played: its letters, words, drag, countdown and hint.
+    [[nodiscard]] const Puzzle& getPuzzle() const;
+    /// The number of stripes the background was painted with.
+    [[nodiscard]] int getStripeCount() const;
 
 private:
     /// The layout of the director's visible area.
     [[nodiscard]] static GameScreenLayout screenLayout();
     /// Where what stays put between drags goes: the board layer once made, the screen before.
     [[nodiscard]] engine::Node& boardLayer();
-    void buildBackgrounds(engine::Vec2 origin, engine::Size visible);
     void readLevelChoice();
     void startPuzzle();
-    void buildWordList(const GameScreenLayout& layout);
     void buildLetterLabels();
-    [[nodiscard]] float letterFontSize() const;
     void buildControls(const GameScreenLayout& layout);
     void listenForBackground();
     /// Sets the word list at the largest font size at which it fits between the control rows.
@@ -259,26 +203,21 @@ private:
     void drawBand(engine::DrawNode* node, engine::Color4F fill) const;
     [[nodiscard]] engine::DrawNode* rectPolyNode() const;
     [[nodiscard]] int readBalance() const;
-    [[nodiscard]] std::string selectedLetters(engine::Vec2 start, engine::Vec2 end) const;
-    [[nodiscard]] const std::string& cellText(int x, int y) const;
 
-    // Members of the screen, named as the game has always named them.
+    // Members of the screen, named as the game has always named them. The puzzle's own ones
+    // (the letter grid, gridRow and gridColumn, remainingWords, foundWords, loadedWords,
+    // currentSelectedWord, touchedTileStartCoordinate, selectionDirection, prevTouchPoint,
+    // touchBegan, the timer's four, hintWordObject, hintWordObjectIndex, puzzleRestored and
+    // gameFinished) are the puzzle value's (m_puzzle), under the same names.
     std::vector<engine::DrawNode*> polyNodeVector;
     engine::Vec2 p1;
     engine::Vec2 p2;
     engine::Vec2 p3;
     engine::Vec2 p4;
-    engine::Vec2 touchedTileStartCoordinate;
     engine::Vec2 drawOriginTile;
-    int selectionDirection = Vertical;
     engine::Label* allWordsLabel = nullptr;
-    std::string currentSelectedWord;
-    std::vector<WordObject> remainingWords;
     WordTable wordTable;
-    LetterGrid letterGrid;
     float gridWidth = 0.0f;
-    int gridRow = 0;
-    int gridColumn = 0;
     int levelNumber = 0;
     std::string levelMode;
     engine::Label* timerLabel = nullptr;
@@ -287,23 +226,11 @@ private:
     engine::Sprite* coinsIcon = nullptr;
     engine::Label* coinsLabel = nullptr;
     engine::Sprite* hintTile = nullptr;
-    float timerSeconds = 0.0f;
-    float timerMinutes = 0.0f;
     engine::Vec2 lbPoint;
     engine::Vec2 rbPoint;
     engine::Vec2 ltPoint;
     engine::Vec2 rtPoint;
-    engine::Vec2 prevTouchPoint;
-    std::vector<WordObject> foundWords;
-    std::vector<WordObject> loadedWords;
-    // A copy of the first remaining word: always the word at the front when set.
-    std::optional<WordObject> hintWordObject;
-    int hintWordObjectIndex = -1;
-    bool puzzleRestored = false;
-    bool touchBegan = false;
-    bool timerUp = false;
-    bool timerPaused = false;
-    bool gameFinished = false;
+    Puzzle m_puzzle;
     engine::Sprite* stripedBackground = nullptr;
     engine::CustomDrawStep stripeRenderCommand;
 
@@ -312,9 +239,6 @@ private:
     // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
     // and shown in one copy until one of them changes; what moves is drawn over it.
     engine::CachedLayer* m_boardLayer = nullptr;
-    engine::DrawNode* m_gridNode = nullptr;
-    std::vector<engine::DrawNode*> m_restoredBands;
-    std::vector<std::vector<engine::Label*>> m_letterLabels;
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;

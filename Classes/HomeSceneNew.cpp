@@ -7,13 +7,12 @@
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
+#include "Stage.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/scene/TransitionFade.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 
@@ -31,8 +30,9 @@ constexpr ListScreenBuilder::Precision kPrecision = ListScreenBuilder::Precision
 // The list waits on the left edge and slides in to the middle.
 constexpr ListScreenBuilder::Edge kListEdge = ListScreenBuilder::Edge::Left;
 
+// Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
-    return *engine::Director::getInstance()->getSettings();
+    return *Stage::settings();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ bool HomeSceneNew::init() {
     if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
         return false;
     }
-    if (engine::Director::getInstance()->getSettings() == nullptr) {
+    if (Stage::settings() == nullptr) {
         engine::Log::write("CATEGORIES", "no settings store; the screen cannot be built");
         return false;
     }
@@ -84,8 +84,7 @@ void HomeSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
         return;
     }
     SoundManager::getInstance()->PlayBackEffect();
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, SplashScene::createScene()));
+    Stage::fadeTo(kFadeSeconds, SplashScene::createScene());
 }
 
 void HomeSceneNew::initLevelsUI(engine::ListView* list) {
@@ -152,7 +151,7 @@ void HomeSceneNew::addButtonClickEvent(engine::Button* button, int categoryNumbe
             SoundManager::getInstance()->playClickEffect();
             break;
         case engine::Widget::TouchEventType::ENDED:
-            engine::Director::getInstance()->replaceScene(LevelSelector::createScene());
+            Stage::show(LevelSelector::createScene());
             break;
         case engine::Widget::TouchEventType::MOVED:
         case engine::Widget::TouchEventType::CANCELED:

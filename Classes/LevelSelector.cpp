@@ -7,13 +7,12 @@
 #include "ListScreenBuilder.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/scene/TransitionFade.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 
@@ -29,8 +28,9 @@ constexpr ListScreenBuilder::Precision kPrecision = ListScreenBuilder::Precision
 // The list waits on the right edge and slides in to the middle.
 constexpr ListScreenBuilder::Edge kListEdge = ListScreenBuilder::Edge::Right;
 
+// Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
-    return *engine::Director::getInstance()->getSettings();
+    return *Stage::settings();
 }
 
 } // namespace
@@ -54,7 +54,7 @@ bool LevelSelector::init() {
     if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
         return false;
     }
-    if (engine::Director::getInstance()->getSettings() == nullptr) {
+    if (Stage::settings() == nullptr) {
         engine::Log::write("LEVELS", "no settings store; the screen cannot be built");
         return false;
     }
@@ -84,7 +84,7 @@ void LevelSelector::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*even
         return;
     }
     SoundManager::getInstance()->PlayBackEffect();
-    engine::Director::getInstance()->replaceScene(HomeSceneNew::createScene());
+    Stage::show(HomeSceneNew::createScene());
 }
 
 void LevelSelector::initLevelsUI(engine::ListView* list) {
@@ -128,8 +128,7 @@ void LevelSelector::addButtonClickEvent(engine::Button* button, int gridSize) {
 
 void LevelSelector::goToGameScene(engine::Node* /*sender*/, int gridRow) {
     settings().setIntegerForKey(std::string(SettingsKeys::kGridSize), gridRow);
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, GameSceneNew::createScene()));
+    Stage::fadeTo(kFadeSeconds, GameSceneNew::createScene());
 }
 
 engine::Sprite* LevelSelector::getBgTopSprite() const {

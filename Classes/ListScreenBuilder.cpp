@@ -1,7 +1,7 @@
 #include "ListScreenBuilder.hpp"
 
 #include "AnimationHandler.hpp"
-#include "engine/platform/Director.hpp"
+#include "Stage.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -51,8 +51,8 @@ constexpr float kSettleSeconds = 0.08f;
 } // namespace
 
 ListScreenBuilder ListScreenBuilder::forVisibleArea(Precision precision) {
-    const engine::Director* director = engine::Director::getInstance();
-    return {director->getVisibleOrigin(), director->getVisibleSize(), precision};
+    const Stage::Area visible = Stage::visibleArea();
+    return {visible.origin, visible.size, precision};
 }
 
 namespace {

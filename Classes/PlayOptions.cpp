@@ -1,7 +1,7 @@
 #include "PlayOptions.hpp"
 
 #include "SettingsKeys.hpp"
-#include "engine/platform/Director.hpp"
+#include "Stage.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 
@@ -80,11 +80,7 @@ PlayOptions PlayOptions::read(const engine::SettingsStore* store, const engine::
 }
 
 PlayOptions PlayOptions::current() {
-    const engine::Director* director = engine::Director::getInstance();
-    if (director == nullptr) {
-        return {};
-    }
-    return read(director->getSettings(), director->getPlatformServices());
+    return read(Stage::settings(), Stage::platform());
 }
 
 void PlayOptions::store(engine::SettingsStore& store, Option option, bool on) {

@@ -1,9 +1,9 @@
 #include "Popup.hpp"
 
+#include "Stage.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -50,14 +50,13 @@ bool Popup::init() {
     if (!Node::init()) {
         return false;
     }
-    const engine::Director* director = engine::Director::getInstance();
-    if (director == nullptr) {
+    if (!Stage::isUp()) {
         return false;
     }
-    const engine::Size visible = director->getVisibleSize();
+    const engine::Size visible = Stage::visibleArea().size;
     setContentSize(visible);
 
-    const engine::Size window = director->getWinSize();
+    const engine::Size window = Stage::winSize();
     auto dim = engine::LayerColor::create(kDimColor, window.width, window.height);
     if (dim) {
         dim->setPosition(0.0f, 0.0f);

@@ -2,24 +2,14 @@
 
 #include "GameAlert.hpp"
 #include "ServiceInstance.hpp"
-#include "SettingsKeys.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
-#include "engine/platform/SettingsStore.hpp"
-#include "plugins/RewardedVideoStandIn.hpp"
+#include "Wallet.hpp"
+#include "plugins/RewardedVideo.hpp"
 
-#include <algorithm>
-#include <limits>
-#include <new>
+#include <utility>
 
 namespace {
 
 constexpr const char* kWatchVideoProduct = "watch_video";
-
-engine::SettingsStore* settings() {
-    engine::Director* director = engine::Director::getInstance();
-    return director != nullptr ? director->getSettings() : nullptr;
-}
 
 void showAlert(const char* message) {
     auto alert = GameAlert::create();
@@ -33,11 +23,11 @@ void showAlert(const char* message) {
 } // namespace
 
 ProductManager* ProductManager::getInstance() {
-    return ServiceInstance<ProductManager>::get(
-        "SHOP", [] { return new (std::nothrow) ProductManager(); }, [](ProductManager& shop) { shop.init(); });
+    return ServiceInstance<ProductManager>::getRegistered("SHOP", [](ProductManager& shop) { shop.init(); });
 }
 
-ProductManager::ProductManager() : m_rewardedVideo(std::make_unique<plugins::RewardedVideoStandIn>()) {}
+ProductManager::ProductManager(std::unique_ptr<plugins::RewardedVideo> rewardedVideo)
+    : m_rewardedVideo(std::move(rewardedVideo)) {}
 
 ProductManager::~ProductManager() {
     m_rewardedVideo->setListener(nullptr);
@@ -71,18 +61,7 @@ bool ProductManager::requestPurchase(ProductType type) {
 }
 
 void ProductManager::updateCoins(int amount) {
-    engine::SettingsStore* store = settings();
-    if (store == nullptr) {
-        engine::Log::write("SHOP", "no settings store; coins not added");
-        return;
-    }
-    const std::string key(SettingsKeys::kTotalCoins);
-    const long long sum =
-        static_cast<long long>(store->getIntegerForKey(key, SettingsKeys::kDefaultTotalCoins)) + amount;
-    // A balance edited outside the game must not overflow.
-    const long long clamped =
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    store->setIntegerForKey(key, static_cast<int>(clamped));
+    Wallet::getInstance()->add(amount);
 }
 
 void ProductManager::onAdColonyChange(const plugins::RewardedVideoInfo& /*info*/, bool available) {

@@ -27,10 +27,12 @@ public:
     /// Seconds an alert stays.
     static constexpr float kAlertSeconds = 2.0f;
 
-    /// The service, made and set up on first use and kept until the process ends. An allocation
-    /// failure ends the process with "FATAL: Not enough memory".
+    /// The service the application's set-up registered (GameServices), set up at the first
+    /// call and kept until the process ends. None registered ends the process.
     [[nodiscard]] static ProductManager* getInstance();
 
+    /// A seller over `rewardedVideo` (owned): the set-up makes the game's one, tests their own.
+    explicit ProductManager(std::unique_ptr<plugins::RewardedVideo> rewardedVideo);
     ~ProductManager() override;
     ProductManager(const ProductManager&) = delete;
     ProductManager& operator=(const ProductManager&) = delete;
@@ -44,7 +46,7 @@ public:
     /// Asks for the product: for the video, shows zone "v4vc" unless a request is pending.
     /// True when handled (also when a request was pending); false for an unknown type.
     bool requestPurchase(ProductType type);
-    /// Adds `amount` to the stored "total-coins" (absent reads as 0).
+    /// Adds `amount` to the wallet's "total-coins" (absent reads as 0).
     void updateCoins(int amount);
 
     void onAdColonyChange(const plugins::RewardedVideoInfo& info, bool available) override;
@@ -55,12 +57,10 @@ public:
 
     /// True from a video request until the service next reports the zone's availability.
     [[nodiscard]] bool isVideoRequested() const;
-    /// The rewarded-video plug-in (our stand-in on every platform we build for).
+    /// The rewarded-video plug-in.
     [[nodiscard]] plugins::RewardedVideo& getRewardedVideo() const;
 
 private:
-    ProductManager();
-
     std::unique_ptr<plugins::RewardedVideo> m_rewardedVideo;
     bool videoRequested = false;
 };

@@ -8,14 +8,13 @@
 #include "LevelInfo.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/scene/TransitionFade.hpp"
 
 #include <algorithm>
 #include <array>
@@ -52,8 +51,9 @@ constexpr float kUnusedRotateArgument = 2.0f;
 constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
 
+// Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
-    return *engine::Director::getInstance()->getSettings();
+    return *Stage::settings();
 }
 
 // The finished mode as stored; an unknown value counts as the mode readers fall back to.
@@ -110,13 +110,13 @@ bool ResultScreen::init() {
     if (!initWithColor(kBackground)) {
         return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getSettings() == nullptr) {
+    if (Stage::settings() == nullptr) {
         engine::Log::write("RESULT", "no settings store; the screen cannot be built");
         return false;
     }
-    const engine::Size vs = director->getVisibleSize();
-    const engine::Vec2 o = director->getVisibleOrigin();
+    const Stage::Area visible = Stage::visibleArea();
+    const engine::Size vs = visible.size;
+    const engine::Vec2 o = visible.origin;
     const engine::Vec2 centre{o.x + vs.width / 2.0f, o.y + vs.height / 2.0f};
 
     auto trophy = engine::Sprite::create(kTrophyImage);
@@ -313,5 +313,5 @@ void ResultScreen::leaveScreen() {
         AdManager::getInstance()->showInGameAd(false);
         next = GameSceneNew::createScene();
     }
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, std::move(next)));
+    Stage::fadeTo(kFadeSeconds, std::move(next));
 }

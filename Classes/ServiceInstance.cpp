@@ -11,4 +11,9 @@ void failOutOfMemory(const char* logTag) {
     std::abort();
 }
 
+void failNotRegistered(const char* logTag) {
+    engine::Log::write(logTag, "FATAL: not registered by the application's set-up");
+    std::abort();
+}
+
 } // namespace service_instance

@@ -1,10 +1,10 @@
 #include "SettingsPopup.hpp"
 
 #include "SettingsKeys.hpp"
+#include "Stage.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/EventDispatcher.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -38,11 +38,6 @@ constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
 constexpr int kContentZOrder = 3;
-
-engine::SettingsStore* settings() {
-    const engine::Director* director = engine::Director::getInstance();
-    return director != nullptr ? director->getSettings() : nullptr;
-}
 
 const char* soundTitle(bool enabled) {
     return enabled ? SettingsPopup::kSoundsOnTitle : SettingsPopup::kSoundsOffTitle;
@@ -89,7 +84,7 @@ bool SettingsPopup::init() {
     if (!Popup::init()) {
         return false;
     }
-    if (settings() == nullptr) {
+    if (Stage::settings() == nullptr) {
         engine::Log::write("SETTINGS", "no settings store; the popup cannot be built");
         return false;
     }
@@ -113,7 +108,7 @@ void SettingsPopup::buildSettingsPage() {
     background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
     const bool enabled =
-        settings()->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
+        Stage::settings()->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
     auto sound = rowButton(kSoundImage, soundTitle(enabled));
     const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
@@ -187,14 +182,13 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
     }
     const std::string& name = button->getName();
     if (name == kRateButtonName) {
-        const engine::Director* director = engine::Director::getInstance();
-        engine::PlatformServices* platform = director != nullptr ? director->getPlatformServices() : nullptr;
+        engine::PlatformServices* platform = Stage::platform();
         // A page that cannot be opened leaves the popup as it is.
         if (platform == nullptr || !platform->openUrl(kStorePageUrl)) {
             engine::Log::write("SETTINGS", "the store page could not be opened");
         }
     } else if (name == kSoundButtonName) {
-        engine::SettingsStore* store = settings();
+        engine::SettingsStore* store = Stage::settings();
         if (store == nullptr) {
             return;
         }
@@ -216,7 +210,7 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
 }
 
 void SettingsPopup::toggleOption(PlayOptions::Option option) {
-    engine::SettingsStore* store = settings();
+    engine::SettingsStore* store = Stage::settings();
     if (store == nullptr) {
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "ServiceInstance.hpp"
 #include "SettingsKeys.hpp"
+#include "Stage.hpp"
 #include "engine/platform/AudioEngine.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsStore.hpp"
 
 #include <array>
@@ -23,19 +23,9 @@ constexpr const char* kWinEffect = "win.ogg";
 constexpr std::array<const char*, 7> kPreloadOrder = {kLaunchEffect, kClickEffect, kBackEffect, kWrongEffect,
                                                       kStartEffect,  kHintEffect,  kWinEffect};
 
-engine::SettingsStore* settings() {
-    engine::Director* director = engine::Director::getInstance();
-    return director != nullptr ? director->getSettings() : nullptr;
-}
-
-engine::AudioEngine* audio() {
-    engine::Director* director = engine::Director::getInstance();
-    return director != nullptr ? director->getAudioEngine() : nullptr;
-}
-
 // No store means nothing was ever switched off.
 bool readSoundSwitch() {
-    const engine::SettingsStore* store = settings();
+    const engine::SettingsStore* store = Stage::settings();
     return store == nullptr ||
            store->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
 }
@@ -54,7 +44,7 @@ SoundManager::~SoundManager() = default;
 bool SoundManager::init() {
     _enabled = readSoundSwitch();
     // Loaded whatever the switch says, so turning sound on later needs no load.
-    if (engine::AudioEngine* engine = audio()) {
+    if (engine::AudioEngine* engine = Stage::audio()) {
         for (const char* file : kPreloadOrder) {
             engine->preloadEffect(file);
         }
@@ -99,7 +89,7 @@ void SoundManager::playEffect(const std::string& file) {
     if (!_enabled) {
         return;
     }
-    if (engine::AudioEngine* engine = audio()) {
+    if (engine::AudioEngine* engine = Stage::audio()) {
         engine->playEffect(file, false, 1.0f, 0.0f, 1.0f);
     }
 }

@@ -8,10 +8,12 @@
 /// Audio goes through the live director's audio engine; without one nothing plays.
 class SoundManager {
 public:
-    /// The service, made and set up on first use and kept until the process ends. An allocation
-    /// failure ends the process with "FATAL: Not enough memory".
+    /// The service the application's set-up registered (GameServices), or one made on first
+    /// use; set up at the first call and kept until the process ends. An allocation failure
+    /// ends the process with "FATAL: Not enough memory".
     [[nodiscard]] static SoundManager* getInstance();
 
+    SoundManager();
     virtual ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
@@ -39,8 +41,6 @@ public:
     [[nodiscard]] bool isEnabled() const;
 
 private:
-    SoundManager();
-
     /// Re-reads the switch, then plays `file` once (no loop, pitch 1, centre, full gain) when on.
     void playEffect(const std::string& file);
 

@@ -8,10 +8,11 @@
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
+#include "Wallet.hpp"
 #include "WordTile.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/Director.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Scene.hpp"
@@ -95,18 +96,14 @@ struct TitleFrame {
 };
 
 TitleFrame titleFrame() {
-    const engine::Director* director = engine::Director::getInstance();
+    const Stage::Area visible = Stage::visibleArea();
     TitleFrame frame;
-    frame.visible = director->getVisibleSize();
-    frame.origin = director->getVisibleOrigin();
+    frame.visible = visible.size;
+    frame.origin = visible.origin;
     frame.bandPosition = {frame.origin.x + frame.visible.width / 2.0f,
                           frame.origin.y + shareOf(frame.visible.height, 0.8)};
     frame.bandSize = {frame.visible.width, shareOf(frame.visible.height, 0.4)};
     return frame;
-}
-
-engine::SettingsStore& settings() {
-    return *engine::Director::getInstance()->getSettings();
 }
 
 } // namespace
@@ -130,7 +127,7 @@ bool SplashScene::init() {
     if (!initWithColor(kBackground)) {
         return false;
     }
-    if (engine::Director::getInstance()->getSettings() == nullptr) {
+    if (Stage::settings() == nullptr) {
         engine::Log::write("TITLE", "no settings store; the screen cannot be built");
         return false;
     }
@@ -179,10 +176,7 @@ bool SplashScene::init() {
 
     initTiles();
 
-    const std::string coinsKey(SettingsKeys::kTotalCoins);
-    if (settings().getIntegerForKey(coinsKey, SettingsKeys::kTotalCoinsFirstRun) == SettingsKeys::kTotalCoinsFirstRun) {
-        settings().setIntegerForKey(coinsKey, kStartingCoins);
-    }
+    static_cast<void>(Wallet::getInstance()->grantStartingCoins());
     SoundManager::getInstance()->PlayLaunchEffect();
     // Made here, the ad service starts loading its ads.
     static_cast<void>(AdManager::getInstance());
@@ -195,9 +189,8 @@ void SplashScene::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*
     }
     SoundManager::getInstance()->PlayBackEffect();
     AdManager::getInstance()->showInGameAd(false);
-    engine::Director* director = engine::Director::getInstance();
-    director->end();
-    if (engine::PlatformServices* platform = director->getPlatformServices()) {
+    Stage::end();
+    if (engine::PlatformServices* platform = Stage::platform()) {
         platform->exitProcess(0);
     }
 }
@@ -278,7 +271,7 @@ void SplashScene::onPlayTouched(engine::Widget::TouchEventType type) {
     }
     SoundManager::getInstance()->playClickEffect();
     AdManager::getInstance()->showAdOnLaunch();
-    engine::Director::getInstance()->replaceScene(HomeSceneNew::createScene());
+    Stage::show(HomeSceneNew::createScene());
 }
 
 void SplashScene::slideInSecondRowTile(int k) {

@@ -20,8 +20,6 @@ class SplashScene : public engine::LayerColor {
 public:
     static constexpr const char* kSettingsButtonName = "settings_button";
     static constexpr const char* kShoppingButtonName = "shopping_button";
-    /// Coins a first run starts with.
-    static constexpr int kStartingCoins = 100;
 
     /// A new scene holding a new title screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();

@@ -77,10 +77,10 @@ public:
         if (m_game == nullptr) {
             return;
         }
-        m_topRow = m_game->snapshot().gridRow - 2;
+        m_topRow = m_game->getPuzzle().gridRow() - 2;
         touch(engine::TouchPhase::Began, 0);
         m_director.mainLoop(kFrame);
-        m_held = m_game->snapshot().touchBegan;
+        m_held = m_game->getPuzzle().touchBegan();
     }
 
     [[nodiscard]] bool isHeld() const { return m_held; }

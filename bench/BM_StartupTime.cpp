@@ -15,11 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The executable of the same build: <build>/bench/BM_StartupTime -> <build>/app/veka-tolmik.
-fs::path appPath() {
+// An executable of the same build: <build>/bench/BM_StartupTime -> <build>/app/NAME: the game,
+// or the test-only one that shows the engine demo screen.
+fs::path appPath(const std::string& start) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return self.parent_path().parent_path() / "app" / "veka-tolmik";
+    return self.parent_path().parent_path() / "app" / (start == "engine-demo" ? "veka-tolmik-demo" : "veka-tolmik");
 }
 
 // Starts the executable, waits for its first output, and returns the seconds that took; a
@@ -44,7 +45,7 @@ double timeToFirstFrame(const fs::path& app, const std::string& start, const fs:
 }
 
 void BM_StartupTime(benchmark::State& state, const char* start) {
-    const fs::path app = appPath();
+    const fs::path app = appPath(start);
     char folder[] = "/tmp/vt-startup-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         state.SkipWithError("no temporary folder");

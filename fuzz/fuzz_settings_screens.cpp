@@ -9,12 +9,11 @@
 // a type byte (int, bool or string) and the value (four bytes, one byte, or a two-byte length
 // and that many bytes).
 #include "GameSceneNew.hpp"
+#include "GameSetup.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelSelector.hpp"
-#include "RandomSource.hpp"
 #include "ResultScreen.hpp"
-#include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
@@ -195,7 +194,8 @@ void showPopups() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engine::Log::ScopedCapture quiet([](std::string_view, std::string_view) {});
     Reader input(data, size);
-    RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(input.byte()));
+    // The game's services as the application builds them, their randomness from the input.
+    static_cast<void>(app::installGameServices(input.byte()));
     director().setSettingsStore(storeFrom(input));
 
     const Screen screens[] = {

@@ -1,12 +1,9 @@
 #include "AppHost.hpp"
 
-#include "EngineDemo.hpp"
 #include "InputRouter.hpp"
 #include "MemoryWatch.hpp"
-#include "RandomSource.hpp"
 #include "ScriptRunner.hpp"
 #include "ScriptTarget.hpp"
-#include "SeededRandomSource.hpp"
 #include "SettingsJson.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Log.hpp"
@@ -52,8 +49,6 @@ namespace fs = std::filesystem;
 constexpr int kBadInput = 2;
 constexpr int kPlatformFailure = 1;
 constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
-// The host's own screen of engine nodes, which the driver's tests use.
-constexpr const char* kDemoScreen = "engine-demo";
 constexpr std::size_t kTextCacheCapacity = 256;
 // Texts not drawn in the last two frames kept for reuse: a menu's worth at 540 x 960. A label
 // growing or shrinking makes a raster a frame, which this lets go again.
@@ -188,8 +183,8 @@ int Host::run() {
     if (!assetRoot) {
         return kBadInput;
     }
-    if (m_options.seed) {
-        RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(*m_options.seed));
+    if (m_setup.installServices) {
+        m_setup.installServices(m_options.seed);
     }
     if (!buildPlatform(*assetRoot)) {
         return kPlatformFailure;
@@ -207,10 +202,6 @@ int Host::run() {
 
 bool Host::chooseApplication() {
     const std::string& start = m_options.startScreen;
-    if (start == kDemoScreen) {
-        m_application = std::make_unique<EngineDemoApplication>();
-        return true;
-    }
     const std::vector<AppSetup::StartScreen>& screens = m_setup.startScreens;
     const auto found = std::find_if(screens.begin(), screens.end(),
                                     [&start](const AppSetup::StartScreen& screen) { return screen.name == start; });

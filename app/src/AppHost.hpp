@@ -6,15 +6,17 @@
 #include "engine/platform/Application.hpp"
 #include "engine/scene/Scene.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
 /// What the entry point hands the host: the game's name and font, how to make its application
-/// object, and the screens a run may start on.
+/// object and its services, and the screens a run may start on.
 struct AppSetup {
     using MakeApplication = std::function<std::unique_ptr<engine::Application>()>;
     using SceneFactory = std::function<std::unique_ptr<engine::Scene>()>;
@@ -33,6 +35,9 @@ struct AppSetup {
     std::string systemFont;
     /// Makes the game's application object; required.
     MakeApplication makeApplication;
+    /// Builds and registers the game's services, once, before the application is made; `seed`
+    /// is the `--seed` flag, for reproducible randomness. Empty when there are none to build.
+    std::function<void(std::optional<std::uint32_t> seed)> installServices;
     /// Every screen `--start` takes, in the order the usage lists them.
     std::vector<StartScreen> startScreens;
     /// The handlers of the `ads` and `video` script commands.

@@ -1,20 +1,86 @@
 #include "GameSetup.hpp"
 
 #include "AdManager.hpp"
+#include "AnimationHandler.hpp"
 #include "AppDelegate.hpp"
+#include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
+#include "GameServices.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelSelector.hpp"
 #include "ProductManager.hpp"
 #include "ResultScreen.hpp"
-#include "plugins/AdPlugin.hpp"
+#include "SeededRandomSource.hpp"
+#include "ServiceInstance.hpp"
+#include "SoundManager.hpp"
+#include "Wallet.hpp"
 #include "plugins/AdStandIn.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 namespace app {
+
+namespace {
+
+// Allocates without throwing, as the game's services always were: no memory ends the process.
+template <typename T, typename... Args>
+std::unique_ptr<T> allocate(const char* logTag, Args&&... args) {
+    std::unique_ptr<T> made(new (std::nothrow) T(std::forward<Args>(args)...));
+    if (!made) {
+        service_instance::failOutOfMemory(logTag);
+    }
+    return made;
+}
+
+std::unique_ptr<RandomSource> randomSource(std::optional<std::uint32_t> seed) {
+    if (seed) {
+        return allocate<SeededRandomSource>("RANDOM", *seed);
+    }
+    return allocate<DeviceRandomSource>("RANDOM");
+}
+
+std::string runVideo(plugins::RewardedVideoStandIn* video, script::VideoAction action) {
+    if (video == nullptr) {
+        return "no video service is set up";
+    }
+    switch (action) {
+    case script::VideoAction::Available:
+        video->setAvailable(true);
+        return "";
+    case script::VideoAction::Unavailable:
+        video->setAvailable(false);
+        return "";
+    case script::VideoAction::Complete:
+        return video->completeVideo() ? "" : "no video is showing";
+    case script::VideoAction::Skip:
+        return video->skipVideo() ? "" : "no video is showing";
+    }
+    return "unknown video action";
+}
+
+} // namespace
+
+GameStandIns installGameServices(std::optional<std::uint32_t> seed) {
+    GameStandIns standIns;
+    auto ads = allocate<plugins::AdStandIn>("ADS");
+    standIns.ads = ads.get();
+    auto video = allocate<plugins::RewardedVideoStandIn>("SHOP");
+    standIns.video = video.get();
+
+    GameServices::Registration services;
+    services.sound = allocate<SoundManager>("SOUND");
+    services.ads = allocate<AdManager>("ADS", std::move(ads));
+    services.products = allocate<ProductManager>("SHOP", std::move(video));
+    services.animations = allocate<AnimationHandler>("ANIMATION");
+    services.wallet = allocate<Wallet>("COINS");
+    services.random = randomSource(seed);
+    GameServices::install(std::move(services));
+    return standIns;
+}
 
 AppSetup makeGameSetup() {
     AppSetup setup;
@@ -29,34 +95,17 @@ AppSetup makeGameSetup() {
         {"game", &GameSceneNew::createScene},
         {"result", &ResultScreen::createScene},
     };
-    // The `video` command drives the rewarded-video stand-in behind the coin seller.
-    setup.services.setVideoHandler([](script::VideoAction action) -> std::string {
-        auto* video = dynamic_cast<plugins::RewardedVideoStandIn*>(&ProductManager::getInstance()->getRewardedVideo());
-        if (video == nullptr) {
-            return "the video service is not the stand-in";
+    // The `ads` and `video` commands drive the stand-ins the services were built over.
+    auto standIns = std::make_shared<GameStandIns>();
+    setup.installServices = [standIns](std::optional<std::uint32_t> seed) { *standIns = installGameServices(seed); };
+    setup.services.setVideoHandler(
+        [standIns](script::VideoAction action) -> std::string { return runVideo(standIns->video, action); });
+    setup.services.setAdHandler([standIns](const std::string& placement, script::AdFill fill) -> std::string {
+        if (standIns->ads == nullptr) {
+            return "no ad service is set up";
         }
-        switch (action) {
-        case script::VideoAction::Available:
-            video->setAvailable(true);
-            return "";
-        case script::VideoAction::Unavailable:
-            video->setAvailable(false);
-            return "";
-        case script::VideoAction::Complete:
-            return video->completeVideo() ? "" : "no video is showing";
-        case script::VideoAction::Skip:
-            return video->skipVideo() ? "" : "no video is showing";
-        }
-        return "unknown video action";
-    });
-    // The `ads` command makes a placement of the ad stand-in load at once or never.
-    setup.services.setAdHandler([](const std::string& placement, script::AdFill fill) -> std::string {
-        auto* ads = dynamic_cast<plugins::AdStandIn*>(&AdManager::getInstance()->getPlugin());
-        if (ads == nullptr) {
-            return "the ad service is not the stand-in";
-        }
-        ads->setFill(placement,
-                     fill == script::AdFill::Ready ? plugins::AdStandIn::Fill::Ready : plugins::AdStandIn::Fill::Never);
+        standIns->ads->setFill(placement, fill == script::AdFill::Ready ? plugins::AdStandIn::Fill::Ready
+                                                                        : plugins::AdStandIn::Fill::Never);
         return "";
     });
     return setup;

@@ -1,4 +1,5 @@
-// Runs the real executable headless against its engine demo screen, as a player's script would.
+// Runs the driver headless against the engine demo screen (the test-only veka-tolmik-demo), as a
+// player's script would.
 #include "ScopedTempDirectory.hpp"
 
 #include <SDL.h>
@@ -42,11 +43,12 @@ protected:
                           " --script " + quoted(scriptFile));
     }
 
-    ProcessResult runCommand(const std::string& arguments, const std::string& input = "") {
+    // The demo executable unless `executable` names another.
+    ProcessResult runCommand(const std::string& arguments, const std::string& input = "",
+                             const std::string& executable = VT_DEMO_APP_PATH) {
         const fs::path out = dir.path() / "stdout.txt";
         const fs::path err = dir.path() / "stderr.txt";
-        std::string command =
-            std::string("'") + VT_APP_PATH + "' " + arguments + " > " + quoted(out) + " 2> " + quoted(err);
+        std::string command = "'" + executable + "' " + arguments + " > " + quoted(out) + " 2> " + quoted(err);
         if (!input.empty()) {
             // `input` is printf's format: its \n become line breaks.
             command = "printf '" + input + "' | " + command;
@@ -262,7 +264,8 @@ TEST_F(Driver, RefusesAWrongStartOrCommandLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const ProcessResult result = runCommand(std::string(c.arguments) + " --settings " + quoted(settingsFile()));
+        const ProcessResult result =
+            runCommand(std::string(c.arguments) + " --settings " + quoted(settingsFile()), "", VT_APP_PATH);
         EXPECT_EQ(result.status, 2);
         EXPECT_NE(result.errors.find(c.error), std::string::npos) << result.errors;
     }

@@ -8,7 +8,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/platform/Director.hpp"
 #include "engine/platform/Scheduler.hpp"
+#include "engine/render/NullBackend.hpp"
 #include "engine/scene/Action.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
@@ -421,6 +423,28 @@ TEST(Node, ANodeOutsideAnyTreeWithoutADirectorReportsTheServiceItMissesOnce) {
                          "NODE: Sprite is in no tree and no director runs: cannot load a picture",
                          "NODE: Label is in no tree and no director runs: cannot measure text",
                          "NODE: Layer is in no tree and no director runs: cannot know the window size"}));
+}
+
+TEST(Node, TheApplicationsServicesAreTheLiveDirectorsAndGoWithIt) {
+    // Quiet: the replaced director and the nodes without services say so.
+    const engine::Log::ScopedCapture capture([](std::string_view /*tag*/, std::string_view /*message*/) {});
+    engine::NullBackend first;
+    engine::NullBackend second;
+    auto older = std::make_unique<engine::Director>(first);
+    EXPECT_EQ(Node::create()->getEventDispatcher(), &older->getEventDispatcher());
+    {
+        // A second director replaces the live one for nodes built meanwhile, and takes its services
+        // along when it goes: none are left, as none is the live director then.
+        engine::Director newer(second);
+        EXPECT_EQ(Node::create()->getEventDispatcher(), &newer.getEventDispatcher());
+    }
+    EXPECT_EQ(engine::Director::getInstance(), nullptr);
+    EXPECT_EQ(Node::create()->getEventDispatcher(), nullptr);
+    older.reset();
+    EXPECT_EQ(Node::create()->getEventDispatcher(), nullptr);
+    // A new director is the application's again.
+    engine::Director last(first);
+    EXPECT_EQ(Node::create()->getEventDispatcher(), &last.getEventDispatcher());
 }
 
 TEST_F(NodeLife, ANodeInNoTreeYetUsesTheApplicationsServices) {

@@ -1,5 +1,8 @@
 #include "AdManager.hpp"
 
+#include "GameServices.hpp"
+#include "GameSetup.hpp"
+#include "ProductManager.hpp"
 #include "engine/core/Log.hpp"
 #include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,13 +103,13 @@ TEST_F(AdManagerTest, OtherReportsChangeNothing) {
     EXPECT_FALSE(manager->isBannerShown());
 }
 
-TEST(AdManager, TheGameInstanceIsMadeOnceOverTheStartedStandInItListensTo) {
+TEST(AdManager, TheGameInstanceIsTheSetUpsSetUpOnceOverItsStartedStandIn) {
+    const app::GameStandIns standIns = app::installGameServices(std::nullopt);
     AdManager* manager = AdManager::getInstance();
     ASSERT_NE(manager, nullptr);
-    const auto* standIn = dynamic_cast<const plugins::AdStandIn*>(&manager->getPlugin());
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_TRUE(standIn->isStarted());
-    EXPECT_EQ(standIn->getListener(), manager);
+    EXPECT_EQ(&manager->getPlugin(), standIns.ads);
+    EXPECT_TRUE(standIns.ads->isStarted());
+    EXPECT_EQ(standIns.ads->getListener(), manager);
 
     // A later call neither makes another manager nor sets one up again: starting the service
     // again would log, and a new manager would take over as the listener.
@@ -117,7 +121,15 @@ TEST(AdManager, TheGameInstanceIsMadeOnceOverTheStartedStandInItListensTo) {
         EXPECT_EQ(AdManager::getInstance(), manager);
     }
     EXPECT_TRUE(logged.empty()) << logged.front();
-    EXPECT_EQ(standIn->getListener(), manager);
+    EXPECT_EQ(standIns.ads->getListener(), manager);
+    GameServices::reset();
+}
+
+TEST(AdManagerDeathTest, ReachingTheServiceBeforeTheSetUpRegisteredOneEndsTheProcess) {
+    GameServices::reset();
+    EXPECT_DEATH(static_cast<void>(AdManager::getInstance()), "ADS: FATAL: not registered by the application's set-up");
+    EXPECT_DEATH(static_cast<void>(ProductManager::getInstance()),
+                 "SHOP: FATAL: not registered by the application's set-up");
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // header, both popups, the result texts and the ad card stay inside the visible area, and no
 // control or text lies over another.
 #include "AppDelegate.hpp"
-#include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
 #include "GameScreenLayout.hpp"
+#include "GameScreenNodes.hpp"
+#include "GameServices.hpp"
+#include "GameSetup.hpp"
 #include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
@@ -184,7 +186,8 @@ protected:
         m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(VT_RESOURCES_DIR));
         m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
         m_director->setPlatformServices(std::make_unique<engine::NullPlatformServices>());
-        RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(2));
+        // The game's services as the application builds them, seeded.
+        static_cast<void>(app::installGameServices(2));
 
         AppDelegate app;
         app.applicationDidFinishLaunching();
@@ -192,11 +195,12 @@ protected:
     }
 
     void TearDown() override {
+        // While the director lives: the stand-ins take down what they show.
+        GameServices::reset();
         m_director.reset();
         m_measuring.reset();
         m_backend.reset();
         m_window.reset();
-        RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
     }
 
     void frames(int count) {
@@ -276,34 +280,35 @@ TEST_P(FrameShapeLayoutTest, TheGameScreensHeaderFitsAboveTheGridWithNothingOver
         for (const int coins : {0, 100, 1000, 99999}) {
             SCOPED_TRACE(std::string(list.name) + ", " + std::to_string(coins) + " coins");
             GameSceneNew* game = startGame(list, coins);
+            const GameScreenNodes nodes(*game);
             ASSERT_NE(game, nullptr);
-            ASSERT_EQ(game->snapshot().gridRow, list.cellsPerSide + 1);
+            ASSERT_EQ(game->getPuzzle().gridRow(), list.cellsPerSide + 1);
             // The countdown shows its first text after a second.
             frames(61);
-            ASSERT_FALSE(game->snapshot().timerLabel->getString().empty());
-            ASSERT_EQ(game->snapshot().coinsLabel->getString(), std::to_string(coins));
+            ASSERT_FALSE(nodes.timer()->getString().empty());
+            ASSERT_EQ(nodes.coins()->getString(), std::to_string(coins));
 
             const engine::Rect visible = visibleArea();
-            const engine::Rect grid{game->snapshot().lbPoint, {game->snapshot().gridWidth, game->snapshot().gridWidth}};
+            const engine::Rect grid = nodes.gridSquare();
             EXPECT_TRUE(inside(grid, visible)) << "grid " << describe(grid);
             EXPECT_GE(grid.getMinY(), visible.getMinY() + GameScreenLayout::kBottomMargin - kSlack);
 
             const std::vector<Placed> header = {
-                {"coins icon", game->snapshot().coinsIcon->getWorldBoundingBox()},
-                {"coins", game->snapshot().coinsLabel->getWorldBoundingBox()},
-                {"word list", game->snapshot().allWordsLabel->getWorldBoundingBox()},
-                {"timer", game->snapshot().timerLabel->getWorldBoundingBox()},
-                {"restart", game->snapshot().restartButton->getWorldBoundingBox()},
-                {"hint", game->snapshot().hintButton->getWorldBoundingBox()},
+                {"coins icon", nodes.coinsIcon()->getWorldBoundingBox()},
+                {"coins", nodes.coins()->getWorldBoundingBox()},
+                {"word list", nodes.wordList()->getWorldBoundingBox()},
+                {"timer", nodes.timer()->getWorldBoundingBox()},
+                {"restart", nodes.restartButton()->getWorldBoundingBox()},
+                {"hint", nodes.hintButton()->getWorldBoundingBox()},
             };
             const engine::Rect above{{visible.getMinX(), grid.getMaxY()},
                                      {visible.size.width, visible.getMaxY() - grid.getMaxY()}};
             expectInside(header, above, "the visible area above the grid");
             expectApart(header);
             // The coin keeps its shape and the buttons their full height.
-            for (const engine::Node* control : {static_cast<const engine::Node*>(game->snapshot().coinsIcon),
-                                                static_cast<const engine::Node*>(game->snapshot().restartButton),
-                                                static_cast<const engine::Node*>(game->snapshot().hintButton)}) {
+            for (const engine::Node* control : {static_cast<const engine::Node*>(nodes.coinsIcon()),
+                                                static_cast<const engine::Node*>(nodes.restartButton()),
+                                                static_cast<const engine::Node*>(nodes.hintButton())}) {
                 EXPECT_NEAR(control->getWorldBoundingBox().size.height, 18.0f, kSlack);
             }
         }
@@ -314,9 +319,9 @@ TEST_P(FrameShapeLayoutTest, GridLettersFitInsideTheirCells) {
     for (const WordListCase& list : wordListCases()) {
         SCOPED_TRACE(list.name);
         GameSceneNew* game = startGame(list, 100);
+        const GameScreenNodes nodes(*game);
         ASSERT_NE(game, nullptr);
-        const GameSceneNew::Snapshot shot = game->snapshot();
-        const engine::Label* corner = shot.letterLabel(0, 0);
+        const engine::Label* corner = nodes.letter(0, 0);
         ASSERT_NE(corner, nullptr);
         // The widest capital at the grid's letter size stays off the lines of its cell.
         auto widest = engine::Label::create();
@@ -326,7 +331,7 @@ TEST_P(FrameShapeLayoutTest, GridLettersFitInsideTheirCells) {
             << "letters at " << corner->getSystemFontSize() << " in cells of " << game->getCellSize();
         for (int x = 0; x < list.cellsPerSide; ++x) {
             for (int y = 0; y < list.cellsPerSide; ++y) {
-                ASSERT_FLOAT_EQ(shot.letterLabel(x, y)->getSystemFontSize(), corner->getSystemFontSize());
+                ASSERT_FLOAT_EQ(nodes.letter(x, y)->getSystemFontSize(), corner->getSystemFontSize());
             }
         }
     }

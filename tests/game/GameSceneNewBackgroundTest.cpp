@@ -1,4 +1,5 @@
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "SeededRandomSource.hpp"
 #include "StripePainter.hpp"
@@ -18,8 +19,9 @@ protected:
 
 TEST_F(GameSceneNewBackgroundTest, TheStripedTextureIsPaintedOnceBeneathEverything) {
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     EXPECT_EQ(backend().getRenderTargetCalls(), 1);
-    const engine::Sprite* background = game->snapshot().stripedBackground;
+    const engine::Sprite* background = nodes.stripedBackground();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(game->getChildren().front().get(), background);
     EXPECT_EQ(background->getPosition(), (engine::Vec2{240.0f, 160.0f}));
@@ -30,7 +32,7 @@ TEST_F(GameSceneNewBackgroundTest, TheStripedTextureIsPaintedOnceBeneathEverythi
 
     // The seeded source's first value decides the count.
     SeededRandomSource sameSeed(kSeed);
-    EXPECT_EQ(game->snapshot().stripeCount, StripePainter::stripeCountFor(sameSeed.nextRandomValue()));
+    EXPECT_EQ(game->getStripeCount(), StripePainter::stripeCountFor(sameSeed.nextRandomValue()));
 
     runFrames(10);
     EXPECT_EQ(backend().getCustomStepsRun(), 1);

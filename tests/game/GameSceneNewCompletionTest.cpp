@@ -1,5 +1,6 @@
 #include "AppDelegate.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "PuzzleRecord.hpp"
 #include "SettingsKeys.hpp"
@@ -62,9 +63,10 @@ void expectBounds(const engine::Rect& box, float minX, float maxX, float minY, f
 TEST_F(GameSceneNewCompletionTest, TheListStartsWithASpaceAndSeparatesWordsByOne) {
     saveRecord(3, "Grid-5", animalGrid(), {animalWord("CAT"), animalWord("DOG")}, {});
     GameSceneNew* game = startGame();
-    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), " CAT DOG");
+    const GameScreenNodes nodes(*game);
+    EXPECT_EQ(nodes.wordList()->getString(), " CAT DOG");
     dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), " DOG");
+    EXPECT_EQ(nodes.wordList()->getString(), " DOG");
 }
 
 TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheResultScreen) {
@@ -73,14 +75,15 @@ TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheRes
     found.erase(found.begin());
     saveRecord(3, "Grid-5", animalGrid(), {last}, found, 65);
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     audio().clear();
 
     touch(engine::TouchPhase::Began, game->cellCentre(0, 0));
     touch(engine::TouchPhase::Moved, game->cellCentre(2, 0));
     touch(engine::TouchPhase::Ended, game->cellCentre(2, 0));
     // Stored at once; the result screen comes at the next frame.
-    EXPECT_TRUE(game->snapshot().gameFinished);
-    EXPECT_EQ(game->snapshot().allWordsLabel->getString(), "");
+    EXPECT_TRUE(game->getPuzzle().gameFinished());
+    EXPECT_EQ(nodes.wordList()->getString(), "");
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(3, "Grid-5"), "<absent>"), "");
     std::vector<WordObject> allFound = found;
     allFound.push_back(last);
@@ -173,20 +176,21 @@ TEST_F(GameSceneNewCompletionTest, SavedWordsOffTheGridGetNoBandAndNoHintTileAnd
                {farRight, farDown, pastTheEdge, animalWord("PEA")});
     settings().setIntegerForKey(std::string(SettingsKeys::kTotalCoins), 100);
     GameSceneNew* game = startGame();
-    ASSERT_TRUE(game->snapshot().puzzleRestored);
+    const GameScreenNodes nodes(*game);
+    ASSERT_TRUE(game->getPuzzle().puzzleRestored());
     // Only PEA has a band: from (1, 4) to (3, 2) by the diagonal-right rule, 36-point cells.
-    ASSERT_EQ(game->snapshot().restoredBands.size(), 1u);
-    expectBounds(bandBounds(game->snapshot().restoredBands.front()), 186.0f, 285.0f, 109.0f, 208.0f);
+    ASSERT_EQ(nodes.restoredBands().size(), 1u);
+    expectBounds(bandBounds(nodes.restoredBands().front()), 186.0f, 285.0f, 109.0f, 208.0f);
 
     // The hint word lies off the grid: no tile.
-    ASSERT_EQ(game->snapshot().hintWordObject, farFirst);
-    tapNode(game->snapshot().hintButton);
+    ASSERT_EQ(game->getPuzzle().hintWordObject(), farFirst);
+    tapNode(nodes.hintButton());
     runSeconds(0.2f);
-    EXPECT_EQ(game->snapshot().hintTile, nullptr);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
+    EXPECT_EQ(nodes.hintTile(), nullptr);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 0);
 
     dragCells(game, {{0, 0}, {2, 0}});
-    EXPECT_EQ(game->snapshot().remainingWords, (std::vector<WordObject>{farFirst}));
+    EXPECT_EQ(game->getPuzzle().remainingWords(), (std::vector<WordObject>{farFirst}));
     EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(3, "Grid-5")).back(), animalWord("CAT"));
 }
 
@@ -209,10 +213,11 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     const WordObject another{formulaWord(9, 0, 0, 1, 5), {9.0f, 0.0f}, "up"};
     saveRecord(2, "Grid-10", formulaGrid(10), {toFind, another}, {left, rightUp, down, rightDown});
     GameSceneNew* game = startGame();
-    ASSERT_TRUE(game->snapshot().puzzleRestored);
-    EXPECT_EQ(game->snapshot().foundWords.size(), 4u);
+    const GameScreenNodes nodes(*game);
+    ASSERT_TRUE(game->getPuzzle().puzzleRestored());
+    EXPECT_EQ(game->getPuzzle().foundWords().size(), 4u);
 
-    const std::vector<engine::DrawNode*> bands = game->snapshot().restoredBands;
+    const std::vector<engine::DrawNode*> bands = nodes.restoredBands();
     ASSERT_EQ(bands.size(), 4u);
     for (const engine::DrawNode* band : bands) {
         ASSERT_EQ(band->getPolygons().size(), 1u);
@@ -228,14 +233,13 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     expectBounds(bandBounds(bands[3]), 241.0f, 289.0f, 159.0f, 207.0f);
 
     // No drag clears them; a new find is red.
-    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
+    EXPECT_TRUE(nodes.bands().empty());
     dragCells(game, {{0, 9}, {4, 9}});
     dragCells(game, {{0, 0}, {1, 1}});
-    ASSERT_EQ(game->snapshot().polyNodeVector.size(), 2u);
-    EXPECT_EQ(game->snapshot().polyNodeVector[0]->getPolygons().front().fill,
-              (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
-    EXPECT_EQ(game->snapshot().foundWords.back(), toFind);
-    EXPECT_EQ(game->snapshot().restoredBands, bands);
+    ASSERT_EQ(nodes.bands().size(), 2u);
+    EXPECT_EQ(nodes.bands()[0]->getPolygons().front().fill, (engine::Color4F{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(game->getPuzzle().foundWords().back(), toFind);
+    EXPECT_EQ(nodes.restoredBands(), bands);
     for (const engine::DrawNode* band : bands) {
         EXPECT_EQ(band->getPolygons().size(), 1u);
     }
@@ -254,10 +258,10 @@ TEST_F(GameSceneNewCompletionTest, APuzzleWithNoWordsCompletesAsSoonAsTheScreenI
         std::unique_ptr<engine::Scene> scene = GameSceneNew::createScene();
         const GameSceneNew* game = findChild<GameSceneNew>(scene.get());
         ASSERT_NE(game, nullptr);
-        EXPECT_TRUE(game->snapshot().remainingWords.empty());
-        EXPECT_TRUE(game->snapshot().gameFinished);
-        EXPECT_EQ(game->snapshot().hintWordObjectIndex, -1);
-        EXPECT_FALSE(game->snapshot().hintWordObject.has_value());
+        EXPECT_TRUE(game->getPuzzle().remainingWords().empty());
+        EXPECT_TRUE(game->getPuzzle().gameFinished());
+        EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), -1);
+        EXPECT_FALSE(game->getPuzzle().hintWordObject().has_value());
         // Stored during the set-up: nothing found, nothing left, the random letters.
         EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedGridSize(1, "Grid-5"), -1), 8);
         EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-5"), "<absent>"), "");
@@ -284,10 +288,11 @@ TEST_F(GameSceneNewCompletionTest, AFinishedPuzzleRestoresFinished) {
     std::vector<WordObject> found = animalWords();
     saveRecord(4, "Grid-5", animalGrid(), {}, found);
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->snapshot().puzzleRestored);
-    EXPECT_TRUE(game->snapshot().gameFinished);
-    EXPECT_EQ(game->snapshot().restoredBands.size(), found.size());
+    EXPECT_TRUE(game->getPuzzle().puzzleRestored());
+    EXPECT_TRUE(game->getPuzzle().gameFinished());
+    EXPECT_EQ(nodes.restoredBands().size(), found.size());
     runFrames(1);
     EXPECT_EQ(runningScreenClass(), "ResultScreen");
 }

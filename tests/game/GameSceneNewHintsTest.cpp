@@ -1,6 +1,7 @@
 #include "AppDelegate.hpp"
 #include "GameAlert.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "PuzzleRecord.hpp"
 #include "RecordingSettingsStore.hpp"
@@ -51,23 +52,24 @@ protected:
         runFrames(1);
     }
 
-    std::string timerText(const GameSceneNew* game) const { return game->snapshot().timerLabel->getString(); }
+    std::string timerText(const GameSceneNew* game) const { return GameScreenNodes(*game).timer()->getString(); }
 };
 
 } // namespace
 
 TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
     GameSceneNew* game = startWithCoins(100);
+    const GameScreenNodes nodes(*game);
     const int expectedRows[] = {6, 5, 4, 3, 6};
     int coins = 100;
     for (const int row : expectedRows) {
         SCOPED_TRACE(row);
-        tapNode(game->snapshot().hintButton);
+        tapNode(nodes.hintButton());
         coins -= 10;
         EXPECT_EQ(balance(), coins);
-        EXPECT_EQ(game->snapshot().coinsLabel->getString(), std::to_string(coins));
+        EXPECT_EQ(nodes.coins()->getString(), std::to_string(coins));
         runSeconds(0.1f);
-        const engine::Sprite* tile = game->snapshot().hintTile;
+        const engine::Sprite* tile = nodes.hintTile();
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->getFileName(), "word_tile_1.png");
         const engine::Rect box = tile->getWorldBoundingBox();
@@ -80,34 +82,36 @@ TEST_F(GameSceneNewHintsTest, PaidHintsWalkAlongTheFirstWordAndWrapAround) {
         EXPECT_EQ(tile->getParent(), game);
         EXPECT_EQ(game->getChildren().back().get(), tile);
     }
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 1);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 1);
 }
 
 TEST_F(GameSceneNewHintsTest, FindingAWordRestartsTheHintsOnTheNextWord) {
     GameSceneNew* game = startWithCoins(100);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 1);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 1);
     dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
-    ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
-    EXPECT_EQ(*game->snapshot().hintWordObject, kRowWord);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
+    ASSERT_EQ(game->getPuzzle().foundWords().size(), 1u);
+    EXPECT_EQ(*game->getPuzzle().hintWordObject(), kRowWord);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 0);
     runSeconds(1.0f);
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    ASSERT_NE(game->snapshot().hintTile, nullptr);
-    EXPECT_NEAR(game->snapshot().hintTile->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
+    ASSERT_NE(nodes.hintTile(), nullptr);
+    EXPECT_NEAR(nodes.hintTile()->getWorldBoundingBox().getMidX(), game->cellCentre(0, 0).x, 1e-3f);
 }
 
 TEST_F(GameSceneNewHintsTest, TheHintTileGoesAtTheNextTickOfTheFlashCycle) {
     GameSceneNew* game = startWithCoins(100);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    ASSERT_NE(game->snapshot().hintTile, nullptr);
+    ASSERT_NE(nodes.hintTile(), nullptr);
     runSeconds(0.7f);
-    EXPECT_NE(game->snapshot().hintTile, nullptr);
+    EXPECT_NE(nodes.hintTile(), nullptr);
     runSeconds(0.1f);
-    EXPECT_EQ(game->snapshot().hintTile, nullptr);
+    EXPECT_EQ(nodes.hintTile(), nullptr);
 }
 
 TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) {
@@ -129,13 +133,14 @@ TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) 
         SCOPED_TRACE(c.name);
         // Enough at entry for the hint picture, then the balance under test.
         GameSceneNew* game = startWithCoins(100);
+        const GameScreenNodes nodes(*game);
         settings().setIntegerForKey(kCoins, c.coins);
         audio().clear();
-        tapNode(c.restart ? game->snapshot().restartButton : game->snapshot().hintButton);
+        tapNode(c.restart ? nodes.restartButton() : nodes.hintButton());
         EXPECT_EQ(balance(), c.coinsAfter);
         EXPECT_EQ(shopOf(game) != nullptr, c.shopOpens);
-        EXPECT_EQ(game->snapshot().timerPaused, c.shopOpens);
-        EXPECT_EQ(game->snapshot().hintButton->getFileName(), c.hintImageAfter);
+        EXPECT_EQ(game->getPuzzle().countdown().timerPaused(), c.shopOpens);
+        EXPECT_EQ(nodes.hintButton()->getFileName(), c.hintImageAfter);
         ASSERT_FALSE(audio().getPlays().empty());
         EXPECT_EQ(audio().getPlays().front().file, "hint.wav");
     }
@@ -143,13 +148,14 @@ TEST_F(GameSceneNewHintsTest, ButtonsSpendCoinsOnlyWhenTheBalanceCoversTheCost) 
 
 TEST_F(GameSceneNewHintsTest, TheLastAffordableHintKeepsThePictureUntilTheNextTap) {
     GameSceneNew* game = startWithCoins(10);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     runSeconds(0.1f);
-    EXPECT_NE(game->snapshot().hintTile, nullptr);
-    EXPECT_EQ(game->snapshot().hintButton->getFileName(), "use_hints.png");
+    EXPECT_NE(nodes.hintTile(), nullptr);
+    EXPECT_EQ(nodes.hintButton()->getFileName(), "use_hints.png");
     EXPECT_EQ(shopOf(game), nullptr);
-    tapNode(game->snapshot().hintButton);
-    EXPECT_EQ(game->snapshot().hintButton->getFileName(), "get_more_hints.png");
+    tapNode(nodes.hintButton());
+    EXPECT_EQ(nodes.hintButton()->getFileName(), "get_more_hints.png");
     EXPECT_NE(shopOf(game), nullptr);
     EXPECT_EQ(balance(), 0);
 }
@@ -158,10 +164,11 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFul
     settings().setIntegerForKey(kMaxTime, 3);
     settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
     GameSceneNew* game = startWithCoins(90, 35);
+    const GameScreenNodes nodes(*game);
     dragCells(game, {{2, 6}, {2, 5}, {2, 4}, {2, 3}});
-    ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
+    ASSERT_EQ(game->getPuzzle().foundWords().size(), 1u);
     runSeconds(2.0f);
-    tapNode(game->snapshot().restartButton);
+    tapNode(nodes.restartButton());
     EXPECT_EQ(balance(), 40);
     runFrames(1);
     EXPECT_TRUE(director().isInTransition());
@@ -170,28 +177,28 @@ TEST_F(GameSceneNewHintsTest, APaidRestartFadesToANewPuzzleOfTheSameSizeWithAFul
     GameSceneNew* restarted = runningGame();
     ASSERT_NE(restarted, nullptr);
     EXPECT_NE(restarted, game);
-    EXPECT_EQ(restarted->snapshot().coinsLabel->getString(), "40");
+    EXPECT_EQ(GameScreenNodes(*restarted).coins()->getString(), "40");
 
     // Not the saved puzzle again: a new one of the same size, nothing found, the clock full.
-    EXPECT_FALSE(restarted->snapshot().puzzleRestored);
-    EXPECT_EQ(restarted->snapshot().gridRow, 11);
-    EXPECT_NE(restarted->snapshot().letterGrid, formulaGrid(10));
-    EXPECT_TRUE(restarted->snapshot().foundWords.empty());
-    EXPECT_FALSE(restarted->snapshot().remainingWords.empty());
-    EXPECT_FLOAT_EQ(restarted->snapshot().timerMinutes, 3.0f);
-    EXPECT_FLOAT_EQ(restarted->snapshot().timerSeconds, 0.0f);
+    EXPECT_FALSE(restarted->getPuzzle().puzzleRestored());
+    EXPECT_EQ(restarted->getPuzzle().gridRow(), 11);
+    EXPECT_NE(restarted->getPuzzle().letterGrid(), formulaGrid(10));
+    EXPECT_TRUE(restarted->getPuzzle().foundWords().empty());
+    EXPECT_FALSE(restarted->getPuzzle().remainingWords().empty());
+    EXPECT_FLOAT_EQ(restarted->getPuzzle().countdown().timerMinutes(), 3.0f);
+    EXPECT_FLOAT_EQ(restarted->getPuzzle().countdown().timerSeconds(), 0.0f);
 
     // The new puzzle is what is stored from now on, and what the category and size give again.
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), ""),
-              PuzzleRecord::getGridJsonString(restarted->snapshot().letterGrid, 11));
+              PuzzleRecord::getGridJsonString(restarted->getPuzzle().letterGrid(), 11));
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedWordVector(1, "Grid-10"), ""),
-              PuzzleRecord::getWordVectorJsonString(restarted->snapshot().remainingWords));
+              PuzzleRecord::getWordVectorJsonString(restarted->getPuzzle().remainingWords()));
     EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(1, "Grid-10"), "?"), "");
     EXPECT_EQ(settings().getIntegerForKey(SettingsKeys::savedTime(1, "Grid-10"), -1), 180);
-    const LetterGrid newGrid = restarted->snapshot().letterGrid;
+    const LetterGrid newGrid = restarted->getPuzzle().letterGrid();
     GameSceneNew* again = startGame();
-    EXPECT_TRUE(again->snapshot().puzzleRestored);
-    EXPECT_EQ(again->snapshot().letterGrid, newGrid);
+    EXPECT_TRUE(again->getPuzzle().puzzleRestored());
+    EXPECT_EQ(again->getPuzzle().letterGrid(), newGrid);
 }
 
 TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAndTheOldOneNoMore) {
@@ -205,9 +212,10 @@ TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAnd
     PuzzleRecord::writePuzzleDataToSettingsStore(*recorder, 1, "Grid-10", 11, 2.0f, 0.0f, {kDownWord, kRowWord}, {},
                                                  formulaGrid(10));
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     recorder->clearWrites();
 
-    const engine::Rect restart = game->snapshot().restartButton->getWorldBoundingBox();
+    const engine::Rect restart = nodes.restartButton()->getWorldBoundingBox();
     touch(engine::TouchPhase::Began, {restart.getMidX(), restart.getMidY()});
     ASSERT_EQ(recorder->getBatches().size(), 1u);
     const std::vector<std::string> batch = recorder->getBatches().front();
@@ -256,26 +264,28 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) 
         EXPECT_EQ(timerText(game), "");
         runSeconds(c.seconds);
         EXPECT_EQ(timerText(game), c.text);
-        EXPECT_EQ(game->snapshot().timerUp, c.timerUp);
+        EXPECT_EQ(game->getPuzzle().countdown().timerUp(), c.timerUp);
     }
 }
 
 TEST_F(GameSceneNewHintsTest, AClockThatRanOutRefusesNewDragsButTheButtonsStillWork) {
     GameSceneNew* game = startWithCoins(100, 1);
+    const GameScreenNodes nodes(*game);
     runSeconds(2.0f);
-    ASSERT_TRUE(game->snapshot().timerUp);
+    ASSERT_TRUE(game->getPuzzle().countdown().timerUp());
     EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
-    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
-    tapNode(game->snapshot().hintButton);
+    EXPECT_TRUE(nodes.bands().empty());
+    tapNode(nodes.hintButton());
     EXPECT_EQ(balance(), 90);
 }
 
 TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
     GameSceneNew* game = startWithCoins(100, 60);
+    const GameScreenNodes nodes(*game);
     settings().setIntegerForKey(kCoins, 0);
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     ASSERT_NE(shopOf(game), nullptr);
-    EXPECT_TRUE(game->snapshot().timerPaused);
+    EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
 
     // 01 : 00 turns into the next lower minute with 60 seconds, and stays there.
     runSeconds(1.0f);
@@ -286,25 +296,26 @@ TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
     // Coins earned while the shop was open show once it closes.
     settings().setIntegerForKey(kCoins, 20);
     closeShop(game);
-    EXPECT_FALSE(game->snapshot().timerPaused);
-    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "20");
+    EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
+    EXPECT_EQ(nodes.coins()->getString(), "20");
     runSeconds(1.0f);
     EXPECT_EQ(timerText(game), "00 : 59");
 
     // A second visit adds a second subscription; the end state is the same.
-    tapNode(game->snapshot().restartButton);
+    tapNode(nodes.restartButton());
     ASSERT_NE(shopOf(game), nullptr);
-    EXPECT_TRUE(game->snapshot().timerPaused);
+    EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
     closeShop(game);
-    EXPECT_FALSE(game->snapshot().timerPaused);
-    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "20");
+    EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
+    EXPECT_EQ(nodes.coins()->getString(), "20");
     EXPECT_EQ(balance(), 20);
 }
 
 TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShopCloses) {
     GameSceneNew* game = startWithCoins(100);
+    const GameScreenNodes nodes(*game);
     settings().setIntegerForKey(kCoins, 3);
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     ShoppingPopup* shop = shopOf(game);
     ASSERT_NE(shop, nullptr);
     const engine::Node* offer = shop->getBackground()->getChildByName(ShoppingPopup::kWatchVideoButtonName);
@@ -315,19 +326,20 @@ TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShop
     EXPECT_FALSE(videoStandIn().isShowing());
     EXPECT_EQ(balance(), 13);
     EXPECT_NE(findChild<GameAlert>(director().getRunningScene()), nullptr);
-    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "100");
+    EXPECT_EQ(nodes.coins()->getString(), "100");
     closeShop(game);
-    EXPECT_EQ(game->snapshot().coinsLabel->getString(), "13");
+    EXPECT_EQ(nodes.coins()->getString(), "13");
 }
 
 TEST_F(GameSceneNewHintsTest, AHintTileThatLandsAfterTheShopOpenedStaysUnderIt) {
     GameSceneNew* game = startWithCoins(10);
-    tapNode(game->snapshot().hintButton);
+    const GameScreenNodes nodes(*game);
+    tapNode(nodes.hintButton());
     // The second tap, before the paid letter shows, finds no coins and opens the shop.
-    tapNode(game->snapshot().hintButton);
+    tapNode(nodes.hintButton());
     ShoppingPopup* shop = shopOf(game);
     ASSERT_NE(shop, nullptr);
     runSeconds(0.1f);
-    ASSERT_NE(game->snapshot().hintTile, nullptr);
+    ASSERT_NE(nodes.hintTile(), nullptr);
     EXPECT_EQ(game->getChildren().back().get(), shop);
 }

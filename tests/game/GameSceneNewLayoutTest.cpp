@@ -1,13 +1,18 @@
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "SettingsKeys.hpp"
 #include "WordDirection.hpp"
+#include "WordListReader.hpp"
+#include "engine/core/AssetFiles.hpp"
+#include "engine/platform/Director.hpp"
 #include "engine/scene/CachedLayer.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -49,16 +54,18 @@ protected:
 TEST_F(GameSceneNewLayoutTest, AFiveByFiveGridSpansTheVisibleWidthAboveTheBannerStrip) {
     settings().setIntegerForKey(kGridSize, 6);
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->snapshot().gridRow, 6);
+    EXPECT_EQ(game->getPuzzle().gridRow(), 6);
     EXPECT_FLOAT_EQ(game->getCellSize(), 36.0f);
-    EXPECT_EQ(game->snapshot().lbPoint, (engine::Vec2{kLeft, kGridBottom}));
-    EXPECT_EQ(game->snapshot().rbPoint, (engine::Vec2{kLeft + kGridWidth, kGridBottom}));
-    EXPECT_EQ(game->snapshot().ltPoint, (engine::Vec2{kLeft, kGridBottom + kGridWidth}));
-    EXPECT_EQ(game->snapshot().rtPoint, (engine::Vec2{kLeft + kGridWidth, kGridBottom + kGridWidth}));
+    // Left-bottom, right-bottom, right-top and left-top.
+    EXPECT_EQ(nodes.gridCorners(), (std::vector<engine::Vec2>{{kLeft, kGridBottom},
+                                                              {kLeft + kGridWidth, kGridBottom},
+                                                              {kLeft + kGridWidth, kGridBottom + kGridWidth},
+                                                              {kLeft, kGridBottom + kGridWidth}}));
 
     // 6 x 6 strings: letters in the 5 x 5 puzzle, the last column and row empty.
-    const LetterGrid& grid = game->snapshot().letterGrid;
+    const LetterGrid& grid = game->getPuzzle().letterGrid();
     ASSERT_EQ(grid.size(), 6u);
     for (int x = 0; x < 6; ++x) {
         ASSERT_EQ(grid[static_cast<std::size_t>(x)].size(), 6u);
@@ -72,10 +79,11 @@ TEST_F(GameSceneNewLayoutTest, AFiveByFiveGridSpansTheVisibleWidthAboveTheBanner
 TEST_F(GameSceneNewLayoutTest, LettersAreBlackDefaultFontLabelsCentredOnTheirCells) {
     saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
     for (int x = 0; x < 5; ++x) {
         for (int y = 0; y < 5; ++y) {
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-            const engine::Label* letter = game->snapshot().letterLabel(x, y);
+            const engine::Label* letter = nodes.letter(x, y);
             ASSERT_NE(letter, nullptr);
             EXPECT_EQ(letter->getString(), animalGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
             EXPECT_EQ(letter->getTextColor(), engine::Color4B::Black);
@@ -86,13 +94,14 @@ TEST_F(GameSceneNewLayoutTest, LettersAreBlackDefaultFontLabelsCentredOnTheirCel
             EXPECT_FLOAT_EQ(box.getMidY(), kGridBottom + 36.0f * static_cast<float>(y) + 18.0f);
         }
     }
-    EXPECT_EQ(game->snapshot().letterLabel(5, 0), nullptr);
+    EXPECT_EQ(nodes.letter(5, 0), nullptr);
 }
 
 TEST_F(GameSceneNewLayoutTest, TheGridHasAWhiteBackdropAndNoLineOnItsRightAndTopEdges) {
     settings().setIntegerForKey(kGridSize, 6);
     GameSceneNew* game = startGame();
-    const engine::DrawNode* grid = game->snapshot().gridNode;
+    const GameScreenNodes nodes(*game);
+    const engine::DrawNode* grid = nodes.grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->getPolygons().size(), 1u);
     const engine::DrawNode::Polygon& backdrop = grid->getPolygons().front();
@@ -117,9 +126,10 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
     settings().setIntegerForKey(kCoins, 100);
     saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
     GameSceneNew* game = startGame();
+    const GameScreenNodes nodes(*game);
 
     // One line of words, centred between the grid top (208) and the visible top (320).
-    const engine::Label* words = game->snapshot().allWordsLabel;
+    const engine::Label* words = nodes.wordList();
     EXPECT_EQ(words->getString(), " CAT DOG BEE FOX HEN PEA");
     EXPECT_EQ(words->getPosition(), (engine::Vec2{240.0f, 264.0f}));
     EXPECT_FLOAT_EQ(words->getWidth(), 180.0f);
@@ -138,9 +148,9 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
         float height;
     };
     const Expected controls[] = {
-        {"hint", game->snapshot().hintButton, 300.0f, 208.0f + topGap, 60.0f, 18.0f},
-        {"restart", game->snapshot().restartButton, 180.0f, 208.0f + topGap, 60.0f, 18.0f},
-        {"coins icon", game->snapshot().coinsIcon, 250.0f, 320.0f - headerGap, 20.0f, 18.0f},
+        {"hint", nodes.hintButton(), 300.0f, 208.0f + topGap, 60.0f, 18.0f},
+        {"restart", nodes.restartButton(), 180.0f, 208.0f + topGap, 60.0f, 18.0f},
+        {"coins icon", nodes.coinsIcon(), 250.0f, 320.0f - headerGap, 20.0f, 18.0f},
     };
     for (const Expected& control : controls) {
         SCOPED_TRACE(control.name);
@@ -150,17 +160,16 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
         EXPECT_NEAR(box.size.width, control.width, 1e-3f);
         EXPECT_NEAR(box.size.height, control.height, 1e-3f);
     }
-    EXPECT_EQ(game->snapshot().timerLabel->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
-    EXPECT_EQ(game->snapshot().timerLabel->getString(), "");
+    EXPECT_EQ(nodes.timer()->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
+    EXPECT_EQ(nodes.timer()->getString(), "");
 
-    const engine::Label* coins = game->snapshot().coinsLabel;
+    const engine::Label* coins = nodes.coins();
     EXPECT_EQ(coins->getString(), "100");
     // The balance ends 2 points left of the coin, at the coin's height.
-    EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMaxX(),
-                    game->snapshot().coinsIcon->getWorldBoundingBox().getMinX() - 2.0f);
+    EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMaxX(), nodes.coinsIcon()->getWorldBoundingBox().getMinX() - 2.0f);
     EXPECT_FLOAT_EQ(coins->getWorldBoundingBox().getMidY(), 320.0f - headerGap);
-    EXPECT_FLOAT_EQ(coins->getScaleX(), game->snapshot().coinsIcon->getScaleX());
-    EXPECT_FLOAT_EQ(coins->getScaleY(), game->snapshot().coinsIcon->getScaleY());
+    EXPECT_FLOAT_EQ(coins->getScaleX(), nodes.coinsIcon()->getScaleX());
+    EXPECT_FLOAT_EQ(coins->getScaleY(), nodes.coinsIcon()->getScaleY());
 }
 
 TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopFortyPercentBelowTheGrid) {
@@ -177,12 +186,13 @@ TEST_F(GameSceneNewLayoutTest, TwoBackgroundPicturesFillTheVisibleAreaAndItsTopF
         SCOPED_TRACE(std::to_string(frame.pixels.width) + " x " + std::to_string(frame.pixels.height));
         setFrameSize(frame.pixels);
         GameSceneNew* game = startGame();
+        const GameScreenNodes nodes(*game);
         ASSERT_NE(game, nullptr);
         const std::vector<const engine::Node*> children = drawnChildren(*game);
         ASSERT_GE(children.size(), 4u);
         // Over the striped background, under the grid and everything after it.
-        EXPECT_EQ(children[0], game->snapshot().stripedBackground);
-        EXPECT_EQ(children[3], game->snapshot().gridNode);
+        EXPECT_EQ(children[0], nodes.stripedBackground());
+        EXPECT_EQ(children[3], nodes.grid());
         const engine::Rect& v = frame.visible;
         const struct {
             const char* name;
@@ -215,9 +225,10 @@ TEST_F(GameSceneNewLayoutTest, TheHintButtonPictureAtEntryFollowsTheBalance) {
         settings().setIntegerForKey(kCoins, c.coins);
         saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
         GameSceneNew* game = startGame();
-        EXPECT_EQ(game->snapshot().hintButton->getFileName(), c.image);
-        EXPECT_EQ(game->snapshot().restartButton->getFileName(), "restart_icon.png");
-        EXPECT_EQ(game->snapshot().coinsIcon->getFileName(), "coins_icon.png");
+        const GameScreenNodes nodes(*game);
+        EXPECT_EQ(nodes.hintButton()->getFileName(), c.image);
+        EXPECT_EQ(nodes.restartButton()->getFileName(), "restart_icon.png");
+        EXPECT_EQ(nodes.coinsIcon()->getFileName(), "coins_icon.png");
     }
 }
 
@@ -253,9 +264,9 @@ TEST_F(GameSceneNewLayoutTest, StoredGridSizesOutsideTheGameFallBackToTheChoiceT
         }
         GameSceneNew* game = startGame();
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(game->snapshot().gridRow, c.expectedGridRow);
-        EXPECT_EQ(game->snapshot().letterGrid.size(), static_cast<std::size_t>(c.expectedGridRow));
-        EXPECT_FALSE(game->snapshot().remainingWords.empty());
+        EXPECT_EQ(game->getPuzzle().gridRow(), c.expectedGridRow);
+        EXPECT_EQ(game->getPuzzle().letterGrid().size(), static_cast<std::size_t>(c.expectedGridRow));
+        EXPECT_FALSE(game->getPuzzle().remainingWords().empty());
     }
 }
 
@@ -263,32 +274,36 @@ TEST_F(GameSceneNewLayoutTest, ASavedPuzzleIsLaidOutAtItsOwnSize) {
     settings().setIntegerForKey(kGridSize, 13);
     saveRecord(1, "Grid-5", animalGrid(), animalWords(), {});
     GameSceneNew* game = startGame();
-    EXPECT_TRUE(game->snapshot().puzzleRestored);
-    EXPECT_EQ(game->snapshot().gridRow, 6);
-    EXPECT_EQ(game->snapshot().letterGrid, animalGrid());
-    EXPECT_EQ(game->snapshot().remainingWords, animalWords());
+    EXPECT_TRUE(game->getPuzzle().puzzleRestored());
+    EXPECT_EQ(game->getPuzzle().gridRow(), 6);
+    EXPECT_EQ(game->getPuzzle().letterGrid(), animalGrid());
+    EXPECT_EQ(game->getPuzzle().remainingWords(), animalWords());
 }
 
 TEST_F(GameSceneNewLayoutTest, AFreshPuzzleIsGeneratedFromTheChosenCategory) {
     settings().setIntegerForKey(kGridSize, 13);
     settings().setStringForKey(std::string(SettingsKeys::kLevelCategory), "ANIMALS");
     GameSceneNew* game = startGame();
-    EXPECT_FALSE(game->snapshot().puzzleRestored);
-    EXPECT_EQ(game->snapshot().gridRow, 13);
-    EXPECT_GT(game->snapshot().wordTable.wordsByLength.size(), 0u);
-    ASSERT_FALSE(game->snapshot().remainingWords.empty());
-    EXPECT_LE(game->snapshot().remainingWords.size(), 20u);
-    EXPECT_EQ(game->snapshot().loadedWords, game->snapshot().remainingWords);
+    EXPECT_FALSE(game->getPuzzle().puzzleRestored());
+    EXPECT_EQ(game->getPuzzle().gridRow(), 13);
+    WordTable animals;
+    WordListReader::readFromJson(*director().getAssetFiles(), std::string(WordListReader::kWordListFile), "ANIMALS",
+                                 animals);
+    ASSERT_FALSE(game->getPuzzle().remainingWords().empty());
+    EXPECT_LE(game->getPuzzle().remainingWords().size(), 20u);
+    EXPECT_EQ(game->getPuzzle().loadedWords(), game->getPuzzle().remainingWords());
     // Every placed word reads letter by letter from its start cell along its direction.
-    for (const WordObject& word : game->snapshot().remainingWords) {
+    for (const WordObject& word : game->getPuzzle().remainingWords()) {
         SCOPED_TRACE(word.word);
+        const std::vector<std::string>& sameLength = animals.wordsByLength[static_cast<int>(word.word.size())];
+        EXPECT_NE(std::find(sameLength.begin(), sameLength.end(), word.word), sameLength.end());
         const std::optional<CellStep> step = WordDirection::stepForName(word.direction);
         ASSERT_TRUE(step.has_value());
         std::string read;
         for (std::size_t i = 0; i < word.word.size(); ++i) {
             const int x = static_cast<int>(word.position.x) + static_cast<int>(i) * step->dx;
             const int y = static_cast<int>(word.position.y) + static_cast<int>(i) * step->dy;
-            read += game->snapshot().letterGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            read += game->getPuzzle().letterGrid()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
         }
         EXPECT_EQ(read, word.word);
     }
@@ -313,13 +328,16 @@ TEST_F(GameSceneNewLayoutTest, TheGridLeavesTheHeaderAtLeastAThirdOfTheHeightAnd
         setFrameSize(c.frame);
         settings().setIntegerForKey(kGridSize, 13);
         GameSceneNew* game = startGame();
-        EXPECT_NEAR(game->snapshot().gridWidth, c.gridWidth, 1e-3f);
-        EXPECT_NEAR(game->snapshot().lbPoint.x, c.leftBottom.x, 1e-3f);
-        EXPECT_NEAR(game->snapshot().lbPoint.y, c.leftBottom.y, 1e-3f);
-        EXPECT_NEAR(game->snapshot().rtPoint.x - game->snapshot().lbPoint.x, c.gridWidth, 1e-3f);
+        const GameScreenNodes nodes(*game);
+        const engine::Rect grid = nodes.gridSquare();
+        EXPECT_NEAR(grid.size.width, c.gridWidth, 1e-3f);
+        EXPECT_NEAR(grid.size.height, c.gridWidth, 1e-3f);
+        EXPECT_NEAR(grid.getMinX(), c.leftBottom.x, 1e-3f);
+        EXPECT_NEAR(grid.getMinY(), c.leftBottom.y, 1e-3f);
+        EXPECT_NEAR(game->getCellSize() * 12.0f, c.gridWidth, 1e-3f);
         // The word list spans the visible width, over the middle of the grid.
-        EXPECT_NEAR(game->snapshot().allWordsLabel->getWidth(), director().getVisibleSize().width, 1e-3f);
-        EXPECT_NEAR(game->snapshot().allWordsLabel->getPositionX(), 240.0f, 1e-3f);
+        EXPECT_NEAR(nodes.wordList()->getWidth(), director().getVisibleSize().width, 1e-3f);
+        EXPECT_NEAR(nodes.wordList()->getPositionX(), 240.0f, 1e-3f);
     }
 }
 
@@ -341,7 +359,8 @@ TEST_F(GameSceneNewLayoutTest, AWordListTooLongForItsSpaceIsSetAtTheLargestHalfP
         SCOPED_TRACE(c.name);
         saveRecord(1, "Grid-12", formulaGrid(12), c.words, {});
         GameSceneNew* game = startGame();
-        const engine::Label* list = game->snapshot().allWordsLabel;
+        const GameScreenNodes nodes(*game);
+        const engine::Label* list = nodes.wordList();
         // The grid top is at 208, the visible top at 320: 20 points kept for each control row.
         const float room = 320.0f - 208.0f - 40.0f;
         EXPECT_LE(list->getContentSize().height, room);

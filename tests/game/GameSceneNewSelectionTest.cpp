@@ -1,4 +1,5 @@
 #include "GameSceneNew.hpp"
+#include "GameScreenNodes.hpp"
 #include "GameTestFixture.hpp"
 #include "WordDirection.hpp"
 #include "engine/core/Touch.hpp"
@@ -182,11 +183,12 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
     for (const DragCase& c : dragCases()) {
         SCOPED_TRACE(c.name);
         GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+        const GameScreenNodes nodes(*game);
         press(game, c.cells);
-        EXPECT_TRUE(game->snapshot().touchBegan);
-        EXPECT_EQ(game->snapshot().currentSelectedWord, c.text);
-        ASSERT_EQ(game->snapshot().polyNodeVector.size(), 1u);
-        const engine::DrawNode* band = game->snapshot().polyNodeVector.back();
+        EXPECT_TRUE(game->getPuzzle().touchBegan());
+        EXPECT_EQ(game->getPuzzle().currentSelectedWord(), c.text);
+        ASSERT_EQ(nodes.bands().size(), 1u);
+        const engine::DrawNode* band = nodes.bands().back();
         if (c.band) {
             ASSERT_EQ(band->getPolygons().size(), 1u);
             const engine::DrawNode::Polygon& polygon = band->getPolygons().front();
@@ -196,34 +198,35 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
             EXPECT_NEAR(box.maxX, c.band->maxX, 1e-3f);
             EXPECT_NEAR(box.minY, c.band->minY, 1e-3f);
             EXPECT_NEAR(box.maxY, c.band->maxY, 1e-3f);
-            EXPECT_EQ(game->snapshot().selectionDirection, c.direction);
+            EXPECT_EQ(game->getPuzzle().selectionDirection(), c.direction);
         } else {
             EXPECT_TRUE(band->getPolygons().empty());
         }
 
         audio().clear();
         touch(engine::TouchPhase::Ended, game->cellCentre(0, 0));
-        EXPECT_FALSE(game->snapshot().touchBegan);
+        EXPECT_FALSE(game->getPuzzle().touchBegan());
         if (c.found.empty()) {
             EXPECT_EQ(playsOf("wrong.wav"), 1u);
             EXPECT_TRUE(band->getPolygons().empty());
-            EXPECT_EQ(game->snapshot().currentSelectedWord, "");
-            EXPECT_EQ(game->snapshot().remainingWords.size(), 2u);
+            EXPECT_EQ(game->getPuzzle().currentSelectedWord(), "");
+            EXPECT_EQ(game->getPuzzle().remainingWords().size(), 2u);
         } else {
             EXPECT_EQ(playsOf("click.mp3"), 1u);
             EXPECT_FALSE(band->getPolygons().empty());
-            ASSERT_EQ(game->snapshot().foundWords.size(), 1u);
-            EXPECT_EQ(game->snapshot().foundWords.front().word, c.found);
-            EXPECT_EQ(game->snapshot().remainingWords.size(), 1u);
-            EXPECT_EQ(game->snapshot().prevTouchPoint, (engine::Vec2{0.0f, 0.0f}));
+            ASSERT_EQ(game->getPuzzle().foundWords().size(), 1u);
+            EXPECT_EQ(game->getPuzzle().foundWords().front().word, c.found);
+            EXPECT_EQ(game->getPuzzle().remainingWords().size(), 1u);
+            EXPECT_EQ(game->getPuzzle().prevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
         }
     }
 }
 
 TEST_F(GameSceneNewSelectionTest, TheBandIsTheQuadrilateralP1P2P4P3OutlinedInGrey) {
     GameSceneNew* game = startFormulaGame({kRowWord});
+    const GameScreenNodes nodes(*game);
     press(game, {{0, 0}, {3, 0}});
-    const engine::DrawNode* band = game->snapshot().polyNodeVector.back();
+    const engine::DrawNode* band = nodes.bands().back();
     ASSERT_EQ(band->getPolygons().size(), 1u);
     const std::vector<engine::Vec2>& points = band->getPolygons().front().points;
     const std::vector<engine::Vec2> expected{
@@ -279,23 +282,21 @@ TEST_F(GameSceneNewSelectionTest, BandCornersInEachOfTheEightDirectionsLiveAndRe
         const CellStep step = *WordDirection::stepForName(c.direction);
         const WordObject word{formulaWord(4, 4, step.dx, step.dy, 3), {4.0f, 4.0f}, c.direction};
 
-        // Dragged now: the red band, p1 to p4 as computed.
+        // Dragged now: the red band through p1, p2, p4 and p3.
         GameSceneNew* game = startFormulaGame({word, kRowWord});
+        const GameScreenNodes nodes(*game);
         press(game, {{4, 4}, {static_cast<float>(4 + step.dx), static_cast<float>(4 + step.dy)}, c.end});
-        const GameSceneNew::Snapshot live = game->snapshot();
-        expectPoints({live.p1, live.p2, live.p3, live.p4},
-                     std::vector<engine::Vec2>(c.corners.begin(), c.corners.end()));
-        const engine::DrawNode* band = game->snapshot().polyNodeVector.back();
+        const engine::DrawNode* band = nodes.bands().back();
         ASSERT_EQ(band->getPolygons().size(), 1u);
         expectPoints(band->getPolygons().front().points, bandOrder(c.corners));
         touch(engine::TouchPhase::Ended, game->cellCentre(static_cast<int>(c.end.x), static_cast<int>(c.end.y)));
-        ASSERT_EQ(game->snapshot().foundWords, (std::vector<WordObject>{word}));
+        ASSERT_EQ(game->getPuzzle().foundWords(), (std::vector<WordObject>{word}));
 
         // Restored from the record: the turquoise band over the same corners.
         saveRecord(1, "Grid-10", formulaGrid(kCells), {kRowWord}, {word});
         GameSceneNew* restored = startGame();
-        ASSERT_EQ(restored->snapshot().restoredBands.size(), 1u);
-        const engine::DrawNode* restoredBand = restored->snapshot().restoredBands.front();
+        ASSERT_EQ(GameScreenNodes(*restored).restoredBands().size(), 1u);
+        const engine::DrawNode* restoredBand = GameScreenNodes(*restored).restoredBands().front();
         ASSERT_EQ(restoredBand->getPolygons().size(), 1u);
         expectPoints(restoredBand->getPolygons().front().points, bandOrder(c.corners));
     }
@@ -306,60 +307,63 @@ TEST_F(GameSceneNewSelectionTest, AMatchRecordsTheFirstRemainingWordOfThatTextWh
     const WordObject twin{kRowWord.word, {6.0f, 6.0f}, "down"};
     GameSceneNew* game = startFormulaGame({kDiagonalWord, elsewhere, twin});
     dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(game->snapshot().foundWords, (std::vector<WordObject>{elsewhere}));
-    EXPECT_EQ(game->snapshot().remainingWords, (std::vector<WordObject>{kDiagonalWord, twin}));
+    EXPECT_EQ(game->getPuzzle().foundWords(), (std::vector<WordObject>{elsewhere}));
+    EXPECT_EQ(game->getPuzzle().remainingWords(), (std::vector<WordObject>{kDiagonalWord, twin}));
     // The hint moves on to the first remaining word.
-    ASSERT_TRUE(game->snapshot().hintWordObject.has_value());
-    EXPECT_EQ(*game->snapshot().hintWordObject, kDiagonalWord);
-    EXPECT_EQ(game->snapshot().hintWordObjectIndex, 0);
+    ASSERT_TRUE(game->getPuzzle().hintWordObject().has_value());
+    EXPECT_EQ(*game->getPuzzle().hintWordObject(), kDiagonalWord);
+    EXPECT_EQ(game->getPuzzle().hintWordObjectIndex(), 0);
 }
 
 TEST_F(GameSceneNewSelectionTest, EachDragKeepsItsOwnBandAndFoundWordsStayMarked) {
     const WordObject unfound{formulaWord(9, 0, 0, 1, 5), {9.0f, 0.0f}, "up"};
     GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord, unfound});
+    const GameScreenNodes nodes(*game);
     dragCells(game, {{0, 0}, {3, 0}});
     dragCells(game, {{5, 5}, {6, 5}});
     dragCells(game, {{2, 2}, {4, 4}});
-    ASSERT_EQ(game->snapshot().polyNodeVector.size(), 3u);
-    EXPECT_FALSE(game->snapshot().polyNodeVector[0]->getPolygons().empty());
-    EXPECT_TRUE(game->snapshot().polyNodeVector[1]->getPolygons().empty());
-    EXPECT_FALSE(game->snapshot().polyNodeVector[2]->getPolygons().empty());
+    ASSERT_EQ(nodes.bands().size(), 3u);
+    EXPECT_FALSE(nodes.bands()[0]->getPolygons().empty());
+    EXPECT_TRUE(nodes.bands()[1]->getPolygons().empty());
+    EXPECT_FALSE(nodes.bands()[2]->getPolygons().empty());
 }
 
 TEST_F(GameSceneNewSelectionTest, TouchesThatCannotStartADragAreRefused) {
     GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+    const GameScreenNodes nodes(*game);
     // The right and top edges of the grid lie on the empty last column and row.
     EXPECT_FALSE(touch(engine::TouchPhase::Began, {330.0f, 100.0f}));
     EXPECT_FALSE(touch(engine::TouchPhase::Began, {200.0f, 208.0f}));
     // Below the grid, beside the buttons: nothing.
     EXPECT_FALSE(touch(engine::TouchPhase::Began, {240.0f, 10.0f}));
-    EXPECT_TRUE(game->snapshot().polyNodeVector.empty());
+    EXPECT_TRUE(nodes.bands().empty());
 
     // A second finger while a drag runs.
     ASSERT_TRUE(touch(engine::TouchPhase::Began, game->cellCentre(1, 1)));
     engine::Touch second(99, game->cellCentre(4, 4));
     EXPECT_FALSE(game->onTouchBegan(&second, nullptr));
-    EXPECT_EQ(game->snapshot().polyNodeVector.size(), 1u);
+    EXPECT_EQ(nodes.bands().size(), 1u);
 }
 
 TEST_F(GameSceneNewSelectionTest, ACancelledDragTakesItsBandAwayLikeAMissButSilently) {
     GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+    const GameScreenNodes nodes(*game);
     press(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    ASSERT_FALSE(game->snapshot().polyNodeVector.back()->getPolygons().empty());
+    ASSERT_FALSE(nodes.bands().back()->getPolygons().empty());
     audio().clear();
     // Cancelled with the whole word selected: it is not found.
     touch(engine::TouchPhase::Cancelled, game->cellCentre(3, 0));
-    EXPECT_FALSE(game->snapshot().touchBegan);
-    EXPECT_TRUE(game->snapshot().polyNodeVector.back()->getPolygons().empty());
-    EXPECT_TRUE(game->snapshot().polyNodeVector.back()->getLines().empty());
-    EXPECT_EQ(game->snapshot().currentSelectedWord, "");
-    EXPECT_EQ(game->snapshot().prevTouchPoint, (engine::Vec2{0.0f, 0.0f}));
-    EXPECT_TRUE(game->snapshot().foundWords.empty());
-    EXPECT_EQ(game->snapshot().remainingWords.size(), 2u);
+    EXPECT_FALSE(game->getPuzzle().touchBegan());
+    EXPECT_TRUE(nodes.bands().back()->getPolygons().empty());
+    EXPECT_TRUE(nodes.bands().back()->getLines().empty());
+    EXPECT_EQ(game->getPuzzle().currentSelectedWord(), "");
+    EXPECT_EQ(game->getPuzzle().prevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_TRUE(game->getPuzzle().foundWords().empty());
+    EXPECT_EQ(game->getPuzzle().remainingWords().size(), 2u);
     EXPECT_TRUE(audio().getPlays().empty());
 
     // The next drag finds the word as usual.
     dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(game->snapshot().foundWords, (std::vector<WordObject>{kRowWord}));
-    EXPECT_FALSE(game->snapshot().polyNodeVector.back()->getPolygons().empty());
+    EXPECT_EQ(game->getPuzzle().foundWords(), (std::vector<WordObject>{kRowWord}));
+    EXPECT_FALSE(nodes.bands().back()->getPolygons().empty());
 }

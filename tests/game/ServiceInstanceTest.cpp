@@ -1,7 +1,9 @@
 #include "ServiceInstance.hpp"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -62,4 +64,31 @@ TEST(ServiceInstanceDeathTest, AnAllocationThatFailsEndsTheProcessWithTheFatalLi
                      "ADS", []() -> Ads* { return nullptr; }, [](Ads& /*service*/) { ++Ads::setUps; })),
                  "ADS: FATAL: Not enough memory");
     EXPECT_EQ(Ads::setUps, 0);
+}
+
+TEST(ServiceInstance, ARegisteredServiceIsReturnedAndSetUpAtItsFirstCallNotMadeAgain) {
+    using Coins = Service<5>;
+    auto registered = std::make_unique<Coins>();
+    Coins* expected = registered.get();
+    ServiceInstance<Coins>::install(std::move(registered));
+    EXPECT_EQ(Coins::setUps, 0);
+    const auto setUp = [](Coins& /*service*/) { ++Coins::setUps; };
+    EXPECT_EQ(ServiceInstance<Coins>::get("TEST", &newService<5>, setUp), expected);
+    EXPECT_EQ(ServiceInstance<Coins>::getRegistered("TEST", setUp), expected);
+    EXPECT_EQ(Coins::made, 1);
+    EXPECT_EQ(Coins::setUps, 1);
+
+    // Another registration replaces it and is set up afresh.
+    auto next = std::make_unique<Coins>();
+    Coins* replacement = next.get();
+    ServiceInstance<Coins>::install(std::move(next));
+    EXPECT_EQ(ServiceInstance<Coins>::getRegistered("TEST", setUp), replacement);
+    EXPECT_EQ(Coins::setUps, 2);
+    ServiceInstance<Coins>::install(nullptr);
+}
+
+TEST(ServiceInstanceDeathTest, AServiceOnlyTheSetUpMakesEndsTheProcessWhenNoneIsRegistered) {
+    using Ads = Service<6>;
+    EXPECT_DEATH(static_cast<void>(ServiceInstance<Ads>::getRegistered("ADS", [](Ads& /*service*/) {})),
+                 "ADS: FATAL: not registered by the application's set-up");
 }

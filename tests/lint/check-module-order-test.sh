@@ -8,6 +8,7 @@ check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# shellcheck source-path=SCRIPTDIR source=verdict.sh
 . "$(dirname "$0")/verdict.sh"
 
 # header TREE MODULE NAME: a public header of an engine module.

@@ -7,6 +7,7 @@ check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# shellcheck source-path=SCRIPTDIR source=verdict.sh
 . "$(dirname "$0")/verdict.sh"
 
 # A tree where everything is where it belongs.

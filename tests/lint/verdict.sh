@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # What the lint checks' tests share; sourced, with `failures` set to 0 by the sourcing script.
 # verdict NAME STATUS GOT OUTPUT NAMED: the check exited with GOT and printed OUTPUT; it passes
 # when GOT is STATUS and, for a failing STATUS, OUTPUT names NAMED.

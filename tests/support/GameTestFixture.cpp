@@ -1,12 +1,11 @@
 #include "GameTestFixture.hpp"
 
-#include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
+#include "GameServices.hpp"
+#include "GameSetup.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
 #include "PuzzleRecord.hpp"
-#include "RandomSource.hpp"
-#include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -19,14 +18,15 @@ GameTestFixture::GameTestFixture(const std::filesystem::path& assetRoot) : Engin
     setFrameSize({540.0f, 960.0f});
     // What the application picks for a frame taller than 768 pixels.
     director().setContentScaleFactor(2048.0f / 480.0f);
-    RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(kSeed));
-    // The coin seller outlives every test: clear what an earlier test left pending.
-    ProductManager::getInstance()->init();
-    videoStandIn().setAvailable(true);
+    // Services of this test's own, as the application's set-up builds them.
+    m_standIns = app::installGameServices(kSeed);
+    // Made and set up, as the title screen leaves the coin seller.
+    static_cast<void>(ProductManager::getInstance());
 }
 
 GameTestFixture::~GameTestFixture() {
-    RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
+    // While the director lives: the stand-ins take down what they show.
+    GameServices::reset();
 }
 
 void GameTestFixture::saveRecord(int levelNumber, const std::string& levelMode, const LetterGrid& grid,
@@ -94,7 +94,11 @@ engine::Node* GameTestFixture::closeButtonOf(const Popup* popup) const {
 }
 
 plugins::RewardedVideoStandIn& GameTestFixture::videoStandIn() {
-    return dynamic_cast<plugins::RewardedVideoStandIn&>(ProductManager::getInstance()->getRewardedVideo());
+    return *m_standIns.video;
+}
+
+plugins::AdStandIn& GameTestFixture::adStandIn() {
+    return *m_standIns.ads;
 }
 
 std::string GameTestFixture::formulaLetter(int x, int y) {

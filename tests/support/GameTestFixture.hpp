@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineTestFixture.hpp"
+#include "GameSetup.hpp"
 #include "LetterGrid.hpp"
 #include "WordObject.hpp"
 
@@ -17,13 +18,14 @@ class Node;
 }
 
 namespace plugins {
+class AdStandIn;
 class RewardedVideoStandIn;
-}
+} // namespace plugins
 
 /// The engine fixture set up for the game's screens: the packaged assets under `assetRoot`, a
 /// 540 x 960 frame (visible 180 x 320 points at origin (150, 0)) with the application's content
-/// scale for it (2048 / 480), a seeded random source for the
-/// process, and the coin seller's pending request and video availability reset.
+/// scale for it (2048 / 480), and services of the test's own as the application's set-up builds
+/// them, with randomness seeded with kSeed; they are dropped at the end of the test.
 class GameTestFixture : public EngineTestFixture {
 protected:
     static constexpr std::uint32_t kSeed = 20240611u;
@@ -56,6 +58,11 @@ protected:
     [[nodiscard]] engine::Node* closeButtonOf(const Popup* popup) const;
     /// The rewarded-video stand-in behind the coin seller.
     [[nodiscard]] plugins::RewardedVideoStandIn& videoStandIn();
+    /// The ad stand-in behind the game's ad manager.
+    [[nodiscard]] plugins::AdStandIn& adStandIn();
+
+private:
+    app::GameStandIns m_standIns;
 
 public:
     /// A known 5 x 5 puzzle (6 lines per side), rows from the top:

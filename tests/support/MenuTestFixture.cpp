@@ -2,10 +2,11 @@
 
 #include "AdManager.hpp"
 #include "engine/platform/NullAudioEngine.hpp"
-#include "plugins/AdPlugin.hpp"
 #include "plugins/AdStandIn.hpp"
 
 MenuTestFixture::MenuTestFixture(const std::filesystem::path& assetRoot) : GameTestFixture(assetRoot) {
+    // Made and set up, as the title screen leaves the ad service.
+    static_cast<void>(AdManager::getInstance());
     m_adsShownAtStart = adStandIn().getShownPlacements().size();
 }
 
@@ -26,10 +27,6 @@ std::vector<std::string> MenuTestFixture::playedEffects() {
         files.push_back(play.file);
     }
     return files;
-}
-
-plugins::AdStandIn& MenuTestFixture::adStandIn() {
-    return dynamic_cast<plugins::AdStandIn&>(AdManager::getInstance()->getPlugin());
 }
 
 std::vector<std::string> MenuTestFixture::adsShownSinceStart() {

@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace plugins {
-class AdStandIn;
-}
-
 /// The game fixture for the menu screens: the packaged assets, a 540 x 960 frame (visible
 /// 180 x 320 at origin (150, 0)) unless a test re-fits it, and helpers to find nodes, touch
 /// them, and see what the ad stand-in and the audio engine were asked for.
@@ -35,8 +31,6 @@ protected:
     bool touchNode(engine::TouchPhase phase, const engine::Node* node);
     /// The files of every effect played so far, in order.
     [[nodiscard]] std::vector<std::string> playedEffects();
-    /// The ad stand-in behind the game's ad manager.
-    [[nodiscard]] plugins::AdStandIn& adStandIn();
     /// The placements the ad stand-in has shown since the fixture was made.
     [[nodiscard]] std::vector<std::string> adsShownSinceStart();
 

@@ -1,7 +1,8 @@
 // What the browser tests and the page budgets share: the built page served on a free port of
-// 127.0.0.1, Debian's chromium started headless through puppeteer-core, and a game page whose
-// driver bridge (the page's test flag) tells what is on screen, with touches sent as real touch
-// events at the points the dump names.
+// 127.0.0.1, Debian's chromium started through puppeteer-core (headless unless asked), and a game
+// page whose driver bridge (the page's test flag) tells what is on screen, with touches sent as
+// touch events at the points the dump names. The game page runs in any engine's tab
+// (tests/web/engines/); given a puppeteer page of chromium it makes that page's tab itself.
 //
 // Environment: VT_WEB_SITE (the built page, default build/web), VT_WEB_MODULES (the folder whose
 // node_modules holds puppeteer-core, default build/web/test), VT_CHROMIUM (default: chromium on
@@ -12,18 +13,19 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { imageDifference } from './png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const siteDir = resolve(process.env.VT_WEB_SITE || join(root, 'build/web'));
 const modulesDir = resolve(process.env.VT_WEB_MODULES || join(root, 'build/web/test'));
-const puppeteer = createRequire(join(modulesDir, 'package.json'))('puppeteer-core');
+export const puppeteer = createRequire(join(modulesDir, 'package.json'))('puppeteer-core');
 const { startServer } = await import(join(root, 'web/tools/serve.mjs'));
 
 export const frameSize = { width: 540, height: 960 };
 // The design area every screen is laid out in, in points (y up).
 const design = { width: 480, height: 320 };
 
-function findChromium() {
+export function findChromium() {
   if (process.env.VT_CHROMIUM) return process.env.VT_CHROMIUM;
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     try {
@@ -54,8 +56,9 @@ export async function serve(dir = siteDir) {
 }
 
 // A headless chromium with a profile of its own, kept until close(): reloads and restarts of the
-// page see the same IndexedDB and service worker.
-export async function launchBrowser() {
+// page see the same IndexedDB and service worker. `headless: false` opens a real window on the
+// display that `env` names; `args` are added to chromium's command line.
+export async function launchBrowser({ headless = true, args: extraArgs = [], env = process.env } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'vt-chromium-'));
   const args = [
     '--disable-gpu', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
@@ -64,8 +67,9 @@ export async function launchBrowser() {
   ];
   // Chromium will not start as root with its sandbox; nobody else needs it off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  args.push(...extraArgs);
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, userDataDir: profile, args, protocolTimeout: 60000,
+    executablePath: findChromium(), headless, userDataDir: profile, args, env, protocolTimeout: 60000,
   });
   return {
     browser,
@@ -105,29 +109,99 @@ export async function until(what, test, timeout = 20000) {
   }
 }
 
-// The game page with its test bridge.
-export class GamePage {
-  constructor(page, log) {
+// A chromium tab over puppeteer and the DevTools protocol: what the game page asks of any engine's
+// tab (tests/web/engines/ has the others). With `userGesture` (puppeteer's way) every read of the
+// page also gives it a user activation; without, reads go through raw Runtime.evaluate and only
+// the touches, clicks and keys the test sends count, as on a phone.
+export class ChromiumTab {
+  constructor(page, log, { userGesture = true } = {}) {
     this.page = page;
     this.log = log;
+    this.userGesture = userGesture;
   }
 
-  async open(url, flags = '') {
-    await this.page.goto(url + '?driver' + flags, { waitUntil: 'load' });
-    await this.firstFrame();
+  async cdp() {
+    if (!this.session) this.session = await this.page.createCDPSession();
+    return this.session;
+  }
+
+  // Runs `fn(...args)` in the page and resolves to its value (JSON data), or throws its error.
+  async evaluate(fn, ...args) {
+    if (this.userGesture) return this.page.evaluate(fn, ...args);
+    const reply = await (await this.cdp()).send('Runtime.evaluate', {
+      expression: `(${fn})(...${JSON.stringify(args)})`, awaitPromise: true, returnByValue: true,
+    });
+    if (reply.exceptionDetails) {
+      const { exception, text } = reply.exceptionDetails;
+      throw new Error((exception && exception.description) || text);
+    }
+    return reply.result.value;
+  }
+
+  // `type` is touchStart, touchMove, touchEnd or touchCancel; `points` maps each finger still down
+  // after it to where it is, in CSS pixels.
+  async touch(type, points) {
+    const touchPoints = Object.entries(points).map(([id, point]) => ({ id: Number(id), ...point }));
+    await (await this.cdp()).send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  // A click of the mouse at `point` (CSS pixels).
+  async click(point) {
+    await this.page.mouse.click(point.x, point.y);
+  }
+
+  async goto(url) {
+    await this.page.goto(url, { waitUntil: 'load' });
   }
 
   async reload() {
     await this.page.reload({ waitUntil: 'load' });
+  }
+
+  async back() {
+    await this.page.goBack();
+  }
+
+  async url() {
+    return this.page.url();
+  }
+
+  // The viewport as a PNG, in device pixels.
+  async screenshot() {
+    const { width, height } = await this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    return Buffer.from(await this.page.screenshot({ clip: { x: 0, y: 0, width, height }, type: 'png' }));
+  }
+
+  async close() {
+    await this.page.close();
+  }
+}
+
+// The game page with its test bridge, in `page`: an engine's tab, or a puppeteer page of chromium
+// (made into its tab here: reads with a user gesture, touches as real touch events).
+export class GamePage {
+  constructor(page, log) {
+    this.tab = typeof page.createCDPSession === 'function' ? new ChromiumTab(page, log) : page;
+    this.page = page;
+    this.log = log ?? this.tab.log;
+  }
+
+  async open(url, flags = '') {
+    await this.tab.goto(url + '?driver' + flags);
+    await this.firstFrame();
+  }
+
+  async reload() {
+    await this.tab.reload();
     await this.firstFrame();
   }
 
   async firstFrame() {
-    await until('the first frame', () => this.page.evaluate(() => !!window.vtFrames && window.vtFrames.count() > 0));
+    await until('the first frame', () => this.tab.evaluate(() => !!window.vtFrames && window.vtFrames.count() > 0));
   }
 
   driver(line) {
-    return this.page.evaluate((command) => window.vtDriver(command), line);
+    return this.tab.evaluate((command) => window.vtDriver(command), line);
   }
 
   async dump() {
@@ -159,7 +233,7 @@ export class GamePage {
   }
 
   async frames() {
-    return this.page.evaluate(() => window.vtFrames.count());
+    return this.tab.evaluate(() => window.vtFrames.count());
   }
 
   // Lets the game run `count` frames of its own.
@@ -183,7 +257,7 @@ export class GamePage {
   // Where a point of the running scene (the dump's coordinates) is on the page, in CSS pixels, for
   // the page's viewport now: the frame is the viewport at the device's pixel ratio.
   async toPage(point) {
-    const { width, height, ratio } = await this.page.evaluate(() => ({
+    const { width, height, ratio } = await this.tab.evaluate(() => ({
       width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
     }));
     const frame = { width: width * ratio, height: height * ratio };
@@ -193,13 +267,19 @@ export class GamePage {
     return { x: ((point.x - origin.x) * scale) / ratio, y: ((origin.y + visible.height - point.y) * scale) / ratio };
   }
 
-  // Touches go to chromium as the phone's touch screen would send them (Input.dispatchTouchEvent):
-  // `points` maps a finger's number to where it is, in scene points.
+  // Touches go to the page as the phone's touch screen would send them (in chromium through
+  // Input.dispatchTouchEvent): `type` is touchStart, touchMove, touchEnd or touchCancel, and
+  // `points` maps each finger still down after it to where it is, in scene points.
   async touch(type, points = {}) {
-    if (!this.cdp) this.cdp = await this.page.createCDPSession();
-    const touchPoints = [];
-    for (const [id, point] of Object.entries(points)) touchPoints.push({ id: Number(id), ...(await this.toPage(point)) });
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const onPage = {};
+    for (const [id, point] of Object.entries(points)) onPage[id] = await this.toPage(point);
+    await this.tab.touch(type, onPage);
+  }
+
+  // A mouse click at a point of the scene, and the frames the game takes to hear it.
+  async click(point) {
+    await this.tab.click(await this.toPage(point));
+    await this.waitFrames(2);
   }
 
   async touchDown(point) {
@@ -238,7 +318,7 @@ export class GamePage {
 
   // Waits until every change of the store has reached IndexedDB.
   async storageSettled() {
-    await until('the store to reach IndexedDB', () => this.page.evaluate(() => !window.Module.vtStorage.isBusy()));
+    await until('the store to reach IndexedDB', () => this.tab.evaluate(() => !window.Module.vtStorage.isBusy()));
   }
 }
 
@@ -339,38 +419,8 @@ export function locate(puzzle, word) {
 }
 
 // How far two PNGs of the same size are apart: the share of pixels where some channel differs by
-// more than `tolerance` (of 255), and the mean difference over all channels.
+// more than `tolerance` (of 255), and the mean difference over all channels. Read in node
+// (png.mjs); `browser` is no longer needed and is kept for the callers that pass it.
 export async function compareImages(browser, first, second, tolerance = 48) {
-  const page = await browser.newPage();
-  try {
-    return await page.evaluate(async (a, b, limit) => {
-      const decode = async (base64) => {
-        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
-        const bitmap = await createImageBitmap(blob);
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        return context.getImageData(0, 0, bitmap.width, bitmap.height);
-      };
-      const [one, two] = [await decode(a), await decode(b)];
-      if (one.width !== two.width || one.height !== two.height) {
-        return { sameSize: false, size: [one.width, one.height, two.width, two.height] };
-      }
-      let differing = 0;
-      let total = 0;
-      for (let i = 0; i < one.data.length; i += 4) {
-        let worst = 0;
-        for (let c = 0; c < 3; c++) {
-          const d = Math.abs(one.data[i + c] - two.data[i + c]);
-          total += d;
-          worst = Math.max(worst, d);
-        }
-        if (worst > limit) differing++;
-      }
-      const pixels = one.data.length / 4;
-      return { sameSize: true, differingShare: differing / pixels, meanDifference: total / (pixels * 3) };
-    }, first.toString('base64'), second.toString('base64'), tolerance);
-  } finally {
-    await page.close();
-  }
+  return imageDifference(first, second, tolerance);
 }

@@ -1,8 +1,9 @@
 // The game in a real browser: Debian's chromium, headless, at 540 x 960 with touch, playing the
-// built page (./dev web) by touch events aimed at what the page's driver bridge shows.
+// built page (./dev web) by touch events aimed at what the page's driver bridge shows: what only
+// chromium's DevTools protocol can do (device pixel ratios, turns, another tab in front, changes to
+// the page before it loads). The main paths run in every engine: main-paths.mjs.
 //   node --test tests/web/
-// VT_APP names the desktop executable that makes the reference shot (default
-// build/release/app/veka-tolmik); see browser.mjs for the rest.
+// See reference.mjs and browser.mjs for the environment.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -11,30 +12,12 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
+  ChromiumTab, GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
   readPuzzle, serve, siteDir, until,
 } from './browser.mjs';
+import { driverTitleShot, seed, titleSettledSeconds } from './reference.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const app = resolve(process.env.VT_APP || join(root, 'build/release/app/veka-tolmik'));
-const seed = 7;
-// The title has settled by then (its tiles have landed, the banner has loaded).
-const titleSettledSeconds = 3;
-
-// The headless driver's frame of the title screen at `seconds`, on a first run, in a frame of
-// `frame` pixels.
-function driverTitleShot(seconds, frame = frameSize) {
-  const dir = mkdtempSync(join(tmpdir(), 'vt-title-'));
-  try {
-    const shot = join(dir, 'title.png');
-    execFileSync(app, ['--headless', '--frame-size', `${frame.width}x${frame.height}`, '--settings',
-      join(dir, 'settings.sqlite'), '--seed', String(seed), '--script', '-'],
-    { input: `wait ${seconds}\nshot ${shot}\n`, stdio: ['pipe', 'ignore', 'pipe'] });
-    return readFileSync(shot);
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 // The canvas as the phone shows it, in device pixels.
 async function canvasShot(game) {
@@ -53,11 +36,7 @@ async function openGame(server, browser, flags = '', ratio = 1, frame = frameSiz
   return game;
 }
 
-function stringValues(settings) {
-  return Object.values(settings).filter((value) => typeof value === 'string');
-}
-
-describe('the game in chromium', () => {
+describe('the game in headless chromium', () => {
   let server;
   let chromium;
 
@@ -69,65 +48,6 @@ describe('the game in chromium', () => {
   after(async () => {
     await chromium?.close();
     await server?.close();
-  });
-
-  test('draws the title as the window does, plays a puzzle to its end by touch and keeps the store over a reload', async () => {
-    const game = await openGame(server, chromium.browser);
-    const { page } = game;
-
-    await game.waitForGameTime(titleSettledSeconds);
-    const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
-    assert.ok(difference.sameSize, 'the page draws a 540 x 960 frame');
-    // WebGL filters and blends a little differently from the software renderer at edges and in
-    // text; a missing, moved or rescaled part of the screen differs by far more.
-    assert.ok(difference.differingShare < 0.03, `the title differs from the window's: ${JSON.stringify(difference)}`);
-    assert.ok(difference.meanDifference < 2.5, `the title differs from the window's: ${JSON.stringify(difference)}`);
-    // Headless chromium lets a page sound at once; a phone's browser holds the sound back until
-    // the first touch, as here.
-    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
-
-    await playToPuzzle(game, 'Animals', 5);
-    assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), 'running',
-      'the first touch lets the game sound');
-    let puzzle = readPuzzle(await game.dump());
-    assert.equal(puzzle.size, 5);
-    assert.ok(puzzle.words.length > 0, 'the puzzle has words to find');
-
-    // A drag the browser takes away finds nothing.
-    const [first] = puzzle.words;
-    const firstPath = locate(puzzle, first);
-    assert.ok(firstPath, first + ' is on the board');
-    await game.drag(firstPath.from, firstPath.to, { cancel: true });
-    assert.ok(readPuzzle(await game.dump()).words.includes(first), 'a cancelled drag finds no word');
-
-    // A second finger put down meanwhile changes nothing: the first one finds the word.
-    await game.touch('touchStart', { 0: firstPath.from });
-    await game.waitFrames(1);
-    const elsewhere = { x: puzzle.columns[0], y: puzzle.rows[0] - 40 };
-    await game.touch('touchStart', { 0: firstPath.from, 1: elsewhere });
-    await game.waitFrames(1);
-    await game.touch('touchMove', { 0: firstPath.to, 1: elsewhere });
-    await game.waitFrames(1);
-    await game.touch('touchEnd', { 0: firstPath.to });
-    await game.waitFrames(1);
-    await game.touchUp();
-    puzzle = readPuzzle(await game.dump());
-    assert.ok(!puzzle.words.includes(first), 'the first finger found ' + first + ' with a second one down');
-
-    for (const word of puzzle.words) {
-      const path = locate(puzzle, word);
-      assert.ok(path, word + ' is on the board');
-      await game.drag(path.from, path.to);
-    }
-    await game.waitForScreen('ResultScreen');
-
-    await game.storageSettled();
-    const before = await game.settings();
-    assert.ok(before['total-coins'] > 0, 'the store holds coins');
-    assert.ok(stringValues(before).some((value) => value.includes(first)), 'the store holds the finished puzzle');
-    await game.reload();
-    assert.deepEqual(await game.settings(), before, 'after a reload the store is as it was');
-    await game.page.close();
   });
 
   test('draws at the device pixel ratio and lays the game out again when the phone turns', async () => {
@@ -162,25 +82,6 @@ describe('the game in chromium', () => {
     await game.page.close();
   });
 
-  test("the back button is the game's back key, and on the title screen it leaves the page", async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
-    await page.goto(server.url + 'build-files.json');
-    const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
-    await game.driver('ads launch never');
-    await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
-    await game.waitForScreen('HomeSceneNew');
-
-    await page.goBack();
-    await game.waitForScreen('SplashScene');
-    assert.ok(page.url().includes('?driver'), 'the page stays while the game takes the back key');
-    await game.waitForFade();
-
-    await page.goBack();
-    await until('the page to be left', () => page.url().endsWith('/build-files.json'));
-    await page.close();
-  });
-
   test('the store page opens in a new tab that gets no handle on the game', async () => {
     const { page, log } = await newPhonePage(chromium.browser);
     // Records what the page asks of window.open instead of leaving this machine.
@@ -197,6 +98,21 @@ describe('the game in chromium', () => {
     assert.match(opened[0], /^https?:\/\//);
     assert.equal(opened[1], '_blank');
     assert.match(opened[2], /noopener/);
+    await page.close();
+  });
+
+  test('the back button\'s history entry is made when a touch ends, never when it starts', async () => {
+    // Chrome and WebKit skip an entry a page pushed without a user activation; a touchstart is none.
+    // Reads through raw Runtime.evaluate: puppeteer's own would give the page an activation.
+    const { page, log } = await newPhonePage(chromium.browser);
+    const game = new GamePage(new ChromiumTab(page, log, { userGesture: false }));
+    await game.open(server.url, `&seed=${seed}`);
+    const entries = () => game.tab.evaluate(() => history.length);
+    const before = await entries();
+    await game.touchDown(imageCentre(await game.dump(), 'settings_button_new.png'));
+    assert.equal(await entries(), before, 'no entry while the finger is down');
+    await game.touchUp();
+    await until('the entry after the touch ends', async () => (await entries()) === before + 1);
     await page.close();
   });
 
@@ -271,27 +187,6 @@ describe('the game in chromium', () => {
       assert.equal(await page.evaluate(() => typeof window.vtFrames), 'undefined', 'the game did not start');
       await page.close();
     });
-  }
-});
-
-test('after one visit the game starts with the network off', async () => {
-  const server = await serve();
-  const chromium = await launchBrowser();
-  try {
-    const game = await openGame(server, chromium.browser);
-    await until('the offline copy', () => game.page.evaluate(() => !!navigator.serviceWorker.controller));
-    await game.page.evaluate(() => navigator.serviceWorker.ready);
-    await server.close();
-
-    await game.reload();
-    await game.waitForGameTime(titleSettledSeconds);
-    const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
-    assert.ok(difference.differingShare < 0.03, `the title differs offline: ${JSON.stringify(difference)}`);
-    await game.tap(imageCentre(await game.dump(), 'play_button_new_1.png'));
-    await game.waitForScreen('HomeSceneNew');
-  } finally {
-    await chromium.close();
-    await server.close();
   }
 });
 

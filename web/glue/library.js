@@ -32,8 +32,9 @@ mergeInto(LibraryManager.library, {
     Module['vtStorage'].flush();
   },
 
-  // SDL's audio code expects these from the runtime: the audio context resumed by the page's
-  // first touch or key, and calls back into the game through dynCall.
+  // SDL's audio code expects these from the runtime (its context's resume, which page.js asks
+  // for again on every user activation until the context runs, and calls back into the game
+  // through dynCall).
   vt_page_audio_unlocked__deps: ['$autoResumeAudioContext', '$dynCall'],
   vt_page_audio_unlocked: function () {
     var sdl = Module['SDL2'];

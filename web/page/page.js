@@ -65,8 +65,9 @@
   // --- Back button ------------------------------------------------------------------------------
   // One history entry of our own sits above the page's: the browser's back button takes it, and
   // the game hears its back key; the entry is then put back. On the title screen the game ends,
-  // and leaving goes back past both entries. Chrome skips entries made without a user gesture,
-  // so the entry is first made on the first touch, click or key.
+  // and leaving goes back past both entries. Chrome and WebKit skip entries made without a user
+  // activation, and a touchstart or pointerdown is none, so the entry is first made when a touch
+  // or click ends, or on a key.
   var trapArmed = false;
   var gameRunning = false;
 
@@ -76,7 +77,7 @@
     trapArmed = true;
   }
 
-  ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+  ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
     window.addEventListener(type, armTrap, { capture: true, passive: true });
   });
 
@@ -85,6 +86,23 @@
     trapArmed = false;
     armTrap();
     Module['_vt_page_back_pressed']();
+  });
+
+  // --- Sound ------------------------------------------------------------------------------------
+  // A browser lets a page sound only after a user activation: a touchend, pointerup, click or key,
+  // never a touchstart. The runtime's own resume listens once each for touchstart (refused, and
+  // then gone), mousedown (which a touch the game takes never sends) and keydown, so on a
+  // touch-only phone the game stayed silent. Every activation asks again until the context runs
+  // (and again after the phone has interrupted it); the game plays its effects once it runs.
+  function resumeAudio() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running' && context.state !== 'closed') {
+      context.resume().catch(function () {});
+    }
+  }
+
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, resumeAudio, { capture: true, passive: true });
   });
 
   // --- Lost drawing surface ---------------------------------------------------------------------
@@ -188,7 +206,11 @@
         performance.mark('vt-first-frame');
         statusBox.style.display = 'none';
         gameRunning = true;
-        if (navigator.userActivation && navigator.userActivation.hasBeenActive) armTrap();
+        // A touch while the game loaded came before its audio context and trap were there.
+        if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
+          armTrap();
+          resumeAudio();
+        }
       }
       frames += 1;
       if (withDriver) {

@@ -11,7 +11,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 app=${1:-$root/build/release/app/veka-tolmik}
 out=${2:-$root/build/frame-size-shots}
-[ $# -gt 2 ] && shift 2 || set --
+if [ $# -gt 2 ]; then
+    shift 2
+else
+    set --
+fi
 sizes=${*:-360x640 540x960 1080x1920 540x1170 1080x2400 720x960 768x1024 1536x2048 960x540 1280x720}
 mkdir -p "$out"
 cd "$out"
@@ -43,8 +47,9 @@ game_setup() { # CATEGORY NUMBER CELLS COINS
 shoot_size() {
     size=$1
     mkdir -p "$size"
-    set -- $(visible "$size")
-    w=$1 h=$2 ox=$3 oy=$4
+    read -r w h ox oy <<EOF
+$(visible "$size")
+EOF
     mid=$(awk "BEGIN { print $ox + $w / 2 }")
     small_y=$(awk "BEGIN { print $oy + 0.2 * $h }")
     play_y=$(awk "BEGIN { print $oy + 0.3 * $h }")
@@ -73,12 +78,15 @@ shoot_size() {
     shoot "$size" game-5x5 game "$(game_setup GAMES 18 5 100)" "wait 1.1\nshot $size/game-5x5.png\n" 4
 
     # name level-number level-mode gridsize: a short, a long and the final lower text.
-    for result in "grid10 1 Grid-10 11" "celebrities 3 Grid-12 13" "finished 24 Grid-12 13"; do
-        set -- $result
-        shoot "$size" "result-$1" result \
-            "set level-number int $2\nset level-mode string $3\nset gridsize int $4\n" \
-            "frames 2\nwait 0.98\nshot $size/result-$1-upper-largest.png\nwait 1.22\nshot $size/result-$1-trophy-largest.png\nwait 1.2\nshot $size/result-$1-lower-largest.png\n"
-    done
+    while read -r name number mode cells; do
+        shoot "$size" "result-$name" result \
+            "set level-number int $number\nset level-mode string $mode\nset gridsize int $cells\n" \
+            "frames 2\nwait 0.98\nshot $size/result-$name-upper-largest.png\nwait 1.22\nshot $size/result-$name-trophy-largest.png\nwait 1.2\nshot $size/result-$name-lower-largest.png\n"
+    done <<EOF
+grid10 1 Grid-10 11
+celebrities 3 Grid-12 13
+finished 24 Grid-12 13
+EOF
     rm -f "$size"/*.log
 }
 
@@ -99,12 +107,14 @@ if command -v montage >/dev/null 2>&1; then
     first=$(echo "$sizes" | awk '{ print $1 }')
     for shot in "$first"/*.png; do
         name=$(basename "$shot")
-        files=""
+        set --
         for size in $sizes; do
-            [ -f "$size/$name" ] && files="$files $size/$name"
+            if [ -f "$size/$name" ]; then
+                set -- "$@" "$size/$name"
+            fi
         done
         # Each frame fitted into the same square, labelled with its size.
-        montage -font "$root/Resources/fonts/sans-regular.ttf" -label '%d' $files -tile 5x -geometry 420x420+4+4 -background '#777' "sheets/$name"
+        montage -font "$root/Resources/fonts/sans-regular.ttf" -label '%d' "$@" -tile 5x -geometry 420x420+4+4 -background '#777' "sheets/$name"
     done
 fi
 echo "pictures in $out"

@@ -16,13 +16,15 @@ run() {
 rm -f menus.db
 run --settings menus.db --script "$here/menus-shots.txt"
 
-# name  level-number  level-mode  gridsize
-for result in "grid10 1 Grid-10 11" "celebrities 3 Grid-12 13" "finished 24 Grid-12 13"; do
-    set -- $result
-    rm -f "result-$1.db"
-    printf 'set level-number int %s\nset level-mode string %s\nset gridsize int %s\n' "$2" "$3" "$4" |
-        run --settings "result-$1.db" --script -
-    printf 'ads ingame ready\n' | cat - "$here/result-shots.txt" | sed "s#result-shots/result-#result-shots/$1-#" |
-        run --settings "result-$1.db" --start result --script -
-done
+while read -r name number mode cells; do
+    rm -f "result-$name.db"
+    printf 'set level-number int %s\nset level-mode string %s\nset gridsize int %s\n' "$number" "$mode" "$cells" |
+        run --settings "result-$name.db" --script -
+    printf 'ads ingame ready\n' | cat - "$here/result-shots.txt" | sed "s#result-shots/result-#result-shots/$name-#" |
+        run --settings "result-$name.db" --start result --script -
+done <<EOF
+grid10 1 Grid-10 11
+celebrities 3 Grid-12 13
+finished 24 Grid-12 13
+EOF
 echo "pictures in $out"

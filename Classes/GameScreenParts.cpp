@@ -1,0 +1,171 @@
+#include "GameScreenParts.hpp"
+
+#include "engine/scene/DrawNode.hpp"
+#include "engine/scene/Label.hpp"
+#include "engine/scene/Sprite.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char* kBackgroundImage = "background_main_page.png";
+constexpr const char* kUseHintsImage = "use_hints.png";
+constexpr const char* kRestartImage = "restart_icon.png";
+constexpr const char* kCoinsImage = "coins_icon.png";
+constexpr const char* kHintTileImage = "word_tile_1.png";
+
+constexpr engine::Color4F kBackdropColor{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr engine::Color4F kGridLineColor{0.3f, 0.3f, 0.3f, 1.0f};
+constexpr engine::Color4F kBandOutlineColor{0.65f, 0.65f, 0.65f, 1.0f};
+constexpr engine::Color4B kLetterColor{0, 0, 0, 255};
+// The widest capital, and the share of a cell it may take, so no letter crosses a grid line.
+constexpr const char* kWidestLetter = "W";
+constexpr float kLetterCellShare = 0.95f;
+
+constexpr double kTopBackgroundHeightShare = 0.4;
+constexpr double kTopBackgroundCentreShare = 0.8;
+// The hint tile is opaque; half see-through it marks the letter without hiding it.
+constexpr std::uint8_t kHintTileOpacity = 140;
+
+float scaleFor(float target, float size) {
+    return size != 0.0f ? target / size : 1.0f;
+}
+
+// Scaled to the row's button size, at (x, the row's height).
+std::unique_ptr<engine::Sprite> placeButton(std::unique_ptr<engine::Sprite> button,
+                                            const GameScreenLayout::ControlRow& row, float x) {
+    const engine::Rect box = button->getBoundingBox();
+    button->setScale(scaleFor(row.buttonSize.width, box.size.width), scaleFor(row.buttonSize.height, box.size.height));
+    button->setPosition(x, row.y);
+    return button;
+}
+
+} // namespace
+
+std::unique_ptr<engine::Sprite> GameScreenParts::makeBackground(engine::Vec2 origin, engine::Size visible) {
+    auto full = engine::Sprite::create(kBackgroundImage);
+    const engine::Size picture = full->getContentSize();
+    full->setScale(scaleFor(visible.width, picture.width), scaleFor(visible.height, picture.height));
+    full->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    return full;
+}
+
+std::unique_ptr<engine::Sprite> GameScreenParts::makeTopBackground(engine::Vec2 origin, engine::Size visible) {
+    auto top = engine::Sprite::create(kBackgroundImage);
+    const engine::Size picture = top->getContentSize();
+    top->setScale(scaleFor(visible.width, picture.width),
+                  picture.height != 0.0f
+                      ? static_cast<float>(kTopBackgroundHeightShare * static_cast<double>(visible.height) /
+                                           static_cast<double>(picture.height))
+                      : 1.0f);
+    top->setPosition(origin.x + visible.width / 2.0f,
+                     static_cast<float>(static_cast<double>(origin.y) +
+                                        kTopBackgroundCentreShare * static_cast<double>(visible.height)));
+    return top;
+}
+
+std::unique_ptr<engine::DrawNode> GameScreenParts::makeGrid(const GameScreenLayout::Grid& grid, int lines) {
+    auto node = engine::DrawNode::create(kGridLineWidth);
+    const engine::Vec2 lb = grid.lbPoint;
+    const float width = grid.gridWidth;
+    node->drawSolidPoly({lb, grid.rbPoint, grid.rtPoint, grid.ltPoint}, kBackdropColor);
+    const float step = width / static_cast<float>(lines);
+    for (int i = 0; i < lines; ++i) {
+        const float x = lb.x + static_cast<float>(i) * step;
+        node->drawLine({x, lb.y}, {x, lb.y + width}, kGridLineColor);
+    }
+    for (int i = 0; i < lines; ++i) {
+        const float y = lb.y + static_cast<float>(i) * step;
+        node->drawLine({lb.x, y}, {lb.x + width, y}, kGridLineColor);
+    }
+    return node;
+}
+
+std::unique_ptr<engine::Label> GameScreenParts::makeWordList(const GameScreenLayout& layout, float gridTop) {
+    // Across the visible width (the grid's, unless a squarer or landscape screen narrows the
+    // grid).
+    auto words = engine::Label::create();
+    words->setString(kAllWordsPlaceholder);
+    words->setAlignment(engine::TextAlignment::Center);
+    words->setWidth(layout.wordListWidth());
+    words->setPosition(layout.wordListPosition(gridTop));
+    return words;
+}
+
+float GameScreenParts::letterFontSize(float cellSize) {
+    // The platform's default size, unless the widest letter would not fit its cell (a 12 x 12
+    // grid on a tall phone or in a landscape window).
+    auto widest = engine::Label::create();
+    widest->setString(kWidestLetter);
+    const float defaultSize = widest->getSystemFontSize();
+    const float width = widest->getContentSize().width;
+    const float room = kLetterCellShare * (cellSize - kGridLineWidth);
+    return width > room ? defaultSize * room / width : defaultSize;
+}
+
+std::unique_ptr<engine::Label> GameScreenParts::makeLetter(const std::string& letter, float fontSize,
+                                                           engine::Vec2 centre) {
+    auto label = engine::Label::create();
+    label->setSystemFontSize(fontSize);
+    label->setString(letter);
+    label->setTextColor(kLetterColor);
+    label->setPosition(centre);
+    return label;
+}
+
+std::unique_ptr<engine::Label> GameScreenParts::makeTimer(const GameScreenLayout::ControlRow& row) {
+    auto timer = engine::Label::create();
+    timer->setPosition(row.timerX, row.y);
+    return timer;
+}
+
+std::unique_ptr<engine::Sprite> GameScreenParts::makeHintButton(bool canBuyHint,
+                                                                const GameScreenLayout::ControlRow& row) {
+    auto hint = engine::Sprite::create(kUseHintsImage);
+    if (!canBuyHint) {
+        hint->setTexture(kGetMoreHintsImage);
+    }
+    return placeButton(std::move(hint), row, row.hintX);
+}
+
+std::unique_ptr<engine::Sprite> GameScreenParts::makeRestartButton(const GameScreenLayout::ControlRow& row) {
+    return placeButton(engine::Sprite::create(kRestartImage), row, row.restartX);
+}
+
+std::unique_ptr<engine::Sprite> GameScreenParts::makeCoinsIcon(const GameScreenLayout::CoinRow& row) {
+    auto icon = engine::Sprite::create(kCoinsImage);
+    const engine::Size size = icon->getContentSize();
+    icon->setScale(scaleFor(GameScreenLayout::kCoinsIconWidth, size.width), scaleFor(row.iconHeight, size.height));
+    icon->setPosition(row.iconX, row.y);
+    return icon;
+}
+
+std::unique_ptr<engine::Label> GameScreenParts::makeCoinsLabel(int balance, const engine::Sprite& icon,
+                                                               const GameScreenLayout::CoinRow& row) {
+    auto coins = engine::Label::create();
+    coins->setString(std::to_string(balance));
+    coins->setScale(icon.getScaleX(), icon.getScaleY());
+    coins->setAnchorPoint({1.0f, 0.5f});
+    coins->setPosition(icon.getBoundingBox().getMinX() - GameScreenLayout::kCoinsLabelGap, row.y);
+    return coins;
+}
+
+std::unique_ptr<engine::Sprite> GameScreenParts::makeHintTile(float cellSize, engine::Vec2 place) {
+    auto tile = engine::Sprite::create(kHintTileImage);
+    const engine::Size picture = tile->getContentSize();
+    tile->setScale(scaleFor(cellSize, picture.width), scaleFor(cellSize, picture.height));
+    tile->setOpacity(kHintTileOpacity);
+    tile->setPosition(place);
+    return tile;
+}
+
+std::unique_ptr<engine::DrawNode> GameScreenParts::makeBand() {
+    return engine::DrawNode::create(kGridLineWidth);
+}
+
+void GameScreenParts::paintBand(engine::DrawNode& band, const BandGeometry::Corners& corners, engine::Color4F fill) {
+    const std::vector<engine::Vec2> points{corners.p1, corners.p2, corners.p4, corners.p3};
+    band.drawSolidPoly(points, fill);
+    band.drawPoly(points, true, kBandOutlineColor);
+}

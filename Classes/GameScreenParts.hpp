@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BandGeometry.hpp"
+#include "GameScreenLayout.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Size.hpp"
+#include "engine/core/Vec2.hpp"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class DrawNode;
+class Label;
+class Sprite;
+} // namespace engine
+
+/// Makes the nodes the game screen (GameSceneNew) is built of, each placed and scaled where
+/// GameScreenLayout puts it: the background pictures, the grid, the word list, the letters, the
+/// countdown, the buttons, the coin balance, the hint tile and the selection bands. The screen
+/// adds them and keeps what it points at; nothing here holds a node.
+class GameScreenParts {
+public:
+    /// Width in points of the grid's lines (and of the bands' outlines).
+    static constexpr float kGridLineWidth = 2.0f;
+    /// The hint button's picture once the balance has been found too low.
+    static constexpr const char* kGetMoreHintsImage = "get_more_hints.png";
+    /// The word list's text before the words are set.
+    static constexpr const char* kAllWordsPlaceholder = "All Words";
+    /// A drag's band, and the bands of words found before the puzzle was saved.
+    static constexpr engine::Color4F kBandColor{1.0f, 0.0f, 0.0f, 0.5f};
+    static constexpr engine::Color4F kRestoredBandColor{22.0f / 255.0f, 246.0f / 255.0f, 222.0f / 255.0f, 0.5f};
+
+    /// The picture filling the visible area, and the one over its top 40 %.
+    [[nodiscard]] static std::unique_ptr<engine::Sprite> makeBackground(engine::Vec2 origin, engine::Size visible);
+    [[nodiscard]] static std::unique_ptr<engine::Sprite> makeTopBackground(engine::Vec2 origin, engine::Size visible);
+    /// The grid's white backdrop and its lines: `lines` each way from the left and bottom
+    /// edges, none on the right and top edges.
+    [[nodiscard]] static std::unique_ptr<engine::DrawNode> makeGrid(const GameScreenLayout::Grid& grid, int lines);
+    /// The word list, "All Words" until the words are set, wrapped at the visible width.
+    [[nodiscard]] static std::unique_ptr<engine::Label> makeWordList(const GameScreenLayout& layout, float gridTop);
+    /// The letters' font size: the platform's default, unless the widest letter would not fit
+    /// a cell of `cellSize` points; then all letters shrink alike.
+    [[nodiscard]] static float letterFontSize(float cellSize);
+    /// One black letter centred at `centre`.
+    [[nodiscard]] static std::unique_ptr<engine::Label> makeLetter(const std::string& letter, float fontSize,
+                                                                   engine::Vec2 centre);
+    /// The countdown, empty until its first second.
+    [[nodiscard]] static std::unique_ptr<engine::Label> makeTimer(const GameScreenLayout::ControlRow& row);
+    /// The hint button: "use_hints.png", or kGetMoreHintsImage when a hint cannot be bought.
+    [[nodiscard]] static std::unique_ptr<engine::Sprite> makeHintButton(bool canBuyHint,
+                                                                        const GameScreenLayout::ControlRow& row);
+    [[nodiscard]] static std::unique_ptr<engine::Sprite> makeRestartButton(const GameScreenLayout::ControlRow& row);
+    [[nodiscard]] static std::unique_ptr<engine::Sprite> makeCoinsIcon(const GameScreenLayout::CoinRow& row);
+    /// The balance, at the coin's scale, ending just left of `icon` however many digits it has.
+    [[nodiscard]] static std::unique_ptr<engine::Label> makeCoinsLabel(int balance, const engine::Sprite& icon,
+                                                                       const GameScreenLayout::CoinRow& row);
+    /// The half see-through tile that marks a hint's letter, one cell of `cellSize` at `place`.
+    [[nodiscard]] static std::unique_ptr<engine::Sprite> makeHintTile(float cellSize, engine::Vec2 place);
+    /// An empty node for a band.
+    [[nodiscard]] static std::unique_ptr<engine::DrawNode> makeBand();
+    /// Fills the band p1, p2, p4, p3 with `fill` and outlines it in grey.
+    static void paintBand(engine::DrawNode& band, const BandGeometry::Corners& corners, engine::Color4F fill);
+};

@@ -1,0 +1,258 @@
+#include "Puzzle.hpp"
+
+#include "GridGeneratorNew.hpp"
+#include "PuzzleRecord.hpp"
+#include "RandomSource.hpp"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+const std::string kNoLetter;
+
+int toCell(float value) {
+    return static_cast<int>(value);
+}
+
+int sign(int value) {
+    if (value > 0) {
+        return 1;
+    }
+    return value < 0 ? -1 : 0;
+}
+
+} // namespace
+
+Puzzle::Puzzle(int gridRow, Countdown countdown)
+    : m_letterGrid(makeEmptyLetterGrid(gridRow)), m_gridRow(gridRow), m_countdown(countdown) {}
+
+// --- Making it -----------------------------------------------------------------------------------
+
+void Puzzle::generate(const WordTable& table, RandomSource& random) {
+    GridGeneratorNew generator(random);
+    generator.populate(m_letterGrid, table.wordsByLength, m_remainingWords, table.minWordLength, table.maxWordLength,
+                       cellsPerSide(), cellsPerSide());
+    m_loadedWords.insert(m_loadedWords.end(), m_remainingWords.begin(), m_remainingWords.end());
+    pointHintAtFirstWord();
+}
+
+bool Puzzle::restore(const engine::SettingsStore& store, int levelNumber, std::string_view levelMode) {
+    if (!PuzzleRecord::readPuzzleDataFromJson(store, levelNumber, levelMode, m_letterGrid, m_loadedWords,
+                                              m_foundWords)) {
+        return false;
+    }
+    m_restored = true;
+    m_remainingWords = m_loadedWords;
+    pointHintAtFirstWord();
+    return true;
+}
+
+void Puzzle::store(engine::SettingsStore& store, int levelNumber, std::string_view levelMode) const {
+    PuzzleRecord::writePuzzleDataToSettingsStore(store, levelNumber, levelMode, m_gridRow, m_countdown.timerMinutes(),
+                                                 m_countdown.timerSeconds(), m_remainingWords, m_foundWords,
+                                                 m_letterGrid);
+}
+
+// --- The grid and the words ----------------------------------------------------------------------
+
+int Puzzle::gridRow() const {
+    return m_gridRow;
+}
+
+int Puzzle::cellsPerSide() const {
+    return m_gridRow - 1;
+}
+
+const LetterGrid& Puzzle::letterGrid() const {
+    return m_letterGrid;
+}
+
+const std::string& Puzzle::letterAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= static_cast<int>(m_letterGrid.size())) {
+        return kNoLetter;
+    }
+    const std::vector<std::string>& column = m_letterGrid[static_cast<std::size_t>(x)];
+    return y < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(y)] : kNoLetter;
+}
+
+const std::vector<WordObject>& Puzzle::remainingWords() const {
+    return m_remainingWords;
+}
+
+const std::vector<WordObject>& Puzzle::foundWords() const {
+    return m_foundWords;
+}
+
+const std::vector<WordObject>& Puzzle::loadedWords() const {
+    return m_loadedWords;
+}
+
+bool Puzzle::puzzleRestored() const {
+    return m_restored;
+}
+
+bool Puzzle::gameFinished() const {
+    return m_remainingWords.empty();
+}
+
+std::string Puzzle::wordListText() const {
+    std::string text;
+    for (const WordObject& word : m_remainingWords) {
+        text += " ";
+        text += word.word;
+    }
+    return text;
+}
+
+// --- The drag ------------------------------------------------------------------------------------
+
+bool Puzzle::beginSelection(engine::Vec2 cell) {
+    if (m_touchBegan || m_countdown.timerUp() || gameFinished() || letterAt(toCell(cell.x), toCell(cell.y)).empty()) {
+        return false;
+    }
+    m_start = cell;
+    m_selectedWord.clear();
+    extendSelection(cell);
+    m_touchBegan = true;
+    return true;
+}
+
+void Puzzle::extendSelection(engine::Vec2 cell) {
+    const std::string existing = m_selectedWord;
+    m_selectedWord = lettersBetween(m_start, cell);
+    // Shortening stands only while it stays part of the line already selected.
+    if (!existing.empty() && m_selectedWord.size() < existing.size()) {
+        if (m_selectedWord.empty() || existing.find(m_selectedWord) == std::string::npos) {
+            m_selectedWord = existing;
+        }
+    }
+}
+
+BandGeometry::Snap Puzzle::snapBand(engine::Vec2 cell) {
+    const BandGeometry::Snap snap = BandGeometry::snap(m_start, cell, m_bandEnd);
+    m_selectionDirection = snap.direction;
+    m_bandEnd = snap.end;
+    return snap;
+}
+
+std::optional<WordObject> Puzzle::endSelection() {
+    m_touchBegan = false;
+    if (!m_remainingWords.empty()) {
+        m_bandEnd = {0.0f, 0.0f};
+    }
+    for (auto word = m_remainingWords.begin(); word != m_remainingWords.end(); ++word) {
+        if (word->word == m_selectedWord) {
+            WordObject found = *word;
+            m_foundWords.push_back(found);
+            m_remainingWords.erase(word);
+            if (m_remainingWords.empty()) {
+                m_hintWord.reset();
+            } else {
+                m_hintWord = m_remainingWords.front();
+                m_hintIndex = 0;
+            }
+            return found;
+        }
+    }
+    m_selectedWord.clear();
+    return std::nullopt;
+}
+
+void Puzzle::cancelSelection() {
+    m_touchBegan = false;
+    m_bandEnd = {0.0f, 0.0f};
+    m_selectedWord.clear();
+}
+
+bool Puzzle::touchBegan() const {
+    return m_touchBegan;
+}
+
+engine::Vec2 Puzzle::touchedTileStartCoordinate() const {
+    return m_start;
+}
+
+const std::string& Puzzle::currentSelectedWord() const {
+    return m_selectedWord;
+}
+
+BandGeometry::SelectionDirection Puzzle::selectionDirection() const {
+    return m_selectionDirection;
+}
+
+engine::Vec2 Puzzle::prevTouchPoint() const {
+    return m_bandEnd;
+}
+
+std::string Puzzle::lettersBetween(engine::Vec2 start, engine::Vec2 end) const {
+    const int sx = toCell(start.x);
+    const int sy = toCell(start.y);
+    const int tx = toCell(end.x);
+    const int ty = toCell(end.y);
+    const BandGeometry::SelectionDirection direction = BandGeometry::classify(start, end);
+    int steps = 0;
+    int dx = 0;
+    int dy = 0;
+    if (direction == BandGeometry::Vertical) {
+        steps = std::abs(ty - sy);
+        dy = sy < ty ? 1 : -1;
+    } else if (direction == BandGeometry::Horizontal) {
+        steps = std::abs(tx - sx);
+        dx = sx < tx ? 1 : -1;
+    } else if (std::abs(sx - tx) == std::abs(sy - ty)) {
+        steps = std::abs(tx - sx);
+        dx = sign(tx - sx);
+        dy = sign(ty - sy);
+    } else {
+        // On no straight line through the start.
+        return "";
+    }
+    std::string letters;
+    for (int i = 0; i <= steps; ++i) {
+        letters += letterAt(sx + i * dx, sy + i * dy);
+    }
+    return letters;
+}
+
+// --- The clock and the hint ----------------------------------------------------------------------
+
+Countdown& Puzzle::countdown() {
+    return m_countdown;
+}
+
+const Countdown& Puzzle::countdown() const {
+    return m_countdown;
+}
+
+const std::optional<WordObject>& Puzzle::hintWordObject() const {
+    return m_hintWord;
+}
+
+int Puzzle::hintWordObjectIndex() const {
+    return m_hintIndex;
+}
+
+std::optional<Puzzle::HintLetter> Puzzle::nextHintLetter() {
+    const int letters = m_hintWord ? static_cast<int>(m_hintWord->word.size()) : 0;
+    const std::optional<WordSpan> span = m_hintWord ? WordSpan::onPuzzle(*m_hintWord, cellsPerSide()) : std::nullopt;
+    std::optional<HintLetter> shown;
+    if (span && m_hintIndex >= 0 && m_hintIndex < letters) {
+        shown = HintLetter{*span, m_hintIndex};
+        ++m_hintIndex;
+    }
+    // After the last letter the next hint starts again at the first.
+    if (m_hintWord && m_hintIndex == letters) {
+        m_hintIndex = 0;
+    }
+    return shown;
+}
+
+void Puzzle::pointHintAtFirstWord() {
+    m_hintWord.reset();
+    m_hintIndex = -1;
+    if (!m_remainingWords.empty()) {
+        m_hintWord = m_remainingWords.front();
+        m_hintIndex = 0;
+    }
+}
