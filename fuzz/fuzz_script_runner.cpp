@@ -39,6 +39,8 @@ public:
     std::string saveShot(const std::string& /*path*/) override { return {}; }
     std::string dumpJson() override { return "{}"; }
     std::string settingsJson() override { return "{}"; }
+    std::string accessJson() override { return "{}"; }
+    std::string press(const std::string& /*name*/) override { return {}; }
     std::string setSetting(const SetSetting& /*command*/) override { return {}; }
     std::string runAds(const Ads& /*command*/) override { return {}; }
     std::string runVideo(const Video& /*command*/) override { return {}; }
@@ -112,6 +114,10 @@ std::string plainForm(const Command& command) {
                 return withPath("dump", c.path);
             } else if constexpr (std::is_same_v<T, DumpSettings>) {
                 return withPath("settings", c.path);
+            } else if constexpr (std::is_same_v<T, DumpAccess>) {
+                return withPath("access", c.path);
+            } else if constexpr (std::is_same_v<T, Press>) {
+                return "press " + c.name;
             } else if constexpr (std::is_same_v<T, SetSetting>) {
                 if (const int* value = std::get_if<int>(&c.value)) {
                     return "set " + c.key + " int " + std::to_string(*value);
@@ -139,7 +145,8 @@ unsigned long long framesOf(const Command& command) {
     if (const auto* advance = std::get_if<AdvanceFrames>(&command)) {
         return static_cast<unsigned long long>(advance->frames);
     }
-    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<KeyPress>(command)) {
+    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<KeyPress>(command) ||
+        std::holds_alternative<Press>(command)) {
         return 1;
     }
     if (std::holds_alternative<Tap>(command)) {

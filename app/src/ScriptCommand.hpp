@@ -62,6 +62,18 @@ struct DumpSettings {
     std::string path;
 };
 
+/// `access [PATH]`: the accessibility tree and what was said since the last `access`; an empty
+/// path means standard output.
+struct DumpAccess {
+    std::string path;
+};
+
+/// `press NAME`: presses the entry of the accessibility tree called NAME (the rest of the line),
+/// as a screen reader or the page's mirror would.
+struct Press {
+    std::string name;
+};
+
 /// `set KEY int|bool|string VALUE`.
 struct SetSetting {
     std::string key;
@@ -93,6 +105,6 @@ struct Echo {
 struct Quit {};
 
 using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, KeyPress, Lifecycle, Shot, Dump, DumpSettings,
-                             SetSetting, Ads, Video, Echo, Quit>;
+                             DumpAccess, Press, SetSetting, Ads, Video, Echo, Quit>;
 
 } // namespace app::script

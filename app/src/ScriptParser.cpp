@@ -347,6 +347,16 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
     if (*name == "settings") {
         return parseOptionalPath<DumpSettings>(args, words);
     }
+    if (*name == "access") {
+        return parseOptionalPath<DumpAccess>(args, words);
+    }
+    if (*name == "press") {
+        Press press{std::string(words.restUntilComment())};
+        if (press.name.empty()) {
+            args.fail("missing NAME");
+        }
+        return finish(args, std::move(press));
+    }
     if (*name == "set") {
         return parseSet(args, words);
     }

@@ -80,6 +80,18 @@ public:
         return writeOut(m_target, m_target.settingsJson(), command.path, m_output);
     }
 
+    std::string operator()(const DumpAccess& command) {
+        return writeOut(m_target, m_target.accessJson(), command.path, m_output);
+    }
+
+    std::string operator()(const Press& command) {
+        std::string failure = m_target.press(command.name);
+        if (failure.empty()) {
+            m_target.advanceFrames(1);
+        }
+        return failure;
+    }
+
     std::string operator()(const SetSetting& command) { return m_target.setSetting(command); }
     std::string operator()(const Ads& command) { return m_target.runAds(command); }
     std::string operator()(const Video& command) { return m_target.runVideo(command); }

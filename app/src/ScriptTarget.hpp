@@ -28,6 +28,10 @@ public:
     [[nodiscard]] virtual std::string dumpJson() = 0;
     /// Every key of the settings store as one JSON object.
     [[nodiscard]] virtual std::string settingsJson() = 0;
+    /// The accessibility tree with what was said since the last call (AccessTree's JSON).
+    [[nodiscard]] virtual std::string accessJson() = 0;
+    /// Presses the entry of the accessibility tree called `name`.
+    [[nodiscard]] virtual std::string press(const std::string& name) = 0;
     [[nodiscard]] virtual std::string setSetting(const script::SetSetting& command) = 0;
     [[nodiscard]] virtual std::string runAds(const script::Ads& command) = 0;
     [[nodiscard]] virtual std::string runVideo(const script::Video& command) = 0;

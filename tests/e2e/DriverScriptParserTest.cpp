@@ -123,6 +123,10 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     EXPECT_TRUE(commandOf<script::Lifecycle>(ScriptParser::parseLine("background")).toBackground);
     EXPECT_FALSE(commandOf<script::Lifecycle>(ScriptParser::parseLine("foreground")).toBackground);
     commandOf<script::Quit>(ScriptParser::parseLine("quit"));
+    EXPECT_EQ(commandOf<script::DumpAccess>(ScriptParser::parseLine("access")).path, "");
+    EXPECT_EQ(commandOf<script::DumpAccess>(ScriptParser::parseLine("access tree.json")).path, "tree.json");
+    EXPECT_EQ(commandOf<script::Press>(ScriptParser::parseLine("press  Tap to select: off # a switch")).name,
+              "Tap to select: off");
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo  step 2 # done")).text, "step 2 # done");
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo")).text, "");
 }
@@ -152,6 +156,8 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
         {"key home", "key: key must be back|left|right|up|down|enter|space|tab|backtab, not 'home'"},
         {"key Tab", "not 'Tab'"},
         {"key", "key: missing key"},
+        {"press", "press: missing NAME"},
+        {"press   # nothing", "press: missing NAME"},
         {"shot", "shot: missing PATH"},
         {"shot # no path", "shot: missing PATH"},
         {"set k", "set: missing type"},

@@ -37,6 +37,11 @@ public:
     }
     std::string dumpJson() override { return R"({"time": 0})"; }
     std::string settingsJson() override { return R"({"total-coins":100})"; }
+    std::string accessJson() override { return R"({"nodes":[]})"; }
+    std::string press(const std::string& name) override {
+        log.push_back("press " + name);
+        return name == "Nobody" ? "nothing called 'Nobody' can be pressed now" : "";
+    }
     std::string setSetting(const script::SetSetting& command) override {
         log.push_back("set " + command.key);
         return {};
@@ -142,6 +147,15 @@ TEST(ScriptRunner, DumpAndSettingsGoToStandardOutputOrAFile) {
     const ScriptRun unwritable = runScript(target, "dump /no/such/folder/tree.json\n");
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_EQ(unwritable.errors, "driver: line 1: cannot write /no/such/folder/tree.json\n");
+}
+
+TEST(ScriptRunner, PressRunsAFrameAfterItAndANameNothingHasStopsTheScript) {
+    RecordingTarget target;
+    ScriptRun run = runScript(target, "access\npress Sounds on # the toggle\npress Nobody\nframes 4\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "{\"nodes\":[]}\n");
+    EXPECT_EQ(run.errors, "driver: line 3: nothing called 'Nobody' can be pressed now\n");
+    EXPECT_EQ(target.log, (std::vector<std::string>{"press Sounds on", "frames 1", "press Nobody"}));
 }
 
 TEST(ServiceCommands, EmptyTableSaysSoAndGoesOn) {

@@ -135,6 +135,69 @@ void writeString(Writer& writer, const std::string& text) {
     writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
+std::string treeJson(const AccessTree& tree, unsigned focusId, const std::vector<std::string>* said) {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.StartObject();
+    writer.Key("focus");
+    if (focusId != 0 && tree.find(focusId) != nullptr) {
+        writer.Uint(focusId);
+    } else {
+        writer.Null();
+    }
+    writer.Key("nodes");
+    writer.StartArray();
+    for (const AccessEntry& entry : tree.entries) {
+        writer.StartObject();
+        writer.Key("id");
+        writer.Uint(entry.id);
+        writer.Key("role");
+        const std::string_view role = accessRoleName(entry.role);
+        writer.String(role.data(), static_cast<rapidjson::SizeType>(role.size()));
+        writer.Key("name");
+        writeString(writer, entry.name);
+        writer.Key("rect");
+        writer.StartArray();
+        for (const float value :
+             {entry.pixels.getMinX(), entry.pixels.getMinY(), entry.pixels.size.width, entry.pixels.size.height}) {
+            writeNumber(writer, value);
+        }
+        writer.EndArray();
+        writer.Key("shown");
+        writer.Bool(entry.shown);
+        writer.Key("parent");
+        if (entry.parent >= 0) {
+            writer.Uint(tree.entries[static_cast<std::size_t>(entry.parent)].id);
+        } else {
+            writer.Null();
+        }
+        if (entry.role == AccessRole::Switch) {
+            writer.Key("checked");
+            writer.Bool(entry.checked);
+        }
+        if (entry.role == AccessRole::GridCell) {
+            writer.Key("selected");
+            writer.Bool(entry.selected);
+            writer.Key("row");
+            writer.Int(entry.row);
+            writer.Key("column");
+            writer.Int(entry.column);
+        }
+        writer.EndObject();
+    }
+    writer.EndArray();
+    if (said != nullptr) {
+        writer.Key("said");
+        writer.StartArray();
+        for (const std::string& text : *said) {
+            writeString(writer, text);
+        }
+        writer.EndArray();
+    }
+    writer.EndObject();
+    return buffer.GetString();
+}
+
 } // namespace
 
 bool operator==(const AccessEntry& a, const AccessEntry& b) {
@@ -212,58 +275,11 @@ bool AccessTree::hasGrid() const {
 }
 
 std::string AccessTree::toJson(unsigned focusId) const {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    writer.Key("focus");
-    if (focusId != 0 && find(focusId) != nullptr) {
-        writer.Uint(focusId);
-    } else {
-        writer.Null();
-    }
-    writer.Key("nodes");
-    writer.StartArray();
-    for (const AccessEntry& entry : entries) {
-        writer.StartObject();
-        writer.Key("id");
-        writer.Uint(entry.id);
-        writer.Key("role");
-        const std::string_view role = accessRoleName(entry.role);
-        writer.String(role.data(), static_cast<rapidjson::SizeType>(role.size()));
-        writer.Key("name");
-        writeString(writer, entry.name);
-        writer.Key("rect");
-        writer.StartArray();
-        for (const float value :
-             {entry.pixels.getMinX(), entry.pixels.getMinY(), entry.pixels.size.width, entry.pixels.size.height}) {
-            writeNumber(writer, value);
-        }
-        writer.EndArray();
-        writer.Key("shown");
-        writer.Bool(entry.shown);
-        writer.Key("parent");
-        if (entry.parent >= 0) {
-            writer.Uint(entries[static_cast<std::size_t>(entry.parent)].id);
-        } else {
-            writer.Null();
-        }
-        if (entry.role == AccessRole::Switch) {
-            writer.Key("checked");
-            writer.Bool(entry.checked);
-        }
-        if (entry.role == AccessRole::GridCell) {
-            writer.Key("selected");
-            writer.Bool(entry.selected);
-            writer.Key("row");
-            writer.Int(entry.row);
-            writer.Key("column");
-            writer.Int(entry.column);
-        }
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writer.EndObject();
-    return buffer.GetString();
+    return treeJson(*this, focusId, nullptr);
+}
+
+std::string AccessTree::toJson(unsigned focusId, const std::vector<std::string>& said) const {
+    return treeJson(*this, focusId, &said);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,10 @@
 // (desktop and headless) and web/Platform.cpp (the browser) define it, and SdlMainLoop::run,
 // which is wholly the platform's; the build compiles the one it is for. Everything else in the
 // layer is the same code on both.
+namespace engine {
+class AccessOutput;
+}
+
 namespace engine::sdl::platform {
 
 // --- Frames ----------------------------------------------------------------------------------
@@ -49,6 +54,9 @@ bool openUrl(const std::string& url);
 /// `status`. A page cannot end its process: it stops the sound, flushes the store and leaves the
 /// page, and returns.
 void exitProcess(int status);
+/// Where the accessibility tree and announcements go: the page in the browser; nowhere (nullptr)
+/// on the desktop.
+[[nodiscard]] std::unique_ptr<AccessOutput> accessOutput();
 /// The player's display preferences for every program: the page's media queries
 /// (prefers-reduced-motion, prefers-color-scheme) in the browser; never on the desktop.
 [[nodiscard]] bool prefersReducedMotion();

@@ -3,6 +3,7 @@
 #include "MixerLibrary.hpp"
 #include "SdlHandles.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/AccessOutput.hpp"
 #include "engine/sdl/SdlMainLoop.hpp"
 
 #include <SDL_image.h>
@@ -79,6 +80,10 @@ void exitProcess(int status) {
 
 bool soundUnlocked() {
     return true;
+}
+
+std::unique_ptr<AccessOutput> accessOutput() {
+    return nullptr;
 }
 
 bool prefersReducedMotion() {

@@ -1,6 +1,7 @@
 #include "Platform.hpp"
 
 #include "engine/core/Log.hpp"
+#include "web/WebAccessOutput.hpp"
 #include "web/WebInput.hpp"
 #include "web/WebMainLoop.hpp"
 #include "web/WebPage.hpp"
@@ -72,6 +73,10 @@ void exitProcess(int /*status*/) {
 
 bool soundUnlocked() {
     return web::isAudioUnlocked();
+}
+
+std::unique_ptr<AccessOutput> accessOutput() {
+    return std::make_unique<web::WebAccessOutput>();
 }
 
 bool prefersReducedMotion() {

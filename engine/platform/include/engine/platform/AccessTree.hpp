@@ -63,6 +63,8 @@ struct AccessTree {
     /// "shown", "parent" (an id or null), and "checked" for switches, "selected", "row" and
     /// "column" for grid cells}]}.
     [[nodiscard]] std::string toJson(unsigned focusId) const;
+    /// The same with "said": the announcements given, oldest first (the driver's `access`).
+    [[nodiscard]] std::string toJson(unsigned focusId, const std::vector<std::string>& said) const;
 };
 
 bool operator==(const AccessTree& a, const AccessTree& b);
