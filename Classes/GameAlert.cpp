@@ -75,6 +75,12 @@ GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
     alert->setPosition(Stage::visibleArea().centre());
     GameAlert* shown = scene->addChild(std::move(alert), kSceneZOrder);
     if (shown != nullptr) {
+        // What the band says is said to a screen reader too.
+        for (const auto& child : shown->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                Stage::announce(label->getString());
+            }
+        }
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
     }
     return shown;

@@ -4,6 +4,7 @@
 #include "LevelInfo.hpp"
 #include "LevelSelector.hpp"
 #include "ListScreenBuilder.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
@@ -56,6 +57,7 @@ bool HomeSceneNew::init() {
     if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
         return false;
     }
+    ScreenAccess::screen(*this, "Choose a category");
     if (Stage::settings() == nullptr) {
         engine::Log::write("CATEGORIES", "no settings store; the screen cannot be built");
         return false;
@@ -142,6 +144,7 @@ std::unique_ptr<engine::Button> HomeSceneNew::getUnLockedSprite(int categoryNumb
 
 void HomeSceneNew::addButtonClickEvent(engine::Button* button, int categoryNumber) {
     button->setTag(categoryNumber);
+    ScreenAccess::button(*button, itemTitle(LevelInfo::categoryName(categoryNumber)));
     // The list beneath must still hear the touch to scroll.
     button->setSwallowTouches(false);
     button->addTouchEventListener([this](engine::Node* sender, engine::Widget::TouchEventType type) {

@@ -1,5 +1,6 @@
 #include "Popup.hpp"
 
+#include "ScreenAccess.hpp"
 #include "Stage.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
@@ -80,7 +81,10 @@ bool Popup::init() {
                     inverseScale(kCloseButtonScreenScale, background->getScaleY()));
     close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
     close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
+    ScreenAccess::button(*close, "Close");
     m_closeButton = background->addChild(std::move(close));
+    // Named by its title once it has one.
+    ScreenAccess::dialog(*this, {});
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -179,6 +183,7 @@ engine::Text* Popup::addTitle(const char* text, float x, float inset, int zOrder
     title->setTextColor(engine::Color4B::Black);
     title->setScale(inverseScale(1.0f, background->getScaleX()), inverseScale(1.0f, background->getScaleY()));
     m_title = background->addChild(std::move(title), zOrder);
+    ScreenAccess::dialog(*this, text);
     m_titleX = x;
     m_titleInset = inset;
     placeTitle();
@@ -189,6 +194,7 @@ void Popup::setTitle(const char* text) {
     if (m_title != nullptr) {
         m_title->setString(text);
         placeTitle();
+        ScreenAccess::dialog(*this, text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
@@ -153,6 +154,10 @@ bool ResultScreen::init() {
     nextLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
     nextLevelLabel = nextPlate->addChild(std::move(nextLabel));
     nextLevelSprite = addChild(std::move(nextPlate));
+    // Said as the screen comes up: the result and what follows.
+    ScreenAccess::screen(*this, currentLevelLabel->getString() + " " + nextLevelLabel->getString());
+    ScreenAccess::text(*currentLevelLabel, currentLevelLabel->getString());
+    ScreenAccess::text(*nextLevelLabel, nextLevelLabel->getString());
 
     SoundManager::getInstance()->playWinEffect();
     return true;

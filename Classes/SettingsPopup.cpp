@@ -1,5 +1,6 @@
 #include "SettingsPopup.hpp"
 
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "Stage.hpp"
 #include "engine/core/Color.hpp"
@@ -23,6 +24,7 @@ constexpr const char* kOptionsImage = "level_green_2.png";
 constexpr const char* kOptionImage = "level_blue_1.png";
 constexpr const char* kBackImage = "level_violet_1.png";
 constexpr const char* kRateTitle = "rate the app!";
+constexpr const char* kSoundAccessName = "Sounds";
 // Under the lower button and between the two, in the frame's own units.
 constexpr float kButtonGap = 30.0f;
 // The first page's rows: rate, sound, options.
@@ -47,6 +49,7 @@ std::unique_ptr<engine::Button> rowButton(const char* image, const std::string& 
     auto button = engine::Button::create(image);
     button->setTitleText(title);
     button->setTitleFontSize(kButtonFontSize);
+    ScreenAccess::button(*button);
     return button;
 }
 
@@ -107,9 +110,10 @@ void SettingsPopup::buildSettingsPage() {
     rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
-    const bool enabled =
-        Stage::settings()->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
+    const bool enabled = Stage::settings()->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled),
+                                                          SettingsKeys::kDefaultSoundsEnabled);
     auto sound = rowButton(kSoundImage, soundTitle(enabled));
+    ScreenAccess::toggle(*sound, kSoundAccessName, enabled);
     const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
@@ -146,10 +150,12 @@ void SettingsPopup::buildOptionsPage() {
         const int row = grid.toggleRows - place / grid.columns;
         placeGridButton(*toggle, scale, row, place % grid.columns, grid.columns, kOptionGap, kOptionBottom);
         toggle->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+        ScreenAccess::toggle(*toggle, std::string(PlayOptions::label(option)), options.isOn(option));
         m_optionButtons[i] = m_optionsPage->addChild(std::move(toggle), 0, optionButtonName(option));
     }
     placeGridButton(*back, scale, 0, 0, 1, kOptionGap, kOptionBottom);
     back->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    ScreenAccess::button(*back, "Back to the settings");
     m_optionsPage->addChild(std::move(back), 0, kBackButtonName);
 }
 
@@ -196,10 +202,13 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
         const bool enabled = !store->getBoolForKey(key, SettingsKeys::kDefaultSoundsEnabled);
         store->setBoolForKey(key, enabled);
         button->setTitleText(soundTitle(enabled));
+        ScreenAccess::toggle(*button, kSoundAccessName, enabled);
     } else if (name == kOptionsButtonName) {
         showOptions(true);
+        Stage::announce(kOptionsPageTitle);
     } else if (name == kBackButtonName) {
         showOptions(false);
+        Stage::announce(kSettingsPageTitle);
     } else {
         for (const PlayOptions::Option option : PlayOptions::kAll) {
             if (name == optionButtonName(option)) {
@@ -217,6 +226,7 @@ void SettingsPopup::toggleOption(PlayOptions::Option option) {
     const bool on = !PlayOptions::current().isOn(option);
     PlayOptions::store(*store, option, on);
     getOptionButton(option)->setTitleText(optionTitle(option, on));
+    ScreenAccess::toggle(*getOptionButton(option), std::string(PlayOptions::label(option)), on);
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         dispatcher->dispatchCustomEvent(PlayOptions::kChangedEvent);
     }

@@ -1,6 +1,7 @@
 #include "ShoppingPopup.hpp"
 
 #include "ProductManager.hpp"
+#include "ScreenAccess.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerCustom.hpp"
@@ -53,6 +54,7 @@ bool ShoppingPopup::init() {
     offer->setTitleFontSize(kOfferFontSize);
     placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    ScreenAccess::button(*offer);
     background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
 
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {

@@ -4,6 +4,7 @@
 #include "HomeSceneNew.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
@@ -127,6 +128,7 @@ bool SplashScene::init() {
     if (!initWithColor(kBackground)) {
         return false;
     }
+    ScreenAccess::screen(*this, kAccessName);
     if (Stage::settings() == nullptr) {
         engine::Log::write("TITLE", "no settings store; the screen cannot be built");
         return false;
@@ -155,6 +157,7 @@ bool SplashScene::init() {
     play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
+    ScreenAccess::button(*play, "Play");
     addChild(std::move(play));
 
     // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
@@ -165,6 +168,7 @@ bool SplashScene::init() {
     settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
     settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     settingsButton->setName(kSettingsButtonName);
+    ScreenAccess::button(*settingsButton, "Settings");
     addChild(std::move(settingsButton));
 
     auto shopButton = engine::Button::create(kShoppingImage);
@@ -172,6 +176,7 @@ bool SplashScene::init() {
     shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
     shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     shopButton->setName(kShoppingButtonName);
+    ScreenAccess::button(*shopButton, "Shop");
     addChild(std::move(shopButton));
 
     initTiles();

@@ -20,6 +20,8 @@ class SplashScene : public engine::LayerColor {
 public:
     static constexpr const char* kSettingsButtonName = "settings_button";
     static constexpr const char* kShoppingButtonName = "shopping_button";
+    /// What a screen reader says when the screen comes up.
+    static constexpr const char* kAccessName = "Veka Tolmik, title screen";
 
     /// A new scene holding a new title screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();

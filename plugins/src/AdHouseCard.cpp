@@ -1,6 +1,7 @@
 #include "plugins/AdHouseCard.hpp"
 
 #include "engine/platform/Director.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -51,6 +52,13 @@ std::unique_ptr<engine::Label> makeLineLabel(const std::string& text, float size
         label->setSystemFontSize(label->getSystemFontSize() * kFitSlack * width / label->getContentSize().width);
     }
     return label;
+}
+
+engine::AccessInfo accessInfo(engine::AccessRole role, const char* name) {
+    engine::AccessInfo info;
+    info.role = role;
+    info.name = name;
+    return info;
 }
 
 } // namespace
@@ -119,7 +127,10 @@ bool AdHouseCard::init() {
     }
     closeButton->setPosition(cardSize.width - kCloseSize * 0.5f - 4.0f, cardSize.height - kCloseSize * 0.5f - 4.0f);
     closeButton->addClickEventListener([this](engine::Node* /*sender*/) { close(); });
+    closeButton->setAccessInfo(accessInfo(engine::AccessRole::Button, "Close the advertisement"));
     m_closeButton = card->addChild(std::move(closeButton), 1, "close");
+    // A screen reader hears the card as a whole and reaches its one control.
+    setAccessInfo(accessInfo(engine::AccessRole::Dialog, "Advertisement: Word Orchard, free download"));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Touch.hpp"
 #include "engine/platform/Director.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/LayerColor.hpp"
 
@@ -69,7 +70,16 @@ bool RewardedVideoCard::init() {
     auto skipLabel = engine::Label::createWithSystemFont("Skip", "", kSkipFontSize);
     skipLabel->setPosition(kSkipBoxWidth / 2.0f, kSkipBoxHeight / 2.0f);
     skip->addChild(std::move(skipLabel));
+    engine::AccessInfo skipInfo;
+    skipInfo.role = engine::AccessRole::Button;
+    skipInfo.name = "Skip the video";
+    skipInfo.activate = [this] { end(false); };
+    skip->setAccessInfo(std::move(skipInfo));
     m_skipBox = addChild(std::move(skip));
+    engine::AccessInfo cardInfo;
+    cardInfo.role = engine::AccessRole::Dialog;
+    cardInfo.name = "Video";
+    setAccessInfo(std::move(cardInfo));
 
     schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
     return true;

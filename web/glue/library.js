@@ -28,6 +28,15 @@ mergeInto(LibraryManager.library, {
     return window.matchMedia && window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
   },
 
+  // The accessibility mirror and live region (web/page/access.js).
+  vt_page_access_publish: function (json) {
+    if (window.vtAccess) window.vtAccess.publish(UTF8ToString(json));
+  },
+
+  vt_page_access_announce: function (text) {
+    if (window.vtAccess) window.vtAccess.announce(UTF8ToString(text));
+  },
+
   vt_page_storage_flush: function () {
     Module['vtStorage'].flush();
   },

@@ -139,6 +139,11 @@ std::string treeJson(const AccessTree& tree, unsigned focusId, const std::vector
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
+    writer.Key("frame");
+    writer.StartArray();
+    writeNumber(writer, tree.framePixels.width);
+    writeNumber(writer, tree.framePixels.height);
+    writer.EndArray();
     writer.Key("focus");
     if (focusId != 0 && tree.find(focusId) != nullptr) {
         writer.Uint(focusId);
@@ -211,7 +216,7 @@ bool operator!=(const AccessEntry& a, const AccessEntry& b) {
 }
 
 bool operator==(const AccessTree& a, const AccessTree& b) {
-    return a.entries == b.entries;
+    return a.entries == b.entries && a.framePixels == b.framePixels;
 }
 
 bool operator!=(const AccessTree& a, const AccessTree& b) {
@@ -226,7 +231,9 @@ AccessTree AccessTree::collect(const std::vector<Node*>& roots, const ViewMappin
             collector.walk(*root, std::nullopt, -1);
         }
     }
-    return collector.finish();
+    AccessTree tree = collector.finish();
+    tree.framePixels = mapping.framePixels;
+    return tree;
 }
 
 const AccessEntry* AccessTree::find(unsigned id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Rect.hpp"
+#include "engine/core/Size.hpp"
 #include "engine/render/ViewMapping.hpp"
 #include "engine/scene/AccessInfo.hpp"
 
@@ -42,6 +43,8 @@ bool operator!=(const AccessEntry& a, const AccessEntry& b);
 /// takes every touch, so what lies beneath it (drawn before it and outside it) is left out.
 struct AccessTree {
     std::vector<AccessEntry> entries;
+    /// The frame the pixels are of.
+    Size framePixels;
 
     /// Collects the tree of `roots` (the scene, then the overlay root; null ones skipped),
     /// mapping points to pixels by `mapping` and calling what lies outside `visibleArea` not
@@ -59,9 +62,9 @@ struct AccessTree {
     /// Whether any entry is a grid.
     [[nodiscard]] bool hasGrid() const;
 
-    /// {"focus": ID or null, "nodes": [{"id", "role", "name", "rect": [x, y, w, h] (frame pixels),
-    /// "shown", "parent" (an id or null), and "checked" for switches, "selected", "row" and
-    /// "column" for grid cells}]}.
+    /// {"frame": [width, height] (pixels), "focus": ID or null, "nodes": [{"id", "role", "name", "rect": [x, y, w, h]
+    /// (frame pixels), "shown", "parent" (an id or null), and "checked" for switches, "selected", "row" and "column"
+    /// for grid cells}]}.
     [[nodiscard]] std::string toJson(unsigned focusId) const;
     /// The same with "said": the announcements given, oldest first (the driver's `access`).
     [[nodiscard]] std::string toJson(unsigned focusId, const std::vector<std::string>& said) const;
