@@ -1,6 +1,7 @@
 #include "ListScreenBuilder.hpp"
 
 #include "AnimationHandler.hpp"
+#include "PlayOptions.hpp"
 #include "Stage.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -121,6 +122,11 @@ std::unique_ptr<engine::ListView> ListScreenBuilder::list(Edge edge, int itemCou
 
 void ListScreenBuilder::slideIn(engine::ListView* list, Edge edge) const {
     const float slide = m_visible.width / 2.0f;
+    if (PlayOptions::current().reducedMotion()) {
+        // Where the slide would have left it, without the slide or its overshoot.
+        list->setPositionX(list->getPositionX() + (edge == Edge::Left ? slide : -slide));
+        return;
+    }
     const auto inwards = edge == Edge::Left ? AnimationHandler::Direction::RIGHT : AnimationHandler::Direction::LEFT;
     const auto back = edge == Edge::Left ? AnimationHandler::Direction::LEFT : AnimationHandler::Direction::RIGHT;
     AnimationHandler::getInstance()->animateInTwoDir(list, inwards, back, slide + kOvershoot, kOvershoot, kSlideSeconds,

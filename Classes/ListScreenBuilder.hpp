@@ -57,7 +57,8 @@ public:
     [[nodiscard]] std::unique_ptr<engine::ListView> list(Edge edge, int itemCount, float listTopPadding,
                                                          float itemHeight, float itemGap) const;
     /// Slides a list parked on `edge` in to the middle: W/2 + 10 towards the middle in 0.2 s,
-    /// then 10 back in 0.08 s, turning nowhere and staying on the screen.
+    /// then 10 back in 0.08 s, turning nowhere and staying on the screen. With reduced motion it
+    /// is put in the middle at once.
     void slideIn(engine::ListView* list, Edge edge) const;
 
     /// An item's size: 0.7W x itemHeight.

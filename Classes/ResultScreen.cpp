@@ -6,6 +6,7 @@
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
+#include "PlayOptions.hpp"
 #include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
@@ -51,6 +52,8 @@ constexpr float kSwingSeconds = 2.0f;
 constexpr float kUnusedRotateArgument = 2.0f;
 constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
+// The animation chain's length: text 1.0 + 0.2, trophy 1.0 + 0.2, text 1.0 + 0.5.
+constexpr float kChainSeconds = 3.9f;
 
 // Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
@@ -142,7 +145,13 @@ bool ResultScreen::init() {
     currentLevelLabel = currentPlate->addChild(std::move(currentLabel));
     currentLevelSprite = currentPlate.get();
 
-    animateLevelText1(0.0f);
+    if (PlayOptions::current().reducedMotion()) {
+        // No pulses and no rocking: the texts and the trophy stay as they end, and the screen
+        // moves on when the chain would have.
+        scheduleOnce([this](float /*dt*/) { leaveScreen(); }, kChainSeconds, "leaveScreen");
+    } else {
+        animateLevelText1(0.0f);
+    }
     addChild(std::move(currentPlate));
 
     auto nextPlate = engine::Sprite::create(kNextPlateImage);

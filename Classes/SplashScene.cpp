@@ -2,6 +2,7 @@
 
 #include "AdManager.hpp"
 #include "HomeSceneNew.hpp"
+#include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
 #include "ScreenAccess.hpp"
@@ -226,16 +227,26 @@ void SplashScene::initTiles() {
     // Drops by 0.1H + 10, then rises by 10: ends 0.1H below where it was built.
     const float drop = shareOf(frame.visible.height, 0.1) + kTileSize.width / 2.0f;
     const float rise = kTileSize.width / 2.0f;
+    // With reduced motion every tile is shown at once where it would have landed.
+    const bool still = PlayOptions::current().reducedMotion();
     float x = frame.origin.x + (frame.visible.width - 3.0f * kTileStep) / 2.0f;
     for (const FirstRowTile& entry : kFirstRow) {
         auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
         if (tile) {
-            tile->setPosition(x, firstRowY);
+            tile->setPosition(x, still ? firstRowY - drop + rise : firstRowY);
             WordTile* placed = addChild(std::move(tile));
-            placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f, 1.0f,
-                                    1.0f, entry.angle, 0.0f, false);
+            if (!still) {
+                placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f,
+                                        1.0f, 1.0f, entry.angle, 0.0f, false);
+            }
         }
         x += kTileStep;
+    }
+    if (still) {
+        for (int k = 0; k < static_cast<int>(kSecondRow.size()); ++k) {
+            slideInSecondRowTile(k);
+        }
+        return;
     }
 
     scheduleOnce([this](float dt) { layer2TileAnimT(dt); }, kSecondRowDelay, kSecondRow[0].step);
@@ -293,6 +304,11 @@ void SplashScene::slideInSecondRowTile(int k) {
     }
     // The edges are in the layer's own space, without the visible origin; the distance is
     // measured from there, so the tile lands exactly.
+    if (PlayOptions::current().reducedMotion()) {
+        tile->setPosition(finalX, secondRowY);
+        addChild(std::move(tile));
+        return;
+    }
     const bool fromLeft = k % 2 == 0;
     const float startX = fromLeft ? 0.0f : frame.visible.width;
     tile->setPosition(startX, secondRowY);
