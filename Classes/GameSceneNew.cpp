@@ -35,9 +35,6 @@
 namespace {
 
 constexpr const char* kLogTag = "GAME";
-constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f, 127.0f / 255.0f, 1.0f};
-// A slightly lighter indigo, so the stripes show only faintly.
-constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
 
 constexpr float kTimerInterval = 1.0f;
 constexpr float kHintDelay = 0.1f;
@@ -105,6 +102,7 @@ bool GameSceneNew::init() {
         engine::Log::write(kLogTag, "no settings store; the game screen cannot start");
         return false;
     }
+    m_theme = Theme::current();
     SoundManager::getInstance()->playStartGameEffect();
     setKeyboardEnabled(true);
     stripedBackground = nullptr;
@@ -113,8 +111,12 @@ bool GameSceneNew::init() {
     m_boardLayer = addChild(engine::CachedLayer::create());
 
     const Stage::Area visible = Stage::visibleArea();
-    boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
-    boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
+    boardLayer()
+        .addChild(GameScreenParts::makeBackground(visible.origin, visible.size))
+        ->setColor(m_theme.pictureTint());
+    boardLayer()
+        .addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size))
+        ->setColor(m_theme.pictureTint());
     readLevelChoice();
     initRectLabelMap();
     generateGrid();
@@ -174,10 +176,11 @@ void GameSceneNew::startPuzzle() {
 }
 
 void GameSceneNew::buildLetterLabels() {
-    const float fontSize = GameScreenParts::letterFontSize(getCellSize());
+    const float fontSize = GameScreenParts::letterFontSize(getCellSize(), m_theme.isLargeText());
     for (int i = 0; i < m_puzzle.cellsPerSide(); ++i) {
         for (int j = 0; j < m_puzzle.cellsPerSide(); ++j) {
-            boardLayer().addChild(GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j)));
+            boardLayer().addChild(
+                GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j), m_theme));
         }
     }
 }
@@ -186,21 +189,23 @@ void GameSceneNew::buildControls(const GameScreenLayout& layout) {
     const float wordsY = allWordsLabel->getPositionY();
     const float wordsHeight = allWordsLabel->getBoundingBox().size.height;
     const GameScreenLayout::ControlRow row = layout.controlRow(ltPoint.y, wordsY, wordsHeight);
-    timerLabel = addChild(GameScreenParts::makeTimer(row));
+    timerLabel = addChild(GameScreenParts::makeTimer(row, m_theme.textScale()));
     hintButton = addChild(GameScreenParts::makeHintButton(readBalance() >= kHintCost, row));
     restartButton = addChild(GameScreenParts::makeRestartButton(row));
     const GameScreenLayout::CoinRow coinRow = layout.coinRow(wordsY, wordsHeight);
     coinsIcon = addChild(GameScreenParts::makeCoinsIcon(coinRow));
-    coinsLabel = addChild(GameScreenParts::makeCoinsLabel(readBalance(), *coinsIcon, coinRow));
+    coinsLabel = addChild(GameScreenParts::makeCoinsLabel(readBalance(), *coinsIcon, coinRow, m_theme.textScale()));
 }
 
 void GameSceneNew::fitWordList() {
     const float room = screenLayout().wordListRoom(ltPoint.y);
     // Each try sets the size; the last one tried is the one returned.
-    static_cast<void>(GameScreenLayout::wordListFontSize([this, room](float size) {
-        allWordsLabel->setSystemFontSize(size);
-        return allWordsLabel->getContentSize().height <= room;
-    }));
+    static_cast<void>(GameScreenLayout::wordListFontSize(
+        [this, room](float size) {
+            allWordsLabel->setSystemFontSize(size);
+            return allWordsLabel->getContentSize().height <= room;
+        },
+        m_theme.textScale()));
 }
 
 // --- Grid ----------------------------------------------------------------------------------
@@ -216,7 +221,7 @@ void GameSceneNew::generateGrid() {
     rbPoint = grid.rbPoint;
     ltPoint = grid.ltPoint;
     rtPoint = grid.rtPoint;
-    boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide()));
+    boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide(), m_theme));
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -328,6 +333,11 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
         SoundManager::getInstance()->playWrongEffect();
         return;
     }
+    // A found word's band takes its colour among the found ones (red in the game's own look).
+    if (engine::DrawNode* band = rectPolyNode()) {
+        band->clear();
+        drawBand(band, GameScreenParts::foundStyle(m_theme, m_puzzle.foundWords().size() - 1));
+    }
     drawAllWords();
     SoundManager::getInstance()->playClickEffect();
     // The last word's record was stored by the completion already.
@@ -359,7 +369,7 @@ void GameSceneNew::drawRect(float x, float y) {
     const BandGeometry::Snap snap = m_puzzle.snapBand({x, y});
     computeCorners(snap.rule, snap.end);
     if (band != nullptr) {
-        drawBand(band, GameScreenParts::kBandColor);
+        drawBand(band, GameScreenParts::selectionStyle(m_theme));
     }
 }
 
@@ -382,8 +392,8 @@ void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell)
     }
 }
 
-void GameSceneNew::drawBand(engine::DrawNode* node, engine::Color4F fill) const {
-    GameScreenParts::paintBand(*node, {p1, p2, p3, p4}, fill);
+void GameSceneNew::drawBand(engine::DrawNode* node, const GameScreenParts::BandStyle& style) const {
+    GameScreenParts::paintBand(*node, {p1, p2, p3, p4}, style);
 }
 
 engine::DrawNode* GameSceneNew::rectPolyNode() const {
@@ -564,7 +574,8 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
         }
         drawOriginTile = cellPoint(span->x, span->y);
         computeCorners(BandGeometry::ruleForStep(span->step), cellPoint(span->lastX(), span->lastY()));
-        drawBand(boardLayer().addChild(GameScreenParts::makeBand()), GameScreenParts::kRestoredBandColor);
+        drawBand(boardLayer().addChild(GameScreenParts::makeBand()),
+                 GameScreenParts::restoredStyle(m_theme, m_restoredBandCount++));
     }
 }
 
@@ -592,8 +603,8 @@ void GameSceneNew::genBackground() {
         stripedBackground = nullptr;
     }
     m_stripeCount = StripePainter::stripeCountFor(RandomSource::processSource().nextRandomValue());
-    auto sprite = stripedSpriteWithColor1(kStripeBackgroundColor, kStripeColor, StripePainter::kTextureSize,
-                                          StripePainter::kTextureSize, m_stripeCount);
+    auto sprite = stripedSpriteWithColor1(m_theme.stripeBackground(), m_theme.stripeColour(),
+                                          StripePainter::kTextureSize, StripePainter::kTextureSize, m_stripeCount);
     if (!sprite) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "BandGeometry.hpp"
 #include "GameScreenParts.hpp"
 #include "Puzzle.hpp"
+#include "Theme.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
 #include "engine/core/Color.hpp"
@@ -11,6 +12,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/LayerColor.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,7 +202,7 @@ private:
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
     void setCorners(const BandGeometry::Corners& corners);
     [[nodiscard]] BandGeometry::Cells cells() const;
-    void drawBand(engine::DrawNode* node, engine::Color4F fill) const;
+    void drawBand(engine::DrawNode* node, const GameScreenParts::BandStyle& style) const;
     [[nodiscard]] engine::DrawNode* rectPolyNode() const;
     [[nodiscard]] int readBalance() const;
 
@@ -236,6 +238,9 @@ private:
 
     // Our own bookkeeping.
     engine::SettingsStore* m_settings = nullptr;
+    // The player's look, read once as the screen is built.
+    Theme m_theme;
+    std::size_t m_restoredBandCount = 0;
     // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
     // and shown in one copy until one of them changes; what moves is drawn over it.
     engine::CachedLayer* m_boardLayer = nullptr;

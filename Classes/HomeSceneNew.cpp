@@ -54,7 +54,7 @@ HomeSceneNew::HomeSceneNew() = default;
 HomeSceneNew::~HomeSceneNew() = default;
 
 bool HomeSceneNew::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     ScreenAccess::screen(*this, "Choose a category");

@@ -52,7 +52,7 @@ LevelSelector::LevelSelector() = default;
 LevelSelector::~LevelSelector() = default;
 
 bool LevelSelector::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {

@@ -3,11 +3,13 @@
 #include "AnimationHandler.hpp"
 #include "PlayOptions.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -48,8 +50,14 @@ struct Shares {
 constexpr float kOvershoot = 10.0f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.08f;
+// The share of an item a grown title may take each way.
+constexpr float kItemTextRoom = 0.9f;
 
 } // namespace
+
+engine::Color4B ListScreenBuilder::backgroundColour() {
+    return Theme::current().screenColour();
+}
 
 ListScreenBuilder ListScreenBuilder::forVisibleArea(Precision precision) {
     const Stage::Area visible = Stage::visibleArea();
@@ -90,11 +98,15 @@ std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
                              : static_cast<float>(m_headerHeight) / content.height;
     band->setScale(m_visible.width / content.width, scaleY);
     band->setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
+    band->setColor(Theme::current().pictureTint());
     return band;
 }
 
 std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string& text) {
-    return engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    return label;
 }
 
 engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
@@ -142,11 +154,23 @@ std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size,
     auto button = engine::Button::create(kItemImages[pictureIndex]);
     const engine::Size content = button->getContentSize();
     button->setScale(size.width / content.width, size.height / content.height);
+    button->setColor(Theme::current().barTint());
     return button;
 }
 
 engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std::string& title) {
-    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    // Large text grows only as far as the item holds it: its height less a little, and its width.
+    const float itemHeight = button.getContentSize().height * button.getScaleY();
+    const float itemWidth = button.getContentSize().width * button.getScaleX();
+    for (float size = label->getSystemFontSize();
+         size > kItemFontSize && (label->getContentSize().height > kItemTextRoom * itemHeight ||
+                                  label->getContentSize().width > kItemTextRoom * itemWidth);) {
+        size = std::max(kItemFontSize, size - 0.5f);
+        label->setSystemFontSize(size);
+    }
     const engine::Size content = button.getContentSize();
     label->setPosition(content.width / 2.0f, content.height / 2.0f);
     label->setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());

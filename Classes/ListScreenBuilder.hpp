@@ -21,8 +21,10 @@ class Sprite;
 /// one of five pictures with a centred title.
 class ListScreenBuilder {
 public:
-    /// Both screens are white layers at 240 of 255.
+    /// Both screens are white layers at 240 of 255 in the game's own look.
     static constexpr engine::Color4B kBackgroundColor{255, 255, 255, 240};
+    /// The layer's colour in the player's theme (Theme::screenColour).
+    [[nodiscard]] static engine::Color4B backgroundColour();
     static constexpr const char* kSystemFont = "system";
     static constexpr float kHeaderFontSize = 20.0f;
     static constexpr float kItemFontSize = 10.0f;
@@ -43,7 +45,7 @@ public:
     /// The band "background_inkscape_metallic.png", stretched to W x 0.3H with its centre at
     /// (ox + W/2, oy + 0.7H + 0.3H/2).
     [[nodiscard]] std::unique_ptr<engine::Sprite> headerBand() const;
-    /// A header text: the system font at the header size.
+    /// A header text: the system font at the header size (larger with large text).
     [[nodiscard]] static std::unique_ptr<engine::Label> headerLabel(const std::string& text);
     /// Adds `label` to `band` at `position` in the band's own coordinates, scaled by the
     /// inverse of the band's scale so that it shows at its natural size.
@@ -67,8 +69,9 @@ public:
     /// "level_red_1.png", "level_blue_1.png" and "level_green_2.png", stretched to `size`, with no
     /// pressed or disabled picture.
     [[nodiscard]] static std::unique_ptr<engine::Button> itemButton(engine::Size size, int number);
-    /// Adds a title in the system font at the item size, centred on the button and scaled by the
-    /// inverse of its scale.
+    /// Adds a title in the system font at the item size (larger with large text, as far as it
+    /// fits the item), centred on the button and scaled by the inverse of its scale. The item's
+    /// picture takes the theme's bar tint.
     static engine::Label* addItemTitle(engine::Button& button, const std::string& title);
 
 private:

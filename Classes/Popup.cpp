@@ -2,6 +2,7 @@
 
 #include "ScreenAccess.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
@@ -24,6 +25,8 @@ constexpr float kCloseButtonScreenScale = 2.0f;
 constexpr float kCloseButtonInset = 20.0f;
 // Row buttons keep this share of the panel's width free on each side.
 constexpr float kRowMarginShare = 0.1f;
+// The share of a bar its title may take each way.
+constexpr float kTitleRoom = 0.9f;
 // Where the background's gold title strip begins inside its frame, in background units.
 constexpr float kTitleStripLeft = 13.0f;
 
@@ -74,6 +77,7 @@ bool Popup::init() {
                                            static_cast<double>(picture.height)));
     }
     background = addChild(std::move(frame));
+    background->setColor(Theme::current().pictureTint());
 
     auto close = engine::Button::create(kCloseImage);
     close->setAnchorPoint({0.5f, 0.5f});
@@ -181,13 +185,39 @@ engine::Text* Popup::addTitle(const char* text, float x, float inset, int zOrder
     auto title = engine::Text::create();
     title->setString(text);
     title->setTextColor(engine::Color4B::Black);
+    m_titleFontSize = title->getFontSize();
     title->setScale(inverseScale(1.0f, background->getScaleX()), inverseScale(1.0f, background->getScaleY()));
     m_title = background->addChild(std::move(title), zOrder);
     ScreenAccess::dialog(*this, text);
     m_titleX = x;
     m_titleInset = inset;
-    placeTitle();
+    styleFrame();
     return m_title;
+}
+
+void Popup::styleFrame() {
+    const Theme theme = Theme::current();
+    background->setColor(theme.pictureTint());
+    if (m_title != nullptr) {
+        m_title->setTextColor(theme.headingColour());
+        m_title->setFontSize(m_titleFontSize * theme.textScale());
+        placeTitle();
+    }
+}
+
+void Popup::styleRowButton(engine::Button& button, float fontSize) {
+    const Theme theme = Theme::current();
+    button.setColor(theme.barTint());
+    button.setTitleColor({theme.barTextColour().r, theme.barTextColour().g, theme.barTextColour().b});
+    // As large as asked, but inside the bar: shrunk in half-point steps, never below its size.
+    const engine::Size bar = button.getContentSize();
+    float size = fontSize * theme.textScale();
+    button.setTitleFontSize(size);
+    while (size > fontSize && (button.getTitleSize().width > kTitleRoom * bar.width ||
+                               button.getTitleSize().height > kTitleRoom * bar.height)) {
+        size = std::max(fontSize, size - 0.5f);
+        button.setTitleFontSize(size);
+    }
 }
 
 void Popup::setTitle(const char* text) {

@@ -39,6 +39,10 @@ public:
     /// The framed background; concrete popups add their title and buttons to it.
     [[nodiscard]] engine::Sprite* getBackground() const;
 
+    /// A row button in the player's theme: its picture's tint, a white title of `fontSize`
+    /// (larger with large text, as far as it stays inside the button).
+    static void styleRowButton(engine::Button& button, float fontSize);
+
 protected:
     Popup();
 
@@ -72,6 +76,9 @@ protected:
     engine::Text* addTitle(const char* text, float x, float inset, int zOrder);
     /// Gives the title added by addTitle another text, placed by the same rule.
     void setTitle(const char* text);
+    /// The frame and the title in the player's theme: the panel darkened with the dark theme,
+    /// the title's colour, its size (larger with large text). Again after an option changed.
+    void styleFrame();
 
     /// The framed background picture, a child of this popup.
     engine::Sprite* background = nullptr;
@@ -83,6 +90,7 @@ private:
 
     engine::Button* m_closeButton = nullptr;
     engine::Text* m_title = nullptr;
+    float m_titleFontSize = 0.0f;
     float m_titleX = 0.0f;
     float m_titleInset = 0.0f;
 };

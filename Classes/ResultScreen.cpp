@@ -11,6 +11,7 @@
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr engine::Color4B kBackground{255, 255, 255, 240};
 constexpr const char* kTrophyImage = "trophy.png";
 constexpr const char* kBackgroundImage = "result_screen_background_image.png";
 constexpr const char* kCurrentPlateImage = "result_screen_level_current.png";
@@ -111,7 +111,8 @@ ResultScreen::ResultScreen() = default;
 ResultScreen::~ResultScreen() = default;
 
 bool ResultScreen::init() {
-    if (!initWithColor(kBackground)) {
+    const Theme theme = Theme::current();
+    if (!initWithColor(theme.screenColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -129,6 +130,7 @@ bool ResultScreen::init() {
     const engine::Size backgroundContent = background->getContentSize();
     background->setScale(vs.width / backgroundContent.width, vs.height / backgroundContent.height);
     background->setPosition(centre);
+    background->setColor(theme.pictureTint());
     addChild(std::move(background));
 
     trophy->setPosition(centre);
@@ -140,6 +142,7 @@ bool ResultScreen::init() {
     const engine::Size plateContent = currentPlate->getContentSize();
     const float s = std::min(vs.width / plateContent.width, kPlateMaxHeightShare * vs.height / plateContent.height);
     currentPlate->setScale(s);
+    currentPlate->setColor(theme.barTint());
     auto currentLabel = makePlateLabel(getCurrentLevelText(), *currentPlate);
     currentLabel->setPosition(plateContent.width / 2.0f, plateContent.height / 2.0f);
     currentLevelLabel = currentPlate->addChild(std::move(currentLabel));
@@ -158,6 +161,7 @@ bool ResultScreen::init() {
     nextPlate->setPosition(centre.x,
                            static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.3));
     nextPlate->setScale(s);
+    nextPlate->setColor(theme.barTint());
     const engine::Size nextContent = nextPlate->getContentSize();
     auto nextLabel = makePlateLabel(getNextLevelText(), *nextPlate);
     nextLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
@@ -290,7 +294,9 @@ engine::Label* ResultScreen::getNextLevelLabel() const {
 }
 
 std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, const engine::Sprite& plate) {
-    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
     // Wrapped only when much wider than the plate; the longest words still fit a line.
     const float plateScale = plate.getScaleX();
     const float room = plate.getContentSize().width * plateScale - 2.0f * kPlateTextMargin;

@@ -48,7 +48,7 @@ const char* soundTitle(bool enabled) {
 std::unique_ptr<engine::Button> rowButton(const char* image, const std::string& title) {
     auto button = engine::Button::create(image);
     button->setTitleText(title);
-    button->setTitleFontSize(kButtonFontSize);
+    Popup::styleRowButton(*button, kButtonFontSize);
     ScreenAccess::button(*button);
     return button;
 }
@@ -169,6 +169,20 @@ void SettingsPopup::showOptions(bool show) {
     setTitle(show ? kOptionsPageTitle : kSettingsPageTitle);
 }
 
+void SettingsPopup::restyle() {
+    styleFrame();
+    for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName}) {
+        if (auto* button = background->getChildByName<engine::Button>(name)) {
+            styleRowButton(*button, kButtonFontSize);
+        }
+    }
+    for (const auto& child : m_optionsPage->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child.get())) {
+            styleRowButton(*button, kButtonFontSize);
+        }
+    }
+}
+
 bool SettingsPopup::isShowingOptions() const {
     return m_optionsPage != nullptr && m_optionsPage->isVisible();
 }
@@ -227,6 +241,7 @@ void SettingsPopup::toggleOption(PlayOptions::Option option) {
     PlayOptions::store(*store, option, on);
     getOptionButton(option)->setTitleText(optionTitle(option, on));
     ScreenAccess::toggle(*getOptionButton(option), std::string(PlayOptions::label(option)), on);
+    restyle();
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         dispatcher->dispatchCustomEvent(PlayOptions::kChangedEvent);
     }

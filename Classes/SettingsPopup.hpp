@@ -65,6 +65,8 @@ private:
     void buildOptionsPage();
     void showOptions(bool show);
     void toggleOption(PlayOptions::Option option);
+    /// The frame and every button in the theme again (an option of the look changed).
+    void restyle();
 
     engine::Node* m_optionsPage = nullptr;
     std::array<engine::Button*, PlayOptions::kCount> m_optionButtons{};

@@ -51,7 +51,7 @@ bool ShoppingPopup::init() {
 
     auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);
-    offer->setTitleFontSize(kOfferFontSize);
+    styleRowButton(*offer, kOfferFontSize);
     placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     ScreenAccess::button(*offer);

@@ -11,10 +11,13 @@
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "Wallet.hpp"
 #include "WordTile.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerCustom.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Scene.hpp"
@@ -148,7 +151,15 @@ bool SplashScene::init() {
     const engine::Size bandContent = band->getContentSize();
     band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
     band->setPosition(frame.bandPosition);
-    addChild(std::move(band));
+    m_band = addChild(std::move(band));
+    applyTheme();
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        // The options page over the title can change the theme; the title follows at once.
+        dispatcher->addEventListenerWithSceneGraphPriority(
+            engine::EventListenerCustom::create(PlayOptions::kChangedEvent,
+                                                [this](engine::EventCustom* /*event*/) { applyTheme(); }),
+            this);
+    }
 
     auto play = engine::Button::create(kPlayImage);
     const float playContentWidth = play->getContentSize().width;
@@ -219,6 +230,14 @@ void SplashScene::buttonClickEvent(engine::Node* sender) {
     popup->setAnchorPoint({0.5f, 0.5f});
     popup->setPosition(frame.origin.x + frame.visible.width / 2.0f, frame.origin.y + frame.visible.height / 2.0f);
     addChild(std::move(popup), Popup::kZOrder);
+}
+
+void SplashScene::applyTheme() {
+    const Theme theme = Theme::current();
+    setFillColor(theme.screenColour());
+    if (m_band != nullptr) {
+        m_band->setColor(theme.pictureTint());
+    }
 }
 
 void SplashScene::initTiles() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace engine {
+class Sprite;
 class Event;
 class Node;
 class Scene;
@@ -57,4 +58,9 @@ private:
     void onPlayTouched(engine::Widget::TouchEventType type);
     /// Second-row tile k slides in from the left (even k) or the right (odd k).
     void slideInSecondRowTile(int k);
+    /// The layer's colour and the band's tint in the player's theme, again after the options
+    /// page changed one.
+    void applyTheme();
+
+    engine::Sprite* m_band = nullptr;
 };

@@ -53,6 +53,8 @@ constexpr float kSlack = 1e-3f;
 struct FrameShape {
     int width;
     int height;
+    // With the large-text option on: everything still fits.
+    bool largeText = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const FrameShape& shape) {
@@ -183,6 +185,7 @@ protected:
         auto settings = std::make_unique<engine::MemorySettingsStore>();
         m_settings = settings.get();
         m_director->setSettingsStore(std::move(settings));
+        storeOptions();
         m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(VT_RESOURCES_DIR));
         m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
         m_director->setPlatformServices(std::make_unique<engine::NullPlatformServices>());
@@ -241,6 +244,13 @@ protected:
         return nullptr;
     }
 
+    // The options of the shape's case, in the store.
+    void storeOptions() {
+        if (GetParam().largeText) {
+            PlayOptions::store(*m_settings, PlayOptions::Option::LargeText, true);
+        }
+    }
+
     // Runs a scene in place of the running one.
     void show(std::unique_ptr<engine::Scene> scene) {
         m_director->replaceScene(std::move(scene));
@@ -249,6 +259,7 @@ protected:
 
     GameSceneNew* startGame(const WordListCase& list, int coins) {
         m_settings->clear();
+        storeOptions();
         m_settings->setIntegerForKey(std::string(SettingsKeys::kTotalCoins), coins);
         m_settings->setStringForKey(std::string(SettingsKeys::kLevelCategory), "GAMES");
         m_settings->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 18);
@@ -466,6 +477,17 @@ INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndWindows, FrameShapeLayoutTest,
                                            FrameShape{540, 1170}, FrameShape{1080, 2400}, FrameShape{720, 960},
                                            FrameShape{768, 1024}, FrameShape{1536, 2048}, FrameShape{960, 540},
                                            FrameShape{1280, 720}),
+                         [](const ::testing::TestParamInfo<FrameShape>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                         });
+
+// The same shapes with large text on.
+INSTANTIATE_TEST_SUITE_P(LargeText, FrameShapeLayoutTest,
+                         ::testing::Values(FrameShape{360, 640, true}, FrameShape{540, 960, true},
+                                           FrameShape{1080, 1920, true}, FrameShape{540, 1170, true},
+                                           FrameShape{1080, 2400, true}, FrameShape{720, 960, true},
+                                           FrameShape{768, 1024, true}, FrameShape{1536, 2048, true},
+                                           FrameShape{960, 540, true}, FrameShape{1280, 720, true}),
                          [](const ::testing::TestParamInfo<FrameShape>& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });
