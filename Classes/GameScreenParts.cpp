@@ -77,12 +77,13 @@ std::unique_ptr<engine::DrawNode> GameScreenParts::makeGrid(const GameScreenLayo
     const float width = grid.gridWidth;
     node->drawSolidPoly({lb, grid.rbPoint, grid.rtPoint, grid.ltPoint}, theme.gridBackdrop());
     const engine::Color4F lineColour = theme.gridLineColour();
+    // n + 1 lines each way, so the grid is framed on all four sides.
     const float step = width / static_cast<float>(lines);
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i <= lines; ++i) {
         const float x = lb.x + static_cast<float>(i) * step;
         node->drawLine({x, lb.y}, {x, lb.y + width}, lineColour);
     }
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i <= lines; ++i) {
         const float y = lb.y + static_cast<float>(i) * step;
         node->drawLine({lb.x, y}, {lb.x + width, y}, lineColour);
     }

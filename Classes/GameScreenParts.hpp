@@ -36,8 +36,8 @@ public:
     /// The picture filling the visible area, and the one over its top 40 %.
     [[nodiscard]] static std::unique_ptr<engine::Sprite> makeBackground(engine::Vec2 origin, engine::Size visible);
     [[nodiscard]] static std::unique_ptr<engine::Sprite> makeTopBackground(engine::Vec2 origin, engine::Size visible);
-    /// The grid's backdrop (white, or the theme's) and its lines: `lines` each way from the left
-    /// and bottom edges, none on the right and top edges.
+    /// The grid's backdrop (white, or the theme's) and its lines: `lines` + 1 each way, on the
+    /// edges of its `lines` cells a side, so the grid is framed on all four sides.
     [[nodiscard]] static std::unique_ptr<engine::DrawNode> makeGrid(const GameScreenLayout::Grid& grid, int lines,
                                                                     const Theme& theme);
     /// The word list, "All Words" until the words are set, wrapped at the visible width.

@@ -1,5 +1,6 @@
 #include "HomeSceneNew.hpp"
 
+#include "CategoryProgress.hpp"
 #include "GridSizeModes.hpp"
 #include "LevelInfo.hpp"
 #include "LevelSelector.hpp"
@@ -67,13 +68,9 @@ bool HomeSceneNew::init() {
     setKeyboardEnabled(true);
 
     auto header = builder.headerBand();
-    const engine::Size headerContent = header->getContentSize();
-    auto select = ListScreenBuilder::headerLabel("Select");
-    const float selectHeight = select->getContentSize().height;
-    const engine::Vec2 selectPosition{headerContent.width / 2.0f, headerContent.height / 2.0f + selectHeight / 2.0f};
-    ListScreenBuilder::addToHeader(*header, std::move(select), selectPosition);
-    ListScreenBuilder::addToHeader(*header, ListScreenBuilder::headerLabel("Category"),
-                                   {selectPosition.x, selectPosition.y - selectHeight});
+    // Two lines at their natural size, one right under the other: offsets taken in the band's
+    // stretched units would put them over each other wherever the band is squashed.
+    ListScreenBuilder::addHeaderLines(*header, {"Select", "Category"});
     bgTopSprite = addChild(std::move(header));
 
     listView = addChild(builder.list(kListEdge, LevelInfo::kCategoryCount, listTopPadding, itemHeight, itemGap));
@@ -93,7 +90,16 @@ void HomeSceneNew::initLevelsUI(engine::ListView* list) {
     populateDataFromJson();
     for (int i = 1; i <= LevelInfo::kCategoryCount; ++i) {
         const InitialLevelStatusModel& model = levelStatusModels[static_cast<std::size_t>(i - 1)];
-        list->pushBackCustomItem(model.unlocked ? getUnLockedSprite(i, model) : getLockedSprite(i));
+        if (model.unlocked) {
+            list->pushBackCustomItem(getUnLockedSprite(i, model));
+            continue;
+        }
+        auto item = getLockedSprite(i);
+        // A category on its way shows how far; the star says it is done.
+        if (const int finished = CategoryProgress::finishedGridCount(model); finished > 0) {
+            ListScreenBuilder::addItemCount(*item, CategoryProgress::countText(finished));
+        }
+        list->pushBackCustomItem(std::move(item));
     }
     ListScreenBuilder::forVisibleArea(kPrecision).slideIn(list, kListEdge);
 }

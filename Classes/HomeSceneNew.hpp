@@ -37,8 +37,9 @@ public:
     /// The back key: back sound, then the title screen through the 0.5 s fade.
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
 
-    /// Loads the records, appends one item per category (category 1 on top) and starts the
-    /// slide-in.
+    /// Loads the records, appends one item per category (category 1 on top): starred once all
+    /// its grids are finished, else plain with the count of finished grids ("3/8") when there
+    /// are any; then starts the slide-in.
     void initLevelsUI(engine::ListView* list);
     /// (Re)loads levelStatusModels from the settings store (it reads no file).
     void populateDataFromJson();

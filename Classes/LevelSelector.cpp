@@ -99,7 +99,12 @@ void LevelSelector::initLevelsUI(engine::ListView* list) {
 
 std::unique_ptr<engine::Button> LevelSelector::getLockedSprite(int gridSize) {
     auto button = getLevelButton(ListScreenBuilder::forVisibleArea(kPrecision).itemSize(itemHeight), gridSize);
-    ListScreenBuilder::addItemTitle(*button, "Grid " + std::to_string(gridSize));
+    const engine::Label* title = ListScreenBuilder::addItemTitle(*button, "Grid " + std::to_string(gridSize));
+    // The flags of the category in play, copied when its item was touched and kept up as grids
+    // are finished.
+    if (settings().getBoolForKey(SettingsKeys::gridComplete(gridSize), false)) {
+        ListScreenBuilder::addItemMark(*button, *title);
+    }
 
     button->setTag(gridSize);
     addButtonClickEvent(button.get(), gridSize);

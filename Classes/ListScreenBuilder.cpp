@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,9 @@ constexpr std::array<const char*, 5> kItemImages = {"level_violet_1.png", "level
 constexpr double kHeaderShare = 0.3;
 constexpr double kListShare = 0.7;
 constexpr double kItemWidthShare = 0.7;
+// The finished mark's height as a share of its item's, and its distance from the title, in points.
+constexpr float kMarkHeightShare = 0.64f;
+constexpr float kMarkGap = 3.0f;
 // Space kept free under the list for the banner.
 constexpr double kBannerSpace = 28.0;
 
@@ -50,8 +54,10 @@ struct Shares {
 constexpr float kOvershoot = 10.0f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.08f;
-// The share of an item a grown title may take each way.
+// The share of an item (or a header band) a grown title may take each way; across an item it
+// leaves room at both ends for the finished mark and the count.
 constexpr float kItemTextRoom = 0.9f;
+constexpr float kItemTitleWidthShare = 0.6f;
 
 } // namespace
 
@@ -111,10 +117,35 @@ std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string&
 
 engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
                                               engine::Vec2 position) {
-    // The band is stretched; its words keep their natural size.
+    // The band is stretched; its words keep their natural size. Large text grows only as far as
+    // the band's width holds it.
+    const float bandWidth = band.getContentSize().width * band.getScaleX();
+    for (float size = label->getSystemFontSize();
+         size > kHeaderFontSize && label->getContentSize().width > kItemTextRoom * bandWidth;) {
+        size = std::max(kHeaderFontSize, size - 0.5f);
+        label->setSystemFontSize(size);
+    }
     label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
     label->setPosition(position);
     return band.addChild(std::move(label));
+}
+
+void ListScreenBuilder::addHeaderLines(engine::Sprite& band, const std::vector<std::string>& lines) {
+    std::vector<std::unique_ptr<engine::Label>> labels;
+    float stackHeight = 0.0f;
+    for (const std::string& line : lines) {
+        labels.push_back(headerLabel(line));
+        stackHeight += labels.back()->getContentSize().height;
+    }
+    // Heights on screen, turned into the band's units: the band is stretched, its words are not.
+    const float toBand = band.getScaleY() != 0.0f ? 1.0f / band.getScaleY() : 1.0f;
+    const engine::Size content = band.getContentSize();
+    float top = content.height / 2.0f + stackHeight / 2.0f * toBand;
+    for (std::unique_ptr<engine::Label>& label : labels) {
+        const float height = label->getContentSize().height * toBand;
+        addToHeader(band, std::move(label), {content.width / 2.0f, top - height / 2.0f});
+        top -= height;
+    }
 }
 
 std::unique_ptr<engine::ListView> ListScreenBuilder::list(Edge edge, int itemCount, float listTopPadding,
@@ -167,7 +198,7 @@ engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std
     const float itemWidth = button.getContentSize().width * button.getScaleX();
     for (float size = label->getSystemFontSize();
          size > kItemFontSize && (label->getContentSize().height > kItemTextRoom * itemHeight ||
-                                  label->getContentSize().width > kItemTextRoom * itemWidth);) {
+                                  label->getContentSize().width > kItemTitleWidthShare * itemWidth);) {
         size = std::max(kItemFontSize, size - 0.5f);
         label->setSystemFontSize(size);
     }
@@ -175,4 +206,32 @@ engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std
     label->setPosition(content.width / 2.0f, content.height / 2.0f);
     label->setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
     return button.addChild(std::move(label));
+}
+
+engine::Label* ListScreenBuilder::addItemCount(engine::Button& button, const std::string& text) {
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kItemCountFontSize);
+    const engine::Size content = button.getContentSize();
+    const float scaleX = button.getScaleX() != 0.0f ? button.getScaleX() : 1.0f;
+    // In the picture's own units: a stretched item stretches its rounded end too.
+    label->setAnchorPoint({1.0f, 0.5f});
+    label->setPosition(content.width - content.height / 4.0f, content.height / 2.0f);
+    label->setScale(1.0f / scaleX, button.getScaleY() != 0.0f ? 1.0f / button.getScaleY() : 1.0f);
+    return button.addChild(std::move(label));
+}
+
+engine::Sprite* ListScreenBuilder::addItemMark(engine::Button& button, const engine::Label& title) {
+    auto mark = engine::Sprite::create(kMarkImage);
+    const engine::Size picture = mark->getContentSize();
+    const float scaleX = button.getScaleX() != 0.0f ? button.getScaleX() : 1.0f;
+    const float scaleY = button.getScaleY() != 0.0f ? button.getScaleY() : 1.0f;
+    // Sizes on screen, in points.
+    const float side = kMarkHeightShare * button.getContentSize().height * scaleY;
+    const float markWidth = picture.height > 0.0f ? side * picture.width / picture.height : side;
+    const float titleWidth = title.getContentSize().width * title.getScaleX() * scaleX;
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        mark->setScale(markWidth / picture.width / scaleX, side / picture.height / scaleY);
+    }
+    const float fromCentre = titleWidth / 2.0f + kMarkGap + markWidth / 2.0f;
+    mark->setPosition(title.getPositionX() - fromCentre / scaleX, title.getPositionY());
+    return button.addChild(std::move(mark));
 }

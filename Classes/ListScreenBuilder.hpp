@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kSystemFont = "system";
     static constexpr float kHeaderFontSize = 20.0f;
     static constexpr float kItemFontSize = 10.0f;
+    static constexpr float kItemCountFontSize = 8.0f;
+    static constexpr const char* kMarkImage = "star_blue.png";
 
     /// The edge a list is parked on, centred on it, until it slides in.
     enum class Edge { Left, Right };
@@ -51,6 +54,9 @@ public:
     /// inverse of the band's scale so that it shows at its natural size.
     static engine::Label* addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
                                       engine::Vec2 position);
+    /// Adds header texts to `band` as lines at their natural size, the first on top, each line
+    /// right under the one before and the whole stack centred on the band.
+    static void addHeaderLines(engine::Sprite& band, const std::vector<std::string>& lines);
 
     /// The list, W x (0.7H - 28), anchored at its centre and parked on `edge` at the height of
     /// (oy + 0.35H + 14); vertical, without a scroll bar, bouncing, items centred across. Its
@@ -73,6 +79,12 @@ public:
     /// fits the item), centred on the button and scaled by the inverse of its scale. The item's
     /// picture takes the theme's bar tint.
     static engine::Label* addItemTitle(engine::Button& button, const std::string& title);
+    /// Adds a small text ("3/8") at its natural size inside the button's rounded right end: its
+    /// right edge a quarter of the picture's height in from the end, in the picture's units.
+    static engine::Label* addItemCount(engine::Button& button, const std::string& text);
+    /// Adds the finished mark, "star_blue.png" at 0.64 of the item's height keeping its shape, just
+    /// left of the button's `title`.
+    static engine::Sprite* addItemMark(engine::Button& button, const engine::Label& title);
 
 private:
     engine::Vec2 m_origin;

@@ -2,6 +2,7 @@
 
 #include "AdManager.hpp"
 #include "AnimationHandler.hpp"
+#include "CategoryProgress.hpp"
 #include "GameSceneNew.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
@@ -119,6 +120,7 @@ bool ResultScreen::init() {
         engine::Log::write("RESULT", "no settings store; the screen cannot be built");
         return false;
     }
+    recordFinishedGrid();
     const Stage::Area visible = Stage::visibleArea();
     const engine::Size vs = visible.size;
     const engine::Vec2 o = visible.origin;
@@ -174,6 +176,16 @@ bool ResultScreen::init() {
 
     SoundManager::getInstance()->playWinEffect();
     return true;
+}
+
+void ResultScreen::recordFinishedGrid() {
+    engine::SettingsStore& store = settings();
+    // The mode exactly as stored: an unknown one names no grid to mark.
+    const std::optional<GridSizeMode> finished = GridSizeModes::forMode(
+        store.getStringForKey(std::string(SettingsKeys::kLevelMode), std::string(SettingsKeys::kDefaultLevelMode)));
+    const int levelNumber =
+        store.getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    CategoryProgress::markGridFinished(store, levelNumber, finished ? finished->cellsPerSide : 0);
 }
 
 std::string ResultScreen::getCurrentLevelText() {

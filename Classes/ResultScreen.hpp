@@ -12,10 +12,11 @@ class Scene;
 class Sprite;
 } // namespace engine
 
-/// The level-complete screen. It advances the stored grid choice to the next grid size as it is
-/// built, celebrates with two text plates and a trophy for about 3.9 s, then fades to a new game
-/// screen (after an in-game ad request) or, after the 12 x 12 grid, to the category screen. It
-/// takes no touches and ignores the back key.
+/// The level-complete screen. As it is built it records the finished grid in the category's
+/// progress and advances the stored grid choice to the next grid size; it celebrates with two text
+/// plates and a trophy for about 3.9 s, then fades to a new game screen (after an in-game ad
+/// request) or, after the 12 x 12 grid, to the category screen. It takes no touches and ignores
+/// the back key.
 class ResultScreen : public engine::LayerColor {
 public:
     /// A new scene holding a new result screen (the game screen replaces itself with it at once).
@@ -59,6 +60,9 @@ public:
     static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
 
 private:
+    /// Marks the finished grid ("level-mode" of "level-number") in the category's progress;
+    /// runs before the next grid's keys replace the mode.
+    void recordFinishedGrid();
     /// A label for `plate` (already scaled): font size 14, wrapped only when a fifth wider than
     /// the plate, shown at most at its natural size and small enough that at 1.5 times that (the top
     /// of its pulse) it stays inside the plate less 8 points on each side.

@@ -1,13 +1,15 @@
 // Every phone, tablet and window shape the game supports, laid out by the application's own
 // start sequence and measured by the real text renderer (headless SDL): the game screen's
-// header, both popups, the result texts and the ad card stay inside the visible area, and no
-// control or text lies over another.
+// header, both popups, the result texts, the ad card and the list screens' headers and items
+// stay inside the visible area, and no control or text lies over another.
 #include "AppDelegate.hpp"
 #include "GameSceneNew.hpp"
 #include "GameScreenLayout.hpp"
 #include "GameScreenNodes.hpp"
 #include "GameServices.hpp"
 #include "GameSetup.hpp"
+#include "HomeSceneNew.hpp"
+#include "LevelSelector.hpp"
 #include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
@@ -33,10 +35,12 @@
 #include "engine/sdl/SdlBackend.hpp"
 #include "engine/sdl/SdlWindow.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ListView.hpp"
 #include "engine/ui/Text.hpp"
 #include "plugins/AdHouseCard.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -470,6 +474,56 @@ TEST_P(FrameShapeLayoutTest, TheAdCardKeepsItsTextsApartAndInsideIt) {
     ASSERT_NE(installText, nullptr);
     EXPECT_TRUE(inside(installText->getWorldBoundingBox(), install->getWorldBoundingBox()));
     EXPECT_TRUE(inside(card->getCloseButton()->getWorldBoundingBox(), cardBox));
+}
+
+// Everything drawn on one list item: its title, count and marks.
+std::vector<Placed> itemParts(const engine::Node& item) {
+    std::vector<Placed> parts;
+    for (const auto& child : item.getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+            parts.push_back({"\"" + label->getString() + "\"", label->getWorldBoundingBox()});
+        } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+            parts.push_back({sprite->getFileName(), sprite->getWorldBoundingBox()});
+        }
+    }
+    return parts;
+}
+
+TEST_P(FrameShapeLayoutTest, ListHeadersAndItemsKeepTheirTextsMarksAndCountsApartAndInside) {
+    // Progress in every widest-titled category, and a starred one.
+    for (const int category : {3, 4, 21, 23}) {
+        for (const int g : {5, 6, 7, 8, 9, 10, 11}) {
+            m_settings->setBoolForKey(SettingsKeys::levelGridComplete(category, g), true);
+        }
+    }
+    m_settings->setBoolForKey(SettingsKeys::levelUnlocked(3), true);
+    for (int g = 5; g <= 12; ++g) {
+        m_settings->setBoolForKey(SettingsKeys::gridComplete(g), true);
+    }
+    m_settings->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 3);
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<engine::Scene>()>>> screens = {
+        {"categories", [] { return HomeSceneNew::createScene(); }},
+        {"grid sizes", [] { return LevelSelector::createScene(); }},
+    };
+    for (const auto& [name, make] : screens) {
+        SCOPED_TRACE(name);
+        show(make());
+        frames(30);
+        const engine::Node* layer = m_director->getRunningScene()->getChildren().front().get();
+        const auto* band = childOf<engine::Sprite>(layer);
+        const auto* list = childOf<engine::ListView>(layer);
+        ASSERT_NE(band, nullptr);
+        ASSERT_NE(list, nullptr);
+        const std::vector<Placed> header = itemParts(*band);
+        ASSERT_FALSE(header.empty());
+        expectInside(header, band->getWorldBoundingBox(), "the header band");
+        expectApart(header);
+        for (const engine::Widget* item : list->getItems()) {
+            const std::vector<Placed> parts = itemParts(*item);
+            expectInside(parts, item->getWorldBoundingBox(), "its item");
+            expectApart(parts);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndWindows, FrameShapeLayoutTest,
