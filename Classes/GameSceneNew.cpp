@@ -3,29 +3,37 @@
 #include "AppDelegate.hpp"
 #include "Countdown.hpp"
 #include "GameAlert.hpp"
+#include "GameScreenAccess.hpp"
 #include "GameScreenLayout.hpp"
+#include "HomeSceneNew.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
+#include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
 #include "ResultScreen.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Stopwatch.hpp"
 #include "StripePainter.hpp"
 #include "Wallet.hpp"
 #include "WordListReader.hpp"
+#include "WordSpan.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerCustom.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/platform/Accessibility.hpp"
 #include "engine/platform/SettingsBatch.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/CachedLayer.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
@@ -47,6 +55,15 @@ constexpr float kRestartFadeSeconds = 0.5f;
 constexpr int kClockStoreTicks = 5;
 
 constexpr const char* kTimeUpText = "Time's up!";
+// The marked letter and the keyboard's cursor, over the bands and under the popups.
+constexpr int kPointerZOrder = 10;
+constexpr const char* kPointerName = "pointer";
+constexpr float kMarkInset = 2.0f;
+constexpr engine::Color4F kNoFill{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::Color4F kCursorOuter{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color4F kCursorInner{1.0f, 0.85f, 0.0f, 1.0f};
+constexpr float kCursorOuterWidth = 3.0f;
+constexpr float kCursorInnerWidth = 2.0f;
 constexpr float kTimeUpAlertSeconds = 2.0f;
 
 const char* const kTimerKey = "onTimerUpdate";
@@ -110,7 +127,8 @@ bool GameSceneNew::init() {
         engine::Log::write(kLogTag, "no settings store; the game screen cannot start");
         return false;
     }
-    m_theme = Theme::current();
+    m_options = PlayOptions::current();
+    m_theme = Theme(m_options);
     SoundManager::getInstance()->playStartGameEffect();
     setKeyboardEnabled(true);
     stripedBackground = nullptr;
@@ -134,6 +152,8 @@ bool GameSceneNew::init() {
     buildLetterLabels();
     drawAllWords();
     buildControls(layout);
+    m_pointer = GridPointer(m_puzzle.cellsPerSide());
+    buildAccess();
     schedule([this](float dt) { onTimerUpdate(dt); }, kTimerInterval, kTimerKey);
     listenForBackground();
     return true;
@@ -170,6 +190,7 @@ void GameSceneNew::readLevelChoice() {
 void GameSceneNew::startPuzzle() {
     if (m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson()) {
         if (!m_puzzle.gameFinished()) {
+            takeRelaxedClock();
             drawRectForAlreadyFoundWords();
             return;
         }
@@ -181,10 +202,18 @@ void GameSceneNew::startPuzzle() {
                                                              std::string(SettingsKeys::kDefaultLevelCategory));
     readFromJson(std::string(WordListReader::kWordListFile), category);
     m_puzzle.generate(wordTable, RandomSource::processSource());
+    takeRelaxedClock();
     if (m_source == PuzzleSource::New) {
         // From now on this is the puzzle of the category and size; the old record must not
         // come back.
         writePuzzleDataToSettingsStore();
+    }
+}
+
+void GameSceneNew::takeRelaxedClock() {
+    if (m_options.relaxed()) {
+        m_puzzle.playRelaxed(
+            Stopwatch(m_puzzle.puzzleRestored() ? Puzzle::storedElapsed(*m_settings, levelNumber, levelMode) : 0));
     }
 }
 
@@ -340,22 +369,198 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
     if (!m_puzzle.touchBegan()) {
         return;
     }
-    if (!m_puzzle.endSelection()) {
+    if (m_options.tapSelect() && m_puzzle.currentSelectedWord().size() <= 1) {
+        // With tap to select a touch that never left its letter is a tap on it.
+        const engine::Vec2 cell = m_puzzle.touchedTileStartCoordinate();
+        m_puzzle.cancelSelection();
+        if (engine::DrawNode* band = rectPolyNode()) {
+            band->clear();
+        }
+        handleTap(cell);
+        return;
+    }
+    const std::optional<WordObject> found = m_puzzle.endSelection();
+    if (!found) {
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
         }
         SoundManager::getInstance()->playWrongEffect();
         return;
     }
+    // A drag chose the word: a letter marked for tap to select has no more meaning.
+    m_pointer.clearMark();
+    showPointer();
+    wordFound(*found, rectPolyNode());
+}
+
+void GameSceneNew::wordFound(const WordObject& word, engine::DrawNode* band) {
     // A found word's band takes its colour among the found ones (red in the game's own look).
-    if (engine::DrawNode* band = rectPolyNode()) {
+    if (band != nullptr) {
         band->clear();
         drawBand(band, GameScreenParts::foundStyle(m_theme, m_puzzle.foundWords().size() - 1));
     }
+    Stage::announce(GameScreenAccess::found(word.word, m_puzzle.remainingWords().size()));
+    updateCellAccess();
     drawAllWords();
     SoundManager::getInstance()->playClickEffect();
     // The last word's record was stored by the completion already.
     storePuzzle();
+}
+
+// --- The accessibility tree --------------------------------------------------------------------
+
+void GameSceneNew::buildAccess() {
+    const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                             std::string(SettingsKeys::kDefaultLevelCategory));
+    const int cells = m_puzzle.cellsPerSide();
+    ScreenAccess::screen(*this, "Puzzle, " + HomeSceneNew::itemTitle(category) + ", " + std::to_string(cells) + " by " +
+                                    std::to_string(cells));
+    engine::AccessInfo restart;
+    restart.name = "Restart, " + std::to_string(kRestartCost) + " coins";
+    restart.activate = [this] { pressRestart(); };
+    restartButton->setAccessInfo(std::move(restart));
+    engine::AccessInfo hint;
+    hint.name = "Hint, " + std::to_string(kHintCost) + " coins";
+    hint.activate = [this] { pressHint(); };
+    hintButton->setAccessInfo(std::move(hint));
+    ScreenAccess::text(*coinsLabel, GameScreenAccess::coins(coinsLabel->getString()));
+
+    // A node over the grid holds a node over each cell: what a reader's grid is made of.
+    auto grid = engine::Node::create();
+    grid->setPosition(lbPoint);
+    grid->setContentSize({gridWidth, gridWidth});
+    engine::AccessInfo gridInfo;
+    gridInfo.role = engine::AccessRole::Grid;
+    gridInfo.name = GameScreenAccess::grid(cells);
+    grid->setAccessInfo(std::move(gridInfo));
+    m_gridAccess = addChild(std::move(grid));
+    const float cellSize = getCellSize();
+    m_cellAccess.assign(static_cast<std::size_t>(cells), std::vector<engine::Node*>(static_cast<std::size_t>(cells)));
+    for (int x = 0; x < cells; ++x) {
+        for (int y = cells - 1; y >= 0; --y) {
+            auto node = engine::Node::create();
+            node->setPosition(static_cast<float>(x) * cellSize, static_cast<float>(y) * cellSize);
+            node->setContentSize({cellSize, cellSize});
+            m_cellAccess[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                m_gridAccess->addChild(std::move(node));
+        }
+    }
+    updateCellAccess();
+}
+
+void GameSceneNew::updateCellAccess() {
+    const int cells = m_puzzle.cellsPerSide();
+    std::vector<std::vector<bool>> found(static_cast<std::size_t>(cells),
+                                         std::vector<bool>(static_cast<std::size_t>(cells)));
+    for (const WordObject& word : m_puzzle.foundWords()) {
+        if (const std::optional<WordSpan> span = WordSpan::onPuzzle(word, cells)) {
+            for (int i = 0; i < span->length; ++i) {
+                found[static_cast<std::size_t>(span->x + span->step.dx * i)]
+                     [static_cast<std::size_t>(span->y + span->step.dy * i)] = true;
+            }
+        }
+    }
+    const std::optional<engine::Vec2>& mark = m_pointer.mark();
+    for (int x = 0; x < cells && static_cast<std::size_t>(x) < m_cellAccess.size(); ++x) {
+        for (int y = 0; y < cells; ++y) {
+            engine::Node* node = m_cellAccess[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            const bool marked = mark && toCell(mark->x) == x && toCell(mark->y) == y;
+            engine::AccessInfo info;
+            info.role = engine::AccessRole::GridCell;
+            info.name = GameScreenAccess::cell(m_puzzle.letterAt(x, y),
+                                               found[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], marked);
+            info.selected = marked;
+            info.row = cells - 1 - y;
+            info.column = x;
+            info.activate = [this, x, y] { handleTap(cellPoint(x, y)); };
+            node->setAccessInfo(std::move(info));
+        }
+    }
+}
+
+// --- Choosing without a drag -------------------------------------------------------------------
+
+int GameSceneNew::rowFromTop(int y) const {
+    return m_puzzle.cellsPerSide() - y;
+}
+
+void GameSceneNew::handleTap(engine::Vec2 cell) {
+    if (m_puzzleHandedOn || m_puzzle.gameFinished() || m_puzzle.touchBegan()) {
+        return;
+    }
+    const int x = toCell(cell.x);
+    const int y = toCell(cell.y);
+    if (m_puzzle.letterAt(x, y).empty()) {
+        return;
+    }
+    const GridPointer::Tap tap = m_pointer.tap(cell);
+    showPointer();
+    updateCellAccess();
+    switch (tap.outcome) {
+    case GridPointer::Outcome::Marked:
+    case GridPointer::Outcome::Moved:
+        SoundManager::getInstance()->playClickEffect();
+        Stage::announce(GameScreenAccess::marked(m_puzzle.letterAt(x, y), rowFromTop(y), x + 1));
+        break;
+    case GridPointer::Outcome::Unmarked:
+        Stage::announce(GameScreenAccess::unmarked());
+        break;
+    case GridPointer::Outcome::Line:
+        chooseLine(tap.first, tap.last);
+        break;
+    }
+}
+
+void GameSceneNew::chooseLine(engine::Vec2 first, engine::Vec2 last) {
+    const Puzzle::LinePick pick = m_puzzle.selectLine(first, last);
+    if (!pick.made) {
+        // Out of time, or nothing left to find: as a drag that could not start.
+        SoundManager::getInstance()->playWrongEffect();
+        return;
+    }
+    if (!pick.found) {
+        SoundManager::getInstance()->playWrongEffect();
+        Stage::announce(GameScreenAccess::missed(m_puzzle.letterAt(toCell(first.x), toCell(first.y)),
+                                                 m_puzzle.letterAt(toCell(last.x), toCell(last.y))));
+        return;
+    }
+    // The band a drag over the same letters would have drawn.
+    drawOriginTile = first;
+    computeCorners(BandGeometry::ruleForLine(pick.line), pick.line.end);
+    engine::DrawNode* band = addChild(GameScreenParts::makeBand());
+    polyNodeVector.push_back(band);
+    wordFound(*pick.found, band);
+}
+
+void GameSceneNew::showPointer() {
+    const float cell = getCellSize();
+    const auto square = [this, cell](engine::Vec2 at, float grow) {
+        const engine::Vec2 centre = cellCentre(toCell(at.x), toCell(at.y));
+        const float half = cell / 2.0f + grow;
+        return std::vector<engine::Vec2>{{centre.x - half, centre.y - half},
+                                         {centre.x + half, centre.y - half},
+                                         {centre.x + half, centre.y + half},
+                                         {centre.x - half, centre.y + half}};
+    };
+    if (m_markNode == nullptr) {
+        // In a holder of their own: the screen's drawing nodes are its bands.
+        engine::Node* holder = addChild(engine::Node::create(), kPointerZOrder, kPointerName);
+        m_markNode = holder->addChild(GameScreenParts::makeBand());
+        m_cursorNode = holder->addChild(GameScreenParts::makeBand());
+    }
+    m_markNode->clear();
+    if (const std::optional<engine::Vec2>& mark = m_pointer.mark()) {
+        const GameScreenParts::BandStyle style = GameScreenParts::selectionStyle(m_theme);
+        m_markNode->setLineWidth(style.outlineWidth);
+        m_markNode->drawPolygon(square(*mark, -kMarkInset), style.fill, style.outlineWidth, style.outline);
+    }
+    m_cursorNode->clear();
+    if (m_pointer.isCursorShown()) {
+        // A dark ring round a light one, seen on every theme and band.
+        m_cursorNode->drawPolygon(square(m_pointer.cursor(), 0.0f), kNoFill, kCursorOuterWidth, kCursorOuter);
+        m_cursorNode->drawPolygon(square(m_pointer.cursor(), -kCursorOuterWidth), kNoFill, kCursorInnerWidth,
+                                  kCursorInner);
+    }
 }
 
 void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
@@ -441,30 +646,44 @@ int GameSceneNew::readBalance() const {
 
 void GameSceneNew::handleButtons(engine::Vec2 point) {
     if (restartButton != nullptr && restartButton->getBoundingBox().containsPoint(point)) {
-        SoundManager::getInstance()->playHintEffect();
-        const int balance = readBalance();
-        if (balance >= kRestartCost) {
-            restartPuzzle(balance);
-        } else {
-            showShopPopup();
-        }
+        pressRestart();
         return;
     }
     if (hintButton != nullptr && hintButton->getBoundingBox().containsPoint(point)) {
-        if (m_puzzle.countdown().timerUp()) {
-            // Out of time no letter can be used: nothing is charged and no shop opens.
-            SoundManager::getInstance()->playWrongEffect();
-            return;
-        }
-        SoundManager::getInstance()->playHintEffect();
-        const int balance = readBalance();
-        if (balance >= kHintCost) {
-            updateCoins(balance - kHintCost);
-            scheduleHint();
-        } else {
-            hintButton->setTexture(GameScreenParts::kGetMoreHintsImage);
-            showShopPopup();
-        }
+        pressHint();
+    }
+}
+
+void GameSceneNew::pressRestart() {
+    if (m_puzzleHandedOn) {
+        return;
+    }
+    SoundManager::getInstance()->playHintEffect();
+    const int balance = readBalance();
+    if (balance >= kRestartCost) {
+        restartPuzzle(balance);
+    } else {
+        showShopPopup();
+    }
+}
+
+void GameSceneNew::pressHint() {
+    if (m_puzzleHandedOn) {
+        return;
+    }
+    if (m_puzzle.countdown().timerUp()) {
+        // Out of time no letter can be used: nothing is charged and no shop opens.
+        SoundManager::getInstance()->playWrongEffect();
+        return;
+    }
+    SoundManager::getInstance()->playHintEffect();
+    const int balance = readBalance();
+    if (balance >= kHintCost) {
+        updateCoins(balance - kHintCost);
+        scheduleHint();
+    } else {
+        hintButton->setTexture(GameScreenParts::kGetMoreHintsImage);
+        showShopPopup();
     }
 }
 
@@ -498,22 +717,29 @@ void GameSceneNew::showShopPopup() {
     }
     addChild(std::move(popup), Popup::kZOrder);
     m_puzzle.countdown().setPaused(true);
+    m_puzzle.stopwatch().setPaused(true);
 }
 
 void GameSceneNew::shoppingPopupClosed(engine::EventCustom* /*event*/) {
     const int balance = readBalance();
     m_puzzle.countdown().setPaused(false);
+    m_puzzle.stopwatch().setPaused(false);
     updateCoins(balance);
 }
 
 void GameSceneNew::updateCoins(int n) {
     if (Wallet::getInstance()->setBalance(n) && coinsLabel != nullptr) {
         coinsLabel->setString(std::to_string(n));
+        ScreenAccess::text(*coinsLabel, GameScreenAccess::coins(coinsLabel->getString()));
     }
 }
 
 void GameSceneNew::displayHintTile(float /*dt*/) {
+    const std::string hintWord = m_puzzle.hintWordObject() ? m_puzzle.hintWordObject()->word : std::string();
     if (const std::optional<Puzzle::HintLetter> letter = m_puzzle.nextHintLetter()) {
+        const int x = letter->span.x + letter->span.step.dx * letter->index;
+        const int y = letter->span.y + letter->span.step.dy * letter->index;
+        Stage::announce(GameScreenAccess::hint(hintWord, letter->index, rowFromTop(y), x + 1));
         const float cell = getCellSize();
         const engine::Vec2 start = cellCentre(letter->span.x, letter->span.y);
         const float along = static_cast<float>(letter->index) * cell;
@@ -538,6 +764,10 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
+    if (m_puzzle.isRelaxed()) {
+        tickStopwatch();
+        return;
+    }
     Countdown& clock = m_puzzle.countdown();
     const bool running = !clock.timerUp() && !clock.timerPaused();
     const bool ranOut = clock.tick();
@@ -547,13 +777,33 @@ void GameSceneNew::onTimerUpdate(float /*dt*/) {
     showCountdown();
     if (ranOut) {
         announceTimeUp();
+    } else if (const std::optional<std::string> news = GameScreenAccess::countdownNews(clock); news && running) {
+        Stage::announce(*news);
+    }
+}
+
+void GameSceneNew::tickStopwatch() {
+    Stopwatch& clock = m_puzzle.stopwatch();
+    const bool running = !clock.isPaused() && !m_puzzle.gameFinished();
+    if (!running) {
+        return;
+    }
+    clock.tick();
+    if (++m_ticksSinceStored >= kClockStoreTicks) {
+        storePuzzle();
+    }
+    showCountdown();
+    if (const std::optional<std::string> news = GameScreenAccess::stopwatchNews(clock)) {
+        Stage::announce(*news);
     }
 }
 
 void GameSceneNew::showCountdown() {
     // A finished puzzle keeps its last text.
     if (timerLabel != nullptr && allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
-        timerLabel->setString(m_puzzle.countdown().text());
+        const std::string shown = m_puzzle.isRelaxed() ? m_puzzle.stopwatch().text() : m_puzzle.countdown().text();
+        timerLabel->setString(shown);
+        ScreenAccess::text(*timerLabel, GameScreenAccess::clock(shown, m_puzzle.isRelaxed()));
     }
 }
 
@@ -572,6 +822,7 @@ void GameSceneNew::drawAllWords() {
     allWordsLabel->setString("");
     const std::string text = m_puzzle.wordListText();
     allWordsLabel->setString(text);
+    ScreenAccess::text(*allWordsLabel, GameScreenAccess::wordList(m_puzzle.remainingWords()));
     fitWordList();
     if (text.empty()) {
         completePuzzle();
@@ -617,7 +868,32 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
 }
 
 void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
-    if (keyCode != engine::KeyCode::Back || m_puzzleHandedOn) {
+    if (m_puzzleHandedOn) {
+        return;
+    }
+    switch (keyCode) {
+    case engine::KeyCode::Left:
+    case engine::KeyCode::Right:
+    case engine::KeyCode::Up:
+    case engine::KeyCode::Down: {
+        const int dx = keyCode == engine::KeyCode::Left ? -1 : keyCode == engine::KeyCode::Right ? 1 : 0;
+        const int dy = keyCode == engine::KeyCode::Down ? -1 : keyCode == engine::KeyCode::Up ? 1 : 0;
+        m_pointer.moveCursor(dx, dy);
+        showPointer();
+        if (engine::Accessibility* access = Stage::accessibility(); access != nullptr && m_gridAccess != nullptr) {
+            // The keyboard's focus is on the grid now: Tab goes on from it to the buttons.
+            access->focus(m_gridAccess);
+        }
+        return;
+    }
+    case engine::KeyCode::Enter:
+    case engine::KeyCode::Space:
+        m_pointer.showCursor();
+        handleTap(m_pointer.cursor());
+        return;
+    case engine::KeyCode::Back:
+        break;
+    default:
         return;
     }
     SoundManager::getInstance()->PlayBackEffect();

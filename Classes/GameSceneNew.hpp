@@ -2,6 +2,7 @@
 
 #include "BandGeometry.hpp"
 #include "GameScreenParts.hpp"
+#include "GridPointer.hpp"
 #include "Puzzle.hpp"
 #include "Theme.hpp"
 #include "WordObject.hpp"
@@ -202,6 +203,29 @@ private:
     /// Shows the countdown's minutes and seconds ("01 : 59") while words remain.
     void showCountdown();
     void announceTimeUp();
+    /// One second of the relaxed clock.
+    void tickStopwatch();
+    /// With relaxed play, the puzzle's clock counts up: from where a saved puzzle left it, else 0.
+    void takeRelaxedClock();
+
+    // Choosing a word without a drag (tap to select, the keyboard).
+    /// A tap (or Enter, or a screen reader's press) on `cell`: marks it, unmarks it, or chooses
+    /// the line from the marked cell to it.
+    void handleTap(engine::Vec2 cell);
+    void chooseLine(engine::Vec2 first, engine::Vec2 last);
+    /// What a found word changes, however it was chosen: its band's colour, the list, the sound,
+    /// the record, what is said.
+    void wordFound(const WordObject& word, engine::DrawNode* band);
+    /// The marked cell's highlight and the keyboard cursor, as the pointer has them.
+    void showPointer();
+    void pressRestart();
+    void pressHint();
+
+    // The accessibility tree: the screen, the grid and its cells, the buttons and the texts.
+    void buildAccess();
+    void updateCellAccess();
+    /// The row of cell row `y` counted from the top from 1, as a reader says it.
+    [[nodiscard]] int rowFromTop(int y) const;
     void restartPuzzle(int balance);
     void storePuzzle();
     void scheduleHint();
@@ -246,7 +270,8 @@ private:
 
     // Our own bookkeeping.
     engine::SettingsStore* m_settings = nullptr;
-    // The player's look, read once as the screen is built.
+    // The player's options and look, read once as the screen is built.
+    PlayOptions m_options;
     Theme m_theme;
     std::size_t m_restoredBandCount = 0;
     // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
@@ -257,6 +282,12 @@ private:
     unsigned m_hintRequests = 0;
     // Seconds the clock ran since the record was last stored.
     int m_ticksSinceStored = 0;
+    GridPointer m_pointer;
+    engine::DrawNode* m_markNode = nullptr;
+    engine::DrawNode* m_cursorNode = nullptr;
+    engine::Node* m_gridAccess = nullptr;
+    // By column, then row.
+    std::vector<std::vector<engine::Node*>> m_cellAccess;
     PuzzleSource m_source;
     // Set when the puzzle was found complete before the screen was on.
     bool m_resultPending = false;

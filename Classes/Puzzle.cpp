@@ -3,7 +3,11 @@
 #include "GridGeneratorNew.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
+#include "SettingsKeys.hpp"
+#include "engine/platform/SettingsBatch.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -49,9 +53,35 @@ bool Puzzle::restore(const engine::SettingsStore& store, int levelNumber, std::s
 }
 
 void Puzzle::store(engine::SettingsStore& store, int levelNumber, std::string_view levelMode) const {
+    // The seconds played go in the record's one transaction.
+    const engine::SettingsBatch batch(store);
     PuzzleRecord::writePuzzleDataToSettingsStore(store, levelNumber, levelMode, m_gridRow, m_countdown.timerMinutes(),
                                                  m_countdown.timerSeconds(), m_remainingWords, m_foundWords,
                                                  m_letterGrid);
+    if (m_relaxed) {
+        store.setIntegerForKey(SettingsKeys::savedElapsed(levelNumber, levelMode), m_stopwatch.elapsedSeconds());
+    }
+}
+
+void Puzzle::playRelaxed(Stopwatch stopwatch) {
+    m_relaxed = true;
+    m_stopwatch = stopwatch;
+}
+
+bool Puzzle::isRelaxed() const {
+    return m_relaxed;
+}
+
+Stopwatch& Puzzle::stopwatch() {
+    return m_stopwatch;
+}
+
+const Stopwatch& Puzzle::stopwatch() const {
+    return m_stopwatch;
+}
+
+int Puzzle::storedElapsed(const engine::SettingsStore& store, int levelNumber, std::string_view levelMode) {
+    return store.getIntegerForKey(SettingsKeys::savedElapsed(levelNumber, levelMode), 0);
 }
 
 // --- The grid and the words ----------------------------------------------------------------------
@@ -154,6 +184,24 @@ std::optional<WordObject> Puzzle::endSelection() {
     }
     m_selectedWord.clear();
     return std::nullopt;
+}
+
+Puzzle::LinePick Puzzle::selectLine(engine::Vec2 first, engine::Vec2 last) {
+    if (!onOneLine(first, last) || !beginSelection(first)) {
+        return {};
+    }
+    LinePick pick;
+    pick.made = true;
+    // The finger at the last cell's centre, in cells from the grid's corner.
+    pick.line = followFinger({last.x + 0.5f, last.y + 0.5f});
+    pick.found = endSelection();
+    return pick;
+}
+
+bool Puzzle::onOneLine(engine::Vec2 a, engine::Vec2 b) {
+    const float across = std::fabs(a.x - b.x);
+    const float up = std::fabs(a.y - b.y);
+    return across == 0.0f || up == 0.0f || across == up;
 }
 
 void Puzzle::cancelSelection() {

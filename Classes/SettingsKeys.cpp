@@ -36,6 +36,10 @@ std::string SettingsKeys::savedTimeForGrid(int levelNumber, int cellsPerSide) {
     return savedTime(levelNumber, GridSizeModes::modeName(cellsPerSide));
 }
 
+std::string SettingsKeys::savedElapsed(int levelNumber, std::string_view levelMode) {
+    return recordKey(levelNumber, levelMode, "elapsed");
+}
+
 std::string SettingsKeys::savedWordVector(int levelNumber, std::string_view levelMode) {
     return recordKey(levelNumber, levelMode, "word_vector");
 }

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] static std::string savedTime(int levelNumber, std::string_view levelMode);
     /// "Level-<n>-Grid-<g>-time": the same key as savedTime for mode "Grid-<g>".
     [[nodiscard]] static std::string savedTimeForGrid(int levelNumber, int cellsPerSide);
+    /// "Level-<n>-<mode>-elapsed" (int): seconds played on the relaxed clock of the saved puzzle.
+    [[nodiscard]] static std::string savedElapsed(int levelNumber, std::string_view levelMode);
     /// "Level-<n>-<mode>-word_vector" (string): the words still to be found.
     [[nodiscard]] static std::string savedWordVector(int levelNumber, std::string_view levelMode);
     /// "Level-<n>-<mode>-found_word_vector" (string): the words already found.
