@@ -418,10 +418,12 @@ void GameSceneNew::buildAccess() {
     engine::AccessInfo restart;
     restart.name = "Restart, " + std::to_string(kRestartCost) + " coins";
     restart.activate = [this] { pressRestart(); };
+    restart.minimumSize = {ScreenAccess::kMinimumTarget, ScreenAccess::kMinimumTarget};
     restartButton->setAccessInfo(std::move(restart));
     engine::AccessInfo hint;
     hint.name = "Hint, " + std::to_string(kHintCost) + " coins";
     hint.activate = [this] { pressHint(); };
+    hint.minimumSize = {ScreenAccess::kMinimumTarget, ScreenAccess::kMinimumTarget};
     hintButton->setAccessInfo(std::move(hint));
     ScreenAccess::text(*coinsLabel, GameScreenAccess::coins(coinsLabel->getString()));
 
@@ -645,11 +647,11 @@ int GameSceneNew::readBalance() const {
 }
 
 void GameSceneNew::handleButtons(engine::Vec2 point) {
-    if (restartButton != nullptr && restartButton->getBoundingBox().containsPoint(point)) {
+    if (restartButton != nullptr && GameScreenParts::touchArea(*restartButton).containsPoint(point)) {
         pressRestart();
         return;
     }
-    if (hintButton != nullptr && hintButton->getBoundingBox().containsPoint(point)) {
+    if (hintButton != nullptr && GameScreenParts::touchArea(*hintButton).containsPoint(point)) {
         pressHint();
     }
 }

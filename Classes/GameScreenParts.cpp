@@ -1,5 +1,6 @@
 #include "GameScreenParts.hpp"
 
+#include "ScreenAccess.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -186,6 +187,13 @@ std::unique_ptr<engine::Sprite> GameScreenParts::makeHintTile(float cellSize, en
     tile->setOpacity(kHintTileOpacity);
     tile->setPosition(place);
     return tile;
+}
+
+engine::Rect GameScreenParts::touchArea(const engine::Sprite& button) {
+    const engine::Rect box = button.getBoundingBox();
+    const float width = std::max(box.size.width, ScreenAccess::kMinimumTarget);
+    const float height = std::max(box.size.height, ScreenAccess::kMinimumTarget);
+    return {{box.getMidX() - width / 2.0f, box.getMidY() - height / 2.0f}, {width, height}};
 }
 
 std::unique_ptr<engine::DrawNode> GameScreenParts::makeBand() {

@@ -4,6 +4,7 @@
 #include "GameScreenLayout.hpp"
 #include "Theme.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/Rect.hpp"
 #include "engine/core/Size.hpp"
 #include "engine/core/Vec2.hpp"
 
@@ -64,6 +65,9 @@ public:
                                                                        float textScale = 1.0f);
     /// The half see-through tile that marks a hint's letter, one cell of `cellSize` at `place`.
     [[nodiscard]] static std::unique_ptr<engine::Sprite> makeHintTile(float cellSize, engine::Vec2 place);
+    /// Where a button of the control row takes touches: its bounds (in the screen's space),
+    /// grown about their middle to a finger's size (ScreenAccess::kMinimumTarget) each way.
+    [[nodiscard]] static engine::Rect touchArea(const engine::Sprite& button);
     /// An empty node for a band.
     [[nodiscard]] static std::unique_ptr<engine::DrawNode> makeBand();
     /// Fills the band p1, p2, p4, p3 with `fill` and outlines it in grey.

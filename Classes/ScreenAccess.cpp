@@ -2,6 +2,7 @@
 
 #include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/ui/Widget.hpp"
 
 #include <utility>
 
@@ -12,6 +13,13 @@ engine::AccessInfo made(engine::AccessRole role, const std::string& name) {
     info.role = role;
     info.name = name;
     return info;
+}
+
+// A finger-sized target round a small picture.
+void growTarget(engine::Node& node) {
+    if (auto* widget = dynamic_cast<engine::Widget*>(&node)) {
+        widget->setMinimumHitSize({ScreenAccess::kMinimumTarget, ScreenAccess::kMinimumTarget});
+    }
 }
 
 } // namespace
@@ -25,10 +33,12 @@ void ScreenAccess::dialog(engine::Node& node, const std::string& name) {
 }
 
 void ScreenAccess::button(engine::Node& node, const std::string& name) {
+    growTarget(node);
     node.setAccessInfo(made(engine::AccessRole::Button, name));
 }
 
 void ScreenAccess::toggle(engine::Node& node, const std::string& name, bool on) {
+    growTarget(node);
     engine::AccessInfo info = made(engine::AccessRole::Switch, name);
     info.checked = on;
     node.setAccessInfo(std::move(info));

@@ -252,6 +252,8 @@ void SplashScene::initTiles() {
     for (const FirstRowTile& entry : kFirstRow) {
         auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
         if (tile) {
+            // Darkened where the letters' white must stand out (high contrast, dark).
+            tile->setColor(Theme::current().barTint());
             tile->setPosition(x, still ? firstRowY - drop + rise : firstRowY);
             WordTile* placed = addChild(std::move(tile));
             if (!still) {
@@ -321,6 +323,7 @@ void SplashScene::slideInSecondRowTile(int k) {
     if (!tile) {
         return;
     }
+    tile->setColor(Theme::current().barTint());
     if (PlayOptions::current().reducedMotion()) {
         tile->setPosition(finalX, secondRowY);
         addChild(std::move(tile));

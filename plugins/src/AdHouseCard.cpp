@@ -24,6 +24,7 @@ constexpr const char* kCloseImage = "close_button.png";
 constexpr float kCardWidthShare = 0.84f;
 constexpr float kCardHeightShare = 0.62f;
 constexpr float kCloseSize = 20.0f;
+constexpr float kCloseTarget = 22.0f;
 constexpr float kBandShare = 0.22f;
 constexpr float kInstallBottomShare = 0.1f;
 constexpr engine::Size kInstallShare{0.6f, 0.13f};
@@ -127,6 +128,8 @@ bool AdHouseCard::init() {
     }
     closeButton->setPosition(cardSize.width - kCloseSize * 0.5f - 4.0f, cardSize.height - kCloseSize * 0.5f - 4.0f);
     closeButton->addClickEventListener([this](engine::Node* /*sender*/) { close(); });
+    // A finger-sized target round the small cross (44 CSS pixels on a 360 x 640 phone).
+    closeButton->setMinimumHitSize({kCloseTarget, kCloseTarget});
     closeButton->setAccessInfo(accessInfo(engine::AccessRole::Button, "Close the advertisement"));
     m_closeButton = card->addChild(std::move(closeButton), 1, "close");
     // A screen reader hears the card as a whole and reaches its one control.

@@ -19,7 +19,8 @@ constexpr float kTitleFontSize = 28.0f;
 constexpr float kCountdownFontSize = 16.0f;
 constexpr float kSkipFontSize = 10.0f;
 constexpr float kSkipBoxWidth = 40.0f;
-constexpr float kSkipBoxHeight = 18.0f;
+// A finger's size at least (44 CSS pixels on a 360 x 640 phone).
+constexpr float kSkipBoxHeight = 22.0f;
 constexpr float kSkipBoxMargin = 8.0f;
 const char* const kTickKey = "rewarded-video-tick";
 

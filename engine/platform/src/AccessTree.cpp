@@ -45,6 +45,13 @@ Rect worldClip(const Node& node) {
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::fabs(b.x - a.x), std::fabs(b.y - a.y)}};
 }
 
+// `box` grown about its middle to at least `size` each way.
+Rect grown(const Rect& box, Size size) {
+    const float width = std::max(box.size.width, size.width);
+    const float height = std::max(box.size.height, size.height);
+    return {{box.getMidX() - width / 2.0f, box.getMidY() - height / 2.0f}, {width, height}};
+}
+
 Rect toPixels(const Rect& points, const ViewMapping& mapping) {
     const float left = (points.getMinX() - mapping.visibleOrigin.x) * mapping.scale;
     const float top = mapping.framePixels.height - (points.getMaxY() - mapping.visibleOrigin.y) * mapping.scale;
@@ -107,7 +114,7 @@ private:
         entry.row = info.row;
         entry.column = info.column;
         const auto* widget = dynamic_cast<const Widget*>(&node);
-        entry.points = widget != nullptr ? widget->getHitRect() : node.getWorldBoundingBox();
+        entry.points = widget != nullptr ? widget->getHitRect() : grown(node.getWorldBoundingBox(), info.minimumSize);
         entry.pixels = toPixels(entry.points, m_mapping);
         const std::optional<Rect> onScreen = intersection(entry.points, m_visible);
         entry.scrolledAway = clip.has_value() && !intersection(entry.points, *clip).has_value();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Size.hpp"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,9 @@ struct AccessInfo {
     int column = 0;
     /// What activation does; empty for a widget presses it as a tap that ends on it would.
     std::function<void()> activate;
+    /// The least touch area it stands for, centred on it, in scene points, for a node that is no
+    /// widget but takes touches over a grown area (a widget has its own, Widget::getHitRect).
+    Size minimumSize;
 };
 
 } // namespace engine
