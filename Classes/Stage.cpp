@@ -18,6 +18,10 @@ engine::Vec2 Stage::Area::centre() const {
     return {origin.x + size.width / 2.0f, origin.y + size.height / 2.0f};
 }
 
+bool Stage::Area::isLandscape() const {
+    return size.width > size.height;
+}
+
 bool Stage::isUp() {
     return director() != nullptr;
 }

@@ -30,6 +30,8 @@ public:
 
         /// The middle of the area.
         [[nodiscard]] engine::Vec2 centre() const;
+        /// Wider than tall: a phone on its side, a landscape window.
+        [[nodiscard]] bool isLandscape() const;
     };
 
     /// Whether there is a director to run the game on.

@@ -35,6 +35,7 @@ public:
     void advanceFrames(long count) override { frames += static_cast<unsigned long long>(count); }
     void touch(TouchPhase /*phase*/, engine::Vec2 /*point*/) override {}
     void pressKey(engine::KeyCode /*key*/) override {}
+    std::string resize(int /*width*/, int /*height*/) override { return {}; }
     void lifecycle(bool /*toBackground*/) override {}
     std::string saveShot(const std::string& /*path*/) override { return {}; }
     std::string dumpJson() override { return "{}"; }

@@ -107,6 +107,7 @@ public:
     void advanceFrames(long count) override;
     void touch(script::TouchPhase phase, engine::Vec2 point) override;
     void pressKey(engine::KeyCode key) override;
+    std::string resize(int width, int height) override;
     void lifecycle(bool toBackground) override;
     std::string saveShot(const std::string& path) override;
     std::string dumpJson() override;
@@ -385,6 +386,12 @@ void Host::pressKey(engine::KeyCode key) {
     engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
     dispatcher.dispatchKey(key, true);
     dispatcher.dispatchKey(key, false);
+}
+
+std::string Host::resize(int width, int height) {
+    // Through the window's own size-changed event, as a turn or a dragged edge arrives.
+    m_window->requestSize(width, height);
+    return {};
 }
 
 void Host::lifecycle(bool toBackground) {

@@ -42,6 +42,12 @@ struct KeyPress {
     engine::KeyCode key = engine::KeyCode::Back;
 };
 
+/// `resize W H`: the frame becomes W x H pixels, as when a phone turns or a window is resized.
+struct Resize {
+    int width = 0;
+    int height = 0;
+};
+
 /// `background` and `foreground`.
 struct Lifecycle {
     bool toBackground = true;
@@ -104,7 +110,7 @@ struct Echo {
 /// `quit`.
 struct Quit {};
 
-using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, KeyPress, Lifecycle, Shot, Dump, DumpSettings,
+using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, KeyPress, Resize, Lifecycle, Shot, Dump, DumpSettings,
                              DumpAccess, Press, SetSetting, Ads, Video, Echo, Quit>;
 
 } // namespace app::script

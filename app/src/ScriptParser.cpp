@@ -1,5 +1,6 @@
 #include "ScriptParser.hpp"
 
+#include "CommandLine.hpp"
 #include "engine/core/NumberText.hpp"
 
 #include <array>
@@ -330,6 +331,12 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
         const std::size_t key =
             args.choice("key", {"back", "left", "right", "up", "down", "enter", "space", "tab", "backtab"});
         return finish(args, KeyPress{kScriptKeys[key]});
+    }
+    if (*name == "resize") {
+        Resize resize;
+        resize.width = static_cast<int>(args.integer("W", 1, CommandLine::MaxFrameSide));
+        resize.height = static_cast<int>(args.integer("H", 1, CommandLine::MaxFrameSide));
+        return finish(args, resize);
     }
     if (*name == "background" || *name == "foreground") {
         return finish(args, Lifecycle{*name == "background"});

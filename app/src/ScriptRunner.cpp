@@ -66,6 +66,14 @@ public:
         return {};
     }
 
+    std::string operator()(const Resize& command) {
+        std::string failure = m_target.resize(command.width, command.height);
+        if (failure.empty()) {
+            m_target.advanceFrames(1);
+        }
+        return failure;
+    }
+
     std::string operator()(const Lifecycle& command) {
         m_target.lifecycle(command.toBackground);
         return {};

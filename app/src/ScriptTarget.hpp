@@ -21,6 +21,9 @@ public:
     virtual void touch(script::TouchPhase phase, engine::Vec2 point) = 0;
     /// A key pressed and released.
     virtual void pressKey(engine::KeyCode key) = 0;
+    /// Asks for a frame of `width` x `height` pixels, as a turn of the phone or a resized window
+    /// gives; the game sees it (and lays its screens out again) before the next frame.
+    [[nodiscard]] virtual std::string resize(int width, int height) = 0;
     /// The application's background or foreground callback.
     virtual void lifecycle(bool toBackground) = 0;
     /// Saves the current frame as a PNG.

@@ -14,6 +14,7 @@
 #include <rapidjson/document.h>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 
 namespace {
 
@@ -192,6 +193,28 @@ TEST_F(Driver, MemoryReportSaysWhatTheRunHeldAtItsPeakAndAtItsEnd) {
     }
     EXPECT_GE(report["end"]["kernel"]["residentPeak"].GetUint64(), report["peak"]["kernel"]["resident"].GetUint64());
     EXPECT_NEAR(report["end"]["seconds"].GetDouble(), 30.0 / 60.0, 1e-4);
+}
+
+TEST_F(Driver, ResizeTurnsTheFrameBeforeTheNextFrameIsDrawn) {
+    // Portrait 270 x 480 turned to landscape and to a tall phone; each shot has the new size,
+    // drawn by the one frame the resize runs.
+    const fs::path wide = dir.path() / "wide.png";
+    const fs::path tall = dir.path() / "tall.png";
+    const ProcessResult result =
+        run("resize 480 270\nshot " + wide.string() + "\nresize 216 480\nshot " + tall.string() + "\ndump\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    for (const auto& [file, width, height] : {std::tuple{wide, 480, 270}, std::tuple{tall, 216, 480}}) {
+        const Surface frame = loadPng(file);
+        ASSERT_NE(frame, nullptr) << IMG_GetError();
+        EXPECT_EQ(frame->w, width);
+        EXPECT_EQ(frame->h, height);
+        // The demo's background reaches the corners of the new frame.
+        EXPECT_EQ(pixel(*frame, width - 2, height - 2), (std::array<int, 3>{28, 32, 46})) << file;
+    }
+    rapidjson::Document tree;
+    tree.Parse(result.output.c_str());
+    ASSERT_FALSE(tree.HasParseError());
+    EXPECT_NEAR(tree["time"].GetDouble(), 2.0 / 60.0, 1e-4) << "one frame for each resize";
 }
 
 TEST_F(Driver, BadLineStopsWithItsNumberAndStatusTwo) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -120,6 +121,12 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     for (const auto& [line, key] : keys) {
         EXPECT_EQ(commandOf<script::KeyPress>(ScriptParser::parseLine(line)).key, key) << line;
     }
+    for (const auto& [line, width, height] :
+         {std::tuple{"resize 2400 1080", 2400, 1080}, std::tuple{"resize\t1 16384 # a turn", 1, 16384}}) {
+        const script::Resize resize = commandOf<script::Resize>(ScriptParser::parseLine(line));
+        EXPECT_EQ(resize.width, width) << line;
+        EXPECT_EQ(resize.height, height) << line;
+    }
     EXPECT_TRUE(commandOf<script::Lifecycle>(ScriptParser::parseLine("background")).toBackground);
     EXPECT_FALSE(commandOf<script::Lifecycle>(ScriptParser::parseLine("foreground")).toBackground);
     commandOf<script::Quit>(ScriptParser::parseLine("quit"));
@@ -170,6 +177,11 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
         {"video watch", "action must be available|unavailable|complete|skip"},
         {"quit now", "quit: unexpected 'now'"},
         {"background 1", "unexpected '1'"},
+        {"resize 1080", "resize: missing H"},
+        {"resize 0 1080", "resize: W must be a whole number from 1 to 16384, not '0'"},
+        {"resize 1080 16385", "resize: H must be a whole number from 1 to 16384, not '16385'"},
+        {"resize 1080.5 2400", "W must be a whole number"},
+        {"resize 1080 2400 3", "resize: unexpected '3'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -191,8 +203,8 @@ TEST(ScriptParser, SurvivesAnyBytes) {
     // Random lines built from the characters that matter to the parser, and raw bytes.
     std::mt19937 random(20240601u);
     const std::string alphabet = "tapdrgwimeoskbcvquf #\t\r0123456789.-+eEnix\xff\x80";
-    const std::vector<std::string> words = {"tap", "drag",  "set",  "string", "int", "bool", "wait", "frames",
-                                            "ads", "video", "shot", "dump",   "#",   "1",    "-2.5", "1e38"};
+    const std::vector<std::string> words = {"tap",   "drag", "set",  "string", "int", "bool", "wait", "frames", "ads",
+                                            "video", "shot", "dump", "#",      "1",   "-2.5", "1e38", "resize"};
     for (int i = 0; i < 20000; ++i) {
         std::string line;
         const int length = static_cast<int>(random() % 40);

@@ -30,6 +30,10 @@ public:
         log.push_back(line.str());
     }
     void pressKey(engine::KeyCode key) override { log.push_back(std::string(engine::keyCodeName(key))); }
+    std::string resize(int width, int height) override {
+        log.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
+        return width > 8000 ? "no window that large" : "";
+    }
     void lifecycle(bool toBackground) override { log.push_back(toBackground ? "background" : "foreground"); }
     std::string saveShot(const std::string& path) override {
         log.push_back("shot " + path);
@@ -88,6 +92,13 @@ TEST(ScriptRunner, GesturesRunAFrameAfterEveryPhase) {
     EXPECT_EQ(target.log, expected);
 }
 
+TEST(ScriptRunner, AResizeShowsInTheFrameAfterIt) {
+    RecordingTarget target;
+    const ScriptRun run = runScript(target, "resize 2400 1080\nresize 1080 2400\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(target.log, (std::vector<std::string>{"resize 2400x1080", "frames 1", "resize 1080x2400", "frames 1"}));
+}
+
 TEST(ScriptRunner, ABadLineStopsWithItsNumberAndStatusTwo) {
     struct Case {
         const char* name;
@@ -100,6 +111,7 @@ TEST(ScriptRunner, ABadLineStopsWithItsNumberAndStatusTwo) {
         {"bad argument first", "tap here there\n", "driver: line 1: tap: X must be a finite number, not 'here'\n", 0},
         {"a command that cannot be done", "shot /unwritable.png\nframes 1\n",
          "driver: line 1: cannot write a PNG to /unwritable.png\n", 1},
+        {"a resize the window refuses", "resize 9000 100\nframes 1\n", "driver: line 1: no window that large\n", 1},
         {"windows line ends", "frames 1\r\nframes x\r\n",
          "driver: line 2: frames: N must be a whole number from 0 to 100000000, not 'x'\n", 1},
     };

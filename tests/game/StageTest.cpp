@@ -40,6 +40,21 @@ TEST_F(StageTest, ReachesTheLiveDirectorsAreaServicesAndScenes) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(StageTest, AnAreaWiderThanTallIsLandscape) {
+    struct Case {
+        engine::Size frame;
+        bool landscape;
+    };
+    // 480 x 320 points at most: the widest portrait and the squarest landscape frames, and a
+    // square one, which counts as portrait.
+    const Case cases[] = {{{1080.0f, 2400.0f}, false}, {{1536.0f, 2048.0f}, false}, {{320.0f, 320.0f}, false},
+                          {{321.0f, 320.0f}, true},    {{2048.0f, 1536.0f}, true},  {{2400.0f, 1080.0f}, true}};
+    for (const Case& c : cases) {
+        setFrameSize(c.frame);
+        EXPECT_EQ(Stage::visibleArea().isLandscape(), c.landscape) << c.frame.width << "x" << c.frame.height;
+    }
+}
+
 TEST(StageWithoutADirector, OffersNothingAndChangesNothing) {
     ASSERT_EQ(engine::Director::getInstance(), nullptr);
     EXPECT_FALSE(Stage::isUp());

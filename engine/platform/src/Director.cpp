@@ -141,17 +141,38 @@ void Director::applyView() {
     m_viewMapping = mapping;
     m_redrawNeeded = true;
     m_backend->setViewMapping(m_viewMapping);
-    if (!rescaled) {
-        return;
-    }
-    // Text measures in whole pixels, so its size in points depends on the scale.
-    const auto* pendingFade = dynamic_cast<const TransitionFade*>(m_pendingScene.get());
-    Node* pendingIncoming = pendingFade != nullptr ? pendingFade->getIncomingScene() : nullptr;
-    for (Node* root : {static_cast<Node*>(m_runningScene.get()), static_cast<Node*>(m_outgoingScene.get()),
-                       static_cast<Node*>(m_pendingScene.get()), pendingIncoming, m_overlayRoot.get()}) {
-        if (root != nullptr) {
-            root->notifyViewScaleChanged();
+    if (rescaled) {
+        // Text measures in whole pixels, so its size in points depends on the scale.
+        for (std::size_t i = 0; i < kViewRoots; ++i) {
+            if (Node* root = viewRoot(i)) {
+                root->notifyViewScaleChanged();
+            }
         }
+    }
+    // Then every screen lays itself out again, with its text measured for the new scale. Each
+    // root is looked up when its turn comes: a layout that asks for another scene replaces
+    // (and so destroys) one that was waiting.
+    for (std::size_t i = 0; i < kViewRoots; ++i) {
+        if (Node* root = viewRoot(i)) {
+            root->notifyViewChanged();
+        }
+    }
+}
+
+Node* Director::viewRoot(std::size_t index) const {
+    switch (index) {
+    case 0:
+        return m_runningScene.get();
+    case 1:
+        return m_outgoingScene.get();
+    case 2:
+        return m_pendingScene.get();
+    case 3: {
+        const auto* pendingFade = dynamic_cast<const TransitionFade*>(m_pendingScene.get());
+        return pendingFade != nullptr ? pendingFade->getIncomingScene() : nullptr;
+    }
+    default:
+        return m_overlayRoot.get();
     }
 }
 

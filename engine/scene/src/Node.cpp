@@ -856,4 +856,26 @@ void Node::notifyViewScaleChanged() {
     }
 }
 
+void Node::onViewChanged() {}
+
+void Node::notifyViewChanged() {
+    // A layout may add, remove or reorder children: walk the ones there were before it, as long
+    // as they are still here (what it adds is made for the new view). A pointer is only
+    // compared until it is found among the children, so one whose node was destroyed meanwhile
+    // is never followed.
+    std::vector<const Node*> children;
+    children.reserve(m_children.size());
+    for (const std::unique_ptr<Node>& child : m_children) {
+        children.push_back(child.get());
+    }
+    onViewChanged();
+    for (const Node* known : children) {
+        const auto found = std::find_if(m_children.begin(), m_children.end(),
+                                        [known](const std::unique_ptr<Node>& child) { return child.get() == known; });
+        if (found != m_children.end()) {
+            (*found)->notifyViewChanged();
+        }
+    }
+}
+
 } // namespace engine

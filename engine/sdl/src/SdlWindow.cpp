@@ -153,6 +153,10 @@ bool SdlWindow::refreshFrameSize() {
     return changed;
 }
 
+void SdlWindow::requestSize(int width, int height) {
+    SDL_SetWindowSize(m_native->window.get(), width, height);
+}
+
 void SdlWindow::present() {
     SDL_RenderPresent(m_native->renderer.get());
 }

@@ -12,6 +12,7 @@
 #include "engine/render/View.hpp"
 #include "engine/render/ViewMapping.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +50,9 @@ public:
     /// nullptr until a view is installed.
     [[nodiscard]] View* getView() const;
     /// Installs the view; from then on every change of its mapping (a new frame size or design
-    /// resolution) is handed to the backend at once, and when the scale changes the text of the
-    /// scenes and the overlay measures again.
+    /// resolution) is handed to the backend at once; when the scale changes the text of the
+    /// scenes and the overlay measures again, and then every node of them hears
+    /// Node::onViewChanged(), so the screens lay themselves out for the new visible area.
     void setView(std::unique_ptr<View> view);
     /// Scene points to frame pixels, as the backend was last given it (the view's; one to one
     /// without a view).
@@ -152,8 +154,14 @@ public:
 private:
     /// Makes this the live director, with a running overlay root.
     void becomeLive();
-    /// Takes the view's current mapping and design size into the backend and the overlay.
+    /// Takes the view's current mapping and design size into the backend and the overlay, and
+    /// tells the scenes and the overlay of a change.
     void applyView();
+    /// The trees a change of the view is told to, by index below kViewRoots: the running scene,
+    /// the one fading out, the one waiting to run (and the scene a waiting fade brings in), and
+    /// the overlay root; nullptr where there is none.
+    [[nodiscard]] Node* viewRoot(std::size_t index) const;
+    static constexpr std::size_t kViewRoots = 5;
     void applyPendingScene();
     void startTransition(std::unique_ptr<TransitionFade> transition);
     void advanceTransition(double dt);

@@ -265,6 +265,16 @@ protected:
     /// point change (a window resized), before the next frame: text nodes measure again. Does
     /// nothing here.
     virtual void onViewScaleChanged();
+    /// Called on every node of the director's scenes (running, fading out, or waiting to run)
+    /// and overlay when the view changes: the frame was turned or resized (a new visible size
+    /// or origin), or shows the same area at another number of pixels per point. It comes
+    /// before the next frame, after text has measured again for the new scale, parents before
+    /// their children. A node placed from the visible area lays itself out again here, keeping
+    /// its state: it moves, scales and re-wraps what it has rather than building it anew.
+    /// Children it removes or destroys meanwhile are not told; those it adds need not be (they
+    /// are made for the new view), so a layout must give the same result when run twice. Does
+    /// nothing here.
+    virtual void onViewChanged();
     /// The services of the tree this node runs (or last ran) in; for a node in no tree yet, the
     /// application's. nullptr when there are none: then the node logs once that it cannot
     /// `need` ("load a picture").
@@ -287,6 +297,8 @@ private:
     void finishEnterTransition();
     /// onViewScaleChanged() on this node, then on its subtree.
     void notifyViewScaleChanged();
+    /// onViewChanged() on this node, then on the children it still has, each with its subtree.
+    void notifyViewChanged();
     /// Takes `context` as this node's services and hands it the work waiting on the node.
     void joinTree(const std::shared_ptr<TreeContext>& context);
     /// Stops the actions and steps of this node alone and drops (or, when `destroyed`, frees)

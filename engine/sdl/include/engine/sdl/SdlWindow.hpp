@@ -49,6 +49,10 @@ public:
     [[nodiscard]] Size getWindowSize() const;
     /// Re-reads both sizes; true when the frame size changed since the last read.
     bool refreshFrameSize();
+    /// Asks for a window `width` x `height` in window units (pixels when headless), as a turned
+    /// phone or a user dragging the window's edge would give it. The frame follows when input is
+    /// next polled, through the same size-changed event.
+    void requestSize(int width, int height);
 
     /// Shows the frame drawn since the last present.
     void present();
