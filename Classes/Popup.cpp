@@ -57,9 +57,6 @@ bool Popup::init() {
     if (!Stage::isUp()) {
         return false;
     }
-    const engine::Size visible = Stage::visibleArea().size;
-    setContentSize(visible);
-
     const engine::Size window = Stage::winSize();
     auto dim = engine::LayerColor::create(kDimColor, window.width, window.height);
     if (dim) {
@@ -67,26 +64,15 @@ bool Popup::init() {
         addChild(std::move(dim));
     }
 
-    auto frame = engine::Sprite::create(kBackgroundImage);
-    const engine::Size picture = frame->getContentSize();
-    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    if (picture.width > 0.0f && picture.height > 0.0f) {
-        frame->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
-                                           static_cast<double>(picture.width)),
-                        static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
-                                           static_cast<double>(picture.height)));
-    }
-    background = addChild(std::move(frame));
+    background = addChild(engine::Sprite::create(kBackgroundImage));
     background->setColor(Theme::current().pictureTint());
 
     auto close = engine::Button::create(kCloseImage);
     close->setAnchorPoint({0.5f, 0.5f});
-    close->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
-                    inverseScale(kCloseButtonScreenScale, background->getScaleY()));
-    close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
     close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
     ScreenAccess::button(*close, "Close");
     m_closeButton = background->addChild(std::move(close));
+    layoutFrame();
     // Named by its title once it has one.
     ScreenAccess::dialog(*this, {});
 
@@ -106,6 +92,35 @@ bool Popup::init() {
     }
     return true;
 }
+
+void Popup::layoutFrame() {
+    const engine::Size visible = Stage::visibleArea().size;
+    setContentSize(visible);
+    const engine::Size picture = background->getContentSize();
+    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        background->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
+                                                static_cast<double>(picture.width)),
+                             static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
+                                                static_cast<double>(picture.height)));
+    }
+    m_closeButton->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
+                            inverseScale(kCloseButtonScreenScale, background->getScaleY()));
+    m_closeButton->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
+    if (m_title != nullptr) {
+        m_title->setScale(inverseScale(1.0f, background->getScaleX()), inverseScale(1.0f, background->getScaleY()));
+        placeTitle();
+    }
+}
+
+void Popup::onViewChanged() {
+    // Centred on the new visible area, as its opener placed it on the old one.
+    setPosition(Stage::visibleArea().centre());
+    layoutFrame();
+    layoutContent();
+}
+
+void Popup::layoutContent() {}
 
 void Popup::listenForBackKey(engine::EventDispatcher& dispatcher) {
     // Bound to the popup, which is drawn over its screen, so it hears keys before the screen

@@ -48,6 +48,13 @@ public:
 protected:
     Popup();
 
+    /// A turn or a resized window: the frame, then the content, laid out for the new visible
+    /// area, the popup centred on it; state is kept.
+    void onViewChanged() override;
+    /// Places the concrete popup's own buttons in the frame as it is now laid out; run after its
+    /// set-up made them and again after every change of the view. Does nothing here.
+    virtual void layoutContent();
+
     /// The scale on screen, the same both ways, of `rows` buttons of picture size `picture`
     /// stacked by placeRowButton with `gap` (background units) under and between them: as wide
     /// as the panel less a tenth of it on each side, never larger than the picture, and short
@@ -88,6 +95,9 @@ protected:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    /// The frame for the visible area: its size, the background's scale, the close button and the
+    /// title on it.
+    void layoutFrame();
     void placeTitle();
     /// The back key, pressed and released over this popup, closes it and reaches nothing else.
     void listenForBackKey(engine::EventDispatcher& dispatcher);

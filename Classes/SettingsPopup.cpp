@@ -94,19 +94,13 @@ bool SettingsPopup::init() {
     addTitle(kSettingsPageTitle, kTitleX, kTitleInset, kContentZOrder);
     buildSettingsPage();
     buildOptionsPage();
+    layoutContent();
     showOptions(false);
     return true;
 }
 
 void SettingsPopup::buildSettingsPage() {
     auto rate = rowButton(kRateImage, kRateTitle);
-    // Rate and sound keep the size they have as the page's only two rows; options joins them
-    // above, the gaps closing up where the panel is short (a landscape screen's).
-    const engine::Size picture = rate->getContentSize();
-    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap),
-                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap));
-    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap);
-    const float rateTop = placeRowButton(*rate, scale, gap);
     rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
@@ -114,12 +108,10 @@ void SettingsPopup::buildSettingsPage() {
                                                           SettingsKeys::kDefaultSoundsEnabled);
     auto sound = rowButton(kSoundImage, soundTitle(enabled));
     ScreenAccess::toggle(*sound, kSoundAccessName, enabled);
-    const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
 
     auto options = rowButton(kOptionsImage, kOptionsTitle);
-    placeRowButton(*options, scale, soundTop + gap);
     options->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(options), kContentZOrder, kOptionsButtonName);
 }
@@ -129,34 +121,55 @@ void SettingsPopup::buildOptionsPage() {
     m_optionsPage = background->addChild(std::move(page), kContentZOrder);
 
     const PlayOptions options = PlayOptions::current();
-    auto back = rowButton(kBackImage, kBackTitle);
-    const engine::Size picture = back->getContentSize();
-    // One column on a tall panel, two on a wide one: whichever shows the buttons larger.
-    OptionsGrid grid = optionsGrid(1);
-    float scale = gridButtonScale(picture, grid.toggleRows + 1, grid.columns, kOptionGap, kOptionBottom);
-    const OptionsGrid twoColumns = optionsGrid(2);
-    const float twoColumnScale =
-        gridButtonScale(picture, twoColumns.toggleRows + 1, twoColumns.columns, kOptionGap, kOptionBottom);
-    if (twoColumnScale > scale) {
-        grid = twoColumns;
-        scale = twoColumnScale;
-    }
-
     for (std::size_t i = 0; i < PlayOptions::kCount; ++i) {
         const PlayOptions::Option option = PlayOptions::kAll[i];
         auto toggle = rowButton(kOptionImage, optionTitle(option, options.isOn(option)));
-        const int place = static_cast<int>(i);
-        // Read across, from the top row down; the lowest row is back's.
-        const int row = grid.toggleRows - place / grid.columns;
-        placeGridButton(*toggle, scale, row, place % grid.columns, grid.columns, kOptionGap, kOptionBottom);
         toggle->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
         ScreenAccess::toggle(*toggle, std::string(PlayOptions::label(option)), options.isOn(option));
         m_optionButtons[i] = m_optionsPage->addChild(std::move(toggle), 0, optionButtonName(option));
     }
-    placeGridButton(*back, scale, 0, 0, 1, kOptionGap, kOptionBottom);
+    auto back = rowButton(kBackImage, kBackTitle);
     back->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     ScreenAccess::button(*back, "Back to the settings");
-    m_optionsPage->addChild(std::move(back), 0, kBackButtonName);
+    m_backButton = m_optionsPage->addChild(std::move(back), 0, kBackButtonName);
+}
+
+void SettingsPopup::layoutContent() {
+    auto* rate = background->getChildByName<engine::Button>(kRateButtonName);
+    auto* sound = background->getChildByName<engine::Button>(kSoundButtonName);
+    auto* options = background->getChildByName<engine::Button>(kOptionsButtonName);
+    if (rate == nullptr || sound == nullptr || options == nullptr || m_backButton == nullptr) {
+        return;
+    }
+    // Rate and sound keep the size they have as the page's only two rows; options joins them
+    // above, the gaps closing up where the panel is short (a landscape screen's).
+    const engine::Size picture = rate->getContentSize();
+    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap),
+                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap));
+    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap);
+    const float rateTop = placeRowButton(*rate, scale, gap);
+    const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
+    placeRowButton(*options, scale, soundTop + gap);
+
+    // One column on a tall panel, two on a wide one: whichever shows the options larger.
+    const engine::Size bar = m_backButton->getContentSize();
+    OptionsGrid grid = optionsGrid(1);
+    float barScale = gridButtonScale(bar, grid.toggleRows + 1, grid.columns, kOptionGap, kOptionBottom);
+    const OptionsGrid twoColumns = optionsGrid(2);
+    const float twoColumnScale =
+        gridButtonScale(bar, twoColumns.toggleRows + 1, twoColumns.columns, kOptionGap, kOptionBottom);
+    if (twoColumnScale > barScale) {
+        grid = twoColumns;
+        barScale = twoColumnScale;
+    }
+    for (std::size_t i = 0; i < PlayOptions::kCount; ++i) {
+        const int place = static_cast<int>(i);
+        // Read across, from the top row down; the lowest row is back's.
+        const int row = grid.toggleRows - place / grid.columns;
+        placeGridButton(*m_optionButtons[i], barScale, row, place % grid.columns, grid.columns, kOptionGap,
+                        kOptionBottom);
+    }
+    placeGridButton(*m_backButton, barScale, 0, 0, 1, kOptionGap, kOptionBottom);
 }
 
 void SettingsPopup::showOptions(bool show) {

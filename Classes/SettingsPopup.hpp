@@ -60,6 +60,10 @@ public:
     /// The node holding the options page's buttons, a child of the background.
     [[nodiscard]] engine::Node* getOptionsPage() const;
 
+protected:
+    /// Both pages' buttons in the frame as it is laid out now (after a turn too).
+    void layoutContent() override;
+
 private:
     void buildSettingsPage();
     void buildOptionsPage();
@@ -70,4 +74,5 @@ private:
 
     engine::Node* m_optionsPage = nullptr;
     std::array<engine::Button*, PlayOptions::kCount> m_optionButtons{};
+    engine::Button* m_backButton = nullptr;
 };

@@ -52,10 +52,10 @@ bool ShoppingPopup::init() {
     auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);
     styleRowButton(*offer, kOfferFontSize);
-    placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     ScreenAccess::button(*offer);
     background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+    layoutContent();
 
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         auto listener = engine::EventListenerCustom::create(
@@ -63,6 +63,12 @@ bool ShoppingPopup::init() {
         popupCloseListener = dispatcher->addEventListenerWithFixedPriority(std::move(listener), kCloseListenerPriority);
     }
     return true;
+}
+
+void ShoppingPopup::layoutContent() {
+    if (auto* offer = background->getChildByName<engine::Button>(kWatchVideoButtonName)) {
+        placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
+    }
 }
 
 void ShoppingPopup::onButtonClicked(engine::Node* sender) {

@@ -36,6 +36,10 @@ public:
     /// The "popup-close" handler: sends "shopping-popup-closed".
     void shoppingPopupClosed(engine::EventCustom* event);
 
+protected:
+    /// The offer in the lowest row of the frame as it is laid out now (after a turn too).
+    void layoutContent() override;
+
 private:
     engine::EventListenerCustom* popupCloseListener = nullptr;
 };

@@ -356,4 +356,23 @@ TEST_F(AccessibilityTest, WithoutAnOutputOrAFocusNothingIsCollectedPerFrame) {
     EXPECT_TRUE(access().takeAnnouncements().empty());
 }
 
+TEST_F(AccessibilityTest, TheRingAndThePublishedTreeFollowAScreenLaidOutAgain) {
+    Button* button = addButton(scene, {100.0f, 100.0f}, "Play");
+    key(KeyCode::Tab);
+    ASSERT_NE(ring(), nullptr);
+    const float before = ring()->getPolygons()[0].points[0].x;
+    // A turn: the screen lays itself out again and the frame has a new shape.
+    button->setPosition(300.0f, 100.0f);
+    auto view = engine::View::createWithFrameSize("test", {960.0f, 640.0f});
+    view->setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
+    director.setView(std::move(view));
+    frames(1);
+    ASSERT_NE(ring(), nullptr);
+    EXPECT_NEAR(ring()->getPolygons()[0].points[0].x - before, 200.0f, 1e-3f);
+    const AccessEntry* play = output->getTree().find(button->getAccessId());
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->pixels.getMinX(), 500.0f) << "250 points at two pixels a point";
+    EXPECT_EQ(output->getTree().framePixels, (engine::Size{960.0f, 640.0f}));
+}
+
 } // namespace

@@ -424,6 +424,31 @@ TEST_P(FrameShapeLayoutTest, TheOptionsPageKeepsEveryButtonInsideThePanelWithAMa
     expectApart(parts);
 }
 
+TEST_P(FrameShapeLayoutTest, TheOptionsPageFollowsATurnKeepingItsPage) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    tap(title->getChildByName(SplashScene::kSettingsButtonName));
+    auto* popup = childOf<SettingsPopup>(title);
+    ASSERT_NE(popup, nullptr);
+    tap(popup->getBackground()->getChildByName(SettingsPopup::kOptionsButtonName));
+    const FrameShape shape = GetParam();
+    // Turned, and back.
+    for (const FrameShape turned : {FrameShape{shape.height, shape.width}, shape}) {
+        SCOPED_TRACE(std::to_string(turned.width) + "x" + std::to_string(turned.height));
+        m_director->getView()->setFrameSize({static_cast<float>(turned.width), static_cast<float>(turned.height)});
+        frames(1);
+        ASSERT_TRUE(popup->isShowingOptions());
+        const engine::Rect panel = popup->getBackground()->getWorldBoundingBox();
+        EXPECT_TRUE(inside(panel, visibleArea())) << "panel " << describe(panel);
+        std::vector<Placed> rows;
+        for (const auto& child : popup->getOptionsPage()->getChildren()) {
+            rows.push_back({child->getName(), child->getWorldBoundingBox()});
+        }
+        expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
+        expectApart(rows);
+    }
+}
+
 TEST_P(FrameShapeLayoutTest, ResultTextsStayInsideTheScreenAndTheirPlatesThroughTheirPulse) {
     // Short texts, a long one that wraps, and the final one.
     const std::vector<std::pair<int, std::string>> finishes = {{1, "Grid-10"}, {3, "Grid-12"}, {24, "Grid-12"}};
