@@ -1,0 +1,157 @@
+// The page for screen readers, in headless chromium: the polite live region present from the
+// page's load that reads out what the game says, and the mirror of the game's accessibility
+// tree over the canvas (named buttons and switches that press the game's own, the letter grid as
+// role="grid" with a cell per letter), following every screen change.
+//   node --test tests/web/access.test.mjs
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { GamePage, launchBrowser, locate, newPhonePage, readPuzzle, serve, until } from './browser.mjs';
+import { seed } from './reference.mjs';
+
+// What the live region has said so far.
+function liveText(game) {
+  return game.page.evaluate(() => document.getElementById('live').textContent);
+}
+
+async function hears(game, text) {
+  await until(`the live region to say "${text}"`, async () => (await liveText(game)).includes(text));
+}
+
+// Presses the mirrored element of `selector` as a screen reader's activation does.
+async function press(game, selector) {
+  await until(`a mirrored ${selector}`, () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), selector));
+  await game.page.evaluate((s) => document.querySelector('#mirror ' + s).click(), selector);
+  await game.waitFrames(2);
+}
+
+const button = (name) => `button[aria-label="${name}"]`;
+
+describe('the page for screen readers in headless chromium', () => {
+  let server;
+  let chromium;
+
+  before(async () => {
+    server = await serve();
+    chromium = await launchBrowser();
+  });
+
+  after(async () => {
+    await chromium?.close();
+    await server?.close();
+  });
+
+  async function openGame() {
+    const { page, log } = await newPhonePage(chromium.browser);
+    const game = new GamePage(page, log);
+    await game.open(server.url, `&seed=${seed}`);
+    await game.driver('ads launch never');
+    await game.driver('ads ingame never');
+    return game;
+  }
+
+  test('a polite live region is there from the load and says each screen as it comes up', async () => {
+    const { page } = await newPhonePage(chromium.browser);
+    // Before the game has drawn anything.
+    await page.goto(server.url + '?driver', { waitUntil: 'domcontentloaded' });
+    const region = await page.evaluate(() => {
+      const live = document.getElementById('live');
+      return live && { role: live.getAttribute('role'), live: live.getAttribute('aria-live'),
+        frames: window.vtFrames ? window.vtFrames.count() : 0 };
+    });
+    assert.deepEqual(region, { role: 'status', live: 'polite', frames: 0 });
+    const game = new GamePage(page);
+    await game.firstFrame();
+    await hears(game, 'Veka Tolmik, title screen');
+    await page.close();
+  });
+
+  test('mirrored buttons press the game\'s own and the mirror follows each screen', async () => {
+    const game = await openGame();
+    await hears(game, 'Veka Tolmik, title screen');
+    // The mirrored settings button lies over the game's.
+    await until('the mirror', () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Settings')));
+    const dump = await game.dump();
+    let gear = null;
+    const visit = (node) => {
+      if (node.name === 'settings_button') gear = node;
+      node.children.forEach(visit);
+    };
+    visit(dump.scene);
+    const [x, y, w, h] = gear.bbox;
+    const expected = await game.toPage({ x: x + w / 2, y: y + h / 2 });
+    const box = await game.page.evaluate((s) => {
+      const r = document.querySelector('#mirror ' + s).getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
+    }, button('Settings'));
+    assert.ok(Math.abs(box.x - expected.x) < 2 && Math.abs(box.y - expected.y) < 2, JSON.stringify({ box, expected }));
+    assert.ok(box.width >= 44 && box.height >= 44, 'a finger-sized target: ' + JSON.stringify(box));
+
+    await press(game, button('Settings'));
+    await until('the settings popup', async () => JSON.stringify((await game.dump()).scene).includes('"SettingsPopup"'));
+    await hears(game, 'Settings');
+    const dialog = await game.page.evaluate(() => {
+      const d = document.querySelector('#mirror [role="dialog"]');
+      return d && { name: d.getAttribute('aria-label'), modal: d.getAttribute('aria-modal') };
+    });
+    assert.deepEqual(dialog, { name: 'Settings', modal: 'true' });
+    // What the popup covers is out of the mirror.
+    assert.equal(await game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Play')), false);
+
+    // A switch says its state and changes it.
+    await press(game, button('options'));
+    await hears(game, 'Options');
+    const relaxed = '[role="switch"][aria-label="Relaxed play"]';
+    const checked = () => game.page.evaluate((s) => document.querySelector('#mirror ' + s).getAttribute('aria-checked'), relaxed);
+    assert.equal(await checked(), 'false');
+    await press(game, relaxed);
+    await until('the switch to be on', async () => (await checked()) === 'true');
+    assert.equal((await game.settings())['option-relaxed'], true);
+
+    await press(game, button('Close'));
+    await until('the popup to close', async () => !JSON.stringify((await game.dump()).scene).includes('"SettingsPopup"'));
+    await until('the title\'s buttons back in the mirror',
+      () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Play')));
+    await game.page.close();
+  });
+
+  test('the puzzle\'s letters are a grid of cells, and pressing two of them finds a word', async () => {
+    const game = await openGame();
+    await press(game, button('Play'));
+    await game.waitForScreen('HomeSceneNew');
+    await press(game, button('Animals'));
+    await game.waitForScreen('LevelSelector');
+    await press(game, button('Grid 5'));
+    await game.waitForScreen('GameSceneNew');
+    // Nothing is pressed while the puzzle fades in, as no touch reaches it then.
+    await game.waitForFade();
+    await hears(game, 'Puzzle, Animals, 5 by 5');
+    await game.settle();
+
+    const shape = await until('the grid in the mirror', () => game.page.evaluate(() => {
+      const grid = document.querySelector('#mirror [role="grid"]');
+      return grid && {
+        name: grid.getAttribute('aria-label'),
+        rows: grid.querySelectorAll('[role="row"]').length,
+        cells: grid.querySelectorAll('[role="row"] > [role="gridcell"]').length,
+      };
+    }));
+    assert.deepEqual(shape, { name: 'Letters, 5 by 5', rows: 5, cells: 25 });
+
+    const puzzle = readPuzzle(await game.dump());
+    const word = puzzle.words[0];
+    const { from, to } = locate(puzzle, word);
+    // A cell by the place of its centre: rows counted from the top, from 1.
+    const cellOf = (point) => {
+      const column = puzzle.columns.findIndex((x) => Math.abs(x - point.x) <= 1) + 1;
+      const row = puzzle.size - puzzle.rows.findIndex((y) => Math.abs(y - point.y) <= 1);
+      return `[role="gridcell"][aria-rowindex="${row}"][aria-colindex="${column}"]`;
+    };
+    await press(game, cellOf(from));
+    await until('the first letter marked', () => game.page.evaluate(
+      (s) => document.querySelector('#mirror ' + s).getAttribute('aria-selected') === 'true', cellOf(from)));
+    await press(game, cellOf(to));
+    await hears(game, `Found ${word}, ${puzzle.words.length - 1} left`);
+    assert.equal(readPuzzle(await game.dump()).words.includes(word), false);
+    await game.page.close();
+  });
+});
