@@ -4,9 +4,26 @@
 // role="grid" with a cell per letter), following every screen change.
 //   node --test tests/web/access.test.mjs
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { GamePage, launchBrowser, locate, newPhonePage, readPuzzle, serve, until } from './browser.mjs';
 import { seed } from './reference.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const modulesDir = resolve(process.env.VT_WEB_MODULES || join(root, 'build/web/test'));
+// axe-core, the checks Lighthouse's accessibility score is made of.
+const axeSource = readFileSync(join(modulesDir, 'node_modules/axe-core/axe.min.js'), 'utf8');
+
+// What axe finds wrong with the page as it is now: each rule broken, with the elements.
+async function axeViolations(game) {
+  await game.page.evaluate(axeSource);
+  return game.page.evaluate(async () => {
+    const results = await window.axe.run(document);
+    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
 
 // What the live region has said so far.
 function liveText(game) {
@@ -40,6 +57,17 @@ describe('the page for screen readers in headless chromium', () => {
     await server?.close();
   });
 
+  // Runs `body` on a new game page, which is closed however it ends: a tab left open would keep
+  // the store, and the next tab would be turned away.
+  async function withGame(body) {
+    const game = await openGame();
+    try {
+      await body(game);
+    } finally {
+      await game.page.close();
+    }
+  }
+
   async function openGame() {
     const { page, log } = await newPhonePage(chromium.browser);
     const game = new GamePage(page, log);
@@ -51,22 +79,24 @@ describe('the page for screen readers in headless chromium', () => {
 
   test('a polite live region is there from the load and says each screen as it comes up', async () => {
     const { page } = await newPhonePage(chromium.browser);
-    // Before the game has drawn anything.
-    await page.goto(server.url + '?driver', { waitUntil: 'domcontentloaded' });
-    const region = await page.evaluate(() => {
-      const live = document.getElementById('live');
-      return live && { role: live.getAttribute('role'), live: live.getAttribute('aria-live'),
-        frames: window.vtFrames ? window.vtFrames.count() : 0 };
-    });
-    assert.deepEqual(region, { role: 'status', live: 'polite', frames: 0 });
-    const game = new GamePage(page);
-    await game.firstFrame();
-    await hears(game, 'Veka Tolmik, title screen');
-    await page.close();
+    try {
+      // Before the game has drawn anything.
+      await page.goto(server.url + '?driver', { waitUntil: 'domcontentloaded' });
+      const region = await page.evaluate(() => {
+        const live = document.getElementById('live');
+        return live && { role: live.getAttribute('role'), live: live.getAttribute('aria-live'),
+          frames: window.vtFrames ? window.vtFrames.count() : 0 };
+      });
+      assert.deepEqual(region, { role: 'status', live: 'polite', frames: 0 });
+      const game = new GamePage(page);
+      await game.firstFrame();
+      await hears(game, 'Veka Tolmik, title screen');
+    } finally {
+      await page.close();
+    }
   });
 
-  test('mirrored buttons press the game\'s own and the mirror follows each screen', async () => {
-    const game = await openGame();
+  test('mirrored buttons press the game\'s own and the mirror follows each screen', () => withGame(async (game) => {
     await hears(game, 'Veka Tolmik, title screen');
     // The mirrored settings button lies over the game's.
     await until('the mirror', () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Settings')));
@@ -111,11 +141,31 @@ describe('the page for screen readers in headless chromium', () => {
     await until('the popup to close', async () => !JSON.stringify((await game.dump()).scene).includes('"SettingsPopup"'));
     await until('the title\'s buttons back in the mirror',
       () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Play')));
-    await game.page.close();
-  });
+  }));
 
-  test('the puzzle\'s letters are a grid of cells, and pressing two of them finds a word', async () => {
-    const game = await openGame();
+  test('axe finds nothing wrong with the page on the title, the popups and the puzzle', () => withGame(async (game) => {
+    await hears(game, 'Veka Tolmik, title screen');
+    await until('the mirror', () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Play')));
+    assert.deepEqual(await axeViolations(game), [], 'the title');
+    await press(game, button('Settings'));
+    await hears(game, 'Settings');
+    assert.deepEqual(await axeViolations(game), [], 'the settings');
+    await press(game, button('options'));
+    await hears(game, 'Options');
+    assert.deepEqual(await axeViolations(game), [], 'the options page');
+    await press(game, button('Close'));
+    await press(game, button('Play'));
+    await game.waitForScreen('HomeSceneNew');
+    await press(game, button('Animals'));
+    await game.waitForScreen('LevelSelector');
+    await press(game, button('Grid 12'));
+    await game.waitForScreen('GameSceneNew');
+    await game.waitForFade();
+    await until('the grid in the mirror', () => game.page.evaluate(() => !!document.querySelector('#mirror [role="grid"]')));
+    assert.deepEqual(await axeViolations(game), [], 'a 12 x 12 puzzle');
+  }));
+
+  test('the puzzle\'s letters are a grid of cells, and pressing two of them finds a word', () => withGame(async (game) => {
     await press(game, button('Play'));
     await game.waitForScreen('HomeSceneNew');
     await press(game, button('Animals'));
@@ -152,6 +202,5 @@ describe('the page for screen readers in headless chromium', () => {
     await press(game, cellOf(to));
     await hears(game, `Found ${word}, ${puzzle.words.length - 1} left`);
     assert.equal(readPuzzle(await game.dump()).words.includes(word), false);
-    await game.page.close();
-  });
+  }));
 });
