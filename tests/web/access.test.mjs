@@ -98,23 +98,28 @@ describe('the page for screen readers in headless chromium', () => {
 
   test('mirrored buttons press the game\'s own and the mirror follows each screen', () => withGame(async (game) => {
     await hears(game, 'Veka Tolmik, title screen');
-    // The mirrored settings button lies over the game's.
+    // The mirrored gear lies over the game's as a finger-sized target, and follows a turn.
     await until('the mirror', () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Settings')));
-    const dump = await game.dump();
-    let gear = null;
-    const visit = (node) => {
-      if (node.name === 'settings_button') gear = node;
-      node.children.forEach(visit);
+    const overTheGear = async () => {
+      let gear = null;
+      const visit = (node) => {
+        if (node.name === 'settings_button') gear = node;
+        node.children.forEach(visit);
+      };
+      visit((await game.dump()).scene);
+      const [x, y, w, h] = gear.bbox;
+      const expected = await game.toPage({ x: x + w / 2, y: y + h / 2 });
+      const box = await game.page.evaluate((s) => {
+        const r = document.querySelector('#mirror ' + s).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
+      }, button('Settings'));
+      return Math.abs(box.x - expected.x) < 2 && Math.abs(box.y - expected.y) < 2 && box.width >= 44 && box.height >= 44;
     };
-    visit(dump.scene);
-    const [x, y, w, h] = gear.bbox;
-    const expected = await game.toPage({ x: x + w / 2, y: y + h / 2 });
-    const box = await game.page.evaluate((s) => {
-      const r = document.querySelector('#mirror ' + s).getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
-    }, button('Settings'));
-    assert.ok(Math.abs(box.x - expected.x) < 2 && Math.abs(box.y - expected.y) < 2, JSON.stringify({ box, expected }));
-    assert.ok(box.width >= 44 && box.height >= 44, 'a finger-sized target: ' + JSON.stringify(box));
+    assert.ok(await overTheGear(), 'the mirrored gear is over the gear');
+    await game.page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await until('the mirror to follow the turn', overTheGear);
+    await game.page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await until('the mirror to follow the turn back', overTheGear);
 
     await press(game, button('Settings'));
     await until('the settings popup', async () => JSON.stringify((await game.dump()).scene).includes('"SettingsPopup"'));
@@ -142,6 +147,29 @@ describe('the page for screen readers in headless chromium', () => {
     await until('the title\'s buttons back in the mirror',
       () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Play')));
   }));
+
+  test('the dark theme and reduced motion start from what the browser says the player prefers', async () => {
+    const { page, log } = await newPhonePage(chromium.browser);
+    try {
+      await page.emulateMediaFeatures([
+        { name: 'prefers-color-scheme', value: 'dark' }, { name: 'prefers-reduced-motion', value: 'reduce' },
+      ]);
+      const game = new GamePage(page, log);
+      await game.open(server.url, `&seed=${seed}`);
+      await game.driver('ads launch never');
+      await press(game, button('Settings'));
+      await press(game, button('options'));
+      const state = (name) => game.page.evaluate(
+        (s) => document.querySelector('#mirror ' + s).getAttribute('aria-checked'), `[role="switch"][aria-label="${name}"]`);
+      assert.equal(await state('Dark theme'), 'true');
+      assert.equal(await state('Reduced motion'), 'true');
+      assert.equal(await state('High contrast'), 'false');
+      // Nothing is stored until the player chooses.
+      assert.equal((await game.settings())['option-dark-theme'], undefined);
+    } finally {
+      await page.close();
+    }
+  });
 
   test('axe finds nothing wrong with the page on the title, the popups and the puzzle', () => withGame(async (game) => {
     await hears(game, 'Veka Tolmik, title screen');
