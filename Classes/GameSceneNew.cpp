@@ -457,8 +457,9 @@ void GameSceneNew::updateCellAccess() {
     for (const WordObject& word : m_puzzle.foundWords()) {
         if (const std::optional<WordSpan> span = WordSpan::onPuzzle(word, cells)) {
             for (int i = 0; i < span->length; ++i) {
-                found[static_cast<std::size_t>(span->x + span->step.dx * i)]
-                     [static_cast<std::size_t>(span->y + span->step.dy * i)] = true;
+                const int x = span->x + span->step.dx * i;
+                const int y = span->y + span->step.dy * i;
+                found[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
             }
         }
     }
