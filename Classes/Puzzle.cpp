@@ -42,8 +42,11 @@ void Puzzle::generate(const WordTable& table, RandomSource& random) {
 }
 
 bool Puzzle::restore(const engine::SettingsStore& store, int levelNumber, std::string_view levelMode) {
-    if (!PuzzleRecord::readPuzzleDataFromJson(store, levelNumber, levelMode, m_letterGrid, m_loadedWords,
-                                              m_foundWords)) {
+    return restore(store, PuzzleRecord::Keys::forLevel(levelNumber, levelMode));
+}
+
+bool Puzzle::restore(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys) {
+    if (!PuzzleRecord::readPuzzleDataFromJson(store, keys, m_letterGrid, m_loadedWords, m_foundWords)) {
         return false;
     }
     m_restored = true;
@@ -53,13 +56,17 @@ bool Puzzle::restore(const engine::SettingsStore& store, int levelNumber, std::s
 }
 
 void Puzzle::store(engine::SettingsStore& store, int levelNumber, std::string_view levelMode) const {
+    this->store(store, PuzzleRecord::Keys::forLevel(levelNumber, levelMode));
+}
+
+void Puzzle::store(engine::SettingsStore& store, const PuzzleRecord::Keys& keys) const {
     // The seconds played go in the record's one transaction.
     const engine::SettingsBatch batch(store);
-    PuzzleRecord::writePuzzleDataToSettingsStore(store, levelNumber, levelMode, m_gridRow, m_countdown.timerMinutes(),
+    PuzzleRecord::writePuzzleDataToSettingsStore(store, keys, m_gridRow, m_countdown.timerMinutes(),
                                                  m_countdown.timerSeconds(), m_remainingWords, m_foundWords,
                                                  m_letterGrid);
-    if (m_relaxed) {
-        store.setIntegerForKey(SettingsKeys::savedElapsed(levelNumber, levelMode), m_stopwatch.elapsedSeconds());
+    if (m_relaxed && !keys.elapsed.empty()) {
+        store.setIntegerForKey(keys.elapsed, m_stopwatch.elapsedSeconds());
     }
 }
 
@@ -81,7 +88,11 @@ const Stopwatch& Puzzle::stopwatch() const {
 }
 
 int Puzzle::storedElapsed(const engine::SettingsStore& store, int levelNumber, std::string_view levelMode) {
-    return store.getIntegerForKey(SettingsKeys::savedElapsed(levelNumber, levelMode), 0);
+    return storedElapsed(store, PuzzleRecord::Keys::forLevel(levelNumber, levelMode));
+}
+
+int Puzzle::storedElapsed(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys) {
+    return keys.elapsed.empty() ? 0 : store.getIntegerForKey(keys.elapsed, 0);
 }
 
 // --- The grid and the words ----------------------------------------------------------------------

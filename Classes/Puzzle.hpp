@@ -3,6 +3,7 @@
 #include "BandGeometry.hpp"
 #include "Countdown.hpp"
 #include "LetterGrid.hpp"
+#include "PuzzleRecord.hpp"
 #include "Stopwatch.hpp"
 #include "WordObject.hpp"
 #include "WordSpan.hpp"
@@ -49,6 +50,9 @@ public:
     /// Stores the record of (levelNumber, levelMode): size, the clock's time left, the words to
     /// find and found, the letters.
     void store(engine::SettingsStore& store, int levelNumber, std::string_view levelMode) const;
+    /// restore() and store() for the record under `keys` (the puzzle of the day's).
+    [[nodiscard]] bool restore(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys);
+    void store(engine::SettingsStore& store, const PuzzleRecord::Keys& keys) const;
 
     // --- The grid and the words ----------------------------------------------------------------
 
@@ -134,6 +138,8 @@ public:
     /// The seconds played stored with the record of (levelNumber, levelMode); 0 for none.
     [[nodiscard]] static int storedElapsed(const engine::SettingsStore& store, int levelNumber,
                                            std::string_view levelMode);
+    /// The same for the record under `keys` (the puzzle of the day's).
+    [[nodiscard]] static int storedElapsed(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys);
 
     /// The word hints show letters of: the first remaining word, or none.
     [[nodiscard]] const std::optional<WordObject>& hintWordObject() const;

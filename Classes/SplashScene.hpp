@@ -23,6 +23,9 @@ public:
     static constexpr const char* kShoppingButtonName = "shopping_button";
     /// What a screen reader says when the screen comes up.
     static constexpr const char* kAccessName = "Veka Tolmik, title screen";
+    /// The buttons of the puzzle of the day's calendar and of the statistics.
+    static constexpr const char* kDailyButtonName = "daily_button";
+    static constexpr const char* kStatsButtonName = "stats_button";
 
     /// A new scene holding a new title screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
@@ -53,9 +56,18 @@ public:
     void layer2TileAnimI(float dt);
     void layer2TileAnimK(float dt);
 
+protected:
+    /// The daily and statistics buttons follow a turned or resized frame.
+    void onViewChanged() override;
+
 private:
     /// Touch ended on play: click sound, the launch ad request, the category screen at once.
     void onPlayTouched(engine::Widget::TouchEventType type);
+    /// The daily and statistics buttons, placed.
+    void addDailyAndStatsButtons();
+    /// The daily and statistics buttons side by side, in the middle of the room between the band
+    /// and the top of the play button, for the visible area now.
+    void placeDailyAndStatsButtons();
     /// Second-row tile k slides in from the left (even k) or the right (odd k).
     void slideInSecondRowTile(int k);
     /// The layer's colour and the band's tint in the player's theme, again after the options

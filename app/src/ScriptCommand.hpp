@@ -107,10 +107,14 @@ struct Echo {
     std::string text;
 };
 
+/// `clipboard`: prints what the clipboard holds (what the game last copied or shared) as one
+/// JSON string.
+struct Clipboard {};
+
 /// `quit`.
 struct Quit {};
 
 using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, KeyPress, Resize, Lifecycle, Shot, Dump, DumpSettings,
-                             DumpAccess, Press, SetSetting, Ads, Video, Echo, Quit>;
+                             DumpAccess, Press, SetSetting, Ads, Video, Echo, Clipboard, Quit>;
 
 } // namespace app::script

@@ -134,6 +134,7 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     EXPECT_EQ(commandOf<script::DumpAccess>(ScriptParser::parseLine("access tree.json")).path, "tree.json");
     EXPECT_EQ(commandOf<script::Press>(ScriptParser::parseLine("press  Tap to select: off # a switch")).name,
               "Tap to select: off");
+    commandOf<script::Clipboard>(ScriptParser::parseLine("clipboard # what was shared"));
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo  step 2 # done")).text, "step 2 # done");
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo")).text, "");
 }
