@@ -60,10 +60,17 @@ protected:
     /// as the panel less a tenth of it on each side, never larger than the picture, and short
     /// enough that the stack ends a gap below the close button.
     [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap) const;
+    /// The same for a stack that ends a gap below `top` (background units), where that is lower
+    /// than the close button.
+    [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap, float top) const;
     /// The gap (background units), at most `largest`, under and between `rows` buttons of picture
     /// size `picture` shown at `screenScale` with which their stack ends a gap below the close
     /// button; 0 when even that leaves no room.
     [[nodiscard]] float rowGap(engine::Size picture, float screenScale, int rows, float largest) const;
+    /// The same for a stack that ends a gap below `top` (background units), where that is lower.
+    [[nodiscard]] float rowGap(engine::Size picture, float screenScale, int rows, float largest, float top) const;
+    /// The close button's lowest edge, in background units.
+    [[nodiscard]] float closeButtonBottom() const;
     /// Shows `button` (a child of the background) at `screenScale` on screen despite the
     /// background's uneven scale, centred across the panel with its lower edge `bottom`
     /// background units above the panel's; returns where its upper edge lies, in the same units.

@@ -4,10 +4,13 @@
 #include "AnimationHandler.hpp"
 #include "CategoryProgress.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenLayout.hpp"
+#include "Glossary.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
 #include "PlayOptions.hpp"
+#include "PuzzleRecord.hpp"
 #include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
@@ -55,6 +58,9 @@ constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
 // The animation chain's length: text 1.0 + 0.2, trophy 1.0 + 0.2, text 1.0 + 0.5.
 constexpr float kChainSeconds = 3.9f;
+// How often the screen looks whether the glossary has arrived, while it has not.
+constexpr float kGlossaryCheckInterval = 0.5f;
+const char* const kGlossaryCheckKey = "checkGlossaryArrived";
 
 // Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
@@ -121,6 +127,7 @@ bool ResultScreen::init() {
         return false;
     }
     recordFinishedGrid();
+    std::vector<ResultWordList::Entry> words = finishedWords();
     const Stage::Area visible = Stage::visibleArea();
     const engine::Size vs = visible.size;
     const engine::Vec2 o = visible.origin;
@@ -153,7 +160,7 @@ bool ResultScreen::init() {
     if (PlayOptions::current().reducedMotion()) {
         // No pulses and no rocking: the texts and the trophy stay as they end, and the screen
         // moves on when the chain would have.
-        scheduleOnce([this](float /*dt*/) { leaveScreen(); }, kChainSeconds, "leaveScreen");
+        scheduleOnce([this](float /*dt*/) { leaveWhenNotHeld(); }, kChainSeconds, "leaveScreen");
     } else {
         animateLevelText1(0.0f);
     }
@@ -173,6 +180,7 @@ bool ResultScreen::init() {
     ScreenAccess::screen(*this, currentLevelLabel->getString() + " " + nextLevelLabel->getString());
     ScreenAccess::text(*currentLevelLabel, currentLevelLabel->getString());
     ScreenAccess::text(*nextLevelLabel, nextLevelLabel->getString());
+    addWordList(std::move(words));
 
     SoundManager::getInstance()->playWinEffect();
     return true;
@@ -268,7 +276,7 @@ void ResultScreen::onScaleAnimationEndForText2(engine::Node* node, bool first) {
         return;
     }
     startSpriteAnimation();
-    leaveScreen();
+    leaveWhenNotHeld();
 }
 
 void ResultScreen::startSpriteAnimation() {
@@ -305,6 +313,90 @@ engine::Label* ResultScreen::getNextLevelLabel() const {
     return nextLevelLabel;
 }
 
+ResultWordList* ResultScreen::getWordList() const {
+    return m_wordList;
+}
+
+std::vector<ResultWordList::Entry> ResultScreen::finishedWords() {
+    const engine::SettingsStore& store = settings();
+    const int levelNumber =
+        store.getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    const std::string mode =
+        store.getStringForKey(std::string(SettingsKeys::kLevelMode), std::string(SettingsKeys::kDefaultLevelMode));
+    const std::string category = store.getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                       std::string(SettingsKeys::kDefaultLevelCategory));
+    std::vector<WordObject> words =
+        PuzzleRecord::parseWordVector(store.getStringForKey(SettingsKeys::savedFoundWordVector(levelNumber, mode), ""));
+    // None are left at completion; a screen started on its own may find some.
+    for (WordObject& word :
+         PuzzleRecord::parseWordVector(store.getStringForKey(SettingsKeys::savedWordVector(levelNumber, mode), ""))) {
+        words.push_back(std::move(word));
+    }
+    Glossary* glossary = Glossary::getInstance();
+    std::vector<ResultWordList::Entry> entries;
+    entries.reserve(words.size());
+    for (const WordObject& word : words) {
+        entries.push_back({word.word, glossary->lookUp(category, word.word)});
+    }
+    return entries;
+}
+
+void ResultScreen::addWordList(std::vector<ResultWordList::Entry> entries) {
+    if (entries.empty()) {
+        return;
+    }
+    auto list = ResultWordList::create(std::move(entries));
+    if (!list) {
+        return;
+    }
+    list->setOnRelease([this] {
+        if (m_leaveOnRelease) {
+            leaveScreen();
+        }
+    });
+    m_wordList = addChild(std::move(list));
+    // Asked again at each turn of the phone, after the screen has laid itself out.
+    m_wordList->setPlacement([this] { return wordListPlace(); });
+    if (!Glossary::getInstance()->isLoaded()) {
+        schedule([this](float dt) { checkGlossaryArrived(dt); }, kGlossaryCheckInterval, kGlossaryCheckKey);
+    }
+}
+
+std::optional<engine::Rect> ResultScreen::wordListPlace() const {
+    const Stage::Area visible = Stage::visibleArea();
+    // The banner strip along the bottom would hide what lies beneath it.
+    const float banner = GameScreenLayout::kBottomMargin;
+    const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
+                            {visible.size.width, visible.size.height - banner}};
+    return ResultWordList::placeFor(room, {currentLevelSprite->getBoundingBox(), nextLevelSprite->getBoundingBox()});
+}
+
+void ResultScreen::checkGlossaryArrived(float /*dt*/) {
+    if (!Glossary::getInstance()->load()) {
+        return;
+    }
+    unschedule(kGlossaryCheckKey);
+    if (m_wordList == nullptr) {
+        return;
+    }
+    // The words stay; what the glossary says of them is new.
+    std::vector<ResultWordList::Entry> entries = m_wordList->getEntries();
+    const std::string category = settings().getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                            std::string(SettingsKeys::kDefaultLevelCategory));
+    for (ResultWordList::Entry& entry : entries) {
+        entry.lookup = Glossary::getInstance()->lookUp(category, entry.word);
+    }
+    m_wordList->setEntries(std::move(entries));
+}
+
+void ResultScreen::leaveWhenNotHeld() {
+    if (m_wordList != nullptr && m_wordList->isHeld()) {
+        m_leaveOnRelease = true;
+        return;
+    }
+    leaveScreen();
+}
+
 std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, const engine::Sprite& plate) {
     const Theme theme = Theme::current();
     auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize * theme.textScale());
@@ -337,6 +429,11 @@ std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& t
 }
 
 void ResultScreen::leaveScreen() {
+    // Once: a finger let go after the fade began must not start a second one.
+    if (m_left) {
+        return;
+    }
+    m_left = true;
     std::unique_ptr<engine::Scene> next;
     // Wrapping round to the smallest grid means the category is done.
     if (nextLevelMode == GridSizeModes::modeName(GridSizeModes::kSmallestCellsPerSide)) {

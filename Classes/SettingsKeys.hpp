@@ -56,6 +56,7 @@ public:
 
     // Defaults that every reader of the key passes ("total-coins" has two, by screen).
     static constexpr bool kDefaultSoundsEnabled = true;
+    static constexpr bool kDefaultOptionTapSelect = false;
     static constexpr std::string_view kDefaultLevelCategory = "ANIMALS";
     static constexpr int kDefaultLevelNumber = 1;
     static constexpr std::string_view kDefaultLevelMode = "Grid-5";

@@ -3,11 +3,14 @@
 #include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
+#include "WordMeanings.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -40,6 +43,11 @@ constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
 constexpr float kButtonFontSize = 14.0f;
 constexpr int kContentZOrder = 3;
+// Where the gold title strip and the shade under it end, as a share of the picture's height
+// from its top (the picture's card begins 41 of its 956 pixels down, the strip 132 below that,
+// its shade 29 more), and the share of the panel's width the source line may take.
+constexpr float kBodyTopShare = 0.21f;
+constexpr float kCreditWidthShare = 0.8f;
 
 const char* soundTitle(bool enabled) {
     return enabled ? SettingsPopup::kSoundsOnTitle : SettingsPopup::kSoundsOffTitle;
@@ -114,6 +122,31 @@ void SettingsPopup::buildSettingsPage() {
     auto options = rowButton(kOptionsImage, kOptionsTitle);
     options->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(options), kContentZOrder, kOptionsButtonName);
+
+    const std::string creditText(WordMeanings::kSourceCredit);
+    auto credit = engine::Label::createWithSystemFont(creditText, "system", kCreditFontSize);
+    credit->setAlignment(engine::TextAlignment::Center);
+    ScreenAccess::text(*credit, creditText);
+    m_sourceCredit = background->addChild(std::move(credit), kContentZOrder, kSourceCreditName);
+}
+
+float SettingsPopup::fitSourceCredit() {
+    const float scaleX = background->getScaleX();
+    const float scaleY = background->getScaleY();
+    if (m_sourceCredit == nullptr || scaleX <= 0.0f || scaleY <= 0.0f) {
+        return 0.0f;
+    }
+    // Sizes on screen: the label undoes the background's uneven scale.
+    const Theme theme = Theme::current();
+    m_sourceCredit->setScale(1.0f / scaleX, 1.0f / scaleY);
+    m_sourceCredit->setTextColor(theme.panelTextColour());
+    m_sourceCredit->setSystemFontSize(kCreditFontSize * theme.textScale());
+    m_sourceCredit->setWidth(0.0f);
+    const float width = background->getBoundingBox().size.width * kCreditWidthShare;
+    if (m_sourceCredit->getContentSize().width > width) {
+        m_sourceCredit->setWidth(width);
+    }
+    return m_sourceCredit->getContentSize().height / scaleY;
 }
 
 void SettingsPopup::buildOptionsPage() {
@@ -141,15 +174,22 @@ void SettingsPopup::layoutContent() {
     if (rate == nullptr || sound == nullptr || options == nullptr || m_backButton == nullptr) {
         return;
     }
-    // Rate and sound keep the size they have as the page's only two rows; options joins them
-    // above, the gaps closing up where the panel is short (a landscape screen's).
+    // The source line keeps its height free under the strip; the buttons stack below it. Rate
+    // and sound keep the size they have as the page's only two rows; options joins them above,
+    // the gaps closing up where the panel is short (a landscape screen's).
+    const float stripBottom = background->getContentSize().height * (1.0f - kBodyTopShare);
+    const float top = stripBottom - fitSourceCredit();
     const engine::Size picture = rate->getContentSize();
-    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap),
-                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap));
-    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap);
+    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap, top),
+                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap, top));
+    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap, top);
     const float rateTop = placeRowButton(*rate, scale, gap);
     const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
-    placeRowButton(*options, scale, soundTop + gap);
+    const float optionsTop = placeRowButton(*options, scale, soundTop + gap);
+    if (m_sourceCredit != nullptr) {
+        // In the middle of the free band under the strip.
+        m_sourceCredit->setPosition(background->getContentSize().width / 2.0f, (stripBottom + optionsTop) / 2.0f);
+    }
 
     // One column on a tall panel, two on a wide one: whichever shows the options larger.
     const engine::Size bar = m_backButton->getContentSize();
@@ -173,7 +213,7 @@ void SettingsPopup::layoutContent() {
 }
 
 void SettingsPopup::showOptions(bool show) {
-    for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName}) {
+    for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName, kSourceCreditName}) {
         if (engine::Node* button = background->getChildByName(name)) {
             button->setVisible(!show);
         }
@@ -184,6 +224,8 @@ void SettingsPopup::showOptions(bool show) {
 
 void SettingsPopup::restyle() {
     styleFrame();
+    // The source line's colour and size, and the rows under it, follow the theme.
+    layoutContent();
     for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName}) {
         if (auto* button = background->getChildByName<engine::Button>(name)) {
             styleRowButton(*button, kButtonFontSize);

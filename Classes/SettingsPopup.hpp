@@ -9,16 +9,18 @@
 
 namespace engine {
 class Button;
+class Label;
 class Node;
 } // namespace engine
 
 /// The settings popup, opened from the title screen. Its first page has the title "Settings",
 /// "rate the app!" (opens the game's store page through the platform), a sound toggle whose title
 /// shows the stored switch ("sounds on" / "sounds off"; the switch takes effect at the next
-/// effect) and "options", which turns to the second page. The options page (title "Options") has
-/// one toggle per PlayOptions option, titled with its name and state ("Large text: on"), and
-/// "back", which turns back. A toggle stores its option at once and sends PlayOptions'
-/// "options-changed" event, so the screen beneath can follow.
+/// effect) and "options", which turns to the second page; a small line under the title strip
+/// names the source of the word meanings (WordNet), whose licence asks for it. The options page
+/// (title "Options") has one toggle per PlayOptions option, titled with its name and state
+/// ("Large text: on"), and "back", which turns back. A toggle stores its option at once and sends
+/// PlayOptions' "options-changed" event, so the screen beneath can follow.
 class SettingsPopup : public Popup {
 public:
     static constexpr const char* kRateButtonName = "btn_rateme";
@@ -31,6 +33,11 @@ public:
     static constexpr const char* kBackTitle = "back";
     static constexpr const char* kSettingsPageTitle = "Settings";
     static constexpr const char* kOptionsPageTitle = "Options";
+    /// The name of the line naming the meanings' source, a label on the background (first page).
+    static constexpr const char* kSourceCreditName = "source_credit";
+    /// Its font size on screen (times the theme's text scale): never set smaller to fit, the
+    /// first page's buttons close up under the strip to make room for it.
+    static constexpr float kCreditFontSize = 7.0f;
     /// The game's page in the store: the one address the popup opens, only through the
     /// platform's open-URL operation.
     static constexpr const char* kStorePageUrl = "https://play.google.com/store/apps/details?id=com.vekatolmik.game";
@@ -67,6 +74,8 @@ protected:
 private:
     void buildSettingsPage();
     void buildOptionsPage();
+    /// The source line at its size, wrapped to the panel; its height in background units.
+    float fitSourceCredit();
     void showOptions(bool show);
     void toggleOption(PlayOptions::Option option);
     /// The frame and every button in the theme again (an option of the look changed).
@@ -75,4 +84,5 @@ private:
     engine::Node* m_optionsPage = nullptr;
     std::array<engine::Button*, PlayOptions::kCount> m_optionButtons{};
     engine::Button* m_backButton = nullptr;
+    engine::Label* m_sourceCredit = nullptr;
 };

@@ -78,6 +78,10 @@ engine::Color4B Theme::headingColour() const {
     return m_dark ? engine::Color4B{245, 240, 225, 255} : engine::Color4B::Black;
 }
 
+engine::Color4B Theme::panelTextColour() const {
+    return m_dark ? engine::Color4B{236, 232, 245, 255} : engine::Color4B{70, 62, 78, 255};
+}
+
 engine::Color4F Theme::gridBackdrop() const {
     return m_dark ? engine::Color4F{0.09f, 0.1f, 0.16f, 0.95f} : engine::Color4F{1.0f, 1.0f, 1.0f, 0.9f};
 }

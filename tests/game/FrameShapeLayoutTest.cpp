@@ -398,6 +398,12 @@ TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin
             }
         }
         ASSERT_EQ(rows.size(), dynamic_cast<SettingsPopup*>(popup) != nullptr ? 3u : 1u);
+        // The settings popup names the meanings' source on its panel, clear of everything else.
+        if (const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName)) {
+            rows.push_back({"source credit", credit->getWorldBoundingBox()});
+        } else {
+            EXPECT_EQ(dynamic_cast<SettingsPopup*>(popup), nullptr) << "the settings popup names no source";
+        }
         EXPECT_TRUE(inside(panel, visibleArea())) << "panel " << describe(panel);
         expectInside(parts, visibleArea(), "the visible area");
         // A twentieth of the panel kept free on every side of the rows.

@@ -4,9 +4,11 @@
 #include "PlayOptions.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
+#include "WordMeanings.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/UrlPolicy.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -90,8 +92,12 @@ TEST_F(SettingsPopupTest, TitleAndTwoButtonsOnTheFrame) {
                     1e-5f);
         EXPECT_NEAR(box.getMidX(), frame.getMidX(), 1e-3f);
     }
-    EXPECT_NEAR(rate->getBoundingBox().getMinY(), 30.0f, 1e-3f);
-    EXPECT_NEAR(sound->getBoundingBox().getMinY(), rate->getBoundingBox().getMaxY() + 30.0f, 1e-3f);
+    // The same gap, 30 frame units where the panel has room, under the rate button and between
+    // the rows; here the source line under the strip closes them up a little, never below 12.
+    const float gap = rate->getBoundingBox().getMinY();
+    EXPECT_LE(gap, 30.0f + 1e-3f);
+    EXPECT_GE(gap, 12.0f);
+    EXPECT_NEAR(sound->getBoundingBox().getMinY(), rate->getBoundingBox().getMaxY() + gap, 1e-3f);
 }
 
 TEST_F(SettingsPopupTest, SoundButtonShowsAndFlipsTheStoredSwitch) {
@@ -242,6 +248,60 @@ TEST_F(SettingsPopupTest, TogglesShowWhatTheDeviceAsksForUntilThePlayerChooses) 
     tapNode(popup->getOptionButton(PlayOptions::Option::DarkTheme));
     EXPECT_FALSE(settings().getBoolForKey("option-dark-theme", true));
     EXPECT_FALSE(PlayOptions::current().darkTheme());
+}
+
+TEST_F(SettingsPopupTest, NamesTheSourceOfTheWordMeaningsUnderTheTitleStrip) {
+    SettingsPopup* popup = openPopup();
+    const engine::Sprite* background = popup->getBackground();
+    const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+    ASSERT_NE(credit, nullptr);
+    EXPECT_EQ(credit->getString(), WordMeanings::kSourceCredit);
+    EXPECT_NE(credit->getString().find("WordNet"), std::string::npos);
+    // Shown at its own size despite the panel's uneven scale, between the strip and the buttons.
+    EXPECT_FLOAT_EQ(credit->getScaleX() * background->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(credit->getScaleY() * background->getScaleY(), 1.0f);
+    const engine::Rect box = credit->getWorldBoundingBox();
+    const engine::Rect upper = button(popup, "btn_options")->getWorldBoundingBox();
+    EXPECT_GE(box.getMinY(), upper.getMaxY());
+    EXPECT_LE(box.getMaxY(), background->getWorldBoundingBox().getMaxY() -
+                                 0.21f * background->getWorldBoundingBox().size.height + 1e-3f);
+    EXPECT_FLOAT_EQ(credit->getSystemFontSize(), SettingsPopup::kCreditFontSize);
+    EXPECT_TRUE(credit->isVisible());
+    // It belongs to the first page: the options page has no room for it.
+    tapNode(button(popup, "btn_options"));
+    EXPECT_FALSE(credit->isVisible());
+    tapNode(popup->getOptionsPage()->getChildByName("btn_back"));
+    EXPECT_TRUE(credit->isVisible());
+}
+
+TEST_F(SettingsPopupTest, TheSourceLineFollowsTheThemeAndLargeText) {
+    struct Case {
+        const char* option;
+        bool lightText;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {nullptr, false, SettingsPopup::kCreditFontSize},
+        {"option-dark-theme", true, SettingsPopup::kCreditFontSize},
+        {"option-large-text", false, SettingsPopup::kCreditFontSize * 1.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option == nullptr ? "own look" : c.option);
+        settings().clear();
+        if (c.option != nullptr) {
+            settings().setBoolForKey(c.option, true);
+        }
+        SettingsPopup* popup = openPopup();
+        const auto* credit = popup->getBackground()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+        ASSERT_NE(credit, nullptr);
+        EXPECT_FLOAT_EQ(credit->getSystemFontSize(), c.fontSize);
+        EXPECT_EQ(credit->getTextColor().r > 128, c.lightText);
+        // Still between the strip and the upper button.
+        EXPECT_GE(credit->getWorldBoundingBox().getMinY(),
+                  button(popup, "btn_options")->getWorldBoundingBox().getMaxY());
+        popup->removeFromParent();
+        runFrames(1);
+    }
 }
 
 } // namespace
