@@ -78,6 +78,10 @@ engine::Color4B Theme::headingColour() const {
     return m_dark ? engine::Color4B{245, 240, 225, 255} : engine::Color4B::Black;
 }
 
+engine::Color4B Theme::screenTextColour() const {
+    return m_dark ? engine::Color4B{228, 228, 238, 255} : engine::Color4B{60, 60, 70, 255};
+}
+
 engine::Color4B Theme::panelTextColour() const {
     return m_dark ? engine::Color4B{236, 232, 245, 255} : engine::Color4B{70, 62, 78, 255};
 }

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] engine::Color4B barTextColour() const;
     /// A popup's title on its gold strip: black, or light on the darkened strip.
     [[nodiscard]] engine::Color4B headingColour() const;
+    /// Text on a menu screen's layer: a dark slate, or light on the dark layer.
+    [[nodiscard]] engine::Color4B screenTextColour() const;
     /// Small print on a popup's panel: a dark grey-violet, or light on the darkened panel.
     [[nodiscard]] engine::Color4B panelTextColour() const;
 

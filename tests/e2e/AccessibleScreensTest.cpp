@@ -6,6 +6,8 @@
 //   on the shots by WCAG 2's relative luminance; the dark theme's shots are dark.
 // - Touch targets: every button at least 44 CSS pixels each way on a 360 x 640 phone (the grid's
 //   cells excepted), read from the accessibility tree the page mirrors.
+#include "CalendarDate.hpp"
+#include "DailyRecord.hpp"
 #include "GameTestFixture.hpp"
 #include "PlayOptions.hpp"
 #include "PuzzleRecord.hpp"
@@ -16,6 +18,7 @@
 #include "engine/platform/SqliteSettingsStore.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -35,6 +38,9 @@ constexpr double kTextContrast = 4.5;
 // The mean grey of a dark screen's shot, out of 255 (the game's own look is about 145).
 constexpr double kDarkBrightness = 80.0;
 constexpr float kMinimumTarget = 44.0f;
+// The date the daily screens go by: some weeks into the puzzles of the day.
+constexpr const char* kToday = "2027-02-10";
+constexpr CalendarDate kFinishedDay{2027, 2, 8};
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -148,6 +154,9 @@ protected:
         store.setIntegerForKey(std::string(SettingsKeys::kTotalCoins), 100);
         PuzzleRecord::writePuzzleDataToSettingsStore(store, 1, "Grid-5", 6, 2.0f, 0.0f, GameTestFixture::animalWords(),
                                                      {}, GameTestFixture::animalGrid());
+        // A daily finished on its day, shown by the calendar and the daily's result.
+        DailyRecord::recordFinished(store, kFinishedDay, 95, true);
+        store.setStringForKey(std::string(SettingsKeys::kDailyDate), kFinishedDay.text());
     }
 
     // Runs the game headless at `frame` on the prepared store; returns its standard output.
@@ -155,10 +164,11 @@ protected:
         const fs::path scriptFile = dir.writeFile("script.txt", script);
         const fs::path out = dir.path() / "stdout.txt";
         const fs::path err = dir.path() / "stderr.txt";
-        const std::string command =
-            "cd " + quoted(dir.path()) + " && '" + std::string(VT_APP_PATH) + "' --headless --seed 7 --frame-size " +
-            std::to_string(frame.width) + "x" + std::to_string(frame.height) + " --settings " + quoted(settingsFile()) +
-            " --start " + start + " --script " + quoted(scriptFile) + " > " + quoted(out) + " 2> " + quoted(err);
+        const std::string command = "cd " + quoted(dir.path()) + " && '" + std::string(VT_APP_PATH) +
+                                    "' --headless --seed 7 --frame-size " + std::to_string(frame.width) + "x" +
+                                    std::to_string(frame.height) + " --settings " + quoted(settingsFile()) +
+                                    " --start " + start + " --today " + kToday + " --script " + quoted(scriptFile) +
+                                    " > " + quoted(out) + " 2> " + quoted(err);
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(err);
         return readFile(out);
@@ -181,7 +191,15 @@ protected:
         // The result after grid 7, from its own start.
         run(frame, "set level-mode string Grid-7\nset gridsize int 8\n");
         run(frame, "wait 1.5\nshot result.png\ndump result.json\n", "result");
+        // The puzzles of the day and the statistics, each from its own start.
+        run(frame, "wait 1\nshot calendar.png\ndump calendar.json\n", "calendar");
+        run(frame, "wait 1\nshot daily-result.png\ndump daily-result.json\n", "daily-result");
+        run(frame, "wait 1\nshot stats.png\ndump stats.json\n", "stats");
     }
+
+    static constexpr std::array<const char*, 11> kScreens = {"title",      "settings",     "options", "shop",
+                                                             "categories", "levels",       "game",    "result",
+                                                             "calendar",   "daily-result", "stats"};
 
     [[nodiscard]] std::vector<Text> textsOf(const std::string& screen, Frame frame) const {
         rapidjson::Document dump;
@@ -200,7 +218,7 @@ protected:
     // Every text of every screen at 4.5:1 at least; returns how many were measured.
     int expectReadableTexts(Frame frame) {
         int measured = 0;
-        for (const char* screen : {"title", "settings", "options", "shop", "categories", "levels", "game", "result"}) {
+        for (const char* screen : kScreens) {
             SCOPED_TRACE(screen);
             const std::optional<ShotPicture> shot = ShotPicture::load(dir.path() / (std::string(screen) + ".png"));
             if (!shot) {
@@ -245,7 +263,7 @@ TEST_F(AccessibleScreensTest, TheDarkThemeIsDarkOnEveryScreenAndItsTextsReadable
             prepare({Option::DarkTheme});
         }
         walkScreens(frame);
-        for (const char* screen : {"title", "settings", "options", "shop", "categories", "levels", "game", "result"}) {
+        for (const char* screen : kScreens) {
             const std::optional<ShotPicture> shot = ShotPicture::load(dir.path() / (std::string(screen) + ".png"));
             ASSERT_TRUE(shot.has_value()) << screen;
             EXPECT_LT(shot->meanBrightness(), kDarkBrightness) << screen;
@@ -289,7 +307,9 @@ TEST_F(AccessibleScreensTest, EveryButtonIsAtLeastFortyFourCssPixelsOnA360By640P
                         "press 10 coins - watch video\nframes 2\naccess\nvideo skip\nframes 2\n"
                         "press Close\nframes 2\npress Play\nframes 2\naccess\n"
                         "press Close the advertisement\nwait 1\naccess\npress Animals\nwait 1\naccess\n"
-                        "press Grid 5\nwait 1\naccess\n");
+                        "press Grid 5\nwait 1\naccess\n") +
+        run({360, 640}, "wait 1\naccess\n", "calendar") + run({360, 640}, "wait 1\naccess\n", "daily-result") +
+        run({360, 640}, "wait 1\naccess\n", "stats");
     std::istringstream lines(output);
     std::string line;
     int trees = 0;
@@ -317,9 +337,9 @@ TEST_F(AccessibleScreensTest, EveryButtonIsAtLeastFortyFourCssPixelsOnA360By640P
         }
     }
     // The title, both pages of the settings, the shop, the video, the ad card, the categories, the
-    // grid sizes and the puzzle.
-    EXPECT_EQ(trees, 9);
-    EXPECT_GT(buttons, 40);
+    // grid sizes, the puzzle, the calendar (a month of days), the daily's result and the statistics.
+    EXPECT_EQ(trees, 12);
+    EXPECT_GT(buttons, 70);
     // The video and the ad card were among them.
     EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "Video"), dialogs.end());
     EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "Advertisement: Word Orchard, free download"), dialogs.end());
