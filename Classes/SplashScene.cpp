@@ -250,6 +250,12 @@ void SplashScene::applyTheme() {
     if (m_band != nullptr) {
         m_band->setColor(theme.pictureTint());
     }
+    // The letter tiles already shown take the new tint too.
+    for (const auto& child : getChildren()) {
+        if (auto* tile = dynamic_cast<WordTile*>(child.get())) {
+            tile->setColor(theme.barTint());
+        }
+    }
     placeDailyAndStatsButtons();
 }
 
