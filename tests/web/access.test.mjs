@@ -68,10 +68,11 @@ describe('the page for screen readers in headless chromium', () => {
     }
   }
 
+  // The date the puzzles of the day go by, some weeks into them.
   async function openGame() {
     const { page, log } = await newPhonePage(chromium.browser);
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(server.url, `&seed=${seed}&today=2027-02-10`);
     await game.driver('ads launch never');
     await game.driver('ads ingame never');
     return game;
@@ -191,6 +192,30 @@ describe('the page for screen readers in headless chromium', () => {
     await game.waitForFade();
     await until('the grid in the mirror', () => game.page.evaluate(() => !!document.querySelector('#mirror [role="grid"]')));
     assert.deepEqual(await axeViolations(game), [], 'a 12 x 12 puzzle');
+  }));
+
+  test('the calendar\'s days and the statistics are in the mirror, and axe finds nothing wrong with either', () => withGame(async (game) => {
+    await hears(game, 'Veka Tolmik, title screen');
+    await until('the mirror', () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Daily puzzle')));
+    await press(game, button('Daily puzzle'));
+    await game.waitForScreen('DailyCalendarScreen');
+    await until('the days in the mirror', () => game.page.evaluate(
+      () => document.querySelectorAll('#mirror button[aria-label$="not played"]').length > 0));
+    const days = await game.page.evaluate(() => [...document.querySelectorAll('#mirror button')]
+      .map((b) => b.getAttribute('aria-label')).filter((name) => /\d{4}, /.test(name)));
+    assert.ok(days.length >= 1, 'a day at least');
+    assert.ok(days.some((name) => name.includes(', today, ')), `today among ${days.join(' | ')}`);
+    assert.deepEqual(await axeViolations(game), [], 'the calendar');
+    await game.page.keyboard.press('Escape');
+    await game.waitForScreen('SplashScene');
+    await game.waitForFade();
+    await until('the title in the mirror', () => game.page.evaluate((s) => !!document.querySelector('#mirror ' + s), button('Stats')));
+    await press(game, button('Stats'));
+    await game.waitForScreen('StatsScreen');
+    await hears(game, 'Statistics');
+    const rows = await game.page.evaluate(() => [...document.querySelectorAll('#mirror *')].map((e) => e.textContent));
+    assert.ok(rows.some((text) => /^0 played, 0 finished/.test(text)), 'the figures read as a line');
+    assert.deepEqual(await axeViolations(game), [], 'the statistics');
   }));
 
   test('the puzzle\'s letters are a grid of cells, and pressing two of them finds a word', () => withGame(async (game) => {
