@@ -213,8 +213,9 @@ describe('the page for screen readers in headless chromium', () => {
     await press(game, button('Stats'));
     await game.waitForScreen('StatsScreen');
     await hears(game, 'Statistics');
-    const rows = await game.page.evaluate(() => [...document.querySelectorAll('#mirror *')].map((e) => e.textContent));
-    assert.ok(rows.some((text) => /^0 played, 0 finished/.test(text)), 'the figures read as a line');
+    // The figures read as one line.
+    await until('the figures in the mirror', () => game.page.evaluate(
+      () => [...document.querySelectorAll('#mirror *')].some((e) => /^\d+ played, \d+ finished, \d+ words found/.test(e.textContent))));
     assert.deepEqual(await axeViolations(game), [], 'the statistics');
   }));
 
