@@ -76,7 +76,35 @@ bool LevelSelector::init() {
     auto list = builder.list(kListEdge, kItemCount, listTopPadding, itemHeight, itemGap);
     initLevelsUI(list.get());
     listView = addChild(std::move(list));
+    m_laidOutFor = Stage::visibleArea();
+    layout();
     return true;
+}
+
+void LevelSelector::layout() {
+    const Stage::Area area = Stage::visibleArea();
+    const ListScreenBuilder builder(area.origin, area.size, kPrecision);
+    builder.placeHeader(*bgTopSprite);
+    for (engine::Widget* item : listView->getItems()) {
+        auto* button = dynamic_cast<engine::Button*>(item);
+        if (button == nullptr) {
+            continue;
+        }
+        builder.fitItem(*button, itemHeight);
+        for (const auto& child : button->getChildren()) {
+            if (auto* title = dynamic_cast<engine::Label*>(child.get())) {
+                ListScreenBuilder::fitItemTitle(*button, *title);
+            }
+        }
+    }
+    builder.placeList(*listView, ListScreenBuilder(m_laidOutFor.origin, m_laidOutFor.size, kPrecision), kItemCount,
+                      listTopPadding, itemHeight, itemGap);
+    m_laidOutFor = area;
+}
+
+void LevelSelector::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void LevelSelector::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {

@@ -82,14 +82,23 @@ ListScreenBuilder::ListScreenBuilder(engine::Vec2 visibleOrigin, engine::Size vi
 
 std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
     auto band = engine::Sprite::create(kHeaderImage);
-    const engine::Size content = band->getContentSize();
+    placeHeader(*band);
+    return band;
+}
+
+void ListScreenBuilder::placeHeader(engine::Sprite& band) const {
+    const engine::Size content = band.getContentSize();
     // The band's height over its picture's, in the builder's precision.
     const float scaleY = m_precision == Precision::Double
                              ? static_cast<float>(m_headerHeight / static_cast<double>(content.height))
                              : static_cast<float>(m_headerHeight) / content.height;
-    band->setScale(m_visible.width / content.width, scaleY);
-    band->setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
-    return band;
+    band.setScale(m_visible.width / content.width, scaleY);
+    band.setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
+    for (const auto& child : band.getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
+        }
+    }
 }
 
 std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string& text) {
@@ -127,8 +136,38 @@ void ListScreenBuilder::slideIn(engine::ListView* list, Edge edge) const {
                                                      kSettleSeconds, 0.0f, 0.0f, 0.0f, 0.0f, false);
 }
 
+engine::Vec2 ListScreenBuilder::listRestingPlace() const {
+    return {m_origin.x + m_visible.width / 2.0f, m_listCentreY};
+}
+
+void ListScreenBuilder::placeList(engine::ListView& list, const ListScreenBuilder& before, int itemCount,
+                                  float listTopPadding, float itemHeight, float itemGap) const {
+    // The scroll offset counts from the top, so the same items stay in view at the top.
+    list.setInnerContainerSize({m_visible.width, listTopPadding + (itemHeight + itemGap) +
+                                                     static_cast<float>(itemCount) * (itemHeight + itemGap)});
+    list.setContentSize({m_visible.width, m_listHeight});
+    // Moving the list shifts the rest of its slide with it.
+    list.setPosition(list.getPosition() + (listRestingPlace() - before.listRestingPlace()));
+}
+
 engine::Size ListScreenBuilder::itemSize(float itemHeight) const {
     return {m_itemWidth, itemHeight};
+}
+
+void ListScreenBuilder::fitItem(engine::Button& item, float itemHeight) const {
+    const engine::Size content = item.getContentSize();
+    if (content.width <= 0.0f || content.height <= 0.0f) {
+        return;
+    }
+    if (isLandscape()) {
+        item.setScale(itemHeight / content.height);
+        return;
+    }
+    item.setScale(m_itemWidth / content.width, itemHeight / content.height);
+}
+
+bool ListScreenBuilder::isLandscape() const {
+    return m_visible.width > m_visible.height;
 }
 
 std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size, int number) {
@@ -143,6 +182,10 @@ engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std
     auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize);
     const engine::Size content = button.getContentSize();
     label->setPosition(content.width / 2.0f, content.height / 2.0f);
-    label->setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
+    fitItemTitle(button, *label);
     return button.addChild(std::move(label));
+}
+
+void ListScreenBuilder::fitItemTitle(const engine::Button& button, engine::Label& title) {
+    title.setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
 }

@@ -15,7 +15,9 @@ class Sprite;
 /// The level-complete screen. It advances the stored grid choice to the next grid size as it is
 /// built, celebrates with two text plates and a trophy for about 3.9 s, then fades to a new game
 /// screen (after an in-game ad request) or, after the 12 x 12 grid, to the category screen. It
-/// takes no touches and ignores the back key.
+/// takes no touches and ignores the back key. The trophy is drawn over the plates, so at its
+/// largest it shows whole. When the view changes (a turn, a resized window) the screen lays
+/// itself out again for the new visible area, its animations going on where they are.
 class ResultScreen : public engine::LayerColor {
 public:
     /// A new scene holding a new result screen (the game screen replaces itself with it at once).
@@ -57,13 +59,24 @@ public:
 
     /// The final text after the last grid of the last category.
     static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
+    /// The trophy's z-order, above the plates' (0).
+    static constexpr int kTrophyZOrder = 1;
+
+protected:
+    void onViewChanged() override;
 
 private:
-    /// A label for `plate` (already scaled): font size 14, wrapped only when a fifth wider than
-    /// the plate, shown at most at its natural size and small enough that at 1.5 times that (the top
-    /// of its pulse) it stays inside the plate less 8 points on each side.
-    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text,
-                                                                       const engine::Sprite& plate);
+    /// Wraps a label of `plate` (already scaled; font size 14) only when it is a fifth wider than
+    /// the plate, and returns the scale that shows it at most at its natural size and small
+    /// enough that at 1.5 times that (the top of its pulse) it stays inside the plate less 8
+    /// points on each side.
+    [[nodiscard]] static float fitPlateLabel(engine::Label& label, const engine::Sprite& plate);
+    /// The background, the trophy, the plates and their texts for the visible area as it is now;
+    /// a text in the middle of its pulse goes on from the same share of it.
+    void layout();
+    /// Gives `label` the scale `base` times how far it is through its pulse, measured from `was`
+    /// (0: not laid out yet).
+    static void rescalePlateLabel(engine::Label& label, float base, float was);
     /// Fades to the next puzzle, or to the category screen after the 12 x 12 grid.
     void leaveScreen();
 
@@ -74,4 +87,8 @@ private:
     engine::Label* nextLevelLabel = nullptr;
     std::string nextLevelMode;
     int nextGridRow = 0;
+    engine::Sprite* m_background = nullptr;
+    // The plate texts' scales before their pulses, as last laid out.
+    float m_currentLabelBase = 0.0f;
+    float m_nextLabelBase = 0.0f;
 };

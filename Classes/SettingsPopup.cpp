@@ -55,20 +55,24 @@ bool SettingsPopup::init() {
     auto rate = engine::Button::create(kRateImage);
     rate->setTitleText(kRateTitle);
     rate->setTitleFontSize(kButtonFontSize);
-    const float scale = rowButtonScale(rate->getContentSize(), 2, kButtonGap);
-    const float rateTop = placeRowButton(*rate, scale, kButtonGap);
     rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
+    m_rate = background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
     const bool enabled =
         store->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
     auto sound = engine::Button::create(kSoundImage);
     sound->setTitleText(soundTitle(enabled));
     sound->setTitleFontSize(kButtonFontSize);
-    placeRowButton(*sound, scale, rateTop + kButtonGap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
+    m_sound = background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
+    layoutContent();
     return true;
+}
+
+void SettingsPopup::layoutContent() {
+    const float scale = rowButtonScale(m_rate->getContentSize(), 2, kButtonGap);
+    const float rateTop = placeRowButton(*m_rate, scale, kButtonGap);
+    placeRowButton(*m_sound, scale, rateTop + kButtonGap);
 }
 
 void SettingsPopup::onButtonClicked(engine::Node* sender) {

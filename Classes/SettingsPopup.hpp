@@ -5,8 +5,9 @@
 #include <memory>
 
 namespace engine {
+class Button;
 class Node;
-}
+} // namespace engine
 
 /// The settings popup, opened from the title screen: the title "Settings", "rate the app!"
 /// (opens the game's store page through the platform) and a sound toggle whose title shows the
@@ -33,4 +34,12 @@ public:
     /// "btn_rateme" opens the store page; "btn_sound" flips and stores the switch and retitles
     /// itself. Anything that is not a button, or another name, is ignored.
     void onButtonClicked(engine::Node* sender) override;
+
+protected:
+    /// The two buttons stacked in the lower part of the panel, rate below sound.
+    void layoutContent() override;
+
+private:
+    engine::Button* m_rate = nullptr;
+    engine::Button* m_sound = nullptr;
 };
