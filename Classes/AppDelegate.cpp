@@ -1,10 +1,12 @@
 #include "AppDelegate.hpp"
 
 #include "SplashScene.hpp"
+#include "StoreHealthNotice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Size.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/render/View.hpp"
 #include "engine/scene/Scene.hpp"
 #include "plugins/Analytics.hpp"
@@ -54,6 +56,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The factor stays as chosen for whoever reads it; the pictures are one set.
     director->setAssetPixelsPerPoint(assetPixelsPerPoint());
     director->runWithScene(SplashScene::createScene());
+    if (const engine::SettingsStore* store = director->getSettings()) {
+        StoreHealthNotice::showFor(*store);
+    }
     return true;
 }
 

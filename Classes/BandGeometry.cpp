@@ -1,5 +1,6 @@
 #include "BandGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,29 +44,77 @@ BandGeometry::SelectionDirection BandGeometry::classify(engine::Vec2 start, engi
     return DiagonalLeft;
 }
 
-BandGeometry::Snap BandGeometry::snap(engine::Vec2 start, engine::Vec2 cell, engine::Vec2 previousEnd) {
-    const SelectionDirection direction = classify(start, cell);
-    if (direction == Vertical || direction == Horizontal ||
-        std::fabs(start.x - cell.x) == std::fabs(start.y - cell.y)) {
-        return {direction, direction, cell};
+namespace {
+
+// How many whole steps of `step` from `start` stay on a grid of `cells` a side.
+int stepsOnGrid(engine::Vec2 start, CellStep step, int cells) {
+    const auto room = [cells](float from, int d) {
+        const int at = static_cast<int>(from);
+        return d > 0 ? cells - 1 - at : d < 0 ? at : cells;
+    };
+    return std::max(0, std::min(room(start.x, step.dx), room(start.y, step.dy)));
+}
+
+// How far `v` (from the start's centre) lies from the half line along `step`, in cells, and how
+// many steps along it its foot is.
+struct Reach {
+    float distance;
+    float along;
+};
+
+Reach reachOf(engine::Vec2 v, CellStep step) {
+    const auto dx = static_cast<float>(step.dx);
+    const auto dy = static_cast<float>(step.dy);
+    const float along = (v.x * dx + v.y * dy) / (dx * dx + dy * dy);
+    if (along <= 0.0f) {
+        return {std::hypot(v.x, v.y), 0.0f};
     }
-    const int ax = std::abs(toCell(start.x) - toCell(cell.x));
-    const int ay = std::abs(toCell(start.y) - toCell(cell.y));
-    const int px = std::abs(toCell(previousEnd.x) - toCell(cell.x));
-    const int py = std::abs(toCell(previousEnd.y) - toCell(cell.y));
-    if (ax < ay && px > 1) {
-        return {direction, Vertical, {start.x, cell.y}};
+    return {std::hypot(v.x - along * dx, v.y - along * dy), along};
+}
+
+// The step of the eight whose direction is nearest to `v`'s.
+CellStep nearestStep(engine::Vec2 v) {
+    CellStep best = WordDirection::stepForIndex(0);
+    float bestCosine = -2.0f;
+    const float length = std::hypot(v.x, v.y);
+    for (int index = 0; index < WordDirection::kCount; ++index) {
+        const CellStep step = WordDirection::stepForIndex(index);
+        const auto dx = static_cast<float>(step.dx);
+        const auto dy = static_cast<float>(step.dy);
+        const float cosine = (v.x * dx + v.y * dy) / (length * std::hypot(dx, dy));
+        if (cosine > bestCosine) {
+            bestCosine = cosine;
+            best = step;
+        }
     }
-    if (ay < ax && py > 1) {
-        return {direction, Horizontal, {cell.x, start.y}};
+    return best;
+}
+
+} // namespace
+
+BandGeometry::DragLine BandGeometry::follow(engine::Vec2 start, engine::Vec2 finger, std::optional<CellStep> held,
+                                            int cellsPerSide) {
+    const engine::Vec2 v{finger.x - (start.x + 0.5f), finger.y - (start.y + 0.5f)};
+    std::optional<CellStep> step = held;
+    if (step && reachOf(v, *step).distance > kHoldLineDistance) {
+        step.reset();
     }
-    if (previousEnd.x == start.x) {
-        return {direction, Vertical, previousEnd};
+    if (!step && std::hypot(v.x, v.y) >= kTakeLineDistance) {
+        step = nearestStep(v);
     }
-    if (previousEnd.y == start.y) {
-        return {direction, Horizontal, previousEnd};
+    if (!step) {
+        return {std::nullopt, start};
     }
-    return {direction, direction, previousEnd};
+    // The cell of the line under the foot of the finger, no further than the grid goes.
+    const float reach = std::min(reachOf(v, *step).along, static_cast<float>(stepsOnGrid(start, *step, cellsPerSide)));
+    // Half way between two cells of the line counts as the nearer the start: a finger that
+    // slides off the line's last cell to the side does not stretch the line.
+    const int steps = static_cast<int>(std::ceil(reach - 0.5f));
+    return {step, {start.x + static_cast<float>(steps * step->dx), start.y + static_cast<float>(steps * step->dy)}};
+}
+
+BandGeometry::SelectionDirection BandGeometry::ruleForLine(const DragLine& line) {
+    return line.step ? ruleForStep(*line.step) : Vertical;
 }
 
 BandGeometry::SelectionDirection BandGeometry::ruleForStep(CellStep step) {
@@ -106,7 +155,12 @@ BandGeometry::Corners BandGeometry::diagonalRight(const Cells& cells, engine::Ve
     const engine::Vec2 c1 = cells.centre(x, y);
     const float dx = towards(from.x, x, q);
     const float dy = towards(from.y, y, q);
-    return {{c0.x - q + dx, c0.y - q + dy}, {c0.x + q + dx, c0.y + q + dy}, {c1.x - q, c1.y - q}, {c1.x + q, c1.y + q}};
+    // The end reaches as far beyond the last centre as the start does before the first, so the
+    // last letter is covered as a straight band covers it.
+    return {{c0.x - q + dx, c0.y - q + dy},
+            {c0.x + q + dx, c0.y + q + dy},
+            {c1.x - q - dx, c1.y - q - dy},
+            {c1.x + q - dx, c1.y + q - dy}};
 }
 
 BandGeometry::Corners BandGeometry::diagonalLeft(const Cells& cells, engine::Vec2 from, int x, int y) {
@@ -115,5 +169,8 @@ BandGeometry::Corners BandGeometry::diagonalLeft(const Cells& cells, engine::Vec
     const engine::Vec2 c1 = cells.centre(x, y);
     const float dx = towards(from.x, x, q);
     const float dy = towards(from.y, y, q);
-    return {{c0.x - q + dx, c0.y + q + dy}, {c0.x + q + dx, c0.y - q + dy}, {c1.x - q, c1.y + q}, {c1.x + q, c1.y - q}};
+    return {{c0.x - q + dx, c0.y + q + dy},
+            {c0.x + q + dx, c0.y - q + dy},
+            {c1.x - q - dx, c1.y + q - dy},
+            {c1.x + q - dx, c1.y - q - dy}};
 }

@@ -3,21 +3,22 @@
 #include <string>
 
 /// The puzzle's clock: whole minutes and seconds left, counted down one second a tick. It runs
-/// out (timerUp) at the tick after 00 : 00, and stays there; while held (timerPaused, the shop
-/// open) a tick takes no second, though a minute still turns into 60 seconds. A plain value.
+/// out (timerUp) at the tick that brings it to 00 : 00, and stays there; while held
+/// (timerPaused, the shop open) a tick changes nothing. A plain value.
 class Countdown {
 public:
     static constexpr int kSecondsPerMinute = 60;
 
-    /// 0 : 00, run out at its first tick.
+    /// 00 : 00, run out at its first tick.
     Countdown() = default;
     /// The clock of a puzzle entered with `secondsLeft` stored: below 1 a full clock of
     /// `fullMinutes`, else the whole minutes and the seconds beyond them.
     [[nodiscard]] static Countdown fromSecondsLeft(int secondsLeft, int fullMinutes);
 
-    /// One second: a minute turns into 60 seconds when the seconds are at 0, or the clock runs
-    /// out when nothing is left; then, unless run out or held, one second goes. Returns true
-    /// at the tick that runs the clock out, false at every other.
+    /// One second goes, unless the clock is held or out (a minute turns into 60 seconds and one
+    /// of them goes at once, so 60 is never shown). The clock runs out as it reaches 00 : 00, or
+    /// at its first tick when it starts there. Returns true at the tick that runs it out, false
+    /// at every other.
     bool tick();
     /// Holds the clock (true) or lets it run again (false).
     void setPaused(bool paused);

@@ -84,18 +84,30 @@ void GameAlert::setText(const std::string& text) {
     layout();
 }
 
-GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
-    engine::Scene* scene = Stage::runningScene();
-    if (!alert || scene == nullptr) {
+namespace {
+
+// Centres the alert on the visible area, in `parent` at z-order 5, until `duration` has passed.
+GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float duration) {
+    if (!alert || parent == nullptr) {
         return nullptr;
     }
     alert->setAnchorPoint({0.5f, 0.5f});
     alert->setPosition(Stage::visibleArea().centre());
-    GameAlert* shown = scene->addChild(std::move(alert), kSceneZOrder);
+    GameAlert* shown = parent->addChild(std::move(alert), GameAlert::kSceneZOrder);
     if (shown != nullptr) {
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
     }
     return shown;
+}
+
+} // namespace
+
+GameAlert* GameAlert::show(std::unique_ptr<GameAlert> alert, float duration) {
+    return showIn(Stage::runningScene(), std::move(alert), duration);
+}
+
+GameAlert* GameAlert::showAboveScreens(std::unique_ptr<GameAlert> alert, float duration) {
+    return showIn(Stage::overlay(), std::move(alert), duration);
 }
 
 void GameAlert::hide(float /*dt*/) {

@@ -42,6 +42,9 @@ public:
     /// removes it `duration` seconds later. Returns the alert, now owned by the scene; without
     /// a running scene nothing is shown, the alert is dropped and nullptr is returned.
     static GameAlert* show(std::unique_ptr<GameAlert> alert, float duration);
+    /// As show(), but above every screen (on the director's overlay, at z-order 5), so the alert
+    /// stays through changes of screen; nullptr when there is no director.
+    static GameAlert* showAboveScreens(std::unique_ptr<GameAlert> alert, float duration);
 
     /// The scheduled end of the alert: removes it from its parent. `dt` is not used.
     void hide(float dt);

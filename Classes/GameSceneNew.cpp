@@ -1,6 +1,8 @@
 #include "GameSceneNew.hpp"
 
 #include "AppDelegate.hpp"
+#include "Countdown.hpp"
+#include "GameAlert.hpp"
 #include "GameScreenLayout.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
@@ -43,6 +45,12 @@ constexpr float kTimerInterval = 1.0f;
 constexpr float kHintDelay = 0.1f;
 constexpr float kHintFlashInterval = 0.8f;
 constexpr float kRestartFadeSeconds = 0.5f;
+// The record is stored at least this often while the clock runs, so a game killed meanwhile
+// gives back at most this much time.
+constexpr int kClockStoreTicks = 5;
+
+constexpr const char* kTimeUpText = "Time's up!";
+constexpr float kTimeUpAlertSeconds = 2.0f;
 
 const char* const kTimerKey = "onTimerUpdate";
 const char* const kFlashKey = "flashHintTile";
@@ -190,8 +198,13 @@ void GameSceneNew::readLevelChoice() {
 
 void GameSceneNew::startPuzzle() {
     if (m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson()) {
-        drawRectForAlreadyFoundWords();
-        return;
+        if (!m_puzzle.gameFinished()) {
+            drawRectForAlreadyFoundWords();
+            return;
+        }
+        // A finished grid is played again: a new puzzle with a full clock. Its record stays
+        // until the new puzzle is stored (a word found, the back key, the background).
+        m_puzzle = Puzzle(m_puzzle.gridRow(), LevelChoice::read(*m_settings, true).countdown);
     }
     const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
                                                              std::string(SettingsKeys::kDefaultLevelCategory));
@@ -235,6 +248,8 @@ GameSceneNew::controlRows(const GameScreenLayout& layout) const {
 void GameSceneNew::buildControls(const GameScreenLayout& layout) {
     const auto [row, coinRow] = controlRows(layout);
     timerLabel = addChild(GameScreenParts::makeTimer(row));
+    // From the first frame, not a second later.
+    showCountdown();
     hintButton = addChild(GameScreenParts::makeHintButton(readBalance() >= kHintCost, row));
     restartButton = addChild(GameScreenParts::makeRestartButton(row));
     coinsIcon = addChild(GameScreenParts::makeCoinsIcon(coinRow));
@@ -353,6 +368,7 @@ std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>&
 }
 
 void GameSceneNew::writePuzzleDataToSettingsStore() {
+    m_ticksSinceStored = 0;
     m_puzzle.store(*m_settings, levelNumber, levelMode);
 }
 
@@ -385,18 +401,16 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    if (!m_puzzle.touchBegan()) {
+        return;
+    }
+    // The finger in cells from the grid's corner, wherever it is: off the grid the band still
+    // follows it along its line, to the grid's edge.
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
-    // Checked first: only a point on the grid has a cell index an int can hold.
-    if (!isOnGrid(point)) {
-        return;
+    const float cell = getCellSize();
+    if (cell > 0.0f) {
+        drawRect((point.x - lbPoint.x) / cell, (point.y - lbPoint.y) / cell);
     }
-    const engine::Vec2 cell = cellAt(point);
-    const std::string& letter = m_puzzle.letterAt(toCell(cell.x), toCell(cell.y));
-    if (letter.empty()) {
-        return;
-    }
-    drawRect(cell.x, cell.y);
-    updateTextToTitleLabel(letter, cell);
 }
 
 void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
@@ -435,24 +449,20 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
 
 // --- Selection -------------------------------------------------------------------------------
 
-void GameSceneNew::updateTextToTitleLabel(const std::string& /*letter*/, engine::Vec2 cell) {
-    m_puzzle.extendSelection(cell);
-}
-
 void GameSceneNew::drawRect(float x, float y) {
     engine::DrawNode* band = rectPolyNode();
     if (band != nullptr) {
         band->clear();
     }
-    const BandGeometry::Snap snap = m_puzzle.snapBand({x, y});
-    computeCorners(snap.rule, snap.end);
+    const BandGeometry::DragLine line = m_puzzle.followFinger({x, y});
+    computeCorners(BandGeometry::ruleForLine(line), line.end);
     if (band != nullptr) {
         drawBand(band, GameScreenParts::kBandColor);
     }
     if (PaintedBand* painted = dragBand()) {
         painted->origin = drawOriginTile;
-        painted->rule = snap.rule;
-        painted->end = snap.end;
+        painted->rule = BandGeometry::ruleForLine(line);
+        painted->end = line.end;
         painted->painted = true;
     }
 }
@@ -527,6 +537,11 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
         return;
     }
     if (hintButton != nullptr && hintButton->getBoundingBox().containsPoint(point)) {
+        if (m_puzzle.countdown().timerUp()) {
+            // Out of time no letter can be used: nothing is charged and no shop opens.
+            SoundManager::getInstance()->playWrongEffect();
+            return;
+        }
         SoundManager::getInstance()->playHintEffect();
         const int balance = readBalance();
         if (balance >= kHintCost) {
@@ -607,9 +622,31 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
-    m_puzzle.countdown().tick();
-    if (allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
+    Countdown& clock = m_puzzle.countdown();
+    const bool running = !clock.timerUp() && !clock.timerPaused();
+    const bool ranOut = clock.tick();
+    if (running && !clock.timerUp() && ++m_ticksSinceStored >= kClockStoreTicks) {
+        storePuzzle();
+    }
+    showCountdown();
+    if (ranOut) {
+        announceTimeUp();
+    }
+}
+
+void GameSceneNew::showCountdown() {
+    // A finished puzzle keeps its last text.
+    if (timerLabel != nullptr && allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
         timerLabel->setString(m_puzzle.countdown().text());
+    }
+}
+
+void GameSceneNew::announceTimeUp() {
+    // The board stays as it is; back and a paid restart still work.
+    auto alert = GameAlert::create();
+    if (alert) {
+        alert->setText(kTimeUpText);
+        GameAlert::show(std::move(alert), kTimeUpAlertSeconds);
     }
 }
 

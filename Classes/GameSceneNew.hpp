@@ -85,7 +85,8 @@ public:
     /// A touch on a letter starts a drag (claimed); off the grid it goes to the buttons. Once
     /// the puzzle is handed on (the screen is leaving) touches and the back key do nothing.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    /// Follows the drag along straight lines from the start cell.
+    /// Follows the drag along straight lines from the start cell, the finger on the grid or off
+    /// it: the band and the selected letters end at the same cell.
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     /// Matches the selection against the remaining words.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -105,7 +106,8 @@ public:
 
     /// Allocates the letter grid: gridRow columns of gridRow empty strings.
     void initRectLabelMap();
-    /// Grid corners, the white backdrop, n lines each way and the touch listener.
+    /// Grid corners, the white backdrop, n + 1 lines each way (a frame on all four sides) and the
+    /// touch listener.
     void generateGrid();
 
     // --- Puzzle data (the puzzle core's operations) ----------------------------------------
@@ -117,18 +119,18 @@ public:
     /// The saved-record text of a word list ("" for none).
     [[nodiscard]] static std::string getWordVectorJsonString(const std::vector<WordObject>& words);
     /// Stores the puzzle record of (levelNumber, levelMode), its keys in one batch. Besides the
-    /// back key and completion, the screen stores it after every word found and when the
-    /// application goes to the background, until it hands the puzzle on (back key, completion,
-    /// paid restart).
+    /// back key and completion, the screen stores it after every word found, every 5 seconds the
+    /// clock runs and when the application goes to the background, until it hands the puzzle on
+    /// (back key, completion, paid restart).
     void writePuzzleDataToSettingsStore();
     /// Restores the record of (levelNumber, levelMode); true when a saved grid was restored.
     [[nodiscard]] bool readPuzzleDataFromJson();
 
     // --- Selection -------------------------------------------------------------------------
 
-    /// Rebuilds currentSelectedWord for the drag's current cell; `letter` does not matter.
-    void updateTextToTitleLabel(const std::string& letter, engine::Vec2 cell);
-    /// Redraws the selection band from the start cell to cell (x, y), snapping to lines.
+    /// The drag's finger is at (x, y), in cells from the grid's corner, on the grid or off it:
+    /// the puzzle follows it (Puzzle::followFinger, which also selects the letters under the
+    /// band) and the band is redrawn from the start cell to where its line ends.
     void drawRect(float x, float y);
     /// Corners p1..p4 of a band from drawOriginTile to cell (x, y), by each of the four rules.
     void drawVerticalRect(int x, int y);
@@ -148,7 +150,8 @@ public:
     void displayHintTile(float dt);
     /// Takes the hint tile away.
     void flashHintTile(float dt);
-    /// One second of the countdown.
+    /// One second of the countdown, unless it is held or out. It runs out as it reaches
+    /// 00 : 00, and then says "Time's up!" in an alert; from then on drags and hints are refused.
     void onTimerUpdate(float dt);
 
     // --- Word list and completion ---------------------------------------------------------
@@ -231,6 +234,8 @@ private:
     /// Where what stays put between drags goes: the board layer once made, the screen before.
     [[nodiscard]] engine::Node& boardLayer();
     void readLevelChoice();
+    /// The saved puzzle, or a new one; a saved puzzle with no word left to find (a finished
+    /// grid) gives way to a new one with a full clock.
     void startPuzzle();
     void buildLetterLabels();
     void buildControls(const GameScreenLayout& layout);
@@ -238,6 +243,9 @@ private:
     /// Sets the word list at the largest font size at which it fits between the control rows.
     void fitWordList();
     void handleButtons(engine::Vec2 point);
+    /// Shows the countdown's minutes and seconds ("01 : 59") while words remain.
+    void showCountdown();
+    void announceTimeUp();
     void restartPuzzle(int balance);
     void storePuzzle();
     void scheduleHint();
@@ -296,6 +304,8 @@ private:
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;
+    // Seconds the clock ran since the record was last stored.
+    int m_ticksSinceStored = 0;
     PuzzleSource m_source;
     // Set when the puzzle was found complete before the screen was on.
     bool m_resultPending = false;

@@ -75,12 +75,13 @@ void GameScreenParts::drawGrid(engine::DrawNode& node, const GameScreenLayout::G
     const engine::Vec2 lb = grid.lbPoint;
     const float width = grid.gridWidth;
     node.drawSolidPoly({lb, grid.rbPoint, grid.rtPoint, grid.ltPoint}, kBackdropColor);
+    // n + 1 lines each way, so the grid is framed on all four sides.
     const float step = width / static_cast<float>(lines);
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i <= lines; ++i) {
         const float x = lb.x + static_cast<float>(i) * step;
         node.drawLine({x, lb.y}, {x, lb.y + width}, kGridLineColor);
     }
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i <= lines; ++i) {
         const float y = lb.y + static_cast<float>(i) * step;
         node.drawLine({lb.x, y}, {lb.x + width, y}, kGridLineColor);
     }

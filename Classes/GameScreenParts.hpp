@@ -38,8 +38,8 @@ public:
     [[nodiscard]] static std::unique_ptr<engine::Sprite> makeTopBackground(engine::Vec2 origin, engine::Size visible);
     static void placeBackground(engine::Sprite& full, engine::Vec2 origin, engine::Size visible);
     static void placeTopBackground(engine::Sprite& top, engine::Vec2 origin, engine::Size visible);
-    /// The grid's white backdrop and its lines: `lines` each way from the left and bottom
-    /// edges, none on the right and top edges.
+    /// The grid's white backdrop and its lines: `lines` + 1 each way, on the edges of its
+    /// `lines` cells a side, so the grid is framed on all four sides.
     [[nodiscard]] static std::unique_ptr<engine::DrawNode> makeGrid(const GameScreenLayout::Grid& grid, int lines);
     /// Draws the grid anew in `node`, as makeGrid does.
     static void drawGrid(engine::DrawNode& node, const GameScreenLayout::Grid& grid, int lines);

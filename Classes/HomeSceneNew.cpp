@@ -1,5 +1,6 @@
 #include "HomeSceneNew.hpp"
 
+#include "CategoryProgress.hpp"
 #include "GridSizeModes.hpp"
 #include "LevelInfo.hpp"
 #include "LevelSelector.hpp"
@@ -65,9 +66,9 @@ bool HomeSceneNew::init() {
     setKeyboardEnabled(true);
 
     auto header = builder.headerBand();
-    m_selectLabel = ListScreenBuilder::addToHeader(*header, ListScreenBuilder::headerLabel("Select"), {});
-    m_categoryLabel = ListScreenBuilder::addToHeader(*header, ListScreenBuilder::headerLabel("Category"), {});
-    placeHeaderTexts(*header);
+    // Two lines at their natural size, one right under the other: offsets taken in the band's
+    // stretched units would put them over each other wherever the band is squashed.
+    ListScreenBuilder::addHeaderLines(*header, {"Select", "Category"});
     bgTopSprite = addChild(std::move(header));
 
     listView = addChild(builder.list(kListEdge, LevelInfo::kCategoryCount, listTopPadding, itemHeight, itemGap));
@@ -81,7 +82,7 @@ void HomeSceneNew::layout() {
     const Stage::Area area = Stage::visibleArea();
     const ListScreenBuilder builder(area.origin, area.size, kPrecision);
     builder.placeHeader(*bgTopSprite);
-    placeHeaderTexts(*bgTopSprite);
+    ListScreenBuilder::placeHeaderLines(*bgTopSprite);
     for (engine::Widget* item : listView->getItems()) {
         if (auto* button = dynamic_cast<engine::Button*>(item)) {
             builder.fitItem(*button, itemHeight);
@@ -91,15 +92,6 @@ void HomeSceneNew::layout() {
     builder.placeList(*listView, ListScreenBuilder(m_laidOutFor.origin, m_laidOutFor.size, kPrecision),
                       LevelInfo::kCategoryCount, listTopPadding, itemHeight, itemGap);
     m_laidOutFor = area;
-}
-
-void HomeSceneNew::placeHeaderTexts(const engine::Sprite& header) {
-    // A line apart around the middle; the text's height in points follows the pixels per point.
-    const engine::Size headerContent = header.getContentSize();
-    const float selectHeight = m_selectLabel->getContentSize().height;
-    const engine::Vec2 selectPosition{headerContent.width / 2.0f, headerContent.height / 2.0f + selectHeight / 2.0f};
-    m_selectLabel->setPosition(selectPosition);
-    m_categoryLabel->setPosition(selectPosition.x, selectPosition.y - selectHeight);
 }
 
 void HomeSceneNew::onViewChanged() {
@@ -122,7 +114,12 @@ void HomeSceneNew::fitItemTexts(engine::Button& item) {
         return;
     }
     if (star == nullptr) {
-        ListScreenBuilder::fitItemTitle(item, *label);
+        // The title in the middle and the count of finished grids at the right end.
+        for (const auto& child : item.getChildren()) {
+            if (auto* text = dynamic_cast<engine::Label*>(child.get())) {
+                ListScreenBuilder::fitItemTitle(item, *text);
+            }
+        }
         return;
     }
     // The item is stretched to its row; the text and the star keep their shape at its height
@@ -150,7 +147,16 @@ void HomeSceneNew::initLevelsUI(engine::ListView* list) {
     populateDataFromJson();
     for (int i = 1; i <= LevelInfo::kCategoryCount; ++i) {
         const InitialLevelStatusModel& model = levelStatusModels[static_cast<std::size_t>(i - 1)];
-        list->pushBackCustomItem(model.unlocked ? getUnLockedSprite(i, model) : getLockedSprite(i));
+        if (model.unlocked) {
+            list->pushBackCustomItem(getUnLockedSprite(i, model));
+            continue;
+        }
+        auto item = getLockedSprite(i);
+        // A category on its way shows how far; the star says it is done.
+        if (const int finished = CategoryProgress::finishedGridCount(model); finished > 0) {
+            ListScreenBuilder::addItemCount(*item, CategoryProgress::countText(finished));
+        }
+        list->pushBackCustomItem(std::move(item));
     }
     ListScreenBuilder::forVisibleArea(kPrecision).slideIn(list, kListEdge);
 }

@@ -13,7 +13,6 @@
 namespace engine {
 class Button;
 class Event;
-class Label;
 class ListView;
 class Scene;
 class Sprite;
@@ -40,8 +39,9 @@ public:
     /// The back key: back sound, then the title screen through the 0.5 s fade.
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
 
-    /// Loads the records, appends one item per category (category 1 on top) and starts the
-    /// slide-in.
+    /// Loads the records, appends one item per category (category 1 on top): starred once all
+    /// its grids are finished, else plain with the count of finished grids ("3/8") when there
+    /// are any; then starts the slide-in.
     void initLevelsUI(engine::ListView* list);
     /// (Re)loads levelStatusModels from the settings store (it reads no file).
     void populateDataFromJson();
@@ -69,10 +69,8 @@ private:
     void storeSelection(int categoryNumber);
     /// The header, the items and the list for the visible area as it is now.
     void layout();
-    /// "Select" just above the middle of the band and "Category" a line below it.
-    void placeHeaderTexts(const engine::Sprite& header);
-    /// An item's texts for its scale: a plain item's title at its natural size, a starred item's
-    /// name and star in their shape at the item's height.
+    /// An item's texts for its scale: a plain item's title and count of finished grids at their
+    /// natural size, a starred item's name and star in their shape at the item's height.
     static void fitItemTexts(engine::Button& item);
 
     std::vector<InitialLevelStatusModel> levelStatusModels;
@@ -81,8 +79,6 @@ private:
     float itemGap = 5.0f;
     float listTopPadding = 0.0f;
     engine::Sprite* bgTopSprite = nullptr;
-    engine::Label* m_selectLabel = nullptr;
-    engine::Label* m_categoryLabel = nullptr;
     // The area the screen was last laid out for.
     Stage::Area m_laidOutFor;
 };

@@ -91,9 +91,21 @@ void LevelSelector::layout() {
             continue;
         }
         builder.fitItem(*button, itemHeight);
+        engine::Label* title = nullptr;
+        engine::Sprite* mark = nullptr;
         for (const auto& child : button->getChildren()) {
-            if (auto* title = dynamic_cast<engine::Label*>(child.get())) {
-                ListScreenBuilder::fitItemTitle(*button, *title);
+            if (title == nullptr) {
+                title = dynamic_cast<engine::Label*>(child.get());
+            }
+            if (mark == nullptr) {
+                mark = dynamic_cast<engine::Sprite*>(child.get());
+            }
+        }
+        if (title != nullptr) {
+            ListScreenBuilder::fitItemTitle(*button, *title);
+            // A finished grid's star stays just left of its title.
+            if (mark != nullptr) {
+                ListScreenBuilder::placeItemMark(*button, *mark, *title);
             }
         }
     }
@@ -124,7 +136,12 @@ void LevelSelector::initLevelsUI(engine::ListView* list) {
 
 std::unique_ptr<engine::Button> LevelSelector::getLockedSprite(int gridSize) {
     auto button = getLevelButton(ListScreenBuilder::forVisibleArea(kPrecision).itemSize(itemHeight), gridSize);
-    ListScreenBuilder::addItemTitle(*button, "Grid " + std::to_string(gridSize));
+    const engine::Label* title = ListScreenBuilder::addItemTitle(*button, "Grid " + std::to_string(gridSize));
+    // The flags of the category in play, copied when its item was touched and kept up as grids
+    // are finished.
+    if (settings().getBoolForKey(SettingsKeys::gridComplete(gridSize), false)) {
+        ListScreenBuilder::addItemMark(*button, *title);
+    }
 
     button->setTag(gridSize);
     addButtonClickEvent(button.get(), gridSize);

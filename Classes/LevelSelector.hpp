@@ -17,11 +17,11 @@ class Sprite;
 } // namespace engine
 
 /// The level selection screen: the chosen category's name in a header band and the eight grid
-/// buttons "Grid 5" to "Grid 12" sliding in from the right. Lifting the finger on a button
-/// stores the grid's keys and fades to the game screen; the back key returns to the category
-/// screen at once. When the view changes (a turn, a resized window) the screen lays itself out
-/// again for the new visible area, the list scrolled as it was; on a landscape screen the
-/// buttons keep their picture's proportions.
+/// buttons "Grid 5" to "Grid 12" sliding in from the right, each finished one starred. Lifting
+/// the finger on a button stores the grid's keys and fades to the game screen; the back key
+/// returns to the category screen at once. When the view changes (a turn, a resized window) the
+/// screen lays itself out again for the new visible area, the list scrolled as it was; on a
+/// landscape screen the buttons keep their picture's proportions.
 class LevelSelector : public engine::LayerColor {
 public:
     /// A new scene holding a new level selection screen (callers replace at once).
@@ -40,7 +40,8 @@ public:
 
     /// Appends the items for grid sizes 5 to 12 to `list` and starts its slide-in.
     void initLevelsUI(engine::ListView* list);
-    /// The item for grid size N (5..12): its picture, the "Grid N" title and its handler.
+    /// The item for grid size N (5..12): its picture, the "Grid N" title, a star when the grid
+    /// is finished ("Grid-<N>-is-complete"), and its handler.
     [[nodiscard]] std::unique_ptr<engine::Button> getLockedSprite(int gridSize);
     /// The item picture for grid size N, scaled to exactly `size`.
     [[nodiscard]] std::unique_ptr<engine::Button> getLevelButton(engine::Size size, int gridSize);

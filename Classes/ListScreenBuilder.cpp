@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,9 @@ constexpr std::array<const char*, 5> kItemImages = {"level_violet_1.png", "level
 constexpr double kHeaderShare = 0.3;
 constexpr double kListShare = 0.7;
 constexpr double kItemWidthShare = 0.7;
+// The finished mark's height as a share of its item's, and its distance from the title, in points.
+constexpr float kMarkHeightShare = 0.64f;
+constexpr float kMarkGap = 3.0f;
 // Space kept free under the list for the banner.
 constexpr double kBannerSpace = 28.0;
 
@@ -113,6 +117,33 @@ engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_
     return band.addChild(std::move(label));
 }
 
+void ListScreenBuilder::addHeaderLines(engine::Sprite& band, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        addToHeader(band, headerLabel(line), {});
+    }
+    placeHeaderLines(band);
+}
+
+void ListScreenBuilder::placeHeaderLines(engine::Sprite& band) {
+    std::vector<engine::Label*> labels;
+    float stackHeight = 0.0f;
+    for (const auto& child : band.getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            labels.push_back(label);
+            stackHeight += label->getContentSize().height;
+        }
+    }
+    // Heights on screen, turned into the band's units: the band is stretched, its words are not.
+    const float toBand = band.getScaleY() != 0.0f ? 1.0f / band.getScaleY() : 1.0f;
+    const engine::Size content = band.getContentSize();
+    float top = content.height / 2.0f + stackHeight / 2.0f * toBand;
+    for (engine::Label* label : labels) {
+        const float height = label->getContentSize().height * toBand;
+        label->setPosition(content.width / 2.0f, top - height / 2.0f);
+        top -= height;
+    }
+}
+
 std::unique_ptr<engine::ListView> ListScreenBuilder::list(Edge edge, int itemCount, float listTopPadding,
                                                           float itemHeight, float itemGap) const {
     auto list = engine::ListView::create();
@@ -188,4 +219,36 @@ engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std
 
 void ListScreenBuilder::fitItemTitle(const engine::Button& button, engine::Label& title) {
     title.setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
+}
+
+engine::Label* ListScreenBuilder::addItemCount(engine::Button& button, const std::string& text) {
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kItemCountFontSize);
+    const engine::Size content = button.getContentSize();
+    const float scaleX = button.getScaleX() != 0.0f ? button.getScaleX() : 1.0f;
+    // In the picture's own units: a stretched item stretches its rounded end too.
+    label->setAnchorPoint({1.0f, 0.5f});
+    label->setPosition(content.width - content.height / 4.0f, content.height / 2.0f);
+    label->setScale(1.0f / scaleX, button.getScaleY() != 0.0f ? 1.0f / button.getScaleY() : 1.0f);
+    return button.addChild(std::move(label));
+}
+
+engine::Sprite* ListScreenBuilder::addItemMark(engine::Button& button, const engine::Label& title) {
+    engine::Sprite* mark = button.addChild(engine::Sprite::create(kMarkImage));
+    placeItemMark(button, *mark, title);
+    return mark;
+}
+
+void ListScreenBuilder::placeItemMark(const engine::Button& button, engine::Sprite& mark, const engine::Label& title) {
+    const engine::Size picture = mark.getContentSize();
+    const float scaleX = button.getScaleX() != 0.0f ? button.getScaleX() : 1.0f;
+    const float scaleY = button.getScaleY() != 0.0f ? button.getScaleY() : 1.0f;
+    // Sizes on screen, in points.
+    const float side = kMarkHeightShare * button.getContentSize().height * scaleY;
+    const float markWidth = picture.height > 0.0f ? side * picture.width / picture.height : side;
+    const float titleWidth = title.getContentSize().width * title.getScaleX() * scaleX;
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        mark.setScale(markWidth / picture.width / scaleX, side / picture.height / scaleY);
+    }
+    const float fromCentre = titleWidth / 2.0f + kMarkGap + markWidth / 2.0f;
+    mark.setPosition(title.getPositionX() - fromCentre / scaleX, title.getPositionY());
 }

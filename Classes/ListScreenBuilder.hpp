@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -27,6 +28,8 @@ public:
     static constexpr const char* kSystemFont = "system";
     static constexpr float kHeaderFontSize = 20.0f;
     static constexpr float kItemFontSize = 10.0f;
+    static constexpr float kItemCountFontSize = 8.0f;
+    static constexpr const char* kMarkImage = "star_blue.png";
 
     /// The edge a list is parked on, centred on it, until it slides in.
     enum class Edge { Left, Right };
@@ -53,6 +56,11 @@ public:
     /// inverse of the band's scale so that it shows at its natural size.
     static engine::Label* addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
                                       engine::Vec2 position);
+    /// Adds header texts to `band` as lines at their natural size, the first on top, each line
+    /// right under the one before and the whole stack centred on the band.
+    static void addHeaderLines(engine::Sprite& band, const std::vector<std::string>& lines);
+    /// Stacks the band's texts again as addHeaderLines does, for its scale and their size now.
+    static void placeHeaderLines(engine::Sprite& band);
 
     /// The list, W x (0.7H - 28), anchored at its centre and parked on `edge` at the height of
     /// (oy + 0.35H + 14); vertical, without a scroll bar, bouncing, items centred across. Its
@@ -84,8 +92,16 @@ public:
     /// Adds a title in the system font at the item size, centred on the button and scaled by the
     /// inverse of its scale.
     static engine::Label* addItemTitle(engine::Button& button, const std::string& title);
-    /// Gives an item's title the inverse of the item's scale again, after fitItem.
+    /// Gives an item's title (or its count) the inverse of the item's scale again, after fitItem.
     static void fitItemTitle(const engine::Button& button, engine::Label& title);
+    /// Adds a small text ("3/8") at its natural size inside the button's rounded right end: its
+    /// right edge a quarter of the picture's height in from the end, in the picture's units.
+    static engine::Label* addItemCount(engine::Button& button, const std::string& text);
+    /// Adds the finished mark, "star_blue.png" at 0.64 of the item's height keeping its shape, just
+    /// left of the button's `title`.
+    static engine::Sprite* addItemMark(engine::Button& button, const engine::Label& title);
+    /// Sizes and places a finished mark as addItemMark does, for the button's scale now.
+    static void placeItemMark(const engine::Button& button, engine::Sprite& mark, const engine::Label& title);
 
 private:
     [[nodiscard]] bool isLandscape() const;

@@ -2,7 +2,9 @@
 
 #include "Stage.hpp"
 #include "engine/core/Touch.hpp"
+#include "engine/input/Event.hpp"
 #include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerKeyboard.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -36,14 +38,12 @@ float inverseScale(float factor, float parentScale) {
 Popup::Popup() = default;
 
 Popup::~Popup() {
-    if (touchListener != nullptr) {
-        // Listeners bound to this node may already be gone with it; removal by target never
-        // touches a freed listener.
-        if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
-            dispatcher->removeEventListenersForTarget(this, false);
-        }
-        touchListener = nullptr;
+    // The touch and back-key listeners, bound to this node, may already be gone with it; removal
+    // by target never touches a freed listener.
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->removeEventListenersForTarget(this, false);
     }
+    touchListener = nullptr;
 }
 
 bool Popup::init() {
@@ -81,6 +81,7 @@ bool Popup::init() {
     listener->onTouchEnded = [](engine::Touch* /*touch*/, engine::Event* /*event*/) {};
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         touchListener = dispatcher->addEventListenerWithSceneGraphPriority(std::move(listener), this);
+        listenForBackKey(*dispatcher);
     }
     return true;
 }
@@ -112,6 +113,28 @@ void Popup::onViewChanged() {
 }
 
 void Popup::layoutContent() {}
+
+void Popup::listenForBackKey(engine::EventDispatcher& dispatcher) {
+    // Bound to the popup, which is drawn over its screen, so it hears keys before the screen
+    // does; the back key closes it as its close button does, and goes no further (the title
+    // screen would end the game, the game screen leave the puzzle).
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [](engine::KeyCode keyCode, engine::Event* event) {
+        if (keyCode == engine::KeyCode::Back && event != nullptr) {
+            event->stopPropagation();
+        }
+    };
+    keys->onKeyReleased = [this](engine::KeyCode keyCode, engine::Event* event) {
+        if (keyCode != engine::KeyCode::Back) {
+            return;
+        }
+        if (event != nullptr) {
+            event->stopPropagation();
+        }
+        onCloseButtonCliked(nullptr);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(std::move(keys), this);
+}
 
 void Popup::onCloseButtonCliked(engine::Node* /*sender*/) {
     // Listeners run while this popup still exists; it goes right after.

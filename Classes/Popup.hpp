@@ -5,16 +5,18 @@
 
 namespace engine {
 class Button;
+class EventDispatcher;
 class EventListenerTouchOneByOne;
 class Sprite;
 } // namespace engine
 
 /// The modal frame of the settings and shop popups: it dims the screen, shows a framed
 /// background picture with a close button near its top-right corner and swallows every touch
-/// aimed at what lies beneath. Closing it sends the custom event "popup-close" (while the popup
-/// still exists) and then removes it. Callers anchor it at its middle, place it at the centre of
-/// the visible area and add it to their screen. When the view changes (a turn, a resized
-/// window) it lays itself out again for the new visible area and keeps itself at its centre.
+/// aimed at what lies beneath. Its close button, or the back key, closes it: that sends the custom
+/// event "popup-close" (while the popup still exists) and then removes it; the back key goes no
+/// further. Callers anchor it at its middle, place it at the centre of the visible area and add
+/// it to their screen. When the view changes (a turn, a resized window) it lays itself out again
+/// for the new visible area and keeps itself at its centre.
 class Popup : public engine::Node {
 public:
     /// The event every popup's close button sends.
@@ -26,12 +28,12 @@ public:
     ~Popup() override;
 
     /// Content size = visible size; adds the dimming layer, `background` (80 % x 70 % of the
-    /// visible size) with its close button, and the swallowing touch listener. False only when
-    /// the node cannot be set up.
+    /// visible size) with its close button, the swallowing touch listener and the back key's
+    /// listener. False only when the node cannot be set up.
     bool init() override;
 
-    /// The close button's handler: dispatches "popup-close", then removes this popup (it is
-    /// destroyed at the end of the frame).
+    /// The close button's handler, and the back key's: dispatches "popup-close", then removes
+    /// this popup (it is destroyed at the end of the frame).
     void onCloseButtonCliked(engine::Node* sender);
     /// Concrete popups route their own buttons here; `sender` is the tapped button.
     virtual void onButtonClicked(engine::Node* sender) = 0;
@@ -70,6 +72,8 @@ protected:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
+    /// The back key, pressed and released over this popup, closes it and reaches nothing else.
+    void listenForBackKey(engine::EventDispatcher& dispatcher);
     /// The popup's size, the panel's scale and place, the close button's scale and the title, for
     /// the visible area as it is now.
     void layoutFrame();

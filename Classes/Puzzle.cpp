@@ -97,9 +97,13 @@ bool Puzzle::gameFinished() const {
 }
 
 std::string Puzzle::wordListText() const {
+    // One space between words and none before the first, so the centred lines centre on the
+    // words (a leading space put the first line off the middle).
     std::string text;
     for (const WordObject& word : m_remainingWords) {
-        text += " ";
+        if (!text.empty()) {
+            text += " ";
+        }
         text += word.word;
     }
     return text;
@@ -108,32 +112,25 @@ std::string Puzzle::wordListText() const {
 // --- The drag ------------------------------------------------------------------------------------
 
 bool Puzzle::beginSelection(engine::Vec2 cell) {
-    if (m_touchBegan || m_countdown.timerUp() || gameFinished() || letterAt(toCell(cell.x), toCell(cell.y)).empty()) {
+    const std::string& letter = letterAt(toCell(cell.x), toCell(cell.y));
+    if (m_touchBegan || m_countdown.timerUp() || gameFinished() || letter.empty()) {
         return false;
     }
     m_start = cell;
-    m_selectedWord.clear();
-    extendSelection(cell);
+    m_selectedWord = letter;
+    m_dragStep.reset();
     m_touchBegan = true;
     return true;
 }
 
-void Puzzle::extendSelection(engine::Vec2 cell) {
-    const std::string existing = m_selectedWord;
-    m_selectedWord = lettersBetween(m_start, cell);
-    // Shortening stands only while it stays part of the line already selected.
-    if (!existing.empty() && m_selectedWord.size() < existing.size()) {
-        if (m_selectedWord.empty() || existing.find(m_selectedWord) == std::string::npos) {
-            m_selectedWord = existing;
-        }
-    }
-}
-
-BandGeometry::Snap Puzzle::snapBand(engine::Vec2 cell) {
-    const BandGeometry::Snap snap = BandGeometry::snap(m_start, cell, m_bandEnd);
-    m_selectionDirection = snap.direction;
-    m_bandEnd = snap.end;
-    return snap;
+BandGeometry::DragLine Puzzle::followFinger(engine::Vec2 finger) {
+    const BandGeometry::DragLine line = BandGeometry::follow(m_start, finger, m_dragStep, cellsPerSide());
+    m_dragStep = line.step;
+    m_selectionDirection = BandGeometry::classify(m_start, line.end);
+    m_bandEnd = line.end;
+    // The letters under the band, so what is matched is what is shown.
+    m_selectedWord = lettersBetween(m_start, line.end);
+    return line;
 }
 
 std::optional<WordObject> Puzzle::endSelection() {

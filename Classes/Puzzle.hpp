@@ -69,7 +69,8 @@ public:
     [[nodiscard]] bool puzzleRestored() const;
     /// Whether every word is found (also for a puzzle that placed none).
     [[nodiscard]] bool gameFinished() const;
-    /// The word list as shown: " " before each remaining word, in order; "" when none is left.
+    /// The word list as shown: the remaining words in order, one space between them; "" when
+    /// none is left.
     [[nodiscard]] std::string wordListText() const;
 
     // --- The drag ------------------------------------------------------------------------------
@@ -78,13 +79,11 @@ public:
     /// drag is under way, once the clock has run out or every word is found, and on a cell
     /// without a letter.
     bool beginSelection(engine::Vec2 cell);
-    /// The drag is over `cell`: the letters from the start cell to it along a column, a row or
-    /// an exact diagonal. Off every such line the selection stays; a shorter line stands only
-    /// while it is part of the selection so far.
-    void extendSelection(engine::Vec2 cell);
-    /// Where the drag's band ends with the finger over `cell` (BandGeometry::snap from the start
-    /// cell and the band's previous end), kept as the band's end and class.
-    BandGeometry::Snap snapBand(engine::Vec2 cell);
+    /// The drag's finger is at `finger`, in cells from the grid's corner (cell (x, y) spans
+    /// x..x + 1), on the grid or off it. The band takes the line BandGeometry::follow gives from
+    /// the start cell and the line held so far, and the letters under it are the selection.
+    /// Returns the line, kept as the band's end and class.
+    BandGeometry::DragLine followFinger(engine::Vec2 finger);
     /// The finger is lifted: the first remaining word whose text the selection spells is found
     /// (the hint moves on to the new first remaining word) and returned. On a miss the selected
     /// letters are cleared and nothing is returned. Either way, while words remain to be found,
@@ -100,7 +99,7 @@ public:
     [[nodiscard]] engine::Vec2 touchedTileStartCoordinate() const;
     /// The letters selected.
     [[nodiscard]] const std::string& currentSelectedWord() const;
-    /// The class of the cell the band was last drawn to.
+    /// The class of the cell the band last ended at, seen from the start.
     [[nodiscard]] BandGeometry::SelectionDirection selectionDirection() const;
     /// Where the band last ended.
     [[nodiscard]] engine::Vec2 prevTouchPoint() const;
@@ -136,6 +135,8 @@ private:
     std::string m_selectedWord;
     BandGeometry::SelectionDirection m_selectionDirection = BandGeometry::Vertical;
     engine::Vec2 m_bandEnd;
+    // The line the drag holds; none until the finger is far enough from the start.
+    std::optional<CellStep> m_dragStep;
 
     Countdown m_countdown;
     // A copy of the first remaining word: always the word at the front when set.

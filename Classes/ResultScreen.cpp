@@ -2,6 +2,7 @@
 
 #include "AdManager.hpp"
 #include "AnimationHandler.hpp"
+#include "CategoryProgress.hpp"
 #include "GameSceneNew.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
@@ -114,6 +115,7 @@ bool ResultScreen::init() {
         engine::Log::write("RESULT", "no settings store; the screen cannot be built");
         return false;
     }
+    recordFinishedGrid();
     auto trophy = engine::Sprite::create(kTrophyImage);
     m_background = addChild(engine::Sprite::create(kBackgroundImage));
     trophySprite = addChild(std::move(trophy), kTrophyZOrder);
@@ -176,6 +178,16 @@ void ResultScreen::rescalePlateLabel(engine::Label& label, float base, float was
 void ResultScreen::onViewChanged() {
     LayerColor::onViewChanged();
     layout();
+}
+
+void ResultScreen::recordFinishedGrid() {
+    engine::SettingsStore& store = settings();
+    // The mode exactly as stored: an unknown one names no grid to mark.
+    const std::optional<GridSizeMode> finished = GridSizeModes::forMode(
+        store.getStringForKey(std::string(SettingsKeys::kLevelMode), std::string(SettingsKeys::kDefaultLevelMode)));
+    const int levelNumber =
+        store.getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    CategoryProgress::markGridFinished(store, levelNumber, finished ? finished->cellsPerSide : 0);
 }
 
 std::string ResultScreen::getCurrentLevelText() {

@@ -12,12 +12,13 @@ class Scene;
 class Sprite;
 } // namespace engine
 
-/// The level-complete screen. It advances the stored grid choice to the next grid size as it is
-/// built, celebrates with two text plates and a trophy for about 3.9 s, then fades to a new game
-/// screen (after an in-game ad request) or, after the 12 x 12 grid, to the category screen. It
-/// takes no touches and ignores the back key. The trophy is drawn over the plates, so at its
-/// largest it shows whole. When the view changes (a turn, a resized window) the screen lays
-/// itself out again for the new visible area, its animations going on where they are.
+/// The level-complete screen. As it is built it records the finished grid in the category's
+/// progress and advances the stored grid choice to the next grid size; it celebrates with two text
+/// plates and a trophy for about 3.9 s, then fades to a new game screen (after an in-game ad
+/// request) or, after the 12 x 12 grid, to the category screen. It takes no touches and ignores
+/// the back key. The trophy is drawn over the plates, so at its largest it shows whole. When the
+/// view changes (a turn, a resized window) the screen lays itself out again for the new visible
+/// area, its animations going on where they are.
 class ResultScreen : public engine::LayerColor {
 public:
     /// A new scene holding a new result screen (the game screen replaces itself with it at once).
@@ -66,6 +67,9 @@ protected:
     void onViewChanged() override;
 
 private:
+    /// Marks the finished grid ("level-mode" of "level-number") in the category's progress;
+    /// runs before the next grid's keys replace the mode.
+    void recordFinishedGrid();
     /// Wraps a label of `plate` (already scaled; font size 14) only when it is a fifth wider than
     /// the plate, and returns the scale that shows it at most at its natural size and small
     /// enough that at 1.5 times that (the top of its pulse) it stays inside the plate less 8

@@ -319,18 +319,21 @@ void SplashScene::slideInSecondRowTile(int k) {
     if (!tile) {
         return;
     }
-    // The edges are in the layer's own space, without the visible origin; the distance is
-    // measured from there, so the tile lands exactly.
+    // Tiles from the left start at the layer's left edge, x = 0, off the screen wherever the
+    // visible area is narrower than the layer. Tiles from the right start as far past the visible
+    // area's right edge (its mirror image), so they too come in from off the screen: the visible
+    // width alone would start them inside the left third of a phone's screen. The distance is
+    // measured from the start, so the tile lands exactly.
     const bool fromLeft = k % 2 == 0;
-    const float startX = fromLeft ? 0.0f : frame.visible.width;
+    const float startX = fromLeft ? 0.0f : 2.0f * frame.origin.x + frame.visible.width;
     tile->setPosition(startX, secondRowY);
     WordTile* placed = addChild(std::move(tile));
     m_tiles.push_back({placed, 1, k});
     if (fromLeft) {
-        placed->animate(WordTile::Direction::RIGHT, finalX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle, nullptr,
-                        false);
+        placed->animate(WordTile::Direction::RIGHT, finalX - startX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle,
+                        nullptr, false);
     } else {
-        placed->animate(WordTile::Direction::LEFT, frame.visible.width - finalX, kSlideSeconds, kSlideTurnSeconds,
-                        kSlideAngle, nullptr, false);
+        placed->animate(WordTile::Direction::LEFT, startX - finalX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle,
+                        nullptr, false);
     }
 }

@@ -61,6 +61,11 @@ engine::Scene* Stage::runningScene() {
     return running != nullptr ? running->getRunningScene() : nullptr;
 }
 
+engine::Node* Stage::overlay() {
+    const engine::Director* running = director();
+    return running != nullptr ? running->getOverlayRoot() : nullptr;
+}
+
 void Stage::show(std::unique_ptr<engine::Scene> scene) {
     if (engine::Director* running = director()) {
         running->replaceScene(std::move(scene));

@@ -8,6 +8,7 @@
 namespace engine {
 class AssetFiles;
 class AudioEngine;
+class Node;
 class PlatformServices;
 class Scene;
 class SettingsStore;
@@ -42,6 +43,9 @@ public:
     [[nodiscard]] static engine::AudioEngine* audio();
     [[nodiscard]] static engine::PlatformServices* platform();
     [[nodiscard]] static engine::Scene* runningScene();
+    /// The root drawn above every screen, which changes of screen leave in place; none without a
+    /// director.
+    [[nodiscard]] static engine::Node* overlay();
     /// Replaces the running screen by `scene` at the next frame.
     static void show(std::unique_ptr<engine::Scene> scene);
     /// As show(), through a fade through black lasting `seconds`.

@@ -19,9 +19,4 @@ set_target_properties(PkgConfig::SDL2_MIXER PROPERTIES
     INTERFACE_LINK_LIBRARIES "${VT_WEB_PREFIX}/lib/libSDL2_mixer.a;PkgConfig::SDL2")
 set(VT_LINK_MIXER ON)
 
-add_library(PkgConfig::SQLITE3 INTERFACE IMPORTED)
-set_target_properties(PkgConfig::SQLITE3 PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${VT_WEB_PREFIX}/include"
-    INTERFACE_LINK_LIBRARIES "${VT_WEB_PREFIX}/lib/libsqlite3.a")
-
 set(RAPIDJSON_INCLUDE_DIR "${VT_WEB_PREFIX}/include")

@@ -2,10 +2,11 @@
 # packed under /assets), then the page put together around them in VT_WEB_SITE_DIR.
 set(VT_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the finished page goes")
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
-set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/storage.js)
+set(web_glue ${web_dir}/glue/library.js ${web_dir}/glue/store-library.js ${web_dir}/glue/storage.js)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${VT_RESOURCES_DIR}/*)
 
-add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp)
+add_executable(veka-tolmik ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/PageDriver.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/SettingsOpening.cpp)
 target_include_directories(veka-tolmik PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web)
 target_link_libraries(veka-tolmik PRIVATE driver)
 vt_strict_conversions(veka-tolmik)
@@ -14,8 +15,8 @@ target_link_options(veka-tolmik PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     -sEXPORTED_RUNTIME_METHODS=[ccall]
-    -lidbfs.js
     "SHELL:--js-library ${web_dir}/glue/library.js"
+    "SHELL:--js-library ${web_dir}/glue/store-library.js"
     "SHELL:--pre-js ${web_dir}/glue/storage.js"
     "SHELL:--preload-file ${VT_RESOURCES_DIR}@/assets"
     "SHELL:--exclude-file ${VT_RESOURCES_DIR}/README.md")

@@ -5,6 +5,7 @@
 #include "ScriptRunner.hpp"
 #include "ScriptTarget.hpp"
 #include "SettingsJson.hpp"
+#include "SettingsOpening.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Touch.hpp"
@@ -12,11 +13,10 @@
 #include "engine/input/InputEvent.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/platform/Director.hpp"
-#include "engine/platform/MemorySettingsStore.hpp"
 #include "engine/platform/NullAudioEngine.hpp"
 #include "engine/platform/NullPlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/platform/SqliteSettingsStore.hpp"
+#include "engine/platform/StoreLock.hpp"
 #include "engine/render/View.hpp"
 #include "engine/sdl/SdlAudioEngine.hpp"
 #include "engine/sdl/SdlBackend.hpp"
@@ -48,6 +48,7 @@ namespace fs = std::filesystem;
 
 constexpr int kBadInput = 2;
 constexpr int kPlatformFailure = 1;
+constexpr int kStoreInUse = 3;
 constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 constexpr std::size_t kTextCacheCapacity = 256;
 // Texts not drawn in the last two frames kept for reuse: a menu's worth at 540 x 960. A label
@@ -77,18 +78,6 @@ std::optional<fs::path> findAssetRoot(const Options& options, const fs::path& ma
         }
     }
     return fs::path(VT_DEFAULT_ASSETS);
-}
-
-std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
-    if (!options.settingsPath.empty()) {
-        return std::make_unique<engine::SqliteSettingsStore>(options.settingsPath);
-    }
-    const fs::path folder = engine::SdlPaths::userDataFolder("vekatolmik", "veka-tolmik");
-    if (folder.empty()) {
-        engine::Log::write("APP", "no user data folder: settings last for this run only");
-        return std::make_unique<engine::MemorySettingsStore>();
-    }
-    return std::make_unique<engine::SqliteSettingsStore>(folder / "settings.sqlite");
 }
 
 engine::TouchPhase toEnginePhase(script::TouchPhase phase) {
@@ -127,6 +116,8 @@ public:
 
 private:
     bool chooseApplication();
+    /// Opens the settings store; false when another run holds it.
+    bool openStore();
     bool buildPlatform(const fs::path& assetRoot);
     void launch();
     int runFrameLoop();
@@ -145,15 +136,16 @@ private:
 
     const Options& m_options;
     AppSetup& m_setup;
-    // Declared in the order they are made; destroyed the other way round.
+    // Declared in the order they are made; destroyed the other way round: the store's lock goes
+    // after the director has closed the store.
+    std::unique_ptr<engine::StoreLock> m_storeLock;
+    std::unique_ptr<engine::SettingsStore> m_openedStore;
     std::unique_ptr<engine::SdlWindow> m_window;
     std::unique_ptr<engine::SdlBackend> m_backend;
     std::unique_ptr<engine::Director> m_director;
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<InputRouter> m_router;
     engine::NullPlatformServices* m_nullPlatform = nullptr;
-    // Null when the store lives in memory.
-    const engine::SqliteSettingsStore* m_sqliteStore = nullptr;
     std::optional<MemoryWatch> m_memoryWatch;
     engine::SdlInput m_input;
     std::optional<engine::SdlFramePacer> m_pacer;
@@ -187,6 +179,9 @@ int Host::run() {
     if (m_setup.installServices) {
         m_setup.installServices(m_options.seed);
     }
+    if (!openStore()) {
+        return kStoreInUse;
+    }
     if (!buildPlatform(*assetRoot)) {
         return kPlatformFailure;
     }
@@ -216,6 +211,23 @@ bool Host::chooseApplication() {
     return true;
 }
 
+bool Host::openStore() {
+    // Before the window: a run turned away never shows one.
+    OpenedSettings opened = openSettingsStore(m_options);
+    if (!opened.refusal.empty()) {
+        std::cerr << "veka-tolmik: " << opened.refusal << "\n";
+        if (!m_options.headless) {
+            engine::SdlWindow::showMessage(m_setup.title, m_setup.title +
+                                                              " is already running with this saved game, so "
+                                                              "this copy closes without touching it.");
+        }
+        return false;
+    }
+    m_storeLock = std::move(opened.lock);
+    m_openedStore = std::move(opened.store);
+    return true;
+}
+
 bool Host::buildPlatform(const fs::path& assetRoot) {
     engine::SdlWindow::Config config;
     config.width = m_options.frameWidth;
@@ -232,9 +244,7 @@ bool Host::buildPlatform(const fs::path& assetRoot) {
         engine::SdlBackend::Config{assetRoot, assetRoot / m_setup.systemFont, kTextCacheCapacity, kTextCacheBytes});
     m_director = std::make_unique<engine::Director>(*m_backend);
     m_director->setView(engine::View::createWithFrameSize("veka-tolmik", m_window->getFramePixelSize()));
-    std::unique_ptr<engine::SettingsStore> store = openSettings(m_options);
-    m_sqliteStore = dynamic_cast<const engine::SqliteSettingsStore*>(store.get());
-    m_director->setSettingsStore(std::move(store));
+    m_director->setSettingsStore(std::move(m_openedStore));
     m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(assetRoot));
     if (m_options.headless) {
         m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
@@ -336,8 +346,8 @@ MemorySnapshot Host::memorySnapshot() const {
     }
     snapshot.process = ProcessMemory::read();
     snapshot.backend = m_backend->getMemoryUsage();
-    if (m_sqliteStore != nullptr) {
-        snapshot.settings = m_sqliteStore->getMemoryUse();
+    if (const engine::SettingsStore* store = m_director->getSettings()) {
+        snapshot.settings = settingsMemoryUse(*store);
     }
     return snapshot;
 }

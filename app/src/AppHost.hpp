@@ -53,7 +53,8 @@ struct AppSetup {
 /// Runs the executable: window (or headless frame), drawing backend, audio, platform services,
 /// settings store, asset files and director; then the application and the frame loop, or the
 /// script. Returns the process's exit status: 0 at the end, 2 for a bad command line, start
-/// screen or script line, 1 when the platform cannot be set up.
+/// screen or script line, 1 when the platform cannot be set up, 3 when another run holds the
+/// settings store (said on standard error, and in a message box when there is a window).
 [[nodiscard]] int runApp(const Options& options, AppSetup& setup);
 
 } // namespace app

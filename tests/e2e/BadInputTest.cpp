@@ -1,12 +1,15 @@
-// Starts the real game on bad input of each kind (settings stores that are garbage, read-only
-// or another program's, a saved puzzle edited far off its grid, a word list that is missing or
-// not JSON, a missing picture or sound)
-// and plays it from the title through a category and a grid size to the game screen, finding
-// a word where the word list allows and leaving with the back key. Each case must play through
-// with exactly one log line more than a run on good input, naming the problem.
+// Starts the real game on bad input of each kind (settings stores that are garbage, damaged,
+// read-only or in a read-only folder, another program's, or beside another database's journal;
+// a saved puzzle edited far off its grid, a word list that is missing or not JSON, a missing
+// picture or sound) and plays it from the title through a category and a grid size to the game
+// screen, finding a word where the word list allows and leaving with the back key. Each case must
+// play through with exactly one log line more than a run on good input, naming the problem, and
+// show the player the notice the problem calls for (and none where it calls for none).
 #include "DriverProcess.hpp"
 #include "SceneDump.hpp"
 #include "ScopedTempDirectory.hpp"
+#include "StoreFileFaults.hpp"
+#include "StoreHealthNotice.hpp"
 #include "StoreSnapshot.hpp"
 
 #include <algorithm>
@@ -64,6 +67,8 @@ struct BadInput {
     int coins = kCoins;
     /// Whether the game screen's hint button is tapped first, which must show no hint tile.
     bool tapsHintInVain = false;
+    /// What the notice over the title must say; none for no notice.
+    const char* notice = nullptr;
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -103,6 +108,38 @@ std::vector<std::string> extraLines(std::vector<std::string> lines, const std::v
 void goodStore(RunInput& setup, const fs::path& folder) {
     setup.store = folder / "settings.sqlite";
     writeStoreFile(setup.store, {{"total-coins", kCoins}});
+}
+
+void runAsNobody(RunInput& setup, const fs::path& folder);
+
+// A good store of 20 rows: the coins and 19 keys "key-00" to "key-18".
+void twentyRowStore(RunInput& setup, const fs::path& folder) {
+    setup.store = folder / "settings.sqlite";
+    StoreSnapshot rows = {{"total-coins", kCoins}};
+    for (int i = 0; i < 19; ++i) {
+        rows[(i < 10 ? "key-0" : "key-") + std::to_string(i)] = i;
+    }
+    writeStoreFile(setup.store, rows);
+}
+
+// A good store in a folder that cannot be written, read by whoever cannot write it.
+void storeInReadOnlyFolder(RunInput& setup, const fs::path& folder, bool walMode) {
+    const fs::path data = folder / "data";
+    fs::create_directory(data);
+    goodStore(setup, data);
+    if (walMode) {
+        // As the builds before this one left every store: in WAL mode, which read-only needs a
+        // "-shm" for that cannot be made here.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(setup.store.c_str(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    if (geteuid() == 0) {
+        runAsNobody(setup, folder);
+    }
 }
 
 // A copy of the packaged assets to damage.
@@ -220,7 +257,20 @@ const BadInput kBadInputs[] = {
          }
          writeFile(setup.store, bytes);
      },
-     "is not a settings database", true, 100},
+     "is not a settings database", true, 100, false, StoreHealthNotice::kLostText},
+    {"DamagedStore",
+     [](RunInput& setup, const fs::path& folder) {
+         twentyRowStore(setup, folder);
+         // The 11th of the 20 rows; the coins' row, the last, stays readable.
+         StoreFileFaults::flipRowHeaderOnPageTwo(setup.store, 10);
+     },
+     "is damaged: 19 rows read back into a fresh store", true, kCoins, false, StoreHealthNotice::kLostText},
+    {"ForeignJournal",
+     [](RunInput& setup, const fs::path& folder) {
+         twentyRowStore(setup, folder);
+         StoreFileFaults::putForeignJournalBeside(setup.store, folder, 424242);
+     },
+     "does not belong to"},
     {"ReadOnlyStore",
      [](RunInput& setup, const fs::path& folder) {
          goodStore(setup, folder);
@@ -229,7 +279,13 @@ const BadInput kBadInputs[] = {
              runAsNobody(setup, folder);
          }
      },
-     "cannot store"},
+     "cannot be written", true, kCoins, false, StoreHealthNotice::kNotSavedText},
+    {"StoreInReadOnlyFolder",
+     [](RunInput& setup, const fs::path& folder) { storeInReadOnlyFolder(setup, folder, false); }, "cannot be written",
+     true, kCoins, false, StoreHealthNotice::kNotSavedText},
+    {"WalStoreInReadOnlyFolder",
+     [](RunInput& setup, const fs::path& folder) { storeInReadOnlyFolder(setup, folder, true); }, "cannot be written",
+     true, kCoins, false, StoreHealthNotice::kNotSavedText},
     {"AnotherProgramsDatabase",
      [](RunInput& setup, const fs::path& folder) {
          setup.store = folder / "settings.sqlite";
@@ -237,7 +293,7 @@ const BadInput kBadInputs[] = {
                               "INSERT INTO settings (name, data) VALUES ('volume', x'0102'), ('theme', 'dark');"
                               "CREATE TABLE scores (player TEXT, points INTEGER);");
      },
-     "moved aside", true, 100},
+     "moved aside", true, 100, false, StoreHealthNotice::kLostText},
     {"AnotherProgramsKeys",
      [](RunInput& setup, const fs::path& folder) {
          goodStore(setup, folder);
@@ -321,6 +377,7 @@ public:
         }
         // No interstitial over the screens: this run is about the input, not the ads.
         send("ads launch never\nads ingame never\nwait 2.2");
+        m_title = dump();
         if (!tapIn("SplashScene", [](const DumpNode& node) { return node.image == "play_button_new_1.png"; })) {
             return std::nullopt;
         }
@@ -373,6 +430,21 @@ public:
 
     [[nodiscard]] std::string errors() const { return readFile(m_errorFile); }
 
+    /// The texts of the notices over the title (the overlay's labels that speak of progress).
+    [[nodiscard]] std::vector<std::string> titleNotices() const {
+        std::vector<std::string> texts;
+        if (m_title) {
+            for (const DumpNode* label : m_title->findAll(
+                     [](const DumpNode& node) {
+                         return node.type == "Label" && node.text.find("rogress") != std::string::npos;
+                     },
+                     true)) {
+                texts.push_back(label->text);
+            }
+        }
+        return texts;
+    }
+
 private:
     bool tapIn(const std::string& expected, const std::function<bool(const DumpNode&)>& matches) {
         const std::optional<SceneDump> now = screen(expected);
@@ -390,6 +462,7 @@ private:
 
     fs::path m_errorFile;
     std::unique_ptr<DriverProcess> m_game;
+    std::optional<SceneDump> m_title;
 };
 
 // What a run on good input logs, per audio mode: the lines every run has.
@@ -448,6 +521,16 @@ void tapHintInVain(PlayThrough& run, const SceneDump& game) {
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {
 protected:
+    // Folders a case made read-only are given back, so the folder can go.
+    void TearDown() override {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path(), error)) {
+            if (entry.is_directory(error)) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+            }
+        }
+    }
+
     ScopedTempDirectory folder;
 };
 
@@ -470,6 +553,13 @@ TEST_P(BadInputTest, GamePlaysWithOneLogLine) {
     } else {
         // A puzzle without words is complete as soon as it is set up.
         EXPECT_EQ(shown->screen(), "ResultScreen");
+    }
+    const std::vector<std::string> notices = run.titleNotices();
+    if (bad.notice == nullptr) {
+        EXPECT_TRUE(notices.empty()) << "a notice no problem calls for: " << notices.front();
+    } else {
+        ASSERT_EQ(notices.size(), 1U) << "no notice says \"" << bad.notice << "\"";
+        EXPECT_NE(notices.front().find(bad.notice), std::string::npos) << notices.front();
     }
     const DriverProcess::Exit exit = run.finish();
     EXPECT_EQ(exit.status, 0) << run.errors();

@@ -150,17 +150,28 @@ protected:
 
     // A list item or button whose title label reads `title`.
     std::optional<Point> buttonTitled(const std::string& title) {
-        return find([&title](const Json& node) {
-            if (std::string(node["type"].GetString()) != "Button") {
-                return false;
-            }
-            for (const Json& child : node["children"].GetArray()) {
-                if (text(child) == title) {
-                    return true;
-                }
-            }
+        return find([&title](const Json& node) { return isButtonTitled(node, title); });
+    }
+
+    // Whether the item titled `title` also holds a child that matches.
+    bool itemHolds(const std::string& title, const std::function<bool(const Json&)>& matches) {
+        return find([&](const Json& node) {
+                   if (!isButtonTitled(node, title)) {
+                       return false;
+                   }
+                   const auto& children = node["children"].GetArray();
+                   return std::any_of(children.begin(), children.end(), matches);
+               })
+            .has_value();
+    }
+
+    static bool isButtonTitled(const Json& node, const std::string& title) {
+        if (std::string(node["type"].GetString()) != "Button") {
             return false;
-        });
+        }
+        const auto& children = node["children"].GetArray();
+        return std::any_of(children.begin(), children.end(),
+                           [&title](const Json& child) { return text(child) == title; });
     }
 
     void tap(Point point) { command("tap " + at(point)); }
@@ -326,6 +337,12 @@ TEST_F(PlayThroughTest, FromAFirstStartThroughTwoGridsAndBackToARestoredPuzzle) 
     command("key back");
     ASSERT_EQ(screen(), "LevelSelector");
     EXPECT_FALSE(settings()["Level-1-Grid-6-grid"].empty());
+    // The finished grid carries its star; the one left unfinished does not.
+    EXPECT_EQ(settings()["Level-1-Grid-5-is-complete"], "true");
+    const auto star = [](const Json& node) { return std::string(node["image"].GetString()) == "star_blue.png"; };
+    command("wait 0.5");
+    EXPECT_TRUE(itemHolds("Grid 5", star));
+    EXPECT_FALSE(itemHolds("Grid 6", star));
 
     // Coming back restores the same letters with the found word gone from the list.
     command("wait 0.5");
@@ -338,11 +355,29 @@ TEST_F(PlayThroughTest, FromAFirstStartThroughTwoGridsAndBackToARestoredPuzzle) 
     EXPECT_EQ(restoredBoard.letters, nextBoard.letters);
     EXPECT_EQ(restoredWords, remaining);
 
+    // The finished grid is played again: a new puzzle with a full clock, not its result screen.
+    command("key back");
+    ASSERT_EQ(screen(), "LevelSelector");
+    command("wait 0.5");
+    tap(*buttonTitled("Grid 5"));
+    command("frames 1");
+    ASSERT_EQ(screen(), "GameSceneNew");
+    EXPECT_TRUE(find([](const Json& node) { return text(node) == "02 : 00"; }).has_value());
+    command("wait 1");
+    ASSERT_EQ(screen(), "GameSceneNew");
+    auto [again, againWords] = readPuzzle();
+    EXPECT_EQ(again.size, 5);
+    EXPECT_FALSE(againWords.empty());
+    EXPECT_NE(again.letters, board.letters);
+
     // Out through every screen: level selection, categories, the title, then the end.
     command("key back");
     ASSERT_EQ(screen(), "LevelSelector");
     command("key back");
     ASSERT_EQ(screen(), "HomeSceneNew");
+    // One of the category's eight grids is finished.
+    command("wait 0.5");
+    EXPECT_TRUE(itemHolds("Animals", [](const Json& node) { return text(node) == "1/8"; }));
     command("key back");
     command("wait 0.6");
     ASSERT_EQ(screen(), "SplashScene");

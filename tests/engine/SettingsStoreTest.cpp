@@ -1,8 +1,10 @@
 #include "ScopedTempDirectory.hpp"
+#include "StoreFileFaults.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/MemorySettingsStore.hpp"
 #include "engine/platform/SettingsBatch.hpp"
 #include "engine/platform/SqliteSettingsStore.hpp"
+#include "engine/platform/StoreLock.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -383,7 +386,10 @@ TEST_F(SqliteSettingsStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStore
         {
             engine::SqliteSettingsStore store(path);
             EXPECT_TRUE(store.isOpen());
+            // Not a row of a truncated file can be read: the size its header gives is past its end.
             EXPECT_TRUE(store.allEntries().empty());
+            EXPECT_TRUE(store.getHealth().lostSomeValues);
+            EXPECT_FALSE(store.getHealth().writesAreNotKept);
             store.setIntegerForKey("total-coins", 100);
         }
         ASSERT_EQ(log.lines().size(), 1U);
@@ -498,4 +504,125 @@ TEST_F(SqliteSettingsStoreTest, RowsOfUnknownTypeAreSkipped) {
     expectSampleValues(store);
     EXPECT_EQ(store.allEntries().size(), 3U);
     EXPECT_EQ(log.lines().size(), 1U);
+}
+
+TEST_F(SqliteSettingsStoreTest, ADamagedStoreKeepsEveryRowSqliteCanStillReadAndSetsTheFileAside) {
+    {
+        engine::SqliteSettingsStore store(storePath());
+        const engine::SettingsBatch batch(store);
+        for (int i = 0; i < 20; ++i) {
+            store.setIntegerForKey("key-" + std::string(i < 10 ? "0" : "") + std::to_string(i), i * 7);
+        }
+    }
+    StoreFileFaults::flipRowHeaderOnPageTwo(storePath(), 10);
+    const std::string damaged = readFile(storePath());
+
+    const LogLines log;
+    {
+        const engine::SqliteSettingsStore store(storePath());
+        EXPECT_TRUE(store.getHealth().lostSomeValues);
+        const std::vector<engine::SettingsEntry> rows = store.allEntries();
+        EXPECT_EQ(rows.size(), 19U);
+        for (const engine::SettingsEntry& row : rows) {
+            EXPECT_EQ(std::get<int>(row.value), std::stoi(row.key.substr(4)) * 7) << row.key;
+        }
+        EXPECT_EQ(store.getIntegerForKey("key-10", -1), -1);
+    }
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_NE(log.lines()[0].find("is damaged: 19 rows read back into a fresh store"), std::string::npos)
+        << log.lines()[0];
+    const std::vector<std::filesystem::path> copies = corruptCopies(storePath());
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(readFile(copies[0]), damaged);
+    // The fresh store holds them for good, and is sound.
+    const engine::SqliteSettingsStore reopened(storePath());
+    EXPECT_EQ(reopened.allEntries().size(), 19U);
+    EXPECT_FALSE(reopened.getHealth().lostSomeValues);
+}
+
+TEST_F(SqliteSettingsStoreTest, ClosingLeavesTheFileWholeInRollbackModeWithNoJournalBesideIt) {
+    writeSampleValues();
+    EXPECT_FALSE(std::filesystem::exists(storePath().string() + "-wal"));
+    EXPECT_EQ(RawConnection(storePath()).single("PRAGMA journal_mode"), "delete");
+    // While open it writes ahead of the file.
+    engine::SqliteSettingsStore store(storePath());
+    store.setIntegerForKey("total-coins", 10);
+    EXPECT_EQ(RawConnection(storePath()).single("PRAGMA journal_mode"), "wal");
+}
+
+// A "-wal" beside a store: replayed when it can be the store's own (the store was left in WAL
+// mode by a crash), moved aside unread when it cannot (the store was closed, so it had none).
+TEST_F(SqliteSettingsStoreTest, AJournalBesideTheStoreIsReplayedOnlyWhenItCanBeItsOwn) {
+    const std::filesystem::path crashed = directory.path() / "crashed.db";
+    {
+        writeSampleValues();
+        const RawConnection open(storePath());
+        ASSERT_EQ(open.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                            "UPDATE settings SET value = 150 WHERE key = 'total-coins'"),
+                  SQLITE_OK);
+        StoreFileFaults::copyAsLeftByACrash(storePath(), crashed);
+    }
+    {
+        const LogLines log;
+        const engine::SqliteSettingsStore store(crashed);
+        EXPECT_EQ(store.getIntegerForKey("total-coins", 0), 150) << "its own journal was not replayed";
+        EXPECT_TRUE(log.lines().empty());
+    }
+
+    const ScopedTempDirectory work;
+    writeSampleValues();
+    StoreFileFaults::putForeignJournalBeside(storePath(), work.path(), 424242);
+    const LogLines log;
+    {
+        const engine::SqliteSettingsStore store(storePath());
+        expectSampleValues(store);
+        EXPECT_EQ(store.allEntries().size(), 3U);
+        EXPECT_FALSE(store.getHealth().lostSomeValues);
+    }
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_NE(log.lines()[0].find("does not belong to " + storePath().string()), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("not replayed"), std::string::npos) << log.lines()[0];
+    // Kept where it was moved, and never replayed later either.
+    std::size_t setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+        setAside += entry.path().filename().string().rfind("settings.db-wal.foreign-", 0) == 0 ? 1U : 0U;
+    }
+    EXPECT_EQ(setAside, 1U);
+    expectSampleValues(engine::SqliteSettingsStore(storePath()));
+}
+
+TEST_F(SqliteSettingsStoreTest, HealthSaysWhetherWritesAreKept) {
+    writeSampleValues();
+    const engine::SqliteSettingsStore sound(storePath());
+    EXPECT_FALSE(sound.getHealth().lostSomeValues);
+    EXPECT_FALSE(sound.getHealth().writesAreNotKept);
+    EXPECT_FALSE(sound.isReadOnly());
+    const engine::SqliteSettingsStore readOnly(storePath(), {true, 300});
+    EXPECT_TRUE(readOnly.getHealth().writesAreNotKept);
+    EXPECT_TRUE(readOnly.isReadOnly());
+    expectSampleValues(readOnly);
+
+    directory.writeFile("not-a-folder", "x");
+    const LogLines log;
+    const engine::SqliteSettingsStore inMemory(directory.path() / "not-a-folder" / "settings.db");
+    EXPECT_TRUE(inMemory.getHealth().writesAreNotKept);
+}
+
+TEST(StoreLock, OneHolderAtATimeUntilItGoes) {
+    const ScopedTempDirectory directory;
+    const std::filesystem::path store = directory.path() / "settings.db";
+    {
+        const engine::StoreLock first(store);
+        EXPECT_EQ(first.getState(), engine::StoreLock::State::Held);
+        EXPECT_EQ(first.getPath(), directory.path() / "settings.db.lock");
+        // Another open of the lock file is turned away as another process is, and learns who holds it.
+        const engine::StoreLock second(store);
+        EXPECT_EQ(second.getState(), engine::StoreLock::State::HeldElsewhere);
+        EXPECT_EQ(second.getHolder(), static_cast<long>(getpid()));
+    }
+    const engine::StoreLock afterwards(store);
+    EXPECT_EQ(afterwards.getState(), engine::StoreLock::State::Held);
+
+    const engine::StoreLock nowhere(directory.path() / "missing-folder" / "settings.db");
+    EXPECT_EQ(nowhere.getState(), engine::StoreLock::State::Unavailable);
 }

@@ -23,10 +23,10 @@ TEST(Countdown, StartsFromTheSecondsLeftOrAFullClock) {
     }
 }
 
-TEST(Countdown, CountsDownAndRunsOutOneTickAfterZeroOnce) {
+TEST(Countdown, CountsDownAndRunsOutAsItReachesZeroOnce) {
     Countdown clock = Countdown::fromSecondsLeft(0, 2);
+    EXPECT_EQ(clock.text(), "02 : 00");
     EXPECT_FALSE(clock.tick());
-    // 02 : 00 itself is never shown.
     EXPECT_EQ(clock.text(), "01 : 59");
 
     clock = Countdown::fromSecondsLeft(2, 2);
@@ -37,28 +37,44 @@ TEST(Countdown, CountsDownAndRunsOutOneTickAfterZeroOnce) {
         texts.push_back(clock.text());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"00 : 01", "00 : 00", "00 : 00", "00 : 00", "00 : 00"}));
-    EXPECT_EQ(ranOut, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(ranOut, (std::vector<bool>{false, true, false, false, false}));
     EXPECT_TRUE(clock.timerUp());
     EXPECT_FLOAT_EQ(clock.timerMinutes(), 0.0f);
     EXPECT_FLOAT_EQ(clock.timerSeconds(), 0.0f);
+
+    // A clock that starts at 00 : 00 runs out at its first tick.
+    Countdown empty = Countdown::fromSecondsLeft(0, 0);
+    EXPECT_TRUE(empty.tick());
+    EXPECT_EQ(empty.text(), "00 : 00");
 }
 
-TEST(Countdown, AHeldClockTurnsAMinuteIntoSixtySecondsAndWaits) {
-    Countdown clock = Countdown::fromSecondsLeft(60, 2);
-    clock.setPaused(true);
-    EXPECT_TRUE(clock.timerPaused());
-    clock.tick();
-    EXPECT_EQ(clock.text(), "00 : 60");
-    clock.tick();
-    EXPECT_EQ(clock.text(), "00 : 60");
-    clock.setPaused(false);
-    clock.tick();
-    EXPECT_EQ(clock.text(), "00 : 59");
+TEST(Countdown, AHeldClockChangesNothingAndNeverShowsSixtySeconds) {
+    struct Case {
+        int secondsLeft;
+        const char* held;
+        const char* after;
+    };
+    // At a whole minute a held clock used to show the lower minute with 60 seconds (00 : 60).
+    const Case cases[] = {
+        {60, "01 : 00", "00 : 59"}, {120, "02 : 00", "01 : 59"}, {61, "01 : 01", "01 : 00"}, {1, "00 : 01", "00 : 00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        Countdown clock = Countdown::fromSecondsLeft(c.secondsLeft, 2);
+        clock.setPaused(true);
+        EXPECT_TRUE(clock.timerPaused());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(clock.tick());
+            EXPECT_EQ(clock.text(), c.held);
+        }
+        EXPECT_FALSE(clock.timerUp());
+        clock.setPaused(false);
+        EXPECT_EQ(clock.tick(), c.secondsLeft == 1);
+        EXPECT_EQ(clock.text(), c.after);
+    }
+}
 
-    // A held clock at zero still runs out.
-    Countdown done = Countdown::fromSecondsLeft(1, 2);
-    done.tick();
-    done.setPaused(true);
-    EXPECT_TRUE(done.tick());
-    EXPECT_TRUE(done.timerUp());
+TEST(Countdown, AnAbsurdFullClockIsShownWithoutOverflowing) {
+    // The largest int as a float is past the largest int: the text must not convert it as it is.
+    const Countdown clock = Countdown::fromSecondsLeft(0, 2147483647);
+    EXPECT_EQ(clock.text(), "2147483520 : 00");
 }

@@ -1,7 +1,7 @@
 // Every phone, tablet and window shape the game supports, laid out by the application's own
-// start sequence and measured by the real text renderer (headless SDL): every screen, both
-// popups, the result texts and the ad card stay inside the visible area, and no control or text
-// lies over another.
+// start sequence and measured by the real text renderer (headless SDL): every screen (the list
+// screens with their progress counts and marks), both popups, the result texts and the ad card
+// stay inside the visible area, and no control or text lies over another.
 #include "GameSceneNew.hpp"
 #include "HomeSceneNew.hpp"
 #include "LayoutChecks.hpp"
@@ -90,7 +90,18 @@ TEST_P(FrameShapeLayoutTest, TheTitleAndBothListScreensFitWithNothingOverlapping
         SCOPED_TRACE("title");
         expectTitleFits(*title, game().visibleArea());
     }
-    game().settings().setBoolForKey("Level-2-unlocked", true);
+    // Progress in every widest-titled category, a starred one, and every grid of it finished.
+    engine::MemorySettingsStore& store = game().settings();
+    for (const int category : {3, 4, 21, 23}) {
+        for (const int g : {5, 6, 7, 8, 9, 10, 11}) {
+            store.setBoolForKey(SettingsKeys::levelGridComplete(category, g), true);
+        }
+    }
+    store.setBoolForKey(SettingsKeys::levelUnlocked(3), true);
+    for (int g = 5; g <= 12; ++g) {
+        store.setBoolForKey(SettingsKeys::gridComplete(g), true);
+    }
+    store.setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 3);
     game().show(HomeSceneNew::createScene());
     game().frames(30);
     const auto* categories = game().screen<HomeSceneNew>();

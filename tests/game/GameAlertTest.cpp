@@ -123,3 +123,16 @@ TEST_F(GameAlertTest, ShowWithoutARunningSceneShowsNothing) {
     runFrames(3);
     EXPECT_EQ(director().getRunningScene(), nullptr);
 }
+
+TEST_F(GameAlertTest, AboveTheScreensItStaysThroughAChangeOfScreenForItsDuration) {
+    runEmptyScene();
+    GameAlert* alert = GameAlert::showAboveScreens(alertWith("Over all"), 2.0f);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), director().getOverlayRoot());
+    EXPECT_FLOAT_EQ(alert->getWorldBoundingBox().getMidY(), 160.0f);
+    director().replaceScene(engine::Scene::create());
+    runSeconds(1.9f);
+    EXPECT_EQ(director().getOverlayRoot()->getChildrenCount(), 1u);
+    runSeconds(0.2f);
+    EXPECT_EQ(director().getOverlayRoot()->getChildrenCount(), 0u);
+}

@@ -60,13 +60,34 @@ void expectBounds(const engine::Rect& box, float minX, float maxX, float minY, f
 
 } // namespace
 
-TEST_F(GameSceneNewCompletionTest, TheListStartsWithASpaceAndSeparatesWordsByOne) {
-    saveRecord(3, "Grid-5", animalGrid(), {animalWord("CAT"), animalWord("DOG")}, {});
-    GameSceneNew* game = startGame();
-    const GameScreenNodes nodes(*game);
-    EXPECT_EQ(nodes.wordList()->getString(), " CAT DOG");
-    dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(nodes.wordList()->getString(), " DOG");
+TEST_F(GameSceneNewCompletionTest, TheListSeparatesWordsByOneSpaceWithNoneBeforeTheFirst) {
+    struct Case {
+        std::vector<std::string> remaining;
+        const char* shown;
+        const char* afterCat; // once CAT is found, when it is in the list
+    };
+    // A leading space drew the list's first line off its middle.
+    const Case cases[] = {
+        {{"CAT", "DOG"}, "CAT DOG", "DOG"},
+        {{"DOG", "CAT", "BEE"}, "DOG CAT BEE", "DOG BEE"},
+        {{"CAT"}, "CAT", nullptr},
+        {{"FOX"}, "FOX", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::vector<WordObject> words;
+        for (const std::string& text : c.remaining) {
+            words.push_back(animalWord(text));
+        }
+        saveRecord(3, "Grid-5", animalGrid(), words, {});
+        GameSceneNew* game = startGame();
+        const GameScreenNodes nodes(*game);
+        EXPECT_EQ(nodes.wordList()->getString(), c.shown);
+        if (c.afterCat != nullptr) {
+            dragCells(game, {{0, 0}, {1, 0}, {2, 0}});
+            EXPECT_EQ(nodes.wordList()->getString(), c.afterCat);
+        }
+    }
 }
 
 TEST_F(GameSceneNewCompletionTest, FindingTheLastWordStoresTheRecordBeforeTheResultScreen) {
@@ -180,7 +201,7 @@ TEST_F(GameSceneNewCompletionTest, SavedWordsOffTheGridGetNoBandAndNoHintTileAnd
     ASSERT_TRUE(game->getPuzzle().puzzleRestored());
     // Only PEA has a band: from (1, 4) to (3, 2) by the diagonal-right rule, 36-point cells.
     ASSERT_EQ(nodes.restoredBands().size(), 1u);
-    expectBounds(bandBounds(nodes.restoredBands().front()), 186.0f, 285.0f, 109.0f, 208.0f);
+    expectBounds(bandBounds(nodes.restoredBands().front()), 186.0f, 294.0f, 100.0f, 208.0f);
 
     // The hint word lies off the grid: no tile.
     ASSERT_EQ(game->getPuzzle().hintWordObject(), farFirst);
@@ -228,9 +249,9 @@ TEST_F(GameSceneNewCompletionTest, ARestoredPuzzleShowsEarlierFindsInTurquoiseAn
     // "left" from (5, 3) to (2, 3) by the horizontal rule; "right_up" from (1, 1) to (3, 3) by the
     // diagonal-left rule; "down" from (8, 8) to (8, 6); "right_down" from (5, 9) to (7, 7).
     expectBounds(bandBounds(bands[0]), 191.0f, 253.0f, 91.0f - kR, 91.0f + kR);
-    expectBounds(bandBounds(bands[1]), 169.0f, 217.0f, 47.0f, 95.0f);
+    expectBounds(bandBounds(bands[1]), 169.0f, 221.0f, 47.0f, 99.0f);
     expectBounds(bandBounds(bands[2]), 303.0f - kR, 303.0f + kR, 141.0f, 185.0f);
-    expectBounds(bandBounds(bands[3]), 241.0f, 289.0f, 159.0f, 207.0f);
+    expectBounds(bandBounds(bands[3]), 241.0f, 293.0f, 155.0f, 207.0f);
 
     // No drag clears them; a new find is red.
     EXPECT_TRUE(nodes.bands().empty());
@@ -284,15 +305,53 @@ TEST_F(GameSceneNewCompletionTest, APuzzleWithNoWordsCompletesAsSoonAsTheScreenI
     }
 }
 
-TEST_F(GameSceneNewCompletionTest, AFinishedPuzzleRestoresFinished) {
-    std::vector<WordObject> found = animalWords();
-    saveRecord(4, "Grid-5", animalGrid(), {}, found);
-    GameSceneNew* game = startGame();
-    const GameScreenNodes nodes(*game);
-    ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->getPuzzle().puzzleRestored());
-    EXPECT_TRUE(game->getPuzzle().gameFinished());
-    EXPECT_EQ(nodes.restoredBands().size(), found.size());
-    runFrames(1);
-    EXPECT_EQ(runningScreenClass(), "ResultScreen");
+TEST_F(GameSceneNewCompletionTest, AFinishedGridIsPlayedAgainAsANewPuzzleWithAFullClock) {
+    struct Case {
+        const char* mode;
+        int cells;
+        int secondsLeftAtTheEnd; // as the level selection screen copies it for the grid
+        int fullMinutes;
+        const char* clock;
+    };
+    const Case cases[] = {
+        {"Grid-5", 5, 45, 2, "02 : 00"},
+        {"Grid-5", 5, 119, 2, "02 : 00"},
+        {"Grid-8", 8, 3, 3, "03 : 00"},
+        {"Grid-12", 12, 200, 4, "04 : 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " left at " + std::to_string(c.secondsLeftAtTheEnd));
+        settings().clear();
+        // Every word found: the record a finished grid leaves.
+        const LetterGrid saved = c.cells == 5 ? animalGrid() : formulaGrid(c.cells);
+        const std::vector<WordObject> found =
+            c.cells == 5 ? animalWords() : std::vector<WordObject>{{formulaWord(0, 0, 1, 0, 4), {0.0f, 0.0f}, "right"}};
+        saveRecord(4, c.mode, saved, {}, found, c.secondsLeftAtTheEnd);
+        settings().setIntegerForKey(std::string(SettingsKeys::kCurrentLevelMaxTime), c.fullMinutes);
+        const std::string storedFound = settings().getStringForKey(SettingsKeys::savedFoundWordVector(4, c.mode), "");
+
+        GameSceneNew* game = startGame();
+        ASSERT_NE(game, nullptr);
+        runFrames(2);
+        // A new puzzle of the grid, not the result screen again.
+        ASSERT_EQ(runningGame(), game);
+        const Puzzle& puzzle = game->getPuzzle();
+        const GameScreenNodes nodes(*game);
+        EXPECT_FALSE(puzzle.puzzleRestored());
+        EXPECT_FALSE(puzzle.gameFinished());
+        EXPECT_FALSE(puzzle.remainingWords().empty());
+        EXPECT_TRUE(puzzle.foundWords().empty());
+        EXPECT_TRUE(nodes.restoredBands().empty());
+        EXPECT_EQ(puzzle.gridRow(), c.cells + 1);
+        EXPECT_NE(puzzle.letterGrid(), saved);
+        EXPECT_EQ(nodes.timer()->getString(), c.clock);
+
+        // The finished record stays until the new puzzle is stored.
+        EXPECT_EQ(settings().getStringForKey(SettingsKeys::savedFoundWordVector(4, c.mode), ""), storedFound);
+        const std::vector<WordObject> remaining = puzzle.remainingWords();
+        pressBack();
+        EXPECT_EQ(storedWords(SettingsKeys::savedWordVector(4, c.mode)), remaining);
+        EXPECT_EQ(storedWords(SettingsKeys::savedFoundWordVector(4, c.mode)), std::vector<WordObject>{});
+        runFrames(1);
+    }
 }

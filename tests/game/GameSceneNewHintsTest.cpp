@@ -53,6 +53,20 @@ protected:
     }
 
     std::string timerText(const GameSceneNew* game) const { return GameScreenNodes(*game).timer()->getString(); }
+
+    // The texts of the labels and text widgets under a node, depth first.
+    static std::vector<std::string> textsUnder(const engine::Node* node) {
+        std::vector<std::string> texts;
+        for (const auto& child : node->getChildren()) {
+            const std::string text = child->getDumpText();
+            if (!text.empty()) {
+                texts.push_back(text);
+            }
+            const std::vector<std::string> deeper = textsUnder(child.get());
+            texts.insert(texts.end(), deeper.begin(), deeper.end());
+        }
+        return texts;
+    }
 };
 
 } // namespace
@@ -239,7 +253,7 @@ TEST_F(GameSceneNewHintsTest, ARestartStoresItsCoinsAndTheNewPuzzleInOneBatchAnd
     EXPECT_EQ(recorder->getStringForKey(SettingsKeys::savedGrid(1, "Grid-10"), ""), stored);
 }
 
-TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) {
+TEST_F(GameSceneNewHintsTest, TheCountdownShowsFromTheFirstFrameAndRunsOutAsItReachesZero) {
     struct Case {
         int levelTime;
         std::optional<int> maxMinutes;
@@ -248,10 +262,20 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) 
         bool timerUp;
     };
     const Case cases[] = {
-        {0, std::nullopt, 1.0f, "01 : 59", false}, {0, 4, 1.0f, "03 : 59", false},
-        {125, 2, 1.0f, "02 : 04", false},          {60, std::nullopt, 1.0f, "00 : 59", false},
-        {1, std::nullopt, 1.0f, "00 : 00", false}, {1, std::nullopt, 2.0f, "00 : 00", true},
+        // At entry, before the first second.
+        {0, std::nullopt, 0.0f, "02 : 00", false},
+        {125, 2, 0.0f, "02 : 05", false},
+        {1, std::nullopt, 0.0f, "00 : 01", false},
+        {0, std::nullopt, 1.0f, "01 : 59", false},
+        {0, 4, 1.0f, "03 : 59", false},
+        {125, 2, 1.0f, "02 : 04", false},
+        {60, std::nullopt, 1.0f, "00 : 59", false},
+        // Out the moment it shows 00 : 00, and it stays there.
+        {1, std::nullopt, 1.0f, "00 : 00", true},
+        {2, std::nullopt, 1.0f, "00 : 01", false},
         {1, std::nullopt, 5.0f, "00 : 00", true},
+        // A clock stored at no minutes at all is out at its first tick.
+        {0, 0, 1.0f, "00 : 00", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.levelTime) + " after " + std::to_string(c.seconds));
@@ -261,54 +285,108 @@ TEST_F(GameSceneNewHintsTest, TheCountdownShowsMinutesAndSecondsAndStopsAtZero) 
         }
         saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {}, c.levelTime);
         GameSceneNew* game = startGame();
-        EXPECT_EQ(timerText(game), "");
         runSeconds(c.seconds);
         EXPECT_EQ(timerText(game), c.text);
         EXPECT_EQ(game->getPuzzle().countdown().timerUp(), c.timerUp);
     }
 }
 
-TEST_F(GameSceneNewHintsTest, AClockThatRanOutRefusesNewDragsButTheButtonsStillWork) {
-    GameSceneNew* game = startWithCoins(100, 1);
-    const GameScreenNodes nodes(*game);
-    runSeconds(2.0f);
-    ASSERT_TRUE(game->getPuzzle().countdown().timerUp());
-    EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
-    EXPECT_TRUE(nodes.bands().empty());
-    tapNode(nodes.hintButton());
-    EXPECT_EQ(balance(), 90);
+TEST_F(GameSceneNewHintsTest, AnAbsurdStoredFullClockIsShownWithoutOverflowing) {
+    // The largest int as the minutes of a full clock is past the largest int once a float; the
+    // sanitized suite holds the conversion to the text.
+    settings().setIntegerForKey(kMaxTime, 2147483647);
+    saveRecord(1, "Grid-10", formulaGrid(10), {kDownWord, kRowWord}, {}, 0);
+    GameSceneNew* game = startGame();
+    EXPECT_EQ(timerText(game), "2147483520 : 00");
+    runSeconds(1.0f);
+    EXPECT_FALSE(game->getPuzzle().countdown().timerUp());
 }
 
-TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownUntilItCloses) {
-    GameSceneNew* game = startWithCoins(100, 60);
-    const GameScreenNodes nodes(*game);
-    settings().setIntegerForKey(kCoins, 0);
-    tapNode(nodes.hintButton());
-    ASSERT_NE(shopOf(game), nullptr);
-    EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
+TEST_F(GameSceneNewHintsTest, AtZeroTheAlertSaysTimesUpAndHintsAndDragsAreRefusedWithoutACharge) {
+    // With coins for a hint, and with too few (which would open the shop).
+    for (const int coins : {100, 5}) {
+        SCOPED_TRACE(coins);
+        GameSceneNew* game = startWithCoins(coins, 2);
+        const GameScreenNodes nodes(*game);
+        runSeconds(1.0f);
+        EXPECT_EQ(findChild<GameAlert>(director().getRunningScene()), nullptr);
+        runSeconds(1.0f);
+        ASSERT_TRUE(game->getPuzzle().countdown().timerUp());
+        ASSERT_EQ(timerText(game), "00 : 00");
+        const GameAlert* alert = findChild<GameAlert>(director().getRunningScene());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(textsUnder(alert), (std::vector<std::string>{"Time's up!"}));
 
-    // 01 : 00 turns into the next lower minute with 60 seconds, and stays there.
+        EXPECT_FALSE(touch(engine::TouchPhase::Began, game->cellCentre(2, 6)));
+        EXPECT_TRUE(nodes.bands().empty());
+        const std::size_t plays = audio().getPlays().size();
+        tapNode(nodes.hintButton());
+        runSeconds(0.2f);
+        EXPECT_EQ(balance(), coins);
+        EXPECT_EQ(shopOf(game), nullptr);
+        EXPECT_EQ(nodes.hintTile(), nullptr);
+        ASSERT_EQ(audio().getPlays().size(), plays + 1);
+        EXPECT_EQ(audio().getPlays().back().file, "wrong.wav");
+        // The board stays as it was, and the alert goes after two seconds.
+        EXPECT_EQ(game->getPuzzle().remainingWords().size(), 2u);
+        EXPECT_EQ(runningGame(), game);
+        runSeconds(2.0f);
+        EXPECT_EQ(findChild<GameAlert>(director().getRunningScene()), nullptr);
+        EXPECT_EQ(timerText(game), "00 : 00");
+    }
+}
+
+TEST_F(GameSceneNewHintsTest, OutOfTimeARestartIsStillPaidForAndStartsWithAFullClock) {
+    GameSceneNew* game = startWithCoins(100, 1);
     runSeconds(1.0f);
-    EXPECT_EQ(timerText(game), "00 : 60");
-    runSeconds(2.0f);
-    EXPECT_EQ(timerText(game), "00 : 60");
+    ASSERT_TRUE(game->getPuzzle().countdown().timerUp());
+    tapNode(GameScreenNodes(*game).restartButton());
+    EXPECT_EQ(balance(), 50);
+    runSeconds(0.6f);
+    GameSceneNew* restarted = runningGame();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_NE(restarted, game);
+    EXPECT_FALSE(restarted->getPuzzle().countdown().timerUp());
+    EXPECT_EQ(timerText(restarted), "02 : 00");
+}
 
-    // Coins earned while the shop was open show once it closes.
-    settings().setIntegerForKey(kCoins, 20);
-    closeShop(game);
-    EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
-    EXPECT_EQ(nodes.coins()->getString(), "20");
-    runSeconds(1.0f);
-    EXPECT_EQ(timerText(game), "00 : 59");
+TEST_F(GameSceneNewHintsTest, TheShopHoldsTheCountdownWithoutEverShowingSixtySeconds) {
+    struct Case {
+        int secondsLeft;
+        const char* held;  // shown while the shop is open
+        const char* after; // a second after it closes
+    };
+    // At a whole minute the clock used to turn into the lower minute with 60 seconds (00 : 60).
+    const Case cases[] = {{60, "01 : 00", "00 : 59"}, {120, "02 : 00", "01 : 59"}, {61, "01 : 01", "01 : 00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        GameSceneNew* game = startWithCoins(0, c.secondsLeft);
+        const GameScreenNodes nodes(*game);
+        tapNode(nodes.hintButton());
+        ASSERT_NE(shopOf(game), nullptr);
+        EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
+        for (int second = 0; second < 3; ++second) {
+            runSeconds(1.0f);
+            EXPECT_EQ(timerText(game), c.held);
+        }
 
-    // A second visit adds a second subscription; the end state is the same.
-    tapNode(nodes.restartButton());
-    ASSERT_NE(shopOf(game), nullptr);
-    EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
-    closeShop(game);
-    EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
-    EXPECT_EQ(nodes.coins()->getString(), "20");
-    EXPECT_EQ(balance(), 20);
+        // Coins earned while the shop was open show once it closes.
+        settings().setIntegerForKey(kCoins, 20);
+        closeShop(game);
+        EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
+        EXPECT_EQ(nodes.coins()->getString(), "20");
+        runSeconds(1.0f);
+        EXPECT_EQ(timerText(game), c.after);
+
+        // A second visit adds a second subscription; the end state is the same.
+        tapNode(nodes.restartButton());
+        ASSERT_NE(shopOf(game), nullptr);
+        EXPECT_TRUE(game->getPuzzle().countdown().timerPaused());
+        closeShop(game);
+        EXPECT_FALSE(game->getPuzzle().countdown().timerPaused());
+        EXPECT_EQ(nodes.coins()->getString(), "20");
+        EXPECT_EQ(balance(), 20);
+    }
 }
 
 TEST_F(GameSceneNewHintsTest, AVideoWatchedInTheShopAddsTenCoinsShownWhenTheShopCloses) {

@@ -97,28 +97,44 @@ TEST_F(GameSceneNewLayoutTest, LettersAreBlackDefaultFontLabelsCentredOnTheirCel
     EXPECT_EQ(nodes.letter(5, 0), nullptr);
 }
 
-TEST_F(GameSceneNewLayoutTest, TheGridHasAWhiteBackdropAndNoLineOnItsRightAndTopEdges) {
-    settings().setIntegerForKey(kGridSize, 6);
-    GameSceneNew* game = startGame();
-    const GameScreenNodes nodes(*game);
-    const engine::DrawNode* grid = nodes.grid();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->getPolygons().size(), 1u);
-    const engine::DrawNode::Polygon& backdrop = grid->getPolygons().front();
-    EXPECT_EQ(backdrop.fill, (engine::Color4F{1.0f, 1.0f, 1.0f, 0.9f}));
-    EXPECT_EQ(backdrop.points,
-              (std::vector<engine::Vec2>{{150.0f, 28.0f}, {330.0f, 28.0f}, {330.0f, 208.0f}, {150.0f, 208.0f}}));
+TEST_F(GameSceneNewLayoutTest, TheGridHasAWhiteBackdropAndIsFramedOnAllFourSides) {
+    struct Case {
+        int gridRow;
+        float cell;
+    };
+    // 5 x 5, 8 x 8 and 12 x 12 at 540 x 960: cells of 36, 22.5 and 15 points.
+    for (const Case c : {Case{6, 36.0f}, Case{9, 22.5f}, Case{13, 15.0f}}) {
+        SCOPED_TRACE(c.gridRow);
+        settings().setIntegerForKey(kGridSize, c.gridRow);
+        GameSceneNew* game = startGame();
+        const GameScreenNodes nodes(*game);
+        const engine::DrawNode* grid = nodes.grid();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->getPolygons().size(), 1u);
+        const engine::DrawNode::Polygon& backdrop = grid->getPolygons().front();
+        EXPECT_EQ(backdrop.fill, (engine::Color4F{1.0f, 1.0f, 1.0f, 0.9f}));
+        EXPECT_EQ(backdrop.points,
+                  (std::vector<engine::Vec2>{{150.0f, 28.0f}, {330.0f, 28.0f}, {330.0f, 208.0f}, {150.0f, 208.0f}}));
 
-    ASSERT_EQ(grid->getLines().size(), 10u);
-    for (int i = 0; i < 5; ++i) {
-        const engine::DrawNode::Line& column = grid->getLines()[static_cast<std::size_t>(i)];
-        const engine::DrawNode::Line& row = grid->getLines()[static_cast<std::size_t>(i + 5)];
-        const float offset = 36.0f * static_cast<float>(i);
-        EXPECT_EQ(column.from, (engine::Vec2{150.0f + offset, 28.0f}));
-        EXPECT_EQ(column.to, (engine::Vec2{150.0f + offset, 208.0f}));
-        EXPECT_EQ(row.from, (engine::Vec2{150.0f, 28.0f + offset}));
-        EXPECT_EQ(row.to, (engine::Vec2{330.0f, 28.0f + offset}));
-        EXPECT_EQ(column.color, (engine::Color4F{0.3f, 0.3f, 0.3f, 1.0f}));
+        // A line on every edge of every cell: the left and bottom edges, and the right and top.
+        const auto lines = static_cast<std::size_t>(c.gridRow);
+        ASSERT_EQ(grid->getLines().size(), 2u * lines);
+        for (std::size_t i = 0; i < lines; ++i) {
+            const engine::DrawNode::Line& column = grid->getLines()[i];
+            const engine::DrawNode::Line& row = grid->getLines()[i + lines];
+            const float offset = c.cell * static_cast<float>(i);
+            EXPECT_NEAR(column.from.x, 150.0f + offset, 1e-3f);
+            EXPECT_EQ(column.from.y, 28.0f);
+            EXPECT_NEAR(column.to.x, 150.0f + offset, 1e-3f);
+            EXPECT_EQ(column.to.y, 208.0f);
+            EXPECT_EQ(row.from.x, 150.0f);
+            EXPECT_NEAR(row.from.y, 28.0f + offset, 1e-3f);
+            EXPECT_EQ(row.to.x, 330.0f);
+            EXPECT_NEAR(row.to.y, 28.0f + offset, 1e-3f);
+            EXPECT_EQ(column.color, (engine::Color4F{0.3f, 0.3f, 0.3f, 1.0f}));
+        }
+        EXPECT_NEAR(grid->getLines()[lines - 1].from.x, 330.0f, 1e-3f);
+        EXPECT_NEAR(grid->getLines()[2 * lines - 1].from.y, 208.0f, 1e-3f);
     }
 }
 
@@ -130,7 +146,7 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
 
     // One line of words, centred between the grid top (208) and the visible top (320).
     const engine::Label* words = nodes.wordList();
-    EXPECT_EQ(words->getString(), " CAT DOG BEE FOX HEN PEA");
+    EXPECT_EQ(words->getString(), "CAT DOG BEE FOX HEN PEA");
     EXPECT_EQ(words->getPosition(), (engine::Vec2{240.0f, 264.0f}));
     EXPECT_FLOAT_EQ(words->getWidth(), 180.0f);
     const float halfWords = words->getBoundingBox().size.height / 2.0f;
@@ -161,7 +177,8 @@ TEST_F(GameSceneNewLayoutTest, ControlsSitInTheGapsWithTheirHeightsCappedAt18) {
         EXPECT_NEAR(box.size.height, control.height, 1e-3f);
     }
     EXPECT_EQ(nodes.timer()->getPosition(), (engine::Vec2{240.0f, 208.0f + topGap}));
-    EXPECT_EQ(nodes.timer()->getString(), "");
+    // Shown from the first frame: the record's 120 seconds.
+    EXPECT_EQ(nodes.timer()->getString(), "02 : 00");
 
     const engine::Label* coins = nodes.coins();
     EXPECT_EQ(coins->getString(), "100");

@@ -6,6 +6,8 @@
 #include "engine/scene/DrawNode.hpp"
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -30,7 +32,9 @@ struct Box {
 
 struct DragCase {
     const char* name;
-    std::vector<engine::Vec2> cells;
+    // Where the finger goes down and then moves, in cells from the grid's corner: the centre of
+    // cell (x, y) is (x + 0.5, y + 0.5).
+    std::vector<engine::Vec2> fingers;
     std::string text;
     // The selection band before the finger is lifted; none for a tap.
     std::optional<Box> band;
@@ -47,94 +51,80 @@ std::string letters(std::initializer_list<engine::Vec2> cells) {
     return text;
 }
 
+// The centres of the cells, in cells from the grid's corner.
+std::vector<engine::Vec2> centres(std::initializer_list<engine::Vec2> cells) {
+    std::vector<engine::Vec2> points;
+    for (const engine::Vec2 cell : cells) {
+        points.push_back({cell.x + 0.5f, cell.y + 0.5f});
+    }
+    return points;
+}
+
+// The letters of row or column `line` from `from` to `to` (inclusive), as cells.
+std::string rowLetters(int row, int from, int to) {
+    std::string text;
+    for (int x = from; from <= to ? x <= to : x >= to; x += from <= to ? 1 : -1) {
+        text += GameTestFixture::formulaLetter(x, row);
+    }
+    return text;
+}
+
+std::string columnLetters(int column, int from, int to) {
+    std::string text;
+    for (int y = from; from <= to ? y <= to : y >= to; y += from <= to ? 1 : -1) {
+        text += GameTestFixture::formulaLetter(column, y);
+    }
+    return text;
+}
+
 const std::vector<DragCase>& dragCases() {
     static const std::vector<DragCase> cases = {
-        {"a tap selects one letter and draws nothing",
-         {{3, 3}},
-         letters({{3, 3}}),
-         std::nullopt,
-         GameSceneNew::Vertical,
-         ""},
-        {"three cells right select four letters and match",
-         {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-         kRowWord.word,
-         Box{155.0f, 217.0f, 37.0f - kR, 37.0f + kR},
-         GameSceneNew::Horizontal,
-         kRowWord.word},
-        {"moving back one cell shortens the selection",
-         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 0}},
-         kRowWord.word.substr(0, 3),
-         Box{155.0f, 199.0f, 37.0f - kR, 37.0f + kR},
-         GameSceneNew::Horizontal,
-         ""},
-        {"last letter to first spells the word reversed",
-         {{3, 0}, {2, 0}, {1, 0}, {0, 0}},
-         std::string(kRowWord.word.rbegin(), kRowWord.word.rend()),
-         Box{155.0f, 217.0f, 37.0f - kR, 37.0f + kR},
-         GameSceneNew::Horizontal,
-         ""},
-        {"straying off a diagonal keeps its letters and its band",
-         {{2, 2}, {3, 3}, {4, 4}, {5, 4}},
-         kDiagonalWord.word,
-         Box{187.0f, 235.0f, 65.0f, 113.0f},
-         GameSceneNew::DiagonalLeft,
-         kDiagonalWord.word},
-        {"a first move off every line snaps the band to the column",
-         {{2, 2}, {3, 5}},
-         letters({{2, 2}}),
-         Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f},
-         GameSceneNew::DiagonalLeft,
-         ""},
-        {"a longer line in another direction replaces the selection",
-         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
-         letters({{0, 0}, {1, 1}, {2, 2}}),
-         Box{151.0f, 199.0f, 29.0f, 77.0f},
-         GameSceneNew::DiagonalLeft,
-         ""},
-        {"down a column",
-         {{4, 6}, {4, 5}, {4, 4}},
-         letters({{4, 6}, {4, 5}, {4, 4}}),
-         Box{231.0f - kR, 231.0f + kR, 105.0f, 149.0f},
-         GameSceneNew::Vertical,
-         ""},
-        {"along a falling diagonal",
-         {{1, 5}, {2, 4}, {3, 3}},
-         letters({{1, 5}, {2, 4}, {3, 3}}),
-         Box{169.0f, 217.0f, 87.0f, 135.0f},
-         GameSceneNew::DiagonalRight,
-         ""},
-        // A move off every line snaps to the start's column or row only when it is more than
-        // one cell from the last end across it; otherwise the band keeps the last end.
-        {"a move one column off the last end keeps the band there",
-         {{2, 2}, {2, 4}, {3, 5}},
-         letters({{2, 2}, {2, 3}, {2, 4}}),
-         Box{195.0f - kR, 195.0f + kR, 69.0f, 113.0f},
-         GameSceneNew::DiagonalLeft,
-         ""},
-        {"a move two columns off the last end snaps to the column",
-         {{2, 2}, {1, 3}, {3, 5}},
-         letters({{2, 2}, {1, 3}}),
-         Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f},
-         GameSceneNew::DiagonalLeft,
-         ""},
-        {"a move one row off the last end keeps the band there",
-         {{2, 2}, {4, 2}, {5, 3}},
-         letters({{2, 2}, {3, 2}, {4, 2}}),
-         Box{191.0f, 235.0f, 73.0f - kR, 73.0f + kR},
-         GameSceneNew::DiagonalLeft,
-         ""},
-        {"a move two rows off the last end snaps to the row",
-         {{2, 2}, {3, 1}, {5, 3}},
-         letters({{2, 2}, {3, 1}}),
-         Box{191.0f, 253.0f, 73.0f - kR, 73.0f + kR},
-         GameSceneNew::DiagonalLeft,
-         ""},
-        {"moves beyond the letters are ignored",
-         {{0, 0}, {1, 0}, {10, 0}},
-         letters({{0, 0}, {1, 0}}),
-         Box{155.0f, 181.0f, 37.0f - kR, 37.0f + kR},
-         GameSceneNew::Horizontal,
-         ""},
+        {"a tap selects one letter and draws nothing", centres({{3, 3}}), letters({{3, 3}}), std::nullopt,
+         GameSceneNew::Vertical, ""},
+        {"three cells right select four letters and match", centres({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), kRowWord.word,
+         Box{155.0f, 217.0f, 37.0f - kR, 37.0f + kR}, GameSceneNew::Horizontal, kRowWord.word},
+        {"moving back one cell shortens the selection", centres({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 0}}),
+         kRowWord.word.substr(0, 3), Box{155.0f, 199.0f, 37.0f - kR, 37.0f + kR}, GameSceneNew::Horizontal, ""},
+        {"last letter to first spells the word reversed", centres({{3, 0}, {2, 0}, {1, 0}, {0, 0}}),
+         std::string(kRowWord.word.rbegin(), kRowWord.word.rend()), Box{155.0f, 217.0f, 37.0f - kR, 37.0f + kR},
+         GameSceneNew::Horizontal, ""},
+        {"straying off a diagonal's last letter to its side keeps its letters and its band",
+         centres({{2, 2}, {3, 3}, {4, 4}, {5, 4}}), kDiagonalWord.word, Box{187.0f, 239.0f, 65.0f, 117.0f},
+         GameSceneNew::DiagonalLeft, kDiagonalWord.word},
+        // What is selected is what the band covers: a move off every line takes the nearest.
+        {"a first move off every line takes the nearest line, the column", centres({{2, 2}, {3, 5}}),
+         columnLetters(2, 2, 5), Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f}, GameSceneNew::Vertical, ""},
+        {"a longer line in another direction replaces the selection", centres({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}),
+         letters({{0, 0}, {1, 1}, {2, 2}}), Box{151.0f, 203.0f, 29.0f, 81.0f}, GameSceneNew::DiagonalLeft, ""},
+        {"down a column", centres({{4, 6}, {4, 5}, {4, 4}}), letters({{4, 6}, {4, 5}, {4, 4}}),
+         Box{231.0f - kR, 231.0f + kR, 105.0f, 149.0f}, GameSceneNew::Vertical, ""},
+        {"along a falling diagonal", centres({{1, 5}, {2, 4}, {3, 3}}), letters({{1, 5}, {2, 4}, {3, 3}}),
+         Box{169.0f, 221.0f, 83.0f, 135.0f}, GameSceneNew::DiagonalRight, ""},
+        {"a move beside a held column goes on along it as far as the finger", centres({{2, 2}, {2, 4}, {3, 5}}),
+         columnLetters(2, 2, 5), Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f}, GameSceneNew::Vertical, ""},
+        {"from a diagonal, a move far off it takes the column", centres({{2, 2}, {1, 3}, {3, 5}}),
+         columnLetters(2, 2, 5), Box{195.0f - kR, 195.0f + kR, 69.0f, 131.0f}, GameSceneNew::Vertical, ""},
+        {"a move beside a held row goes on along it as far as the finger", centres({{2, 2}, {4, 2}, {5, 3}}),
+         rowLetters(2, 2, 5), Box{191.0f, 253.0f, 73.0f - kR, 73.0f + kR}, GameSceneNew::Horizontal, ""},
+        // Off the grid the band keeps its line, to the grid's edge.
+        {"a finger past the right edge takes the row to the edge", centres({{0, 0}, {1, 0}, {10, 0}}),
+         rowLetters(0, 0, 9), Box{155.0f, 325.0f, 37.0f - kR, 37.0f + kR}, GameSceneNew::Horizontal, ""},
+        {"a finger over the banner below the grid takes the column to the bottom row",
+         std::vector<engine::Vec2>{{4.5f, 3.5f}, {4.5f, 2.5f}, {4.6f, 0.6f}, {4.8f, -1.2f}}, columnLetters(4, 3, 0),
+         Box{231.0f - kR, 231.0f + kR, 33.0f, 95.0f}, GameSceneNew::Vertical, ""},
+        {"a finger running off the top left corner along a diagonal",
+         std::vector<engine::Vec2>{{2.5f, 7.5f}, {1.5f, 8.5f}, {0.4f, 9.6f}, {-1.5f, 11.2f}},
+         letters({{2, 7}, {1, 8}, {0, 9}}), Box{151.0f, 203.0f, 155.0f, 207.0f}, GameSceneNew::DiagonalRight, ""},
+        {"a slow diagonal that wobbles finds its word",
+         std::vector<engine::Vec2>{{2.5f, 2.5f},
+                                   {2.8f, 2.7f},
+                                   {3.05f, 2.9f},
+                                   {3.2f, 3.35f},
+                                   {3.6f, 3.5f},
+                                   {4.0f, 3.8f},
+                                   {4.25f, 4.45f},
+                                   {4.55f, 4.4f}},
+         kDiagonalWord.word, Box{187.0f, 239.0f, 65.0f, 117.0f}, GameSceneNew::DiagonalLeft, kDiagonalWord.word},
     };
     return cases;
 }
@@ -168,6 +158,22 @@ protected:
         }
     }
 
+    // The finger down at the first point and moved through the rest, in cells from the grid's
+    // corner; after each move `step` sees the screen.
+    void pressAt(GameSceneNew* game, const std::vector<engine::Vec2>& fingers,
+                 const std::function<void(std::size_t)>& step = nullptr) {
+        const float cell = game->getCellSize();
+        const engine::Vec2 corner = game->cellCentre(0, 0) - engine::Vec2{cell / 2.0f, cell / 2.0f};
+        for (std::size_t i = 0; i < fingers.size(); ++i) {
+            const engine::Vec2 at = corner + engine::Vec2{fingers[i].x * cell, fingers[i].y * cell};
+            touch(i == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved, at);
+            runFrames(1);
+            if (step) {
+                step(i);
+            }
+        }
+    }
+
     std::size_t playsOf(const std::string& file) {
         std::size_t count = 0;
         for (const auto& play : audio().getPlays()) {
@@ -184,7 +190,7 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
         SCOPED_TRACE(c.name);
         GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
         const GameScreenNodes nodes(*game);
-        press(game, c.cells);
+        pressAt(game, c.fingers);
         EXPECT_TRUE(game->getPuzzle().touchBegan());
         EXPECT_EQ(game->getPuzzle().currentSelectedWord(), c.text);
         ASSERT_EQ(nodes.bands().size(), 1u);
@@ -222,6 +228,51 @@ TEST_F(GameSceneNewSelectionTest, DragsSelectAlongStraightLinesAndMatchOnRelease
     }
 }
 
+TEST_F(GameSceneNewSelectionTest, ASlowDiagonalDragThatWobblesNeverShowsARowOrAColumn) {
+    // From cell (4, 4), tenth-of-a-cell moves along each diagonal swaying a fifth of a cell
+    // (3.6 points) to either side: the band starts on its own cell and only ever takes the
+    // diagonal, which used to flip to a row or column as the finger crossed a neighbour's corner.
+    struct Case {
+        const char* name;
+        int dx;
+        int dy;
+        int direction;
+    };
+    const Case cases[] = {{"right and up", 1, 1, GameSceneNew::DiagonalLeft},
+                          {"left and down", -1, -1, GameSceneNew::DiagonalLeft},
+                          {"left and up", -1, 1, GameSceneNew::DiagonalRight},
+                          {"right and down", 1, -1, GameSceneNew::DiagonalRight}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSceneNew* game = startFormulaGame({kRowWord, kDiagonalWord});
+        std::vector<engine::Vec2> fingers;
+        for (int i = 0; i <= 30; ++i) {
+            const float along = 0.1f * static_cast<float>(i);
+            const float sway = i % 4 == 1 ? 0.2f : i % 4 == 3 ? -0.2f : 0.0f;
+            // Across the diagonal: (dy, -dx) / sqrt(2).
+            fingers.push_back({4.5f + along * static_cast<float>(c.dx) + sway * static_cast<float>(c.dy) * 0.7071f,
+                               4.5f + along * static_cast<float>(c.dy) - sway * static_cast<float>(c.dx) * 0.7071f});
+        }
+        int diagonalMoves = 0;
+        pressAt(game, fingers, [&](std::size_t move) {
+            const Puzzle& puzzle = game->getPuzzle();
+            const engine::Vec2 end = puzzle.prevTouchPoint();
+            if (end == puzzle.touchedTileStartCoordinate() || move == 0) {
+                EXPECT_EQ(puzzle.currentSelectedWord().size(), 1u) << "move " << move;
+                return;
+            }
+            ++diagonalMoves;
+            EXPECT_EQ(puzzle.selectionDirection(), c.direction) << "move " << move;
+            EXPECT_EQ(std::abs(end.x - 4.0f), std::abs(end.y - 4.0f)) << "move " << move;
+        });
+        EXPECT_GT(diagonalMoves, 20);
+        EXPECT_EQ(game->getPuzzle().prevTouchPoint(),
+                  (engine::Vec2{4.0f + 3.0f * static_cast<float>(c.dx), 4.0f + 3.0f * static_cast<float>(c.dy)}));
+        EXPECT_EQ(game->getPuzzle().currentSelectedWord().size(), 4u);
+        touch(engine::TouchPhase::Ended, game->cellCentre(0, 0));
+    }
+}
+
 TEST_F(GameSceneNewSelectionTest, TheBandIsTheQuadrilateralP1P2P4P3OutlinedInGrey) {
     GameSceneNew* game = startFormulaGame({kRowWord});
     const GameScreenNodes nodes(*game);
@@ -255,10 +306,10 @@ const CornerCase kCornerCases[] = {
     {"left", {2, 4}, {{{235.0f, 109.0f + kR}, {235.0f, 109.0f - kR}, {191.0f, 109.0f + kR}, {191.0f, 109.0f - kR}}}},
     {"up", {4, 6}, {{{231.0f - kR, 105.0f}, {231.0f + kR, 105.0f}, {231.0f - kR, 149.0f}, {231.0f + kR, 149.0f}}}},
     {"down", {4, 2}, {{{231.0f - kR, 113.0f}, {231.0f + kR, 113.0f}, {231.0f - kR, 69.0f}, {231.0f + kR, 69.0f}}}},
-    {"right_up", {6, 6}, {{{223.0f, 109.0f}, {231.0f, 101.0f}, {263.0f, 149.0f}, {271.0f, 141.0f}}}},
-    {"left_down", {2, 2}, {{{231.0f, 117.0f}, {239.0f, 109.0f}, {191.0f, 77.0f}, {199.0f, 69.0f}}}},
-    {"left_up", {2, 6}, {{{231.0f, 101.0f}, {239.0f, 109.0f}, {191.0f, 141.0f}, {199.0f, 149.0f}}}},
-    {"right_down", {6, 2}, {{{223.0f, 109.0f}, {231.0f, 117.0f}, {263.0f, 69.0f}, {271.0f, 77.0f}}}},
+    {"right_up", {6, 6}, {{{223.0f, 109.0f}, {231.0f, 101.0f}, {267.0f, 153.0f}, {275.0f, 145.0f}}}},
+    {"left_down", {2, 2}, {{{231.0f, 117.0f}, {239.0f, 109.0f}, {187.0f, 73.0f}, {195.0f, 65.0f}}}},
+    {"left_up", {2, 6}, {{{231.0f, 101.0f}, {239.0f, 109.0f}, {187.0f, 145.0f}, {195.0f, 153.0f}}}},
+    {"right_down", {6, 2}, {{{223.0f, 109.0f}, {231.0f, 117.0f}, {267.0f, 65.0f}, {275.0f, 73.0f}}}},
 };
 
 void expectPoints(const std::vector<engine::Vec2>& actual, const std::vector<engine::Vec2>& expected) {

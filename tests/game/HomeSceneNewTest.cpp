@@ -72,9 +72,30 @@ TEST_F(HomeSceneNewTest, HeaderCoversTheTopThirtyPercentWithItsTwoWords) {
     EXPECT_FLOAT_EQ(words[0]->getSystemFontSize(), 20.0f);
     EXPECT_FLOAT_EQ(words[0]->getScaleX() * header->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(words[0]->getScaleY() * header->getScaleY(), 1.0f);
-    const float selectHeight = words[0]->getContentSize().height;
-    EXPECT_FLOAT_EQ(words[1]->getPositionY(), words[0]->getPositionY() - selectHeight);
-    EXPECT_GT(words[0]->getWorldBoundingBox().getMidY(), words[1]->getWorldBoundingBox().getMidY());
+    EXPECT_FLOAT_EQ(words[1]->getScaleY() * header->getScaleY(), 1.0f);
+}
+
+TEST_F(HomeSceneNewTest, TheHeadersTwoLinesStackWithoutOverlapCentredOnTheBand) {
+    // A phone, a tall phone, a tablet and landscape windows: the band is squashed differently on each.
+    for (const engine::Size frame :
+         {engine::Size{540.0f, 960.0f}, engine::Size{1080.0f, 2400.0f}, engine::Size{1536.0f, 2048.0f},
+          engine::Size{960.0f, 540.0f}, engine::Size{1280.0f, 720.0f}}) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        setFrameSize(frame);
+        openCategories();
+        runFrames(1);
+        engine::Sprite* header = runningScreen<HomeSceneNew>()->getBgTopSprite();
+        std::vector<engine::Label*> words = findAll<engine::Label>(header);
+        ASSERT_EQ(words.size(), 2u);
+        const engine::Rect select = words[0]->getWorldBoundingBox();
+        const engine::Rect category = words[1]->getWorldBoundingBox();
+        const engine::Rect band = header->getWorldBoundingBox();
+        // "Select" right on top of "Category", the pair's middle on the band's.
+        EXPECT_NEAR(select.getMinY(), category.getMaxY(), 1e-3f);
+        EXPECT_NEAR((select.getMaxY() + category.getMinY()) / 2.0f, band.getMidY(), 1e-3f);
+        EXPECT_NEAR(select.getMidX(), band.getMidX(), 1e-3f);
+        EXPECT_NEAR(category.getMidX(), band.getMidX(), 1e-3f);
+    }
 }
 
 TEST_F(HomeSceneNewTest, ListSlidesInFromTheLeftEdgeOvershootingByTen) {
@@ -161,6 +182,54 @@ TEST_F(HomeSceneNewTest, UnlockedCategoryGetsTheStarredItem) {
         for (std::size_t i : {0u, 3u, 5u, 23u}) {
             EXPECT_EQ(findChild<engine::Sprite>(items[i]), nullptr) << i;
         }
+    }
+}
+
+TEST_F(HomeSceneNewTest, ItemsShowHowManyGridsOfTheirCategoryAreFinished) {
+    struct Case {
+        int category;
+        std::vector<int> finished;
+        bool unlocked;
+        const char* count; // nullptr: no count
+        bool star;
+    };
+    const Case cases[] = {
+        {1, {5}, false, "1/8", false},
+        {2, {6, 7, 12}, false, "3/8", false},
+        {3, {5, 6, 7, 8, 9, 10, 11}, false, "7/8", false},
+        {4, {}, false, nullptr, false},
+        // Every grid finished: the star says it, as does a store that says so without the flags.
+        {5, {5, 6, 7, 8, 9, 10, 11, 12}, true, nullptr, true},
+        {6, {}, true, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        for (const int g : c.finished) {
+            settings().setBoolForKey(SettingsKeys::levelGridComplete(c.category, g), true);
+        }
+        settings().setBoolForKey(SettingsKeys::levelUnlocked(c.category), c.unlocked);
+    }
+    openCategories();
+    const std::vector<engine::Widget*>& items = settledList()->getItems();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        engine::Widget* item = items[static_cast<std::size_t>(c.category - 1)];
+        const std::vector<engine::Label*> labels = findAll<engine::Label>(item);
+        const bool starred = findChild<engine::Sprite>(item) != nullptr;
+        EXPECT_EQ(starred, c.star);
+        if (c.count == nullptr) {
+            EXPECT_EQ(labels.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        const engine::Label* count = labels[1];
+        EXPECT_EQ(count->getString(), c.count);
+        // At its own size, inside the item's right end and clear of the title.
+        EXPECT_FLOAT_EQ(count->getScaleY() * item->getScaleY(), 1.0f);
+        const engine::Rect box = count->getWorldBoundingBox();
+        const engine::Rect itemBox = item->getWorldBoundingBox();
+        EXPECT_LT(box.getMaxX(), itemBox.getMaxX());
+        EXPECT_GT(box.getMinX(), labels[0]->getWorldBoundingBox().getMaxX());
+        EXPECT_NEAR(box.getMidY(), itemBox.getMidY(), 1e-3f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "HomeSceneNew.hpp"
 #include "MenuTestFixture.hpp"
 #include "RecordingSettingsStore.hpp"
+#include "ResultScreen.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/scene/Label.hpp"
@@ -134,6 +135,43 @@ TEST_F(LevelSelectorTest, OnALandscapeScreenTheButtonsKeepTheirPicturesProportio
                 EXPECT_NEAR(child->getScaleY() * item->getScaleY(), 1.0f, 1e-5f);
             }
         }
+    }
+}
+
+TEST_F(LevelSelectorTest, TheFinishedGridsOfTheChosenCategoryAreStarred) {
+    // Grid 6 finished earlier; grid 9 of another category.
+    settings().setBoolForKey(SettingsKeys::levelGridComplete(3, 6), true);
+    settings().setBoolForKey(SettingsKeys::levelGridComplete(4, 9), true);
+    // Choosing category 3 on the category screen, then finishing its grid 11.
+    runScene(HomeSceneNew::createScene());
+    runSeconds(0.3f);
+    tapNode(runningScreen<HomeSceneNew>()->getListView()->getItems()[2]);
+    ASSERT_NE(runningScreen<LevelSelector>(), nullptr);
+    settings().setStringForKey(std::string(SettingsKeys::kLevelMode), "Grid-11");
+    ASSERT_NE(ResultScreen::create(), nullptr);
+
+    // Back on the level selection screen, built anew in place of the last one.
+    director().replaceScene(LevelSelector::createScene());
+    runSeconds(0.3f);
+    const std::vector<engine::Widget*>& items = runningScreen<LevelSelector>()->getListView()->getItems();
+    for (int n = 5; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        engine::Widget* item = items[static_cast<std::size_t>(n - 5)];
+        const std::vector<engine::Sprite*> marks = findAll<engine::Sprite>(item);
+        const bool finished = n == 6 || n == 11;
+        ASSERT_EQ(marks.size(), finished ? 1u : 0u);
+        if (!finished) {
+            continue;
+        }
+        EXPECT_EQ(marks[0]->getFileName(), "star_blue.png");
+        // Square on screen, inside the item, just left of its title.
+        const engine::Rect mark = marks[0]->getWorldBoundingBox();
+        const engine::Rect title = findAll<engine::Label>(item).front()->getWorldBoundingBox();
+        EXPECT_NEAR(mark.size.width, mark.size.height, 1e-3f);
+        EXPECT_NEAR(mark.size.height, 16.0f, 1e-3f);
+        EXPECT_NEAR(mark.getMidY(), title.getMidY(), 1e-3f);
+        EXPECT_NEAR(mark.getMaxX(), title.getMinX() - 3.0f, 1e-3f);
+        EXPECT_GT(mark.getMinX(), item->getWorldBoundingBox().getMinX());
     }
 }
 

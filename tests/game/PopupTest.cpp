@@ -1,6 +1,7 @@
 #include "Popup.hpp"
 
 #include "GameTestFixture.hpp"
+#include "KeyCounter.hpp"
 #include "TouchCounter.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
@@ -12,6 +13,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,17 @@ protected:
         return static_cast<int>(m_eventCounts.size()) - 1;
     }
     int eventCount(int handle) const { return m_eventCounts[static_cast<std::size_t>(handle)]; }
+
+    // The popups among the scene's children, in drawing order.
+    static std::vector<CountingPopup*> findAll(const engine::Node* parent) {
+        std::vector<CountingPopup*> popups;
+        for (const auto& child : parent->getChildren()) {
+            if (auto* popup = dynamic_cast<CountingPopup*>(child.get())) {
+                popups.push_back(popup);
+            }
+        }
+        return popups;
+    }
 
     engine::Scene* scene = nullptr;
     TouchCounter* beneath = nullptr;
@@ -122,4 +135,41 @@ TEST_F(PopupTest, APopupGoingWithItsSceneSendsNoClose) {
     director().replaceScene(engine::Scene::create());
     runFrames(2);
     EXPECT_EQ(eventCount(closes), 0);
+}
+
+TEST_F(PopupTest, TheBackKeyClosesThePopupAndReachesNothingBeneath) {
+    const KeyCounter* keys = KeyCounter::addTo(*scene);
+    openPopup();
+    const int closes = countEvents(Popup::kPopupCloseEvent);
+
+    // Other keys pass to the screen as before.
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Other, true);
+    director().getEventDispatcher().dispatchKey(engine::KeyCode::Other, false);
+    EXPECT_EQ(keys->getKeys(), 2);
+    EXPECT_EQ(eventCount(closes), 0);
+
+    pressBack();
+    EXPECT_EQ(eventCount(closes), 1);
+    EXPECT_EQ(keys->getKeys(), 2);
+    runFrames(1);
+    EXPECT_EQ(findChild<CountingPopup>(scene), nullptr);
+
+    // Closed, it no longer takes the back key.
+    pressBack();
+    EXPECT_EQ(keys->getKeys(), 4);
+    EXPECT_EQ(eventCount(closes), 1);
+}
+
+TEST_F(PopupTest, OfTwoPopupsTheBackKeyClosesTheUpperOneFirst) {
+    const KeyCounter* keys = KeyCounter::addTo(*scene);
+    CountingPopup* lower = openPopup();
+    openPopup();
+    pressBack();
+    runFrames(1);
+    ASSERT_EQ(findAll(scene).size(), 1u);
+    EXPECT_EQ(findAll(scene).front(), lower);
+    pressBack();
+    runFrames(1);
+    EXPECT_TRUE(findAll(scene).empty());
+    EXPECT_EQ(keys->getKeys(), 0);
 }

@@ -32,11 +32,11 @@ protected:
 
     static WordObject word(const std::string& text) { return GameTestFixture::animalWord(text); }
 
-    // Down on the first cell, then over each further one; the finger stays down.
+    // Down on the first cell, then over the centre of each further one; the finger stays down.
     static void drag(Puzzle& puzzle, const std::vector<engine::Vec2>& cells) {
         ASSERT_TRUE(puzzle.beginSelection(cells.front()));
         for (std::size_t i = 1; i < cells.size(); ++i) {
-            puzzle.extendSelection(cells[i]);
+            static_cast<void>(puzzle.followFinger({cells[i].x + 0.5f, cells[i].y + 0.5f}));
         }
     }
 
@@ -132,8 +132,9 @@ TEST_F(PuzzleTest, ARecordOfAnotherSizeOrNoneRestoresNothing) {
     EXPECT_FALSE(none.hintWordObject().has_value());
 }
 
-TEST_F(PuzzleTest, TheWordListStartsWithASpaceAndSeparatesWordsByOne) {
-    EXPECT_EQ(animals({word("CAT"), word("DOG")}).wordListText(), " CAT DOG");
+TEST_F(PuzzleTest, TheWordListSeparatesWordsByOneSpaceWithNoneBeforeTheFirst) {
+    EXPECT_EQ(animals({word("CAT"), word("DOG")}).wordListText(), "CAT DOG");
+    EXPECT_EQ(animals({word("FOX")}).wordListText(), "FOX");
     EXPECT_EQ(animals({}).wordListText(), "");
 }
 
@@ -152,9 +153,14 @@ TEST_F(PuzzleTest, DragsSelectTheLettersAlongStraightLinesFromTheStart) {
         {"a rising diagonal", {{0, 1}, {2, 3}}, "BEE"},
         {"a falling diagonal", {{1, 4}, {3, 2}}, "PEA"},
         {"back one cell shortens", {{0, 0}, {2, 0}, {1, 0}}, "CA"},
-        {"off every line keeps the selection", {{0, 0}, {2, 0}, {2, 1}}, "CAT"},
+        // The letters are those under the band: off every line it takes the nearest.
+        {"off every line the nearest, the diagonal", {{0, 0}, {2, 0}, {2, 1}}, "CZ"},
         {"a longer line elsewhere replaces it", {{0, 0}, {2, 0}, {2, 1}, {2, 2}}, "CZK"},
-        {"a shorter line elsewhere does not", {{0, 0}, {2, 0}, {0, 1}}, "CAT"},
+        {"a turn to a shorter line takes it", {{0, 0}, {2, 0}, {0, 1}}, "CB"},
+        // Off the grid the line goes on to the grid's edge.
+        {"past the right edge", {{0, 0}, {2, 0}, {7, 0}}, "CATQD"},
+        {"below the bottom edge", {{0, 4}, {0, 2}, {0, -3}}, "HENBC"},
+        {"off the top edge along a diagonal", {{0, 1}, {1, 2}, {6, 7}}, "BEEO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,20 +224,29 @@ TEST_F(PuzzleTest, AMissClearsTheLettersAndTheLastFindLeavesNoHintWord) {
     EXPECT_EQ(puzzle.wordListText(), "");
 }
 
-TEST_F(PuzzleTest, TheBandSnapsToLinesAndItsLastEndResetsWhileWordsRemain) {
+TEST_F(PuzzleTest, TheBandFollowsTheFingerAndItsLastEndResetsWhileWordsRemain) {
     Puzzle puzzle = animals({word("CAT"), word("DOG")});
     ASSERT_TRUE(puzzle.beginSelection({2.0f, 2.0f}));
-    // Straight on to (3, 5) from (2, 2): the band goes up the column, the class stays diagonal.
-    const BandGeometry::Snap snap = puzzle.snapBand({3.0f, 5.0f});
-    EXPECT_EQ(snap.end, (engine::Vec2{2.0f, 5.0f}));
-    EXPECT_EQ(snap.rule, BandGeometry::Vertical);
-    EXPECT_EQ(puzzle.selectionDirection(), BandGeometry::DiagonalLeft);
-    EXPECT_EQ(puzzle.prevTouchPoint(), (engine::Vec2{2.0f, 5.0f}));
+    // The finger a little right of the column, two rows up and on past the top edge: the band
+    // goes up the column to the grid's top row.
+    BandGeometry::DragLine line = puzzle.followFinger({2.8f, 4.5f});
+    EXPECT_EQ(line.end, (engine::Vec2{2.0f, 4.0f}));
+    line = puzzle.followFinger({2.9f, 9.0f});
+    EXPECT_EQ(line.end, (engine::Vec2{2.0f, 4.0f}));
+    EXPECT_EQ(BandGeometry::ruleForLine(line), BandGeometry::Vertical);
+    EXPECT_EQ(puzzle.selectionDirection(), BandGeometry::Vertical);
+    EXPECT_EQ(puzzle.prevTouchPoint(), (engine::Vec2{2.0f, 4.0f}));
+    EXPECT_EQ(puzzle.currentSelectedWord(), "KEX");
     EXPECT_FALSE(puzzle.endSelection().has_value());
     EXPECT_EQ(puzzle.prevTouchPoint(), (engine::Vec2{0.0f, 0.0f}));
 
+    // A new drag holds no line of the last one: near its start it takes none.
     ASSERT_TRUE(puzzle.beginSelection({1.0f, 1.0f}));
-    static_cast<void>(puzzle.snapBand({1.0f, 3.0f}));
+    const BandGeometry::DragLine still = puzzle.followFinger({1.7f, 1.6f});
+    EXPECT_FALSE(still.step.has_value());
+    EXPECT_EQ(still.end, (engine::Vec2{1.0f, 1.0f}));
+    EXPECT_EQ(puzzle.currentSelectedWord(), puzzle.letterAt(1, 1));
+    static_cast<void>(puzzle.followFinger({1.5f, 3.5f}));
     puzzle.cancelSelection();
     EXPECT_FALSE(puzzle.touchBegan());
     EXPECT_EQ(puzzle.currentSelectedWord(), "");

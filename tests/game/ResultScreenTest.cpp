@@ -112,9 +112,43 @@ TEST_F(ResultScreenTest, NextGridsKeysAreWrittenInOrder) {
 
     auto screen = ResultScreen::create();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(recorder->getWrites(), (std::vector<std::string>{"gridsize", "level-mode", "current-level-time",
-                                                               "current-level-max-time", "level-mode"}));
+    // The finished grid's marks first, while "level-mode" still names it.
+    EXPECT_EQ(recorder->getWrites(),
+              (std::vector<std::string>{"Level-2-Grid-5-is-complete", "Grid-5-is-complete", "gridsize", "level-mode",
+                                        "current-level-time", "current-level-max-time", "level-mode"}));
     EXPECT_EQ(screen->getNextGridRow(), 7);
+}
+
+TEST_F(ResultScreenTest, TheFinishedGridIsMarkedAndTheLastOneStarsItsCategory) {
+    struct Case {
+        const char* mode;
+        int levelNumber;
+        std::vector<int> finishedBefore;
+        std::vector<int> markedAfter; // every grid of the category flagged afterwards
+        bool starred;
+    };
+    const Case cases[] = {
+        {"Grid-5", 2, {}, {5}, false},
+        {"Grid-9", 14, {5, 12}, {5, 9, 12}, false},
+        {"Grid-12", 24, {5, 6, 7, 8, 9, 10, 11}, {5, 6, 7, 8, 9, 10, 11, 12}, true},
+        {"Grid-7", 1, {5, 6, 8, 9, 10, 11, 12}, {5, 6, 7, 8, 9, 10, 11, 12}, true},
+        // A mode the game does not know names no grid.
+        {"Grid-99", 3, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " of " + std::to_string(c.levelNumber));
+        settings().clear();
+        choose(c.mode, c.levelNumber, 13);
+        for (const int g : c.finishedBefore) {
+            settings().setBoolForKey(SettingsKeys::levelGridComplete(c.levelNumber, g), true);
+        }
+        ASSERT_NE(ResultScreen::create(), nullptr);
+        for (int g = 5; g <= 12; ++g) {
+            const bool marked = std::find(c.markedAfter.begin(), c.markedAfter.end(), g) != c.markedAfter.end();
+            EXPECT_EQ(settings().getBoolForKey(SettingsKeys::levelGridComplete(c.levelNumber, g), false), marked) << g;
+        }
+        EXPECT_EQ(settings().getBoolForKey(SettingsKeys::levelUnlocked(c.levelNumber), false), c.starred);
+    }
 }
 
 TEST_F(ResultScreenTest, PlatesTextsAndTrophyLayout) {

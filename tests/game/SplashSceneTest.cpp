@@ -207,6 +207,58 @@ TEST_F(SplashSceneTest, TitleAnimationTimeline) {
     EXPECT_LT(tiles[0]->getPositionY(), 259.0f);
 }
 
+TEST_F(SplashSceneTest, SecondRowTilesStartOffTheScreenOnEitherSideAndSlideAsFar) {
+    struct Case {
+        engine::Size frame;
+        float rightStartX; // the mirror of the left start, x = 0, about the screen's middle
+    };
+    // Phones and tablets; on landscape frames the visible area is the whole layer and the tiles
+    // start on its edges, half of them showing.
+    const Case cases[] = {
+        {{360.0f, 640.0f}, 480.0f},   {{540.0f, 960.0f}, 480.0f},  {{1080.0f, 2400.0f}, 480.0f},
+        {{1536.0f, 2048.0f}, 480.0f}, {{768.0f, 1024.0f}, 480.0f}, {{1280.0f, 720.0f}, 480.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
+        setFrameSize(c.frame);
+        runScene(SplashScene::createScene());
+        runFrames(1);
+        SplashScene* title = runningScreen<SplashScene>();
+        ASSERT_NE(title, nullptr);
+        // The frame the second row arrives in, before it moves.
+        std::vector<WordTile*> tiles = findAll<WordTile>(title);
+        for (int frame = 0; frame < 30 && tiles.size() < 10u; ++frame) {
+            runFrames(1);
+            tiles = findAll<WordTile>(title);
+        }
+        ASSERT_EQ(tiles.size(), 10u);
+        const float left = director().getVisibleOrigin().x;
+        const float right = left + director().getVisibleSize().width;
+        const bool portrait = left > 0.0f;
+        std::vector<float> starts;
+        for (std::size_t k = 4; k < 10; ++k) {
+            SCOPED_TRACE(tiles[k]->getLetterLabel()->getString());
+            const bool fromLeft = (k - 4) % 2 == 0;
+            starts.push_back(tiles[k]->getPositionX());
+            EXPECT_FLOAT_EQ(tiles[k]->getPositionX(), fromLeft ? 0.0f : c.rightStartX);
+            if (portrait) {
+                const engine::Rect box = tiles[k]->getWorldBoundingBox();
+                EXPECT_TRUE(fromLeft ? box.getMaxX() <= left : box.getMinX() >= right) << "starts on the screen";
+            }
+        }
+        // Every tile slides the same length, whichever side it comes from, and lands in its place.
+        runSeconds(0.8f);
+        const float firstX =
+            director().getVisibleOrigin().x + (director().getVisibleSize().width - 5.0f * 22.0f) / 2.0f;
+        for (std::size_t k = 4; k < 10; ++k) {
+            const float landed = firstX + 22.0f * static_cast<float>(k - 4);
+            EXPECT_NEAR(tiles[k]->getPositionX(), landed, 1e-3f) << k;
+            const float fromEdge = (k - 4) % 2 == 0 ? landed - left : right - landed;
+            EXPECT_NEAR(std::fabs(landed - starts[k - 4]), fromEdge + left, 1e-3f) << k;
+        }
+    }
+}
+
 TEST_F(SplashSceneTest, FirstRunGetsStartingCoinsAndAStoredBalanceIsKept) {
     struct Case {
         bool stored;
@@ -347,16 +399,6 @@ TEST_F(SplashSceneTest, QuittingWithNoInGameAdLoadedLogsNothing) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
-TEST_F(SplashSceneTest, BackKeyWithASettingsPopupOpenStillEnds) {
-    SplashScene* title = openTitle();
-    runFrames(1);
-    tapNode(buttonWithImage(title, "settings_button_new.png"));
-    ASSERT_NE(findChild<SettingsPopup>(title), nullptr);
-    pressBack();
-    EXPECT_TRUE(director().hasEnded());
-    EXPECT_EQ(platform().getExitStatus(), std::optional<int>(0));
-}
-
 TEST_F(SplashSceneTest, BackKeyDuringAVideoFromTheShopDoesNotEndTheGame) {
     SplashScene* title = openTitle();
     runFrames(1);
@@ -371,6 +413,11 @@ TEST_F(SplashSceneTest, BackKeyDuringAVideoFromTheShopDoesNotEndTheGame) {
     EXPECT_TRUE(videoStandIn().isShowing());
     EXPECT_TRUE(videoStandIn().completeVideo());
     runFrames(1);
+    // The first back key closes the shop, the next one ends the game.
+    pressBack();
+    EXPECT_FALSE(director().hasEnded());
+    runFrames(1);
+    EXPECT_EQ(findChild<ShoppingPopup>(title), nullptr);
     pressBack();
     EXPECT_TRUE(director().hasEnded());
 }

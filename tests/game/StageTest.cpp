@@ -24,6 +24,7 @@ TEST_F(StageTest, ReachesTheLiveDirectorsAreaServicesAndScenes) {
     EXPECT_EQ(Stage::settings(), &settings());
     EXPECT_EQ(Stage::audio(), &audio());
     EXPECT_EQ(Stage::platform(), &platform());
+    EXPECT_EQ(Stage::overlay(), director().getOverlayRoot());
 
     engine::Scene* first = runEmptyScene();
     EXPECT_EQ(Stage::runningScene(), first);
@@ -64,6 +65,7 @@ TEST(StageWithoutADirector, OffersNothingAndChangesNothing) {
     EXPECT_EQ(Stage::audio(), nullptr);
     EXPECT_EQ(Stage::platform(), nullptr);
     EXPECT_EQ(Stage::runningScene(), nullptr);
+    EXPECT_EQ(Stage::overlay(), nullptr);
     Stage::show(engine::Scene::create());
     Stage::fadeTo(0.5f, engine::Scene::create());
     Stage::end();

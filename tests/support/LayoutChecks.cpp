@@ -252,8 +252,8 @@ void expectListScreenFits(const engine::Sprite& header, const engine::ListView& 
     for (const auto& child : header.getChildren()) {
         texts.push_back(placed("header text", child.get()));
     }
-    // "Select" and "Category" are a line apart: their boxes share the leading.
     expectInside(texts, band, "the header band");
+    expectApart(texts);
 
     const engine::Rect view = list.getWorldBoundingBox();
     const engine::Rect below{
@@ -267,10 +267,17 @@ void expectListScreenFits(const engine::Sprite& header, const engine::ListView& 
         EXPECT_NEAR(box.getMidX(), view.getMidX(), kSlack) << "item " << item->getTag();
         EXPECT_TRUE(box.getMinX() >= view.getMinX() - kSlack && box.getMaxX() <= view.getMaxX() + kSlack)
             << "item " << item->getTag() << " " << describe(box);
+        // Its title, its count of finished grids and its marks.
+        std::vector<Placed> parts;
         for (const auto& child : item->getChildren()) {
-            EXPECT_TRUE(inside(child->getWorldBoundingBox(), box))
-                << "a text of item " << item->getTag() << " " << describe(child->getWorldBoundingBox());
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                parts.push_back(placed("\"" + label->getString() + "\"", label));
+            } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+                parts.push_back(placed(sprite->getFileName(), sprite));
+            }
         }
+        expectInside(parts, box, "item " + std::to_string(item->getTag()));
+        expectApart(parts);
     }
 }
 

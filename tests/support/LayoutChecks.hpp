@@ -67,9 +67,9 @@ void expectAdCardFits(const plugins::AdHouseCard& card, const engine::Rect& visi
 /// the banner strip and off the band; the title's tiles that have arrived inside the band,
 /// apart.
 void expectTitleFits(const SplashScene& title, const engine::Rect& visible);
-/// The header band across the top with its texts inside it; the list between the banner strip
-/// and the band, across the visible width; every item across the middle of the list, its
-/// title inside it.
+/// The header band across the top with its texts inside it, apart; the list between the banner
+/// strip and the band, across the visible width; every item across the middle of the list, its
+/// title, count and marks inside it and apart.
 void expectListScreenFits(const engine::Sprite& header, const engine::ListView& list, const engine::Rect& visible);
 /// The banner across the bottom of the visible area, kHeight tall, its text inside it.
 void expectBannerFits(const plugins::AdBanner& banner, const engine::Rect& visible);

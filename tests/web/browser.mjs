@@ -57,9 +57,10 @@ export async function serve(dir = siteDir) {
 
 // A headless chromium with a profile of its own, kept until close(): reloads and restarts of the
 // page see the same IndexedDB and service worker. `headless: false` opens a real window on the
-// display that `env` names; `args` are added to chromium's command line.
-export async function launchBrowser({ headless = true, args: extraArgs = [], env = process.env } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'vt-chromium-'));
+// display that `env` names; `args` are added to chromium's command line. Given a `profile` folder,
+// it uses that one and leaves it in place, so a later launch goes on from it.
+export async function launchBrowser({ headless = true, args: extraArgs = [], env = process.env, profile: given } = {}) {
+  const profile = given || mkdtempSync(join(tmpdir(), 'vt-chromium-'));
   const args = [
     '--disable-gpu', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
@@ -75,7 +76,7 @@ export async function launchBrowser({ headless = true, args: extraArgs = [], env
     browser,
     close: async () => {
       await browser.close();
-      rmSync(profile, { recursive: true, force: true });
+      if (!given) rmSync(profile, { recursive: true, force: true });
     },
   };
 }
@@ -318,7 +319,7 @@ export class GamePage {
 
   // Waits until every change of the store has reached IndexedDB.
   async storageSettled() {
-    await until('the store to reach IndexedDB', () => this.tab.evaluate(() => !window.Module.vtStorage.isBusy()));
+    await until('the store to reach IndexedDB', () => this.tab.evaluate(() => !window.vtStore.isBusy()));
   }
 }
 

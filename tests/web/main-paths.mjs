@@ -160,17 +160,25 @@ export function describeMainPaths(engine) {
     // The page keeps its history entry from the first touch, click or key. WebKit's back skips an
     // entry that a page made with no user activation, which its untrusted touches never give: there
     // the first press is a click of WebDriver's mouse.
-    test("the back button is the game's back key, and on the title screen it leaves the page", () =>
+    test("the back button is the game's back key: it closes a popup, and on the title screen it leaves the page", () =>
       withGame(async (game, tab) => {
-        const play = imageCentre(await game.dump(), 'play_button_new_1.png');
-        if (trustedTouch) await game.tap(play);
-        else await game.click(play);
+        const press = async (point) => (trustedTouch ? game.tap(point) : game.click(point));
+        await press(imageCentre(await game.dump(), 'play_button_new_1.png'));
         await game.waitForScreen('HomeSceneNew');
 
         await tab.back();
         await game.waitForScreen('SplashScene');
         assert.ok((await tab.url()).includes('?driver'), 'the page stays while the game takes the back key');
         await game.waitForFade();
+
+        // Over an open popup the back button closes the popup, and the page stays.
+        const popupOpen = async () => JSON.stringify((await game.dump()).scene).includes('"class":"SettingsPopup"');
+        await press(imageCentre(await game.dump(), 'settings_button_new.png'));
+        await until('the settings popup', popupOpen);
+        await tab.back();
+        await until('the settings popup to close', async () => !(await popupOpen()));
+        assert.ok((await tab.url()).includes('?driver'), 'the page stays while the back button closes a popup');
+        assert.equal(await game.screen(), 'SplashScene');
 
         await tab.back();
         await until('the page to be left', async () => (await tab.url()).endsWith('/build-files.json'));

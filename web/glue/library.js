@@ -1,6 +1,5 @@
 // What the engine's browser code asks of the page (engine/sdl/src/web/WebPage.cpp). Linked into
-// the game's script with --js-library; Module.vtPage and Module.vtStorage come from page.js and
-// storage.js.
+// the game's script with --js-library; Module.vtPage comes from page.js.
 mergeInto(LibraryManager.library, {
   vt_page_open_url: function (url) {
     // noopener: the store page gets no handle on the game's page (and window.open says nothing).
@@ -11,21 +10,6 @@ mergeInto(LibraryManager.library, {
     if (Module['vtPage']) {
       Module['vtPage'].leave();
     }
-  },
-
-  vt_page_storage_persistent: function () {
-    return Module['vtStorage'].isPersistent() ? 1 : 0;
-  },
-
-  vt_page_storage_folder: function () {
-    if (!Module['vtStorage'].folderName) {
-      Module['vtStorage'].folderName = allocateUTF8(Module['vtStorage'].folder);
-    }
-    return Module['vtStorage'].folderName;
-  },
-
-  vt_page_storage_flush: function () {
-    Module['vtStorage'].flush();
   },
 
   // SDL's audio code expects these from the runtime (its context's resume, which page.js asks

@@ -1,6 +1,7 @@
 // The page around the game: checks that the browser can run it, loads its files with a progress
 // line, keeps the canvas over the whole viewport, turns the browser's back button into the game's
-// back key, and installs the service worker that keeps the game playable offline.
+// back key, keeps the game to one tab (store.js), and installs the service worker that keeps the
+// game playable offline.
 //
 // Test flags in the address (used by the browser tests and benchmarks): seed=N (seeded
 // randomness), start=SCREEN, driver (window.vtDriver runs driver commands that take no time).
@@ -32,6 +33,12 @@
     messageBox.style.display = 'flex';
   }
 
+  function hideMessage() {
+    messageBox.style.display = 'none';
+    canvas.style.visibility = '';
+    if (!gameRunning) statusBox.style.display = '';
+  }
+
   function hasWebGL() {
     try {
       var probe = document.createElement('canvas');
@@ -61,6 +68,32 @@
     document.addEventListener(type, function (event) { event.preventDefault(); }, { passive: false });
   });
   document.addEventListener('touchmove', function (event) { event.preventDefault(); }, { passive: false });
+
+  // --- One tab at a time ------------------------------------------------------------------------
+  // The store holds the game for this tab and reads the settings while the game downloads; the
+  // game starts once it has (Module.vtStoreReady).
+  var otherTab = 'Veka Tolmik is open in another tab';
+  var storeReady = window.vtStore ? window.vtStore.start({
+    heldElsewhere: function (takeOver) {
+      showMessage(otherTab, { label: 'Play here', run: function () { hideMessage(); takeOver(); } });
+    },
+    // Another tab took the game: what this one shows is stored, then it stops.
+    takenOver: function () {
+      if (!ended && gameRunning) {
+        Module['_vt_page_store_now']();
+        Module.pauseMainLoop();
+      }
+      ended = true;
+      showMessage(otherTab, { label: 'Play here', run: function () {
+        try {
+          sessionStorage.setItem('vt-take-over', '1');
+        } catch (e) {
+          // asked again after the reload
+        }
+        location.reload();
+      } });
+    },
+  }) : Promise.resolve();
 
   // --- Back button ------------------------------------------------------------------------------
   // One history entry of our own sits above the page's: the browser's back button takes it, and
@@ -107,12 +140,12 @@
 
   // --- Lost drawing surface ---------------------------------------------------------------------
   // A browser may take the WebGL context back (memory pressure, a GPU reset); the game's pictures
-  // lived in it, so it cannot draw on. What it stored is flushed, and a reload brings the game
-  // back where its store has it.
+  // lived in it, so it cannot draw on. It stores what it shows, and a reload brings the game back
+  // where its store has it.
   canvas.addEventListener('webglcontextlost', function () {
     if (ended) return;
+    if (gameRunning) Module['_vt_page_store_now']();
     ended = true;
-    if (Module.vtStorage) Module.vtStorage.flush();
     showMessage('Veka Tolmik lost its drawing surface (the browser took the graphics memory back). ' +
                 'Reload to play on: your coins and saved puzzles are kept.',
                 { label: 'Reload', run: function () { location.reload(); } });
@@ -189,6 +222,7 @@
   var Module = window.Module = {
     arguments: args,
     canvas: canvas,
+    vtStoreReady: storeReady,
     vtPage: {
       leave: function () {
         ended = true;
@@ -206,6 +240,8 @@
         performance.mark('vt-first-frame');
         statusBox.style.display = 'none';
         gameRunning = true;
+        // Taken over by another tab before it could start: it never plays here.
+        if (ended) Module.pauseMainLoop();
         // A touch while the game loaded came before its audio context and trap were there.
         if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
           armTrap();
@@ -253,10 +289,13 @@
     document.body.appendChild(script);
   }).catch(failed);
 
-  // What the game wrote reaches IndexedDB before the page goes away.
-  window.addEventListener('pagehide', function () {
-    if (Module.vtStorage) Module.vtStorage.flush();
-  });
+  // The game stores what it shows when the page may be going away while still shown, as when it
+  // is hidden: a reload or a closed tab keeps the clock as it stood.
+  function storeBeforeLeaving() {
+    if (gameRunning && !ended && document.visibilityState === 'visible') Module['_vt_page_store_now']();
+  }
+  window.addEventListener('pagehide', storeBeforeLeaving);
+  window.addEventListener('beforeunload', storeBeforeLeaving);
 
   // --- Offline ----------------------------------------------------------------------------------
   // Service workers run only on https and localhost; elsewhere the game simply needs the network.

@@ -39,15 +39,15 @@ void startInput();
 // --- Services --------------------------------------------------------------------------------
 
 /// SdlPaths::userDataFolder: SDL's preference path on the desktop (an empty path and one log
-/// line without one); in the browser under the page's folder kept in IndexedDB (empty, without a
-/// line, when there is none).
+/// line without one); none in the browser, where no file outlives the page (the settings live
+/// in the page's store).
 [[nodiscard]] std::filesystem::path userDataFolder(const std::string& organisation, const std::string& application);
 /// Opens an address the caller has checked: SDL's URL opener on the desktop, a new tab with no
 /// handle on the game's page in the browser. False, logged, when it cannot.
 bool openUrl(const std::string& url);
-/// SdlPlatformServices::exitProcess. The desktop closes audio and the libraries and exits with
-/// `status`. A page cannot end its process: it stops the sound, flushes the store and leaves the
-/// page, and returns.
+/// SdlPlatformServices::exitProcess. The desktop closes the settings store, audio and the
+/// libraries and exits with `status`. A page cannot end its process: it stops the sound and
+/// leaves the page (its store is written through already), and returns.
 void exitProcess(int status);
 /// Whether a sound may start now: always on the desktop; in the browser only after the page's
 /// first touch or key (effects held back till then would all start at once, late).

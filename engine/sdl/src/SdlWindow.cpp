@@ -65,6 +65,10 @@ SdlWindow::~SdlWindow() {
     m_native->window.reset();
 }
 
+bool SdlWindow::showMessage(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::create(const Config& config) {
     if (config.headless) {
         // Override the environment too: headless must never open a real display.

@@ -3,6 +3,8 @@
 #include "MixerLibrary.hpp"
 #include "SdlHandles.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/Director.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/sdl/SdlMainLoop.hpp"
 
 #include <SDL_image.h>
@@ -61,6 +63,11 @@ bool openUrl(const std::string& url) {
 }
 
 void exitProcess(int status) {
+    // The store is closed as at the end of a run, so it is left whole, without a journal beside
+    // it. Nothing of the game runs after this.
+    if (Director* director = Director::getInstance()) {
+        director->setSettingsStore(nullptr);
+    }
     // Close the audio device and the libraries first, so the process ends without a click or a
     // half-written stream.
     if (const MixerLibrary* mixer = MixerLibrary::ifOpen()) {

@@ -1,12 +1,10 @@
 #include "Platform.hpp"
 
-#include "engine/core/Log.hpp"
 #include "web/WebInput.hpp"
 #include "web/WebMainLoop.hpp"
 #include "web/WebPage.hpp"
 
 #include <SDL_mixer.h>
-#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -40,20 +38,9 @@ bool hidingIsBackground() {
     return true;
 }
 
-std::filesystem::path userDataFolder(const std::string& organisation, const std::string& application) {
-    // Only the page's persistent folder outlives the page; without IndexedDB there is none, and
-    // the caller says so in its own words.
-    if (!web::hasPersistentStorage()) {
-        return {};
-    }
-    const std::filesystem::path folder = std::filesystem::path(web::persistentFolder()) / organisation / application;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::write("PATHS", "cannot make " + folder.string() + ": " + error.message());
-        return {};
-    }
-    return folder;
+std::filesystem::path userDataFolder(const std::string& /*organisation*/, const std::string& /*application*/) {
+    // No file outlives the page: the settings live in the page's own store (WebSettingsStore).
+    return {};
 }
 
 bool openUrl(const std::string& url) {
@@ -66,7 +53,6 @@ void exitProcess(int /*status*/) {
     // The director has ended, so no frame follows: the page falls silent and the browser leaves
     // it, as the back key leaves the game on a phone.
     Mix_HaltChannel(-1);
-    web::flushStorage();
     web::leavePage();
 }
 

@@ -4,9 +4,6 @@
 extern "C" {
 void vt_page_open_url(const char* url);
 void vt_page_leave();
-int vt_page_storage_persistent();
-const char* vt_page_storage_folder();
-void vt_page_storage_flush();
 int vt_page_audio_unlocked();
 }
 
@@ -18,18 +15,6 @@ void openInNewTab(const std::string& url) {
 
 void leavePage() {
     vt_page_leave();
-}
-
-bool hasPersistentStorage() {
-    return vt_page_storage_persistent() != 0;
-}
-
-std::string persistentFolder() {
-    return vt_page_storage_folder();
-}
-
-void flushStorage() {
-    vt_page_storage_flush();
 }
 
 bool isAudioUnlocked() {

@@ -11,13 +11,6 @@ void openInNewTab(const std::string& url);
 /// Leaves the page as the back key leaves the game elsewhere: back past the page's own history
 /// entries, or, with nothing to go back to, a closing message in place of the game.
 void leavePage();
-/// Whether the persistent folder was restored from IndexedDB, so files written there are kept.
-[[nodiscard]] bool hasPersistentStorage();
-/// The folder whose files are kept in IndexedDB ("/persist").
-[[nodiscard]] std::string persistentFolder();
-/// Starts writing the persistent folder's changed files to IndexedDB, when any changed since the
-/// last time; returns at once (the write ends a few milliseconds later).
-void flushStorage();
 /// Whether the browser lets the page play sound yet (it waits for a first touch or key).
 [[nodiscard]] bool isAudioUnlocked();
 

@@ -15,6 +15,16 @@ struct SettingsEntry {
     SettingsValue value;
 };
 
+/// What the player is to be told about a store: whether all that was stored came back, and
+/// whether what is written now is kept.
+struct SettingsStoreHealth {
+    /// Some stored values could not be read when the store was opened (a damaged file or
+    /// record, set aside where it cannot harm); what could be read was kept.
+    bool lostSomeValues = false;
+    /// Writes are not kept beyond this run (a store that cannot be written, or none at all).
+    bool writesAreNotKept = false;
+};
+
 /// The persistent key-value store of int, bool and string values. Every read passes a default,
 /// returned when the key is absent or holds a value of another type. Each write is durable by
 /// itself before the setter returns, unless it is made inside a batch (beginBatch); a write that
@@ -42,6 +52,9 @@ public:
 
     /// Every stored key with its typed value, ordered by key.
     [[nodiscard]] virtual std::vector<SettingsEntry> allEntries() const = 0;
+
+    /// How the store stands; a store that says nothing is sound.
+    [[nodiscard]] virtual SettingsStoreHealth getHealth() const;
 };
 
 } // namespace engine

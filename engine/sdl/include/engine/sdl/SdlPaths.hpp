@@ -9,9 +9,8 @@ namespace engine {
 class SdlPaths {
 public:
     /// The folder for the user's data of this application (created when missing), SDL's
-    /// preference path; an empty path and one log line when the platform has none. In the
-    /// browser it lies in the page's folder kept in IndexedDB; empty, without a line, when there
-    /// is none.
+    /// preference path; an empty path and one log line when the platform has none. (The browser
+    /// keeps no files: its settings live in the page's store.)
     [[nodiscard]] static std::filesystem::path userDataFolder(const std::string& organisation,
                                                               const std::string& application);
     /// The folder that holds the running executable; an empty path when it cannot be told.

@@ -33,6 +33,9 @@ public:
 
     /// Opens the window and its renderer; nullptr and one log line when SDL cannot.
     [[nodiscard]] static std::unique_ptr<SdlWindow> create(const Config& config);
+    /// Shows a message in a box of its own with an OK button and waits for it, with or without a
+    /// window open (for a run that ends before it opens one); false when the desktop has none.
+    static bool showMessage(const std::string& title, const std::string& message);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
