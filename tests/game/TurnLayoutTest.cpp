@@ -202,7 +202,17 @@ TEST_P(TurnLayoutTest, BothListsKeepTheirScrollOffsetAndLayOutAsIfBuiltForTheNew
         // 196 points 4 to scroll.
         float offset;
     };
-    game().settings().setBoolForKey("Level-2-unlocked", true);
+    // Categories with finished grids (counts), a starred one, and its finished grids starred.
+    engine::MemorySettingsStore& store = game().settings();
+    for (const int category : {3, 4, 21}) {
+        for (const int g : {5, 6, 7}) {
+            store.setBoolForKey(SettingsKeys::levelGridComplete(category, g), true);
+        }
+    }
+    store.setBoolForKey(SettingsKeys::levelUnlocked(2), true);
+    for (const int g : {6, 9, 12}) {
+        store.setBoolForKey(SettingsKeys::gridComplete(g), true);
+    }
     const Screen screens[] = {
         {"categories", [] { return HomeSceneNew::createScene(); },
          [this] { return game().screen<HomeSceneNew>()->getListView(); },
