@@ -2,10 +2,15 @@
 
 #include "AppDelegate.hpp"
 #include "Countdown.hpp"
+#include "DailyCalendarScreen.hpp"
+#include "DailyPuzzle.hpp"
+#include "DailyRecord.hpp"
+#include "DailyResultScreen.hpp"
 #include "GameAlert.hpp"
 #include "GameScreenLayout.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
+#include "PlayerStats.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
@@ -15,6 +20,7 @@
 #include "SoundManager.hpp"
 #include "Stage.hpp"
 #include "StripePainter.hpp"
+#include "Today.hpp"
 #include "Wallet.hpp"
 #include "WordListReader.hpp"
 #include "engine/core/AssetFiles.hpp"
@@ -32,6 +38,10 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -84,15 +94,19 @@ std::unique_ptr<engine::Scene> GameSceneNew::createRestartScene() {
     return sceneOf(create(PuzzleSource::New));
 }
 
-std::unique_ptr<GameSceneNew> GameSceneNew::create(PuzzleSource source) {
-    auto screen = std::make_unique<GameSceneNew>(source);
+std::unique_ptr<engine::Scene> GameSceneNew::createDailyScene() {
+    return sceneOf(create(PuzzleSource::SavedOrNew, PuzzleKind::Daily));
+}
+
+std::unique_ptr<GameSceneNew> GameSceneNew::create(PuzzleSource source, PuzzleKind kind) {
+    auto screen = std::make_unique<GameSceneNew>(source, kind);
     if (!screen->init()) {
         return nullptr;
     }
     return screen;
 }
 
-GameSceneNew::GameSceneNew(PuzzleSource source) : m_source(source) {}
+GameSceneNew::GameSceneNew(PuzzleSource source, PuzzleKind kind) : m_source(source), m_kind(kind) {}
 
 GameSceneNew::~GameSceneNew() {
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
@@ -190,15 +204,29 @@ engine::Node& GameSceneNew::boardLayer() {
 }
 
 void GameSceneNew::readLevelChoice() {
-    LevelChoice choice = LevelChoice::read(*m_settings, m_source == PuzzleSource::New);
+    const bool fullClock = m_source == PuzzleSource::New;
+    LevelChoice choice;
+    if (m_kind == PuzzleKind::Daily) {
+        const std::optional<CalendarDate> named =
+            CalendarDate::parse(m_settings->getStringForKey(std::string(SettingsKeys::kDailyDate), ""));
+        m_dailyDate = named.value_or(Today::getInstance()->date());
+        choice = LevelChoice::forDaily(*m_settings, m_dailyDate, fullClock);
+        m_recordKeys = PuzzleRecord::Keys::forDaily(m_dailyDate.text());
+    } else {
+        choice = LevelChoice::read(*m_settings, fullClock);
+        m_recordKeys = PuzzleRecord::Keys::forLevel(choice.levelNumber, choice.levelMode);
+    }
     levelNumber = choice.levelNumber;
     levelMode = std::move(choice.levelMode);
+    m_fullClockMinutes = choice.fullMinutes;
     m_puzzle = Puzzle(choice.gridRow, choice.countdown);
 }
 
 void GameSceneNew::startPuzzle() {
     if (m_source == PuzzleSource::SavedOrNew && readPuzzleDataFromJson()) {
-        if (!m_puzzle.gameFinished()) {
+        // A finished daily stays finished: one puzzle a day, which goes on to its result to be
+        // shared again.
+        if (!m_puzzle.gameFinished() || m_kind == PuzzleKind::Daily) {
             drawRectForAlreadyFoundWords();
             return;
         }
@@ -206,10 +234,19 @@ void GameSceneNew::startPuzzle() {
         // until the new puzzle is stored (a word found, the back key, the background).
         m_puzzle = Puzzle(m_puzzle.gridRow(), LevelChoice::read(*m_settings, true).countdown);
     }
-    const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
-                                                             std::string(SettingsKeys::kDefaultLevelCategory));
-    readFromJson(std::string(WordListReader::kWordListFile), category);
-    m_puzzle.generate(wordTable, RandomSource::processSource());
+    if (m_kind == PuzzleKind::Daily) {
+        // The day's own words and draws: every player's puzzle of that date is this one.
+        const DailyPuzzle::Choice daily = DailyPuzzle::forDate(m_dailyDate);
+        readFromJson(std::string(WordListReader::kWordListFile), daily.category);
+        DailyPuzzle::generate(daily, wordTable, m_puzzle);
+    } else {
+        const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                                 std::string(SettingsKeys::kDefaultLevelCategory));
+        readFromJson(std::string(WordListReader::kWordListFile), category);
+        m_puzzle.generate(wordTable, RandomSource::processSource());
+    }
+    // Counted with its first record, so a puzzle that never reached the store is never counted.
+    m_startUncounted = true;
     if (m_source == PuzzleSource::New) {
         // From now on this is the puzzle of the category and size; the old record must not
         // come back.
@@ -368,12 +405,17 @@ std::string GameSceneNew::getWordVectorJsonString(const std::vector<WordObject>&
 }
 
 void GameSceneNew::writePuzzleDataToSettingsStore() {
+    const engine::SettingsBatch batch(*m_settings);
     m_ticksSinceStored = 0;
-    m_puzzle.store(*m_settings, levelNumber, levelMode);
+    if (m_startUncounted) {
+        PlayerStats::recordPuzzleStarted(*m_settings);
+        m_startUncounted = false;
+    }
+    m_puzzle.store(*m_settings, m_recordKeys);
 }
 
 bool GameSceneNew::readPuzzleDataFromJson() {
-    return m_puzzle.restore(*m_settings, levelNumber, levelMode);
+    return m_puzzle.restore(*m_settings, m_recordKeys);
 }
 
 // --- Touches ---------------------------------------------------------------------------------
@@ -427,6 +469,9 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
         SoundManager::getInstance()->playWrongEffect();
         return;
     }
+    // The count goes with the record that holds the word.
+    const engine::SettingsBatch batch(*m_settings);
+    PlayerStats::recordWordFound(*m_settings);
     drawAllWords();
     SoundManager::getInstance()->playClickEffect();
     // The last word's record was stored by the completion already.
@@ -545,7 +590,14 @@ void GameSceneNew::handleButtons(engine::Vec2 point) {
         SoundManager::getInstance()->playHintEffect();
         const int balance = readBalance();
         if (balance >= kHintCost) {
+            // The coins and what the hint counts are stored together.
+            const engine::SettingsBatch batch(*m_settings);
             updateCoins(balance - kHintCost);
+            PlayerStats::recordHintUsed(*m_settings);
+            if (m_kind == PuzzleKind::Daily) {
+                const std::optional<WordObject>& word = m_puzzle.hintWordObject();
+                DailyRecord::recordHint(*m_settings, m_dailyDate, word ? word->word : std::string());
+            }
             scheduleHint();
         } else {
             hintButton->setTexture(GameScreenParts::kGetMoreHintsImage);
@@ -560,7 +612,7 @@ void GameSceneNew::restartPuzzle(int balance) {
     const engine::SettingsBatch batch(*m_settings);
     updateCoins(balance - kRestartCost);
     m_puzzleHandedOn = true;
-    Stage::fadeTo(kRestartFadeSeconds, createRestartScene());
+    Stage::fadeTo(kRestartFadeSeconds, sceneOf(create(PuzzleSource::New, m_kind)));
 }
 
 void GameSceneNew::scheduleHint() {
@@ -663,10 +715,19 @@ void GameSceneNew::drawAllWords() {
 }
 
 void GameSceneNew::completePuzzle() {
-    writePuzzleDataToSettingsStore();
+    {
+        // The record and what the finish counts go together.
+        const engine::SettingsBatch batch(*m_settings);
+        writePuzzleDataToSettingsStore();
+        // A puzzle found finished at the set-up (a finished record restored) was counted when
+        // it was finished.
+        if (isRunning()) {
+            countFinish();
+        }
+    }
     m_puzzleHandedOn = true;
     if (isRunning()) {
-        showResultScreen();
+        showResultScreen(true);
     } else {
         // Finished during the set-up: the scene that is bringing this screen in would override
         // a change made now, so it waits until the screen is on.
@@ -674,15 +735,38 @@ void GameSceneNew::completePuzzle() {
     }
 }
 
-void GameSceneNew::showResultScreen() {
+void GameSceneNew::countFinish() {
+    const int seconds = secondsTaken();
+    PlayerStats::recordPuzzleFinished(*m_settings, m_puzzle.cellsPerSide(), seconds);
+    if (m_kind == PuzzleKind::Daily) {
+        const CalendarDate today = Today::getInstance()->date();
+        DailyRecord::recordFinished(*m_settings, m_dailyDate, seconds, m_dailyDate == today);
+        static_cast<void>(PlayerStats::recordDailyFinished(*m_settings, m_dailyDate, today));
+    }
+}
+
+int GameSceneNew::secondsTaken() const {
+    const Countdown& clock = m_puzzle.countdown();
+    const auto left = static_cast<std::int64_t>(clock.timerMinutes()) * Countdown::kSecondsPerMinute +
+                      static_cast<std::int64_t>(clock.timerSeconds());
+    const std::int64_t full = std::int64_t{std::max(0, m_fullClockMinutes)} * Countdown::kSecondsPerMinute;
+    return static_cast<int>(std::clamp<std::int64_t>(full - left, 0, std::numeric_limits<int>::max()));
+}
+
+void GameSceneNew::showResultScreen(bool finishedNow) {
     m_resultPending = false;
+    if (m_kind == PuzzleKind::Daily) {
+        // Finished now, or found finished: either way the day's own result, which waits.
+        Stage::show(DailyResultScreen::createScene(finishedNow));
+        return;
+    }
     Stage::show(ResultScreen::createScene());
 }
 
 void GameSceneNew::onEnterTransitionDidFinish() {
     LayerColor::onEnterTransitionDidFinish();
     if (m_resultPending) {
-        showResultScreen();
+        showResultScreen(false);
     }
 }
 
@@ -710,7 +794,7 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
     SoundManager::getInstance()->PlayBackEffect();
     writePuzzleDataToSettingsStore();
     m_puzzleHandedOn = true;
-    Stage::show(LevelSelector::createScene());
+    Stage::show(m_kind == PuzzleKind::Daily ? DailyCalendarScreen::createScene() : LevelSelector::createScene());
 }
 
 void GameSceneNew::storePuzzle() {
@@ -762,4 +846,12 @@ const Puzzle& GameSceneNew::getPuzzle() const {
 
 int GameSceneNew::getStripeCount() const {
     return m_stripeCount;
+}
+
+GameSceneNew::PuzzleKind GameSceneNew::getPuzzleKind() const {
+    return m_kind;
+}
+
+CalendarDate GameSceneNew::getDailyDate() const {
+    return m_dailyDate;
 }

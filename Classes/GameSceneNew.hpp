@@ -1,8 +1,10 @@
 #pragma once
 
 #include "BandGeometry.hpp"
+#include "CalendarDate.hpp"
 #include "GameScreenParts.hpp"
 #include "Puzzle.hpp"
+#include "PuzzleRecord.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
 #include "engine/core/Color.hpp"
@@ -36,11 +38,13 @@ class Touch;
 /// and restart buttons and the coin balance. The player drags from a word's first letter to its
 /// last; a drag that spells a remaining word keeps its band and leaves the list. Finding the last
 /// word stores the puzzle and shows the result screen; the back key stores it and returns to the
-/// level selection screen. On a landscape screen the grid stands at the right, as tall as the
-/// screen allows, and the header (coins, word list, countdown and buttons) beside it. When the
-/// view changes (a turned phone, a resized window) the screen lays itself out again, keeping
-/// the puzzle, the found bands, a drag under way, the countdown, a hint tile and an open shop.
-/// The screen is a facade: the rules of play are the puzzle value's
+/// level selection screen. It also plays the puzzle of the day that "daily-date" names, under
+/// that day's record, going back to the calendar and on to the daily's own result screen. It
+/// counts what happens into the statistics (PlayerStats). On a landscape screen the grid stands at
+/// the right, as tall as the screen allows, and the header (coins, word list, countdown and
+/// buttons) beside it. When the view changes (a turned phone, a resized window) the screen lays
+/// itself out again, keeping the puzzle, the found bands, a drag under way, the countdown, a hint
+/// tile and an open shop. The screen is a facade: the rules of play are the puzzle value's
 /// (Puzzle), the band geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes
 /// are made by GameScreenParts, the record is PuzzleRecord's and the background's painter is
 /// StripePainter.
@@ -67,14 +71,25 @@ public:
         New,
     };
 
+    /// What a screen plays.
+    enum class PuzzleKind {
+        /// The category and grid size the menus chose.
+        Category,
+        /// The puzzle of the day "daily-date" names (today's when it names none).
+        Daily,
+    };
+
     /// A new scene holding a new game screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
     /// A new scene holding a new game screen with a new puzzle (PuzzleSource::New).
     [[nodiscard]] static std::unique_ptr<engine::Scene> createRestartScene();
+    /// A new scene holding a new game screen of the puzzle of the day "daily-date" names.
+    [[nodiscard]] static std::unique_ptr<engine::Scene> createDailyScene();
     /// A new screen with its set-up run, or nullptr when the layer cannot be set up.
-    [[nodiscard]] static std::unique_ptr<GameSceneNew> create(PuzzleSource source = PuzzleSource::SavedOrNew);
+    [[nodiscard]] static std::unique_ptr<GameSceneNew> create(PuzzleSource source = PuzzleSource::SavedOrNew,
+                                                              PuzzleKind kind = PuzzleKind::Category);
 
-    explicit GameSceneNew(PuzzleSource source = PuzzleSource::SavedOrNew);
+    explicit GameSceneNew(PuzzleSource source = PuzzleSource::SavedOrNew, PuzzleKind kind = PuzzleKind::Category);
     ~GameSceneNew() override;
 
     /// The per-frame step: nothing to do.
@@ -192,6 +207,9 @@ public:
     [[nodiscard]] const Puzzle& getPuzzle() const;
     /// The number of stripes the background was painted with.
     [[nodiscard]] int getStripeCount() const;
+    [[nodiscard]] PuzzleKind getPuzzleKind() const;
+    /// The date of the puzzle of the day played; meaningless for a category's puzzle.
+    [[nodiscard]] CalendarDate getDailyDate() const;
 
 protected:
     void onViewChanged() override;
@@ -250,7 +268,12 @@ private:
     void storePuzzle();
     void scheduleHint();
     void completePuzzle();
-    void showResultScreen();
+    /// The statistics (and for a daily its own record) of a puzzle finished now.
+    void countFinish();
+    /// The seconds the clock has run since it was full.
+    [[nodiscard]] int secondsTaken() const;
+    /// The result screen; `finishedNow` when the last word was just found (not restored).
+    void showResultScreen(bool finishedNow);
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
     void setCorners(const BandGeometry::Corners& corners);
     [[nodiscard]] BandGeometry::Cells cells() const;
@@ -307,6 +330,13 @@ private:
     // Seconds the clock ran since the record was last stored.
     int m_ticksSinceStored = 0;
     PuzzleSource m_source;
+    PuzzleKind m_kind;
+    CalendarDate m_dailyDate;
+    // Where the puzzle's record is kept: its category and mode's keys, or its day's.
+    PuzzleRecord::Keys m_recordKeys;
+    int m_fullClockMinutes = 0;
+    // A new puzzle not yet counted as played: it is, with its first record.
+    bool m_startUncounted = false;
     // Set when the puzzle was found complete before the screen was on.
     bool m_resultPending = false;
     // Set once the puzzle is stored for the last time; a later store would overwrite what the

@@ -7,6 +7,7 @@
 #include "RandomSource.hpp"
 #include "ServiceInstance.hpp"
 #include "SoundManager.hpp"
+#include "Today.hpp"
 #include "Wallet.hpp"
 
 #include <utility>
@@ -28,6 +29,7 @@ void GameServices::install(Registration services) {
     installGiven(std::move(services.products));
     installGiven(std::move(services.animations));
     installGiven(std::move(services.wallet));
+    installGiven(std::move(services.today));
     RandomSource::installProcessSource(std::move(services.random));
 }
 
@@ -37,5 +39,6 @@ void GameServices::reset() {
     ServiceInstance<ProductManager>::install(nullptr);
     ServiceInstance<AnimationHandler>::install(nullptr);
     ServiceInstance<Wallet>::install(nullptr);
+    ServiceInstance<Today>::install(nullptr);
     RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
 }

@@ -7,11 +7,12 @@ class AnimationHandler;
 class ProductManager;
 class RandomSource;
 class SoundManager;
+class Today;
 class Wallet;
 
 /// Where the application's set-up (app/src/GameSetup) registers the game's services, and so
 /// what the game's getInstance calls return: SoundManager, AdManager, ProductManager,
-/// AnimationHandler and the Wallet, and RandomSource::processSource. A registered service runs
+/// AnimationHandler, the Wallet and Today, and RandomSource::processSource. A registered service runs
 /// its set-up (its init) at its first getInstance, as when it was made there. A service never
 /// registered is made by its getInstance with its defaults, except AdManager and ProductManager:
 /// their outside plug-ins are the set-up's to choose, and reaching one unregistered ends the
@@ -25,6 +26,7 @@ public:
         std::unique_ptr<ProductManager> products;
         std::unique_ptr<AnimationHandler> animations;
         std::unique_ptr<Wallet> wallet;
+        std::unique_ptr<Today> today;
         std::unique_ptr<RandomSource> random;
     };
 

@@ -1,5 +1,6 @@
 #include "LevelChoice.hpp"
 
+#include "DailyPuzzle.hpp"
 #include "GridSizeModes.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/core/Log.hpp"
@@ -43,6 +44,21 @@ LevelChoice LevelChoice::read(const engine::SettingsStore& store, bool fullClock
     const int fullMinutes =
         store.getIntegerForKey(key(SettingsKeys::kCurrentLevelMaxTime), SettingsKeys::kDefaultCurrentLevelMaxTime);
     choice.countdown = Countdown::fromSecondsLeft(secondsLeft, fullMinutes);
+    choice.fullMinutes = fullMinutes;
     choice.gridRow = playableGridRow(store, choice.levelNumber, choice.levelMode);
+    return choice;
+}
+
+LevelChoice LevelChoice::forDaily(const engine::SettingsStore& store, CalendarDate date, bool fullClock) {
+    const DailyPuzzle::Choice daily = DailyPuzzle::forDate(date);
+    // Every daily size is a grid size of the game, so the table always has it.
+    const GridSizeMode mode = GridSizeModes::forCellsPerSide(daily.cellsPerSide).value_or(GridSizeModes::all().back());
+    LevelChoice choice;
+    choice.levelNumber = daily.levelNumber;
+    choice.levelMode = std::string(mode.mode);
+    choice.gridRow = mode.gridRow;
+    choice.fullMinutes = mode.maxTimeMinutes;
+    const int secondsLeft = fullClock ? 0 : store.getIntegerForKey(SettingsKeys::dailySavedTime(date.text()), 0);
+    choice.countdown = Countdown::fromSecondsLeft(secondsLeft, choice.fullMinutes);
     return choice;
 }

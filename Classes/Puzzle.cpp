@@ -38,8 +38,11 @@ void Puzzle::generate(const WordTable& table, RandomSource& random) {
 }
 
 bool Puzzle::restore(const engine::SettingsStore& store, int levelNumber, std::string_view levelMode) {
-    if (!PuzzleRecord::readPuzzleDataFromJson(store, levelNumber, levelMode, m_letterGrid, m_loadedWords,
-                                              m_foundWords)) {
+    return restore(store, PuzzleRecord::Keys::forLevel(levelNumber, levelMode));
+}
+
+bool Puzzle::restore(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys) {
+    if (!PuzzleRecord::readPuzzleDataFromJson(store, keys, m_letterGrid, m_loadedWords, m_foundWords)) {
         return false;
     }
     m_restored = true;
@@ -49,7 +52,11 @@ bool Puzzle::restore(const engine::SettingsStore& store, int levelNumber, std::s
 }
 
 void Puzzle::store(engine::SettingsStore& store, int levelNumber, std::string_view levelMode) const {
-    PuzzleRecord::writePuzzleDataToSettingsStore(store, levelNumber, levelMode, m_gridRow, m_countdown.timerMinutes(),
+    this->store(store, PuzzleRecord::Keys::forLevel(levelNumber, levelMode));
+}
+
+void Puzzle::store(engine::SettingsStore& store, const PuzzleRecord::Keys& keys) const {
+    PuzzleRecord::writePuzzleDataToSettingsStore(store, keys, m_gridRow, m_countdown.timerMinutes(),
                                                  m_countdown.timerSeconds(), m_remainingWords, m_foundWords,
                                                  m_letterGrid);
 }

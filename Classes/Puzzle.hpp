@@ -3,6 +3,7 @@
 #include "BandGeometry.hpp"
 #include "Countdown.hpp"
 #include "LetterGrid.hpp"
+#include "PuzzleRecord.hpp"
 #include "WordObject.hpp"
 #include "WordSpan.hpp"
 #include "WordTable.hpp"
@@ -48,6 +49,9 @@ public:
     /// Stores the record of (levelNumber, levelMode): size, the clock's time left, the words to
     /// find and found, the letters.
     void store(engine::SettingsStore& store, int levelNumber, std::string_view levelMode) const;
+    /// restore() and store() for the record under `keys` (the puzzle of the day's).
+    [[nodiscard]] bool restore(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys);
+    void store(engine::SettingsStore& store, const PuzzleRecord::Keys& keys) const;
 
     // --- The grid and the words ----------------------------------------------------------------
 

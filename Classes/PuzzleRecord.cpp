@@ -103,8 +103,8 @@ bool gridTextFits(const rapidjson::Value& columns, rapidjson::SizeType side) {
 
 // Words edited off the grid stay in the record, so it plays on and saves back unchanged; they
 // get no band and no hint, which one line explains.
-void reportWordsOffThePuzzle(int levelNumber, std::string_view levelMode, int cellsPerSide,
-                             const std::vector<WordObject>& remaining, const std::vector<WordObject>& found) {
+void reportWordsOffThePuzzle(const std::string& recordName, int cellsPerSide, const std::vector<WordObject>& remaining,
+                             const std::vector<WordObject>& found) {
     std::size_t offThePuzzle = 0;
     for (const std::vector<WordObject>* words : {&remaining, &found}) {
         for (const WordObject& word : *words) {
@@ -114,8 +114,7 @@ void reportWordsOffThePuzzle(int levelNumber, std::string_view levelMode, int ce
         }
     }
     if (offThePuzzle > 0) {
-        engine::Log::write("RECORD", std::to_string(offThePuzzle) + " saved words of " +
-                                         SettingsKeys::levelPrefix(levelNumber) + std::string(levelMode) +
+        engine::Log::write("RECORD", std::to_string(offThePuzzle) + " saved words of " + recordName +
                                          " do not lie on the grid: they get no band and no hint");
     }
 }
@@ -159,43 +158,66 @@ std::string PuzzleRecord::getGridJsonString(const LetterGrid& letterGrid, int gr
     return {buffer.GetString(), buffer.GetSize()};
 }
 
+PuzzleRecord::Keys PuzzleRecord::Keys::forLevel(int levelNumber, std::string_view levelMode) {
+    return {SettingsKeys::savedGridSize(levelNumber, levelMode),
+            SettingsKeys::savedTime(levelNumber, levelMode),
+            SettingsKeys::savedWordVector(levelNumber, levelMode),
+            SettingsKeys::savedFoundWordVector(levelNumber, levelMode),
+            SettingsKeys::savedGrid(levelNumber, levelMode),
+            SettingsKeys::levelPrefix(levelNumber) + std::string(levelMode)};
+}
+
+PuzzleRecord::Keys PuzzleRecord::Keys::forDaily(std::string_view date) {
+    return {SettingsKeys::dailySavedGridSize(date),   SettingsKeys::dailySavedTime(date),
+            SettingsKeys::dailySavedWordVector(date), SettingsKeys::dailySavedFoundWordVector(date),
+            SettingsKeys::dailySavedGrid(date),       "the daily of " + std::string(date)};
+}
+
 void PuzzleRecord::writePuzzleDataToSettingsStore(engine::SettingsStore& store, int levelNumber,
                                                   std::string_view levelMode, int gridRow, float timerMinutes,
                                                   float timerSeconds, const std::vector<WordObject>& remainingWords,
                                                   const std::vector<WordObject>& foundWords,
                                                   const LetterGrid& letterGrid) {
+    writePuzzleDataToSettingsStore(store, Keys::forLevel(levelNumber, levelMode), gridRow, timerMinutes, timerSeconds,
+                                   remainingWords, foundWords, letterGrid);
+}
+
+void PuzzleRecord::writePuzzleDataToSettingsStore(engine::SettingsStore& store, const Keys& keys, int gridRow,
+                                                  float timerMinutes, float timerSeconds,
+                                                  const std::vector<WordObject>& remainingWords,
+                                                  const std::vector<WordObject>& foundWords,
+                                                  const LetterGrid& letterGrid) {
     // One transaction: a kill keeps the whole record as it was or as it is now, never a mix.
     const engine::SettingsBatch batch(store);
-    store.setIntegerForKey(SettingsKeys::savedGridSize(levelNumber, levelMode), gridRow);
-    store.setIntegerForKey(SettingsKeys::savedTime(levelNumber, levelMode),
-                           truncateToInt(timerMinutes * 60.0f + timerSeconds));
-    store.setStringForKey(SettingsKeys::savedWordVector(levelNumber, levelMode),
-                          getWordVectorJsonString(remainingWords));
-    store.setStringForKey(SettingsKeys::savedFoundWordVector(levelNumber, levelMode),
-                          getWordVectorJsonString(foundWords));
-    store.setStringForKey(SettingsKeys::savedGrid(levelNumber, levelMode), getGridJsonString(letterGrid, gridRow));
+    store.setIntegerForKey(keys.gridSize, gridRow);
+    store.setIntegerForKey(keys.time, truncateToInt(timerMinutes * 60.0f + timerSeconds));
+    store.setStringForKey(keys.wordVector, getWordVectorJsonString(remainingWords));
+    store.setStringForKey(keys.foundWordVector, getWordVectorJsonString(foundWords));
+    store.setStringForKey(keys.grid, getGridJsonString(letterGrid, gridRow));
 }
 
 bool PuzzleRecord::readPuzzleDataFromJson(const engine::SettingsStore& store, int levelNumber,
                                           std::string_view levelMode, LetterGrid& letterGrid,
                                           std::vector<WordObject>& loadedWords, std::vector<WordObject>& foundWords) {
-    std::vector<WordObject> remaining =
-        parseWordVector(store.getStringForKey(SettingsKeys::savedWordVector(levelNumber, levelMode), ""));
-    std::vector<WordObject> found =
-        parseWordVector(store.getStringForKey(SettingsKeys::savedFoundWordVector(levelNumber, levelMode), ""));
-    const std::string gridText = store.getStringForKey(SettingsKeys::savedGrid(levelNumber, levelMode), "");
+    return readPuzzleDataFromJson(store, Keys::forLevel(levelNumber, levelMode), letterGrid, loadedWords, foundWords);
+}
+
+bool PuzzleRecord::readPuzzleDataFromJson(const engine::SettingsStore& store, const Keys& keys, LetterGrid& letterGrid,
+                                          std::vector<WordObject>& loadedWords, std::vector<WordObject>& foundWords) {
+    std::vector<WordObject> remaining = parseWordVector(store.getStringForKey(keys.wordVector, ""));
+    std::vector<WordObject> found = parseWordVector(store.getStringForKey(keys.foundWordVector, ""));
+    const std::string gridText = store.getStringForKey(keys.grid, "");
     if (gridText.empty()) {
         return false;
     }
     const int cellsPerSide = static_cast<int>(letterGrid.size()) - 1;
     // A grid that does not fill the puzzle could never be finished: generate a new one instead.
     if (!parseGrid(gridText, cellsPerSide, letterGrid)) {
-        engine::Log::write("RECORD", "saved grid of " + SettingsKeys::levelPrefix(levelNumber) +
-                                         std::string(levelMode) + " does not fill a " + std::to_string(cellsPerSide) +
+        engine::Log::write("RECORD", "saved grid of " + keys.name + " does not fill a " + std::to_string(cellsPerSide) +
                                          " x " + std::to_string(cellsPerSide) + " puzzle: starting a new one");
         return false;
     }
-    reportWordsOffThePuzzle(levelNumber, levelMode, cellsPerSide, remaining, found);
+    reportWordsOffThePuzzle(keys.name, cellsPerSide, remaining, found);
     append(loadedWords, std::move(remaining));
     append(foundWords, std::move(found));
     return true;

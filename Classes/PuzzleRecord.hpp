@@ -14,9 +14,25 @@ class SettingsStore;
 /// The saved puzzle record of one category (levelNumber) and grid-size mode (levelMode): five
 /// keys "Level-<n>-<mode>-grid_size", "-time", "-word_vector", "-found_word_vector" and
 /// "-grid". Word lists are compact JSON arrays of {"word","x","y","dir"} objects ("" for an
-/// empty list); the grid is a compact JSON array of N columns of N one-letter strings.
+/// empty list); the grid is a compact JSON array of N columns of N one-letter strings. The
+/// puzzle of the day keeps the same record under keys of its own ("Daily-<date>-...").
 class PuzzleRecord {
 public:
+    /// The five keys of one record, and how the log names it.
+    struct Keys {
+        std::string gridSize;
+        std::string time;
+        std::string wordVector;
+        std::string foundWordVector;
+        std::string grid;
+        std::string name;
+
+        /// "Level-<n>-<mode>-...".
+        [[nodiscard]] static Keys forLevel(int levelNumber, std::string_view levelMode);
+        /// "Daily-<date>-..." for the puzzle of the day of `date` ("YYYY-MM-DD").
+        [[nodiscard]] static Keys forDaily(std::string_view date);
+    };
+
     /// The word-list text of `words`: "" when empty, else e.g.
     /// [{"word":"CAT","x":0,"y":2,"dir":"right"}] (positions truncated toward zero).
     [[nodiscard]] static std::string getWordVectorJsonString(const std::vector<WordObject>& words);
@@ -31,6 +47,11 @@ public:
                                                std::string_view levelMode, int gridRow, float timerMinutes,
                                                float timerSeconds, const std::vector<WordObject>& remainingWords,
                                                const std::vector<WordObject>& foundWords, const LetterGrid& letterGrid);
+    /// The same under `keys`.
+    static void writePuzzleDataToSettingsStore(engine::SettingsStore& store, const Keys& keys, int gridRow,
+                                               float timerMinutes, float timerSeconds,
+                                               const std::vector<WordObject>& remainingWords,
+                                               const std::vector<WordObject>& foundWords, const LetterGrid& letterGrid);
 
     /// Restores the record of (levelNumber, levelMode) into `letterGrid` (already allocated
     /// with gridRow columns of gridRow cells, every cell ""), appending to `loadedWords` and
@@ -42,6 +63,10 @@ public:
     [[nodiscard]] static bool readPuzzleDataFromJson(const engine::SettingsStore& store, int levelNumber,
                                                      std::string_view levelMode, LetterGrid& letterGrid,
                                                      std::vector<WordObject>& loadedWords,
+                                                     std::vector<WordObject>& foundWords);
+    /// The same under `keys`.
+    [[nodiscard]] static bool readPuzzleDataFromJson(const engine::SettingsStore& store, const Keys& keys,
+                                                     LetterGrid& letterGrid, std::vector<WordObject>& loadedWords,
                                                      std::vector<WordObject>& foundWords);
 
     /// The words of a word-list text, skipping malformed elements; none for "" or bad JSON.

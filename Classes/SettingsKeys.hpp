@@ -4,8 +4,27 @@
 #include <string_view>
 
 /// Every key the game reads or writes in the settings store, and the one place that forms the
-/// per-category keys: "Level" + "-" + category number + "-" + rest. No other file spells a
-/// composite key by hand.
+/// per-category keys: "Level" + "-" + category number + "-" + rest, the keys of the puzzle of
+/// the day: "Daily" + "-" + its date "YYYY-MM-DD" + "-" + rest, and the statistics: "Stats-" +
+/// rest. No other file spells a composite key by hand.
+///
+/// Keys of the puzzle of the day and the statistics, besides the per-category ones:
+///
+/// | key | type | default | meaning |
+/// |---|---|---|---|
+/// | "daily-date" | string | "" | the date of the daily being played, chosen on the calendar |
+/// | "Daily-<date>-grid_size", "-time", "-word_vector", "-found_word_vector", "-grid" | as "Level-<n>-<mode>-..." | as
+/// there | the daily's saved puzzle record | | "Daily-<date>-hints" | int | 0 | hints bought on that daily | |
+/// "Daily-<date>-hinted_words" | string | "" | JSON array of the words a hint showed a letter of | |
+/// "Daily-<date>-is-complete" | bool | false | the daily was finished | | "Daily-<date>-seconds" | int | 0 | seconds it
+/// took, when finished | | "Daily-<date>-on-the-day" | bool | false | it was finished on its own date (kept the streak)
+/// | | "Stats-puzzles-played" | int | 0 | new puzzles started (restored ones not counted) | | "Stats-puzzles-finished"
+/// | int | 0 | puzzles finished, dailies included | | "Stats-words-found" | int | 0 | words found | |
+/// "Stats-hints-used" | int | 0 | hints bought | | "Stats-daily-streak" | int | 0 | days kept in a row, up to
+/// "Stats-daily-last-kept" | | "Stats-daily-best-streak" | int | 0 | the longest streak | | "Stats-daily-last-kept" |
+/// string | "" | the last date whose daily was finished on the day | | "Stats-Grid-<g>-finished" | int | 0 | puzzles of
+/// grid size g finished | | "Stats-Grid-<g>-best-seconds" | int | 0 | the fastest of them; 0 for none | |
+/// "Stats-Grid-<g>-total-seconds" | int | 0 | their times added up (for the average) |
 class SettingsKeys {
 public:
     // Plain keys.
@@ -17,6 +36,14 @@ public:
     static constexpr std::string_view kGridSize = "gridsize";
     static constexpr std::string_view kCurrentLevelTime = "current-level-time";
     static constexpr std::string_view kCurrentLevelMaxTime = "current-level-max-time";
+    static constexpr std::string_view kDailyDate = "daily-date";
+    static constexpr std::string_view kStatsPuzzlesPlayed = "Stats-puzzles-played";
+    static constexpr std::string_view kStatsPuzzlesFinished = "Stats-puzzles-finished";
+    static constexpr std::string_view kStatsWordsFound = "Stats-words-found";
+    static constexpr std::string_view kStatsHintsUsed = "Stats-hints-used";
+    static constexpr std::string_view kStatsDailyStreak = "Stats-daily-streak";
+    static constexpr std::string_view kStatsDailyBestStreak = "Stats-daily-best-streak";
+    static constexpr std::string_view kStatsDailyLastKept = "Stats-daily-last-kept";
 
     // Defaults that every reader of the key passes ("total-coins" has two, by screen).
     static constexpr bool kDefaultSoundsEnabled = true;
@@ -55,4 +82,32 @@ public:
     [[nodiscard]] static std::string levelGridComplete(int levelNumber, int cellsPerSide);
     /// "Grid-<g>-is-complete" (bool): the completion flag of the category last touched.
     [[nodiscard]] static std::string gridComplete(int cellsPerSide);
+
+    /// "Daily-<date>-" : the prefix of every key of the puzzle of the day of `date`
+    /// ("YYYY-MM-DD").
+    [[nodiscard]] static std::string dailyPrefix(std::string_view date);
+    /// "Daily-<date>-grid_size", "-time", "-word_vector", "-found_word_vector", "-grid": the
+    /// daily's saved puzzle record, in the formats of the per-category record.
+    [[nodiscard]] static std::string dailySavedGridSize(std::string_view date);
+    [[nodiscard]] static std::string dailySavedTime(std::string_view date);
+    [[nodiscard]] static std::string dailySavedWordVector(std::string_view date);
+    [[nodiscard]] static std::string dailySavedFoundWordVector(std::string_view date);
+    [[nodiscard]] static std::string dailySavedGrid(std::string_view date);
+    /// "Daily-<date>-hints" (int): hints bought on that daily.
+    [[nodiscard]] static std::string dailyHints(std::string_view date);
+    /// "Daily-<date>-hinted_words" (string): JSON array of the words a hint showed a letter of.
+    [[nodiscard]] static std::string dailyHintedWords(std::string_view date);
+    /// "Daily-<date>-is-complete" (bool): the daily was finished.
+    [[nodiscard]] static std::string dailyComplete(std::string_view date);
+    /// "Daily-<date>-seconds" (int): the seconds it took, once finished.
+    [[nodiscard]] static std::string dailySeconds(std::string_view date);
+    /// "Daily-<date>-on-the-day" (bool): it was finished on its own date.
+    [[nodiscard]] static std::string dailyOnTheDay(std::string_view date);
+
+    /// "Stats-Grid-<g>-finished" (int): puzzles of grid size g finished.
+    [[nodiscard]] static std::string statsGridFinished(int cellsPerSide);
+    /// "Stats-Grid-<g>-best-seconds" (int): the fastest of them, 0 for none.
+    [[nodiscard]] static std::string statsGridBestSeconds(int cellsPerSide);
+    /// "Stats-Grid-<g>-total-seconds" (int): their times added up.
+    [[nodiscard]] static std::string statsGridTotalSeconds(int cellsPerSide);
 };

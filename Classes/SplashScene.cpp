@@ -1,6 +1,7 @@
 #include "SplashScene.hpp"
 
 #include "AdManager.hpp"
+#include "DailyCalendarScreen.hpp"
 #include "HomeSceneNew.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
@@ -9,6 +10,7 @@
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "StatsScreen.hpp"
 #include "Wallet.hpp"
 #include "WordTile.hpp"
 #include "engine/actions/CallFunc.hpp"
@@ -40,6 +42,14 @@ constexpr float kSmallButtonOffset = 50.0f;
 constexpr double kPlayWidthShare = 0.5;
 constexpr double kPlayMaxWidthPerHeight = 90.0 / 320.0;
 constexpr double kSmallButtonShare = 0.8;
+// The daily and statistics pills: each at most this share of the visible width and of the play
+// button's width, this far apart.
+constexpr const char* kDailyImage = "level_green_2.png";
+constexpr const char* kStatsImage = "level_violet_1.png";
+constexpr float kSidePillShare = 0.42f;
+constexpr float kPillPlayShare = 0.9f;
+constexpr float kPillGap = 6.0f;
+constexpr float kPillFontSize = 9.0f;
 
 // The title's letter tiles.
 constexpr engine::Size kTileSize{20.0f, 20.0f};
@@ -154,6 +164,8 @@ bool SplashScene::init() {
     m_shopButton = addChild(std::move(shopButton));
     layout();
 
+    addDailyAndStatsButtons();
+
     initTiles();
 
     static_cast<void>(Wallet::getInstance()->grantStartingCoins());
@@ -195,6 +207,8 @@ void SplashScene::layout() {
         entry.tile->setPosition(entry.tile->getPosition() + shift);
     }
     m_laidOutFor = area;
+    // Placed from the play button; not there yet while the set-up makes them.
+    placeDailyAndStatsButtons();
 }
 
 engine::Vec2 SplashScene::restingPlace(const Stage::Area& area, int row, int k) {
@@ -305,6 +319,65 @@ void SplashScene::onPlayTouched(engine::Widget::TouchEventType type) {
     SoundManager::getInstance()->playClickEffect();
     AdManager::getInstance()->showAdOnLaunch();
     Stage::show(HomeSceneNew::createScene());
+}
+
+void SplashScene::addDailyAndStatsButtons() {
+    struct Pill {
+        const char* name;
+        const char* image;
+        const char* title;
+    };
+    const std::array<Pill, 2> pills = {{
+        {kDailyButtonName, kDailyImage, "Daily"},
+        {kStatsButtonName, kStatsImage, "Stats"},
+    }};
+    for (const Pill& pill : pills) {
+        auto button = engine::Button::create(pill.image);
+        button->setTitleText(pill.title);
+        button->setName(pill.name);
+        button->addClickEventListener([](engine::Node* sender) {
+            SoundManager::getInstance()->playClickEffect();
+            const bool daily = sender->getName() == kDailyButtonName;
+            Stage::show(daily ? DailyCalendarScreen::createScene() : StatsScreen::createScene());
+        });
+        addChild(std::move(button));
+    }
+    placeDailyAndStatsButtons();
+}
+
+void SplashScene::placeDailyAndStatsButtons() {
+    const engine::Button* play = nullptr;
+    for (const auto& child : getChildren()) {
+        const auto* button = dynamic_cast<const engine::Button*>(child.get());
+        if (button != nullptr && button->getNormalImage() == kPlayImage) {
+            play = button;
+        }
+    }
+    auto* daily = getChildByName<engine::Button>(kDailyButtonName);
+    auto* stats = getChildByName<engine::Button>(kStatsButtonName);
+    if (play == nullptr || daily == nullptr || stats == nullptr) {
+        return;
+    }
+    const Stage::Area area = Stage::visibleArea();
+    // The pills are as wide as the play button allows, two side by side within the width, in the
+    // middle of the room between the band and the play button's top.
+    const engine::Rect playBox = play->getBoundingBox();
+    const float width = std::min(area.size.width * kSidePillShare, playBox.size.width * kPillPlayShare);
+    const float bandBottom = area.origin.y + shareOf(area.size.height, 0.6);
+    const float y = (playBox.getMaxY() + bandBottom) / 2.0f;
+    const float middle = area.centre().x;
+    for (engine::Button* pill : {daily, stats}) {
+        const engine::Size content = pill->getContentSize();
+        if (content.width <= 0.0f || content.height <= 0.0f) {
+            continue;
+        }
+        const float scale = width / content.width;
+        pill->setScale(scale);
+        // The title is drawn at the button's scale: its size in points over that.
+        pill->setTitleFontSize(kPillFontSize / scale);
+        const float offset = width / 2.0f + kPillGap / 2.0f;
+        pill->setPosition(pill == daily ? middle - offset : middle + offset, y);
+    }
 }
 
 void SplashScene::slideInSecondRowTile(int k) {

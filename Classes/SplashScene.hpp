@@ -30,6 +30,9 @@ class SplashScene : public engine::LayerColor {
 public:
     static constexpr const char* kSettingsButtonName = "settings_button";
     static constexpr const char* kShoppingButtonName = "shopping_button";
+    /// The buttons of the puzzle of the day's calendar and of the statistics.
+    static constexpr const char* kDailyButtonName = "daily_button";
+    static constexpr const char* kStatsButtonName = "stats_button";
 
     /// A new scene holding a new title screen.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene();
@@ -61,6 +64,7 @@ public:
     void layer2TileAnimK(float dt);
 
 protected:
+    /// Lays the screen out again for a turned or resized frame.
     void onViewChanged() override;
 
 private:
@@ -74,6 +78,11 @@ private:
 
     /// Touch ended on play: click sound, the launch ad request, the category screen at once.
     void onPlayTouched(engine::Widget::TouchEventType type);
+    /// The daily and statistics buttons, placed.
+    void addDailyAndStatsButtons();
+    /// The daily and statistics buttons side by side, in the middle of the room between the band
+    /// and the top of the play button, for the visible area now.
+    void placeDailyAndStatsButtons();
     /// Second-row tile k slides in from the left (even k) or the right (odd k).
     void slideInSecondRowTile(int k);
     /// The band and the buttons for the visible area as it is now; the tiles that are there move

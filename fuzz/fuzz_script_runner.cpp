@@ -43,6 +43,7 @@ public:
     std::string setSetting(const SetSetting& /*command*/) override { return {}; }
     std::string runAds(const Ads& /*command*/) override { return {}; }
     std::string runVideo(const Video& /*command*/) override { return {}; }
+    std::string clipboardText() override { return "copied\n"; }
     std::optional<int> endedWithStatus() const override { return std::nullopt; }
     // Fuzzed paths must never reach the disk.
     std::string writeTextFile(const std::string& /*path*/, const std::string& /*text*/) override { return {}; }
@@ -105,6 +106,8 @@ std::string plainForm(const Command& command) {
                        " " + std::to_string(c.steps);
             } else if constexpr (std::is_same_v<T, BackKey>) {
                 return "key back";
+            } else if constexpr (std::is_same_v<T, Resize>) {
+                return "resize " + std::to_string(c.width) + " " + std::to_string(c.height);
             } else if constexpr (std::is_same_v<T, Lifecycle>) {
                 return c.toBackground ? "background" : "foreground";
             } else if constexpr (std::is_same_v<T, Shot>) {
@@ -127,6 +130,8 @@ std::string plainForm(const Command& command) {
                 return std::string("video ") + videoName(c.action);
             } else if constexpr (std::is_same_v<T, Echo>) {
                 return "echo " + c.text;
+            } else if constexpr (std::is_same_v<T, Clipboard>) {
+                return "clipboard";
             } else {
                 static_assert(std::is_same_v<T, Quit>);
                 return "quit";
@@ -140,7 +145,8 @@ unsigned long long framesOf(const Command& command) {
     if (const auto* advance = std::get_if<AdvanceFrames>(&command)) {
         return static_cast<unsigned long long>(advance->frames);
     }
-    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<BackKey>(command)) {
+    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<BackKey>(command) ||
+        std::holds_alternative<Resize>(command)) {
         return 1;
     }
     if (std::holds_alternative<Tap>(command)) {

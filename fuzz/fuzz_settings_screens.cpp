@@ -1,13 +1,15 @@
 // Fills a settings store with arbitrary keys, types and values, then builds every screen and
-// popup of the game over it with the headless engine and runs a few frames of each, pressing
-// the back key where it does not end the game. Nothing may crash, hang, leak or read out of
-// bounds, whatever the store holds: values of the wrong type, out of range, or records that do
-// not parse.
+// popup of the game over it (the puzzle of the day's and the statistics' included) with the headless engine and runs a
+// few frames of each, pressing the back key where it does not end the game. Nothing may crash, hang, leak or read out
+// of bounds, whatever the store holds: values of the wrong type, out of range, or records that do not parse.
 //
 // Input: a seed byte, then entries. An entry is a key choice (two bytes: below 0xF000 one of
 // the keys the game uses, chosen by value; above, a key of the next byte's length spelled out),
 // a type byte (int, bool or string) and the value (four bytes, one byte, or a two-byte length
 // and that many bytes).
+#include "CalendarDate.hpp"
+#include "DailyCalendarScreen.hpp"
+#include "DailyResultScreen.hpp"
 #include "GameSceneNew.hpp"
 #include "GameSetup.hpp"
 #include "GridSizeModes.hpp"
@@ -18,6 +20,8 @@
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SplashScene.hpp"
+#include "StatsScreen.hpp"
+#include "Today.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/EventDispatcher.hpp"
@@ -43,6 +47,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerScreen = 20;
+// The date the puzzle of the day goes by, for inputs that name the days around it.
+constexpr CalendarDate kToday{2027, 1, 20};
 
 void require(bool condition) {
     if (!condition) {
@@ -68,6 +74,29 @@ std::vector<std::string> makeKnownKeys() {
                   SettingsKeys::savedGrid(level, mode), SettingsKeys::levelGridComplete(level, cells)}) {
                 keys.push_back(key);
             }
+        }
+    }
+    // The puzzle of the day's and the statistics', for days around the fuzzer's today.
+    for (const std::string_view key :
+         {SettingsKeys::kDailyDate, SettingsKeys::kStatsPuzzlesPlayed, SettingsKeys::kStatsPuzzlesFinished,
+          SettingsKeys::kStatsWordsFound, SettingsKeys::kStatsHintsUsed, SettingsKeys::kStatsDailyStreak,
+          SettingsKeys::kStatsDailyBestStreak, SettingsKeys::kStatsDailyLastKept}) {
+        keys.emplace_back(key);
+    }
+    for (int cells = 4; cells <= 13; ++cells) {
+        for (const std::string& key :
+             {SettingsKeys::statsGridFinished(cells), SettingsKeys::statsGridBestSeconds(cells),
+              SettingsKeys::statsGridTotalSeconds(cells)}) {
+            keys.push_back(key);
+        }
+    }
+    for (const char* day : {"2027-01-20", "2027-01-19", "2027-01-01", "2026-12-31", "2027-1-20"}) {
+        for (const std::string& key :
+             {SettingsKeys::dailySavedGridSize(day), SettingsKeys::dailySavedTime(day),
+              SettingsKeys::dailySavedWordVector(day), SettingsKeys::dailySavedFoundWordVector(day),
+              SettingsKeys::dailySavedGrid(day), SettingsKeys::dailyHints(day), SettingsKeys::dailyHintedWords(day),
+              SettingsKeys::dailyComplete(day), SettingsKeys::dailySeconds(day), SettingsKeys::dailyOnTheDay(day)}) {
+            keys.push_back(key);
         }
     }
     return keys;
@@ -196,11 +225,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader input(data, size);
     // The game's services as the application builds them, their randomness from the input.
     static_cast<void>(app::installGameServices(input.byte()));
+    Today::getInstance()->fix(kToday);
     director().setSettingsStore(storeFrom(input));
 
     const Screen screens[] = {
-        {&SplashScene::createScene, false}, {&HomeSceneNew::createScene, true},  {&LevelSelector::createScene, true},
-        {&GameSceneNew::createScene, true}, {&ResultScreen::createScene, false},
+        {&SplashScene::createScene, false},      {&HomeSceneNew::createScene, true},
+        {&LevelSelector::createScene, true},     {&GameSceneNew::createScene, true},
+        {&ResultScreen::createScene, false},     {&DailyCalendarScreen::createScene, true},
+        {&GameSceneNew::createDailyScene, true}, {[] { return DailyResultScreen::createScene(true); }, true},
+        {&StatsScreen::createScene, true},
     };
     for (const Screen& screen : screens) {
         show(screen);

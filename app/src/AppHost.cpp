@@ -15,6 +15,7 @@
 #include "engine/platform/Director.hpp"
 #include "engine/platform/NullAudioEngine.hpp"
 #include "engine/platform/NullPlatformServices.hpp"
+#include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/platform/StoreLock.hpp"
 #include "engine/render/View.hpp"
@@ -112,6 +113,7 @@ public:
     std::string setSetting(const script::SetSetting& command) override;
     std::string runAds(const script::Ads& command) override;
     std::string runVideo(const script::Video& command) override;
+    std::string clipboardText() override;
     [[nodiscard]] std::optional<int> endedWithStatus() const override;
 
 private:
@@ -178,6 +180,13 @@ int Host::run() {
     }
     if (m_setup.installServices) {
         m_setup.installServices(m_options.seed);
+    }
+    if (!m_options.today.empty()) {
+        const std::string refused = m_setup.setToday ? m_setup.setToday(m_options.today) : "this game has no dates";
+        if (!refused.empty()) {
+            std::cerr << "veka-tolmik: --today: " << refused << "\n";
+            return kBadInput;
+        }
     }
     if (!openStore()) {
         return kStoreInUse;
@@ -431,6 +440,11 @@ std::string Host::runAds(const script::Ads& command) {
 }
 std::string Host::runVideo(const script::Video& command) {
     return m_setup.services.runVideo(command, std::cerr);
+}
+
+std::string Host::clipboardText() {
+    const engine::PlatformServices* platform = m_director->getPlatformServices();
+    return platform != nullptr ? platform->clipboardText() : std::string();
 }
 
 std::optional<int> Host::endedWithStatus() const {

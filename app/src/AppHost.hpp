@@ -38,6 +38,9 @@ struct AppSetup {
     /// Builds and registers the game's services, once, before the application is made; `seed`
     /// is the `--seed` flag, for reproducible randomness. Empty when there are none to build.
     std::function<void(std::optional<std::uint32_t> seed)> installServices;
+    /// Fixes the date the game goes by (`--today YYYY-MM-DD`), before it launches; returns why it
+    /// cannot, "" when it did.
+    std::function<std::string(const std::string& date)> setToday;
     /// Every screen `--start` takes, in the order the usage lists them.
     std::vector<StartScreen> startScreens;
     /// The handlers of the `ads` and `video` script commands.

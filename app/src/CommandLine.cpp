@@ -55,7 +55,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             continue;
         }
         const bool takesValue = flag == "--frame-size" || flag == "--settings" || flag == "--assets" ||
-                                flag == "--script" || flag == "--seed" || flag == "--start";
+                                flag == "--script" || flag == "--seed" || flag == "--start" || flag == "--today";
         if (!takesValue) {
             result.error = "unknown option '" + flag + "'";
             break;
@@ -83,6 +83,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             } else {
                 options.seed = static_cast<std::uint32_t>(*seed);
             }
+        } else if (flag == "--today") {
+            options.today = value;
         } else {
             options.startScreen = value;
         }
@@ -109,6 +111,7 @@ std::string CommandLine::usage(const std::vector<std::string>& startScreens) {
            "  --start SCREEN        " +
            choices(screens) +
            "\n"
+           "  --today YYYY-MM-DD    the date the puzzle of the day goes by (default: the device's)\n"
            "  --memory-report       at the end, print the memory held at the peak and at the end\n";
 }
 

@@ -20,6 +20,8 @@ struct Options {
     std::string scriptPath;
     std::optional<std::uint32_t> seed;
     std::string startScreen = "title";
+    /// Empty: the device's local date; else the date the game goes by, as given (YYYY-MM-DD).
+    std::string today;
     /// At the end, print the memory held at the run's peak and at its end, by owner.
     bool memoryReport = false;
     bool showHelp = false;

@@ -3,6 +3,10 @@
 #include "AdManager.hpp"
 #include "AnimationHandler.hpp"
 #include "AppDelegate.hpp"
+#include "CalendarDate.hpp"
+#include "DailyCalendarScreen.hpp"
+#include "DailyPuzzle.hpp"
+#include "DailyResultScreen.hpp"
 #include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
 #include "GameServices.hpp"
@@ -12,13 +16,19 @@
 #include "ResultScreen.hpp"
 #include "SeededRandomSource.hpp"
 #include "ServiceInstance.hpp"
+#include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
+#include "Stage.hpp"
+#include "StatsScreen.hpp"
+#include "Today.hpp"
 #include "Wallet.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "plugins/AdStandIn.hpp"
 #include "plugins/RewardedVideoStandIn.hpp"
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -62,6 +72,17 @@ std::string runVideo(plugins::RewardedVideoStandIn* video, script::VideoAction a
     return "unknown video action";
 }
 
+// Today's puzzle of the day; the calendar, which says when the first comes, before it.
+std::unique_ptr<engine::Scene> startDaily() {
+    const CalendarDate today = Today::getInstance()->date();
+    engine::SettingsStore* store = Stage::settings();
+    if (store == nullptr || !DailyPuzzle::isPlayable(today, today)) {
+        return DailyCalendarScreen::createScene();
+    }
+    store->setStringForKey(std::string(SettingsKeys::kDailyDate), today.text());
+    return GameSceneNew::createDailyScene();
+}
+
 } // namespace
 
 GameStandIns installGameServices(std::optional<std::uint32_t> seed) {
@@ -77,6 +98,7 @@ GameStandIns installGameServices(std::optional<std::uint32_t> seed) {
     services.products = allocate<ProductManager>("SHOP", std::move(video));
     services.animations = allocate<AnimationHandler>("ANIMATION");
     services.wallet = allocate<Wallet>("COINS");
+    services.today = allocate<Today>("TODAY");
     services.random = randomSource(seed);
     GameServices::install(std::move(services));
     return standIns;
@@ -94,6 +116,18 @@ AppSetup makeGameSetup() {
         {"level", &LevelSelector::createScene},
         {"game", &GameSceneNew::createScene},
         {"result", &ResultScreen::createScene},
+        {"daily", &startDaily},
+        {"calendar", &DailyCalendarScreen::createScene},
+        {"daily-result", [] { return DailyResultScreen::createScene(); }},
+        {"stats", &StatsScreen::createScene},
+    };
+    setup.setToday = [](const std::string& date) -> std::string {
+        const std::optional<CalendarDate> parsed = CalendarDate::parse(date);
+        if (!parsed) {
+            return "wants a date YYYY-MM-DD from 0001-01-01 to 9999-12-31, not '" + date + "'";
+        }
+        Today::getInstance()->fix(*parsed);
+        return "";
     };
     // The `ads` and `video` commands drive the stand-ins the services were built over.
     auto standIns = std::make_shared<GameStandIns>();

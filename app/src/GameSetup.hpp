@@ -21,8 +21,8 @@ struct GameStandIns {
 
 /// Builds the game's services and registers them as what its getInstance calls return
 /// (GameServices): the sound, the ads over the ad stand-in, the coin seller over the
-/// rewarded-video stand-in, the animations, the wallet that keeps "total-coins", and the random
-/// source, seeded with `seed` when given, else the random device. Each runs its set-up at its
+/// rewarded-video stand-in, the animations, the wallet that keeps "total-coins", the local date
+/// (Today), and the random source, seeded with `seed` when given, else the random device. Each runs its set-up at its
 /// first use. An allocation failure ends the process with "FATAL: Not enough memory".
 GameStandIns installGameServices(std::optional<std::uint32_t> seed);
 

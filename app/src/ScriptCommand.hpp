@@ -91,10 +91,14 @@ struct Echo {
     std::string text;
 };
 
+/// `clipboard`: prints what the clipboard holds (what the game last copied or shared) as one
+/// JSON string.
+struct Clipboard {};
+
 /// `quit`.
 struct Quit {};
 
 using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Resize, Lifecycle, Shot, Dump, DumpSettings,
-                             SetSetting, Ads, Video, Echo, Quit>;
+                             SetSetting, Ads, Video, Echo, Clipboard, Quit>;
 
 } // namespace app::script

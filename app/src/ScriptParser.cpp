@@ -362,6 +362,9 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
     if (*name == "echo") {
         return {Command(Echo{std::string(words.rawRest())}), {}};
     }
+    if (*name == "clipboard") {
+        return finish(args, Clipboard{});
+    }
     if (*name == "quit") {
         return finish(args, Quit{});
     }

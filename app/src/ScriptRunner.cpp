@@ -5,6 +5,8 @@
 
 #include <istream>
 #include <ostream>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -25,6 +27,14 @@ std::string writeOut(ScriptTarget& target, const std::string& text, const std::s
         return {};
     }
     return target.writeTextFile(path, text);
+}
+
+// `text` as one JSON string: a copied text may hold line breaks, and the output is read by line.
+std::string jsonString(const std::string& text) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    return {buffer.GetString(), buffer.GetSize()};
 }
 
 // Carries out one parsed command; returns why it failed, or "".
@@ -92,6 +102,9 @@ public:
     std::string operator()(const Ads& command) { return m_target.runAds(command); }
     std::string operator()(const Video& command) { return m_target.runVideo(command); }
     std::string operator()(const Echo& command) { return writeOut(m_target, command.text, {}, m_output); }
+    std::string operator()(const Clipboard& /*command*/) {
+        return writeOut(m_target, jsonString(m_target.clipboardText()), {}, m_output);
+    }
     std::string operator()(const Quit& /*command*/) { return {}; }
 
 private:

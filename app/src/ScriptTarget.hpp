@@ -33,6 +33,8 @@ public:
     [[nodiscard]] virtual std::string setSetting(const script::SetSetting& command) = 0;
     [[nodiscard]] virtual std::string runAds(const script::Ads& command) = 0;
     [[nodiscard]] virtual std::string runVideo(const script::Video& command) = 0;
+    /// What the platform's clipboard holds (the last text the game copied where it has none).
+    [[nodiscard]] virtual std::string clipboardText() = 0;
     /// The exit status once the game has ended (or the window was closed), else nullopt.
     [[nodiscard]] virtual std::optional<int> endedWithStatus() const = 0;
     /// Writes the output of `dump PATH` or `settings PATH`: the text and a line break, replacing

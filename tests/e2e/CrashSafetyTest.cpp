@@ -112,6 +112,11 @@ bool isPlausibleRecordValue(const Puzzle& puzzle, const std::string& key, const 
         LetterGrid grid = makeEmptyLetterGrid(puzzle.mode.gridRow);
         return text != nullptr && PuzzleRecord::parseGrid(*text, puzzle.mode.cellsPerSide, grid);
     }
+    // A new puzzle is counted as played with its first record, in the same transaction.
+    if (key == SettingsKeys::kStatsPuzzlesPlayed) {
+        const int* played = std::get_if<int>(&value);
+        return played != nullptr && *played >= 1;
+    }
     return false;
 }
 

@@ -21,9 +21,9 @@ TEST(CommandLine, DefaultsWithoutFlags) {
 }
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const CommandLine::Result result =
-        CommandLine::parse({"--headless", "--frame-size", "1080x1920", "--settings", "/tmp/s.sqlite", "--assets", "res",
-                            "--script", "-", "--seed", "4294967295", "--start", "game", "--memory-report"});
+    const CommandLine::Result result = CommandLine::parse(
+        {"--headless", "--frame-size", "1080x1920", "--settings", "/tmp/s.sqlite", "--assets", "res", "--script", "-",
+         "--seed", "4294967295", "--start", "game", "--memory-report", "--today", "2027-03-14"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     const app::Options& options = result.options;
     EXPECT_TRUE(options.headless);
@@ -35,6 +35,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.startScreen, "game");
     EXPECT_TRUE(options.memoryReport);
+    EXPECT_EQ(options.today, "2027-03-14");
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -55,6 +56,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--frame-size", "x"}, "--frame-size wants WxH"},
         {{"--script", ""}, "--script needs a value"},
         {{"--start"}, "--start needs a value"},
+        {{"--today"}, "--today needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

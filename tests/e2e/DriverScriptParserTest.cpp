@@ -122,6 +122,7 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     EXPECT_TRUE(commandOf<script::Lifecycle>(ScriptParser::parseLine("background")).toBackground);
     EXPECT_FALSE(commandOf<script::Lifecycle>(ScriptParser::parseLine("foreground")).toBackground);
     commandOf<script::Quit>(ScriptParser::parseLine("quit"));
+    commandOf<script::Clipboard>(ScriptParser::parseLine("clipboard # what was shared"));
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo  step 2 # done")).text, "step 2 # done");
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo")).text, "");
 }

@@ -47,9 +47,14 @@ public:
     }
     std::string runAds(const script::Ads& command) override { return services.runAds(command, notes); }
     std::string runVideo(const script::Video& command) override { return services.runVideo(command, notes); }
+    std::string clipboardText() override {
+        log.push_back("clipboard");
+        return clipboard;
+    }
     std::optional<int> endedWithStatus() const override { return ended ? std::optional<int>(3) : std::nullopt; }
 
     std::vector<std::string> log;
+    std::string clipboard;
     long frames = 0;
     long endAfterFrames = 0;
     bool ended = false;
@@ -153,6 +158,27 @@ TEST(ScriptRunner, DumpAndSettingsGoToStandardOutputOrAFile) {
     const ScriptRun unwritable = runScript(target, "dump /no/such/folder/tree.json\n");
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_EQ(unwritable.errors, "driver: line 1: cannot write /no/such/folder/tree.json\n");
+}
+
+TEST(ScriptRunner, ClipboardPrintsWhatWasCopiedAsOneJsonLine) {
+    RecordingTarget target;
+    struct Case {
+        std::string copied;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"", "\"\"\n"},
+        {"Veka Tolmik Daily #2\n\xF0\x9F\x9F\xA9 \"quoted\"",
+         "\"Veka Tolmik Daily #2\\n\xF0\x9F\x9F\xA9 \\\"quoted\\\"\"\n"},
+    };
+    for (const Case& c : cases) {
+        target.clipboard = c.copied;
+        const ScriptRun run = runScript(target, "clipboard\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, c.printed);
+        EXPECT_EQ(target.log.back(), "clipboard");
+    }
+    EXPECT_EQ(runScript(target, "clipboard now\n").errors, "driver: line 1: clipboard: unexpected 'now'\n");
 }
 
 TEST(ServiceCommands, EmptyTableSaysSoAndGoesOn) {

@@ -2,19 +2,27 @@
 // start sequence and measured by the real text renderer (headless SDL): every screen (the list
 // screens with their progress counts and marks), both popups, the result texts and the ad card
 // stay inside the visible area, and no control or text lies over another.
+#include "DailyCalendarScreen.hpp"
+#include "DailyRecord.hpp"
+#include "DailyResultScreen.hpp"
 #include "GameSceneNew.hpp"
 #include "HomeSceneNew.hpp"
 #include "LayoutChecks.hpp"
 #include "LevelSelector.hpp"
 #include "MeasuredGame.hpp"
+#include "PlayerStats.hpp"
 #include "Popup.hpp"
 #include "ResultScreen.hpp"
 #include "SettingsKeys.hpp"
 #include "SplashScene.hpp"
+#include "StatsScreen.hpp"
+#include "Today.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/MemorySettingsStore.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 #include "plugins/AdBanner.hpp"
 #include "plugins/AdHouseCard.hpp"
@@ -58,11 +66,36 @@ protected:
     void SetUp() override {
         m_game = std::make_unique<MeasuredGame>(VT_RESOURCES_DIR, GetParam().width, GetParam().height);
         ASSERT_TRUE(m_game->isUp());
+        m_settings = &m_game->settings();
     }
 
     void TearDown() override { m_game.reset(); }
 
     MeasuredGame& game() { return *m_game; }
+
+    // Short forms for the screens' tests.
+    template <typename T>
+    [[nodiscard]] T* screen() const {
+        return m_game->screen<T>();
+    }
+    void show(std::unique_ptr<engine::Scene> scene) { m_game->show(std::move(scene)); }
+    [[nodiscard]] engine::Rect visibleArea() const { return m_game->visibleArea(); }
+
+    // Every node of type T under `root`, depth first.
+    template <typename T>
+    [[nodiscard]] static std::vector<T*> descendants(engine::Node* root) {
+        std::vector<T*> found;
+        for (const auto& child : root->getChildren()) {
+            if (auto* typed = dynamic_cast<T*>(child.get())) {
+                found.push_back(typed);
+            }
+            const std::vector<T*> below = descendants<T>(child.get());
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
+    }
+
+    engine::MemorySettingsStore* m_settings = nullptr;
 
 private:
     std::unique_ptr<MeasuredGame> m_game;
@@ -175,6 +208,147 @@ TEST_P(FrameShapeLayoutTest, TheAdCardBannerAndVideoKeepTheirPartsApartAndInside
     ASSERT_NE(video, nullptr);
     SCOPED_TRACE("video");
     expectVideoCardFits(*video, game().visibleArea());
+}
+
+TEST_P(FrameShapeLayoutTest, TheTitlesButtonsStayInsideTheScreenAndApartWithTheDailyAndStatsBetweenBandAndPlay) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    std::vector<Placed> buttons;
+    const engine::Button* play = nullptr;
+    for (const engine::Button* button : descendants<engine::Button>(title)) {
+        const std::string name = button->getName().empty() ? button->getNormalImage() : button->getName();
+        buttons.push_back({name, button->getWorldBoundingBox()});
+        if (button->getNormalImage() == "play_button_new_1.png") {
+            play = button;
+        }
+    }
+    ASSERT_EQ(buttons.size(), 5u);
+    ASSERT_NE(play, nullptr);
+    expectInside(buttons, visibleArea(), "the visible area");
+    // The play button's picture overlaps the small buttons' by its shadow, as it always has; the
+    // pills keep clear of all three.
+    for (const Placed& button : buttons) {
+        for (const Placed& pill : buttons) {
+            if ((pill.name == SplashScene::kDailyButtonName || pill.name == SplashScene::kStatsButtonName) &&
+                pill.name != button.name) {
+                EXPECT_FALSE(overlap(pill.box, button.box)) << pill.name << " lies over " << button.name;
+            }
+        }
+    }
+    const engine::Rect visible = visibleArea();
+    for (const char* name : {SplashScene::kDailyButtonName, SplashScene::kStatsButtonName}) {
+        const auto* pill = title->getChildByName<engine::Button>(name);
+        ASSERT_NE(pill, nullptr) << name;
+        const engine::Rect box = pill->getWorldBoundingBox();
+        EXPECT_GT(box.getMinY(), play->getWorldBoundingBox().getMaxY()) << name << " is not above play";
+        EXPECT_LT(box.getMaxY(), visible.getMinY() + 0.6f * visible.size.height) << name << " reaches the band";
+        EXPECT_TRUE(inside(titleBox(*pill), box)) << name << "'s title leaves it";
+    }
+}
+
+TEST_P(FrameShapeLayoutTest, TheCalendarsPartsStayInsideTheScreenAndApart) {
+    Today::getInstance()->fix({2027, 3, 14});
+    // A finished day, a begun one and a kept one: every kind of tile.
+    DailyRecord::recordFinished(*m_settings, {2027, 3, 1}, 90, true);
+    m_settings->setStringForKey(SettingsKeys::dailySavedGrid("2027-03-02"), "[]");
+    show(DailyCalendarScreen::createScene());
+    DailyCalendarScreen* calendar = screen<DailyCalendarScreen>();
+    ASSERT_NE(calendar, nullptr);
+    std::vector<Placed> tiles;
+    for (const CalendarDate& day : calendar->days()) {
+        auto* tile = calendar->getChildByName(DailyCalendarScreen::tileName(day));
+        ASSERT_NE(tile, nullptr);
+        tiles.push_back({day.text(), tile->getWorldBoundingBox()});
+        for (const engine::Label* label : descendants<engine::Label>(tile)) {
+            EXPECT_TRUE(inside(label->getWorldBoundingBox(), tile->getWorldBoundingBox()))
+                << day.text() << " " << label->getString() << " leaves its tile";
+        }
+    }
+    ASSERT_EQ(tiles.size(), 30u);
+    const engine::Rect below{{visibleArea().getMinX(), visibleArea().getMinY() + 28.0f},
+                             {visibleArea().size.width, visibleArea().size.height * 0.7f - 28.0f}};
+    std::vector<Placed> parts = tiles;
+    parts.push_back(
+        {"play today", calendar->getChildByName(DailyCalendarScreen::kPlayTodayName)->getWorldBoundingBox()});
+    for (const auto& child : calendar->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+            // The header's texts lie on the band, the rest below it.
+            if (label->getWorldBoundingBox().getMinY() < below.getMaxY()) {
+                parts.push_back({label->getString(), label->getWorldBoundingBox()});
+            } else {
+                EXPECT_TRUE(inside(label->getWorldBoundingBox(), visibleArea())) << label->getString();
+            }
+        }
+    }
+    expectInside(parts, below, "the room between the band and the banner");
+    expectApart(parts);
+    Today::getInstance()->follow();
+}
+
+TEST_P(FrameShapeLayoutTest, TheDailyResultsPartsStayInsideTheScreenAndApart) {
+    // A long day number, a long date and twenty marks.
+    const CalendarDate date{2030, 9, 25};
+    Today::getInstance()->fix(date);
+    m_settings->setStringForKey(std::string(SettingsKeys::kDailyDate), date.text());
+    std::string found = "[";
+    for (int i = 0; i < 20; ++i) {
+        found += std::string(i > 0 ? "," : "") + R"({"word":"W)" + std::to_string(i) + R"(","x":0,"y":0,"dir":"up"})";
+    }
+    m_settings->setStringForKey(SettingsKeys::dailySavedFoundWordVector(date.text()), found + "]");
+    for (int i = 0; i < 120; ++i) {
+        DailyRecord::recordHint(*m_settings, date, "W3");
+    }
+    DailyRecord::recordFinished(*m_settings, date, 239, true);
+    show(DailyResultScreen::createScene());
+    DailyResultScreen* result = screen<DailyResultScreen>();
+    ASSERT_NE(result, nullptr);
+    std::vector<Placed> parts;
+    for (const auto& child : result->getChildren()) {
+        if (dynamic_cast<const engine::Label*>(child.get()) != nullptr ||
+            dynamic_cast<const engine::Button*>(child.get()) != nullptr) {
+            parts.push_back(
+                {child->getName().empty() ? child->getDumpText() : child->getName(), child->getWorldBoundingBox()});
+        }
+    }
+    int marks = 0;
+    for (const engine::Sprite* mark : descendants<engine::Sprite>(result)) {
+        if (mark->getFileName() == DailyResultScreen::kPlainMarkImage ||
+            mark->getFileName() == DailyResultScreen::kHintedMarkImage) {
+            parts.push_back({"mark " + std::to_string(marks++), mark->getWorldBoundingBox()});
+        }
+    }
+    EXPECT_EQ(marks, 20);
+    expectInside(parts, inset(visibleArea(), 4.0f, 0.0f), "the visible area");
+    expectApart(parts);
+    Today::getInstance()->follow();
+}
+
+TEST_P(FrameShapeLayoutTest, TheStatisticsRowsFitTheListAndTheirTextsKeepApart) {
+    // The slowest times a clock allows (4 minutes), and many of them.
+    for (int i = 0; i < 30; ++i) {
+        PlayerStats::recordPuzzleFinished(*m_settings, 5 + i % 8, 239 - i);
+        PlayerStats::recordWordFound(*m_settings);
+    }
+    m_settings->setIntegerForKey(std::string(SettingsKeys::kStatsPuzzlesPlayed), 99999);
+    m_settings->setIntegerForKey(SettingsKeys::statsGridFinished(12), 99999);
+    show(StatsScreen::createScene());
+    StatsScreen* stats = screen<StatsScreen>();
+    ASSERT_NE(stats, nullptr);
+    const engine::ListView* list = stats->getListView();
+    const engine::Rect listBox = list->getWorldBoundingBox();
+    EXPECT_TRUE(inside(listBox, visibleArea()));
+    for (const engine::Widget* row : list->getItems()) {
+        SCOPED_TRACE(row->getName());
+        const engine::Rect rowBox = row->getWorldBoundingBox();
+        EXPECT_GE(rowBox.getMinX(), listBox.getMinX() - kSlack);
+        EXPECT_LE(rowBox.getMaxX(), listBox.getMaxX() + kSlack);
+        std::vector<Placed> texts;
+        for (const engine::Label* label : descendants<engine::Label>(const_cast<engine::Widget*>(row))) {
+            texts.push_back({label->getString(), label->getWorldBoundingBox()});
+        }
+        expectInside(texts, rowBox, "its row");
+        expectApart(texts);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndWindows, FrameShapeLayoutTest,

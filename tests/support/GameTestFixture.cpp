@@ -7,6 +7,7 @@
 #include "ProductManager.hpp"
 #include "PuzzleRecord.hpp"
 #include "SettingsKeys.hpp"
+#include "Today.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -22,9 +23,11 @@ GameTestFixture::GameTestFixture(const std::filesystem::path& assetRoot) : Engin
     m_standIns = app::installGameServices(kSeed);
     // Made and set up, as the title screen leaves the coin seller.
     static_cast<void>(ProductManager::getInstance());
+    Today::getInstance()->fix(kToday);
 }
 
 GameTestFixture::~GameTestFixture() {
+    Today::getInstance()->follow();
     // While the director lives: the stand-ins take down what they show.
     GameServices::reset();
 }

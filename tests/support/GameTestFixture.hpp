@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarDate.hpp"
 #include "EngineTestFixture.hpp"
 #include "GameSetup.hpp"
 #include "LetterGrid.hpp"
@@ -29,6 +30,8 @@ class RewardedVideoStandIn;
 class GameTestFixture : public EngineTestFixture {
 protected:
     static constexpr std::uint32_t kSeed = 20240611u;
+    /// The date the game goes by in every test (a Wednesday), unless a test fixes another.
+    static constexpr CalendarDate kToday{2027, 1, 20};
 
     explicit GameTestFixture(const std::filesystem::path& assetRoot);
     ~GameTestFixture() override;

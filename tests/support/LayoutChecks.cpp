@@ -217,19 +217,33 @@ void expectTitleFits(const SplashScene& title, const engine::Rect& visible) {
     EXPECT_NEAR(bandBox.getMaxX(), visible.getMaxX(), kSlack);
     EXPECT_NEAR(bandBox.getMaxY(), visible.getMaxY(), kSlack) << "the band covers the top";
     std::vector<Placed> buttons;
+    std::vector<Placed> pills;
     for (const auto& child : title.getChildren()) {
         if (const auto* button = dynamic_cast<const engine::Button*>(child.get())) {
-            buttons.push_back(placed(button->getName().empty() ? "play" : button->getName(), button));
+            const std::string& name = button->getName();
+            const Placed part = placed(name.empty() ? "play" : name, button);
+            buttons.push_back(part);
+            if (name == SplashScene::kDailyButtonName || name == SplashScene::kStatsButtonName) {
+                pills.push_back(part);
+            }
         }
     }
-    ASSERT_EQ(buttons.size(), 3u);
+    // Play, settings, shop, and the daily and statistics pills.
+    ASSERT_EQ(buttons.size(), 5u);
+    ASSERT_EQ(pills.size(), 2u);
     const engine::Rect aboveBanner{{visible.getMinX(), visible.getMinY() + GameScreenLayout::kBottomMargin},
                                    {visible.size.width, visible.size.height - GameScreenLayout::kBottomMargin}};
     expectInside(buttons, aboveBanner, "the visible area above the banner strip");
-    // The pictures' clear margins touch, as the title screen has always placed them; none of
-    // them reaches the band.
+    // The play button's picture overlaps the small buttons' by its clear margin, as the title
+    // screen has always placed them; the pills keep clear of every other button; none reaches
+    // the band.
     for (const Placed& button : buttons) {
         EXPECT_FALSE(overlap(button.box, bandBox)) << button.name << " " << describe(button.box) << " under the band";
+        for (const Placed& pill : pills) {
+            EXPECT_TRUE(pill.name == button.name || !overlap(pill.box, button.box))
+                << pill.name << " " << describe(pill.box) << " lies over " << button.name << " "
+                << describe(button.box);
+        }
     }
     // The tiles that have arrived: on the band, none over another.
     std::vector<Placed> tiles;

@@ -63,9 +63,9 @@ void expectPopupFits(const Popup& popup, const engine::Rect& visible);
 void expectResultFits(const ResultScreen& result, const engine::Rect& visible);
 /// The card inside the visible area and its texts apart and inside it.
 void expectAdCardFits(const plugins::AdHouseCard& card, const engine::Rect& visible);
-/// The band across the top, the play, settings and shop buttons inside the visible area above
-/// the banner strip and off the band; the title's tiles that have arrived inside the band,
-/// apart.
+/// The band across the top; the play, settings and shop buttons and the daily and statistics
+/// pills inside the visible area above the banner strip and off the band, the pills clear of
+/// every other button; the title's tiles that have arrived inside the band, apart.
 void expectTitleFits(const SplashScene& title, const engine::Rect& visible);
 /// The header band across the top with its texts inside it, apart; the list between the banner
 /// strip and the band, across the visible width; every item across the middle of the list, its

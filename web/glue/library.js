@@ -12,6 +12,26 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  vt_page_clipboard_write: function (text) {
+    return Module['vtShare'].copy(UTF8ToString(text)) ? 1 : 0;
+  },
+
+  vt_page_share_arm: function (text) {
+    Module['vtShare'].arm(UTF8ToString(text));
+  },
+
+  vt_page_share_disarm: function () {
+    Module['vtShare'].disarm();
+  },
+
+  vt_page_share_fire: function () {
+    return Module['vtShare'].fire();
+  },
+
+  vt_page_share_state: function () {
+    return Module['vtShare'].state;
+  },
+
   // SDL's audio code expects these from the runtime (its context's resume, which page.js asks
   // for again on every user activation until the context runs, and calls back into the game
   // through dynCall).

@@ -4,7 +4,8 @@
 // game playable offline.
 //
 // Test flags in the address (used by the browser tests and benchmarks): seed=N (seeded
-// randomness), start=SCREEN, driver (window.vtDriver runs driver commands that take no time).
+// randomness), start=SCREEN, today=YYYY-MM-DD (the date the puzzle of the day goes by), driver
+// (window.vtDriver runs driver commands that take no time).
 (function () {
   'use strict';
 
@@ -121,6 +122,91 @@
     Module['_vt_page_back_pressed']();
   });
 
+  // --- Sharing ----------------------------------------------------------------------------------
+  // A page may share (navigator.share) or write the clipboard only while it handles the player's
+  // own gesture, and the game hears a press only at its next frame. So the game arms this with
+  // its text when a press goes down on its share control, and the lift of that press shares it
+  // here, in the lift's own handler. When the lift came before the game could arm (a tap within
+  // one frame), the game fires at once as it hears the lift, still inside the gesture's
+  // activation. States, as the game reads them: 0 idle, 1 armed, 2 sharing, 3 shared, 4 copied,
+  // 5 failed.
+  var share = {
+    state: 0,
+    text: null,
+    // Copies outside a share sheet; false when the browser has no clipboard to write to.
+    copy: function (text) {
+      var written = copyText(text);
+      if (!written) return false;
+      written.catch(function (error) { console.warn('PAGE: cannot copy: ' + error); });
+      return true;
+    },
+    arm: function (text) {
+      share.text = text;
+      share.state = 1;
+    },
+    disarm: function () {
+      if (share.state === 1) {
+        share.text = null;
+        share.state = 0;
+      }
+    },
+    fire: function () {
+      if (share.state === 1) runShare();
+      return share.state;
+    },
+  };
+
+  // The clipboard's promise; null without one. The old copy command, where writeText is missing.
+  function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) return navigator.clipboard.writeText(text);
+    var area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.style.position = 'fixed';
+    area.style.opacity = '0';
+    document.body.appendChild(area);
+    area.select();
+    var copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch (error) {
+      copied = false;
+    }
+    area.remove();
+    return copied ? Promise.resolve() : null;
+  }
+
+  function runShare() {
+    var text = share.text;
+    share.text = null;
+    share.state = 2;
+    function copied() { share.state = 4; }
+    function failed(error) {
+      console.warn('PAGE: cannot share: ' + error);
+      share.state = 5;
+    }
+    function toClipboard() {
+      var written = copyText(text);
+      if (written) written.then(copied, failed);
+      else failed('no clipboard');
+    }
+    if (navigator.share) {
+      navigator.share({ text: text }).then(function () { share.state = 3; }, function (error) {
+        // The player closed the sheet: nothing to say. Any other refusal falls back to copying.
+        if (error && error.name === 'AbortError') share.state = 0;
+        else toClipboard();
+      });
+    } else {
+      toClipboard();
+    }
+  }
+
+  ['pointerup', 'touchend', 'click', 'keyup'].forEach(function (type) {
+    window.addEventListener(type, function () {
+      if (share.state === 1) runShare();
+    }, { capture: true, passive: true });
+  });
+
   // --- Sound ------------------------------------------------------------------------------------
   // A browser lets a page sound only after a user activation: a touchend, pointerup, click or key,
   // never a touchstart. The runtime's own resume listens once each for touchstart (refused, and
@@ -212,6 +298,7 @@
   var args = [];
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('start')) args.push('--start', params.get('start'));
+  if (params.has('today')) args.push('--today', params.get('today'));
   var withDriver = params.has('driver');
   if (withDriver) args.push('--page-driver');
 
@@ -222,6 +309,7 @@
   var Module = window.Module = {
     arguments: args,
     canvas: canvas,
+    vtShare: share,
     vtStoreReady: storeReady,
     vtPage: {
       leave: function () {

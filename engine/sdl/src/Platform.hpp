@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/PlatformServices.hpp"
+
 #include <SDL.h>
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +51,23 @@ bool openUrl(const std::string& url);
 /// libraries and exits with `status`. A page cannot end its process: it stops the sound and
 /// leaves the page (its store is written through already), and returns.
 void exitProcess(int status);
+/// Puts `text` on the clipboard: SDL's on the desktop; in the browser the page's (which a browser
+/// allows only while it handles a gesture; false when it refuses at once).
+bool setClipboardText(const std::string& text);
+/// What the clipboard holds, where the platform can say at once: SDL's on the desktop (none when
+/// it has no clipboard, as headless); never in the browser, whose clipboard answers later.
+[[nodiscard]] std::optional<std::string> clipboardText();
+/// Sharing inside the gesture (PlatformServices::prepareShare). In the browser the page arms its
+/// handler of the press's lift to share `text` there (navigator.share, else the clipboard); the
+/// desktop has no such handler and does nothing.
+void armShare(const std::string& text);
+/// The page forgets what it was armed with; nothing on the desktop.
+void disarmShare();
+/// After the lift: the page shares now what it is still armed with and says where its share
+/// stands. None on the desktop, where the caller copies the text itself.
+[[nodiscard]] std::optional<PlatformServices::ShareState> fireShare();
+/// Where the page's share stands; none on the desktop.
+[[nodiscard]] std::optional<PlatformServices::ShareState> pageShareState();
 /// Whether a sound may start now: always on the desktop; in the browser only after the page's
 /// first touch or key (effects held back till then would all start at once, late).
 [[nodiscard]] bool soundUnlocked();

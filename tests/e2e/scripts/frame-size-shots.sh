@@ -1,7 +1,8 @@
 #!/bin/sh
 # Screenshots of every screen at every phone, tablet and window shape the game must fit: the
 # title (settled, with each popup, and with the settings popup opened while the title still
-# builds), the launch ad card, the categories, the grid sizes, a 5 x 5 and a 12 x 12 puzzle with
+# builds), the launch ad card, the categories, the grid sizes, the calendar of the puzzle of the
+# day, a finished daily's result, the statistics, a 5 x 5 and a 12 x 12 puzzle with
 # long word lists and coin balances of 0 to 99999, and the result screen with its texts and its
 # trophy at their largest. One folder per frame size, and with ImageMagick's montage one sheet
 # per shot that puts every frame size side by side.
@@ -34,8 +35,44 @@ shoot() {
     printf '%b' "$4" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" --script - \
         >/dev/null 2>"$1/$2.log"
     printf '%b' "$5" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" \
-        --seed "${6:-7}" --start "$3" --script - >/dev/null 2>>"$1/$2.log"
+        --seed "${6:-7}" --today "$today" --start "$3" --script - >/dev/null 2>>"$1/$2.log"
     rm -f "$db"
+}
+
+# The date the shots go by: the calendar then shows 20 days.
+today=2027-01-20
+
+# Dailies finished on the day (a streak of three up to yesterday), one caught up, one begun, and
+# today's finished with twenty words, two of them after a hint.
+daily_setup() {
+    for day in 03 17 18 19 20; do
+        printf 'set Daily-2027-01-%s-is-complete bool true\nset Daily-2027-01-%s-on-the-day bool true\n' $day $day
+    done
+    printf 'set Daily-2027-01-05-is-complete bool true\nset Daily-2027-01-08-grid string [["A"]]\n'
+    printf 'set Stats-daily-streak int 4\nset Stats-daily-best-streak int 6\nset Stats-daily-last-kept string %s\n' "$today"
+    printf 'set daily-date string %s\nset Daily-%s-seconds int 201\nset Daily-%s-hints int 3\n' "$today" "$today" "$today"
+    printf 'set Daily-%s-hinted_words string ["W3","W11"]\nset Daily-%s-found_word_vector string [' "$today" "$today"
+    for i in $(seq 0 19); do
+        [ "$i" -gt 0 ] && printf ','
+        printf '{"word":"W%s","x":0,"y":0,"dir":"up"}' "$i"
+    done
+    printf ']\n'
+}
+
+stats_setup() {
+    printf 'set Stats-puzzles-played int 148\nset Stats-puzzles-finished int 121\nset Stats-words-found int 1533\n'
+    printf 'set Stats-hints-used int 37\nset Stats-daily-streak int 4\nset Stats-daily-best-streak int 11\n'
+    printf 'set Stats-daily-last-kept string %s\n' "$today"
+    for cells in 5 6 7 8 9 10 11 12; do
+        printf 'set Stats-Grid-%s-finished int %s\nset Stats-Grid-%s-best-seconds int %s\n' \
+            "$cells" $((cells * 2)) "$cells" $((cells * 9))
+        printf 'set Stats-Grid-%s-total-seconds int %s\n' "$cells" $((cells * 2 * cells * 14))
+    done
+    for category in 1 2 3 7; do
+        for cells in 5 6 7 8 9; do
+            [ "$cells" -le $((category + 5)) ] && printf 'set Level-%s-Grid-%s-is-complete bool true\n' "$category" "$cells"
+        done
+    done
 }
 
 game_setup() { # CATEGORY NUMBER CELLS COINS
@@ -76,6 +113,13 @@ EOF
             "wait 1.1\nshot $size/game-12x12-coins-$coins.png\n" 2
     done
     shoot "$size" game-5x5 game "$(game_setup GAMES 18 5 100)" "wait 1.1\nshot $size/game-5x5.png\n" 4
+
+    shoot "$size" calendar calendar "$(daily_setup)" "wait 0.8\nshot $size/calendar.png\n"
+    shoot "$size" daily-result daily-result "$(daily_setup)" "wait 0.8\nshot $size/daily-result.png\n"
+    shoot "$size" stats stats "$(stats_setup)" "wait 0.8\nshot $size/stats.png\n"
+    # The statistics scrolled to their end, the categories.
+    shoot "$size" stats-end stats "$(stats_setup)" \
+        "wait 0.5\ndrag $mid $(awk "BEGIN { print $oy + 0.2 * $h }") $mid $(awk "BEGIN { print $oy + 0.65 * $h }") 4\nwait 2\nshot $size/stats-end.png\n"
 
     # name level-number level-mode gridsize: a short, a long and the final lower text.
     while read -r name number mode cells; do

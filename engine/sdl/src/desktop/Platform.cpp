@@ -84,6 +84,37 @@ void exitProcess(int status) {
     std::exit(status);
 }
 
+bool setClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::write("CLIPBOARD", std::string("cannot copy: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> clipboardText() {
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return std::nullopt;
+    }
+    const SdlStringPtr text(SDL_GetClipboardText());
+    if (!text) {
+        return std::nullopt;
+    }
+    return std::string(text.get());
+}
+
+void armShare(const std::string& /*text*/) {}
+
+void disarmShare() {}
+
+std::optional<PlatformServices::ShareState> fireShare() {
+    return std::nullopt;
+}
+
+std::optional<PlatformServices::ShareState> pageShareState() {
+    return std::nullopt;
+}
+
 bool soundUnlocked() {
     return true;
 }

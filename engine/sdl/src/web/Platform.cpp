@@ -56,6 +56,53 @@ void exitProcess(int /*status*/) {
     web::leavePage();
 }
 
+namespace {
+
+PlatformServices::ShareState fromPage(web::PageShareState state) {
+    switch (state) {
+    case web::PageShareState::Armed:
+        return PlatformServices::ShareState::Prepared;
+    case web::PageShareState::Sharing:
+        return PlatformServices::ShareState::Sharing;
+    case web::PageShareState::Shared:
+        return PlatformServices::ShareState::Shared;
+    case web::PageShareState::Copied:
+        return PlatformServices::ShareState::Copied;
+    case web::PageShareState::Failed:
+        return PlatformServices::ShareState::Failed;
+    case web::PageShareState::Idle:
+        break;
+    }
+    return PlatformServices::ShareState::Idle;
+}
+
+} // namespace
+
+bool setClipboardText(const std::string& text) {
+    return web::writeClipboard(text);
+}
+
+std::optional<std::string> clipboardText() {
+    // The browser's clipboard is read only asynchronously, and only with the player's leave.
+    return std::nullopt;
+}
+
+void armShare(const std::string& text) {
+    web::armShare(text);
+}
+
+void disarmShare() {
+    web::disarmShare();
+}
+
+std::optional<PlatformServices::ShareState> fireShare() {
+    return fromPage(web::fireShare());
+}
+
+std::optional<PlatformServices::ShareState> pageShareState() {
+    return fromPage(web::shareState());
+}
+
 bool soundUnlocked() {
     return web::isAudioUnlocked();
 }

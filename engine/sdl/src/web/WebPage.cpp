@@ -5,6 +5,11 @@ extern "C" {
 void vt_page_open_url(const char* url);
 void vt_page_leave();
 int vt_page_audio_unlocked();
+int vt_page_clipboard_write(const char* text);
+void vt_page_share_arm(const char* text);
+void vt_page_share_disarm();
+int vt_page_share_fire();
+int vt_page_share_state();
 }
 
 namespace engine::sdl::web {
@@ -15,6 +20,26 @@ void openInNewTab(const std::string& url) {
 
 void leavePage() {
     vt_page_leave();
+}
+
+bool writeClipboard(const std::string& text) {
+    return vt_page_clipboard_write(text.c_str()) != 0;
+}
+
+void armShare(const std::string& text) {
+    vt_page_share_arm(text.c_str());
+}
+
+void disarmShare() {
+    vt_page_share_disarm();
+}
+
+PageShareState fireShare() {
+    return static_cast<PageShareState>(vt_page_share_fire());
+}
+
+PageShareState shareState() {
+    return static_cast<PageShareState>(vt_page_share_state());
 }
 
 bool isAudioUnlocked() {

@@ -11,6 +11,21 @@ void openInNewTab(const std::string& url);
 /// Leaves the page as the back key leaves the game elsewhere: back past the page's own history
 /// entries, or, with nothing to go back to, a closing message in place of the game.
 void leavePage();
+/// Where the page's share of a text stands: its codes, as the page's script keeps them.
+enum class PageShareState { Idle = 0, Armed = 1, Sharing = 2, Shared = 3, Copied = 4, Failed = 5 };
+/// Copies `text` to the clipboard through the page (outside a gesture the browser may refuse,
+/// later); false when the page has no clipboard at all.
+bool writeClipboard(const std::string& text);
+/// Arms the page's handler of the press's lift to share `text` (navigator.share where there is
+/// one, else the clipboard).
+void armShare(const std::string& text);
+/// Forgets what the page was armed with.
+void disarmShare();
+/// Shares now what the page is still armed with (the lift's handler ran before it was armed);
+/// returns where the share stands.
+[[nodiscard]] PageShareState fireShare();
+/// Where the page's last share stands.
+[[nodiscard]] PageShareState shareState();
 /// Whether the browser lets the page play sound yet (it waits for a first touch or key).
 [[nodiscard]] bool isAudioUnlocked();
 
