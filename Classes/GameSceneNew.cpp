@@ -8,6 +8,7 @@
 #include "DailyResultScreen.hpp"
 #include "GameAlert.hpp"
 #include "GameScreenLayout.hpp"
+#include "Glossary.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
 #include "PlayerStats.hpp"
@@ -65,6 +66,8 @@ constexpr float kTimeUpAlertSeconds = 2.0f;
 const char* const kTimerKey = "onTimerUpdate";
 const char* const kFlashKey = "flashHintTile";
 const char* const kHintKeyPrefix = "displayHintTile-";
+const char* const kLongPressKey = "meaningLongPress";
+const char* const kCloseMeaningKey = "closeMeaning";
 
 int toCell(float value) {
     return static_cast<int>(value);
@@ -426,14 +429,32 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
     if (m_puzzle.touchBegan() || m_puzzleHandedOn) {
         return false;
     }
+    // A card on show takes the next touch, wherever it lands, only to close: a tap meant to
+    // dismiss it must not buy a hint or start a drag.
+    if (m_meaningCard != nullptr) {
+        closeMeaning();
+        m_touchClosesCard = true;
+        return true;
+    }
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
     if (!isOnGrid(point)) {
         handleButtons(point);
         return false;
     }
     const engine::Vec2 cell = cellAt(point);
+    std::optional<WordObject> foundWord = m_puzzle.foundWordAt(cell);
+    const bool onBand = foundWord.has_value();
+    m_press.begin(point, std::move(foundWord), cell);
+    if (onBand && tapSelects()) {
+        scheduleOnce([this](float dt) { onLongPress(dt); }, TouchPress::kLongPressSeconds, kLongPressKey);
+    }
     if (!m_puzzle.beginSelection(cell)) {
-        return false;
+        // No drag may start (the clock ran out, say), but a found band still tells its meaning.
+        if (!onBand) {
+            m_press.end();
+            unschedule(kLongPressKey);
+        }
+        return onBand;
     }
     engine::DrawNode* band = addChild(GameScreenParts::makeBand());
     polyNodeVector.push_back(band);
@@ -443,12 +464,19 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    if (m_touchClosesCard) {
+        return;
+    }
+    const engine::Vec2 point = convertTouchToNodeSpace(touch);
+    m_press.move(point);
+    if (!m_press.isPress()) {
+        unschedule(kLongPressKey);
+    }
     if (!m_puzzle.touchBegan()) {
         return;
     }
     // The finger in cells from the grid's corner, wherever it is: off the grid the band still
     // follows it along its line, to the grid's edge.
-    const engine::Vec2 point = convertTouchToNodeSpace(touch);
     const float cell = getCellSize();
     if (cell > 0.0f) {
         drawRect((point.x - lbPoint.x) / cell, (point.y - lbPoint.y) / cell);
@@ -456,7 +484,20 @@ void GameSceneNew::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    if (m_touchClosesCard) {
+        m_touchClosesCard = false;
+        return;
+    }
+    unschedule(kLongPressKey);
+    // A touch that stayed put on a found band asks for its meaning (a long press asked already).
+    const bool tapOnBand = m_press.isPress() && m_press.pressedWord().has_value() && !tapSelects();
+    const std::optional<WordObject> pressedWord = m_press.pressedWord();
+    const engine::Vec2 pressedCell = m_press.cell();
+    m_press.end();
     if (!m_puzzle.touchBegan()) {
+        if (tapOnBand) {
+            showMeaning(*pressedWord, pressedCell);
+        }
         return;
     }
     if (!m_puzzle.endSelection()) {
@@ -466,7 +507,11 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
         if (PaintedBand* painted = dragBand()) {
             painted->painted = false;
         }
-        SoundManager::getInstance()->playWrongEffect();
+        if (tapOnBand) {
+            showMeaning(*pressedWord, pressedCell);
+        } else {
+            SoundManager::getInstance()->playWrongEffect();
+        }
         return;
     }
     // The count goes with the record that holds the word.
@@ -479,6 +524,9 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
 }
 
 void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    m_touchClosesCard = false;
+    unschedule(kLongPressKey);
+    m_press.end();
     if (!m_puzzle.touchBegan()) {
         return;
     }
@@ -490,6 +538,24 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
     if (PaintedBand* painted = dragBand()) {
         painted->painted = false;
     }
+}
+
+void GameSceneNew::onLongPress(float /*dt*/) {
+    if (!m_press.isPress() || !m_press.pressedWord()) {
+        return;
+    }
+    m_press.consume();
+    // The finger stays down, but what it pressed was the band: no drag comes of it.
+    if (m_puzzle.touchBegan()) {
+        m_puzzle.cancelSelection();
+        if (engine::DrawNode* band = rectPolyNode()) {
+            band->clear();
+        }
+        if (PaintedBand* painted = dragBand()) {
+            painted->painted = false;
+        }
+    }
+    showMeaning(*m_press.pressedWord(), m_press.cell());
 }
 
 // --- Selection -------------------------------------------------------------------------------
@@ -791,10 +857,83 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
     if (keyCode != engine::KeyCode::Back || m_puzzleHandedOn) {
         return;
     }
+    // Back closes what lies on top first, as on every phone.
+    if (m_meaningCard != nullptr) {
+        closeMeaning();
+        return;
+    }
     SoundManager::getInstance()->PlayBackEffect();
     writePuzzleDataToSettingsStore();
     m_puzzleHandedOn = true;
     Stage::show(m_kind == PuzzleKind::Daily ? DailyCalendarScreen::createScene() : LevelSelector::createScene());
+}
+
+// --- Meanings of found words ----------------------------------------------------------------
+
+bool GameSceneNew::tapSelects() const {
+    return m_settings->getBoolForKey(std::string(SettingsKeys::kOptionTapSelect),
+                                     SettingsKeys::kDefaultOptionTapSelect);
+}
+
+void GameSceneNew::showMeaning(const WordObject& word, engine::Vec2 cell) {
+    closeMeaning();
+    auto card = MeaningCard::create(word.word, Glossary::getInstance()->lookUp(puzzleCategory(), word.word));
+    if (!card) {
+        return;
+    }
+    const bool brief = card->isBrief();
+    m_meaningCard = addChild(std::move(card), MeaningCard::kZOrder);
+    m_meaningWord = word;
+    m_meaningCell = cell;
+    // Asked again at each turn of the phone, after the screen has laid itself out.
+    m_meaningCard->setPlacement([this] { return meaningPlacement(); });
+    if (brief) {
+        scheduleOnce([this](float /*dt*/) { closeMeaning(); }, MeaningCard::kBriefSeconds, kCloseMeaningKey);
+    }
+}
+
+std::string GameSceneNew::puzzleCategory() const {
+    // The glossary is keyed by the category the words were drawn from: the day's for a daily.
+    if (m_kind == PuzzleKind::Daily) {
+        return DailyPuzzle::forDate(m_dailyDate).category;
+    }
+    return m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                       std::string(SettingsKeys::kDefaultLevelCategory));
+}
+
+MeaningCard::Placement GameSceneNew::meaningPlacement() const {
+    const Stage::Area visible = Stage::visibleArea();
+    // The banner strip along the bottom would hide a card beneath it.
+    const float banner = GameScreenLayout::kBottomMargin;
+    MeaningCard::Placement place;
+    place.room = {{visible.origin.x, visible.origin.y + banner}, {visible.size.width, visible.size.height - banner}};
+    const int x = toCell(m_meaningCell.x);
+    const int y = toCell(m_meaningCell.y);
+    place.touched = cellBox(x, y, x, y);
+    const std::optional<WordSpan> span = WordSpan::onPuzzle(m_meaningWord, m_puzzle.cellsPerSide());
+    place.word = span ? cellBox(span->x, span->y, span->lastX(), span->lastY()) : place.touched;
+    return place;
+}
+
+engine::Rect GameSceneNew::cellBox(int x1, int y1, int x2, int y2) const {
+    const float half = getCellSize() / 2.0f;
+    const engine::Vec2 a = cellCentre(x1, y1);
+    const engine::Vec2 b = cellCentre(x2, y2);
+    const engine::Vec2 low{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half};
+    const engine::Vec2 high{std::max(a.x, b.x) + half, std::max(a.y, b.y) + half};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+void GameSceneNew::closeMeaning() {
+    unschedule(kCloseMeaningKey);
+    if (m_meaningCard != nullptr) {
+        m_meaningCard->removeFromParent();
+        m_meaningCard = nullptr;
+    }
+}
+
+MeaningCard* GameSceneNew::getMeaningCard() const {
+    return m_meaningCard;
 }
 
 void GameSceneNew::storePuzzle() {

@@ -3,11 +3,14 @@
 #include "BandGeometry.hpp"
 #include "CalendarDate.hpp"
 #include "GameScreenParts.hpp"
+#include "MeaningCard.hpp"
 #include "Puzzle.hpp"
 #include "PuzzleRecord.hpp"
+#include "TouchPress.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/Rect.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/render/DrawList.hpp"
@@ -40,14 +43,16 @@ class Touch;
 /// word stores the puzzle and shows the result screen; the back key stores it and returns to the
 /// level selection screen. It also plays the puzzle of the day that "daily-date" names, under
 /// that day's record, going back to the calendar and on to the daily's own result screen. It
-/// counts what happens into the statistics (PlayerStats). On a landscape screen the grid stands at
-/// the right, as tall as the screen allows, and the header (coins, word list, countdown and
-/// buttons) beside it. When the view changes (a turned phone, a resized window) the screen lays
-/// itself out again, keeping the puzzle, the found bands, a drag under way, the countdown, a hint
-/// tile and an open shop. The screen is a facade: the rules of play are the puzzle value's
-/// (Puzzle), the band geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes
-/// are made by GameScreenParts, the record is PuzzleRecord's and the background's painter is
-/// StripePainter.
+/// counts what happens into the statistics (PlayerStats). A tap on a found word's band (a long
+/// press while tap-to-select is on) shows the word's meaning in a card near it (MeaningCard)
+/// while the clock runs on; the next touch, wherever it lands, or the back key only closes the
+/// card. On a landscape screen the grid stands at the right, as tall as the screen allows, and
+/// the header (coins, word list, countdown and buttons) beside it. When the view changes (a
+/// turned phone, a resized window) the screen lays itself out again, keeping the puzzle, the
+/// found bands, a drag under way, the countdown, a hint tile, an open shop and a meaning card.
+/// The screen is a facade: the rules of play are the puzzle value's (Puzzle), the band geometry
+/// BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are made by
+/// GameScreenParts, the record is PuzzleRecord's and the background's painter is StripePainter.
 class GameSceneNew : public engine::LayerColor {
 public:
     /// Direction classes of a selection.
@@ -176,6 +181,16 @@ public:
     /// Bands, in turquoise, for the words found before the puzzle was saved.
     void drawRectForAlreadyFoundWords();
 
+    // --- Meanings of found words ------------------------------------------------------------
+
+    /// Shows the meaning of `word` (a found word) in a card near `cell`, in place of any card
+    /// shown; a card without a meaning goes by itself after MeaningCard::kBriefSeconds.
+    void showMeaning(const WordObject& word, engine::Vec2 cell);
+    /// Takes the card away, if one shows.
+    void closeMeaning();
+    /// The card on show, or nullptr.
+    [[nodiscard]] MeaningCard* getMeaningCard() const;
+
     // --- Striped background ---------------------------------------------------------------
 
     /// Builds (or rebuilds) the striped background sprite beneath everything else.
@@ -274,6 +289,16 @@ private:
     [[nodiscard]] int secondsTaken() const;
     /// The result screen; `finishedNow` when the last word was just found (not restored).
     void showResultScreen(bool finishedNow);
+    /// The category the puzzle's words were drawn from: the day's for a daily.
+    [[nodiscard]] std::string puzzleCategory() const;
+    /// Whether tap-to-select is on: then a long press, not a tap, shows a meaning.
+    [[nodiscard]] bool tapSelects() const;
+    void onLongPress(float dt);
+    /// Where the card goes on the current visible area: next to its word's band, above the
+    /// banner strip.
+    [[nodiscard]] MeaningCard::Placement meaningPlacement() const;
+    /// The box of the cells from (x1, y1) to (x2, y2), in the screen's space.
+    [[nodiscard]] engine::Rect cellBox(int x1, int y1, int x2, int y2) const;
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
     void setCorners(const BandGeometry::Corners& corners);
     [[nodiscard]] BandGeometry::Cells cells() const;
@@ -337,6 +362,14 @@ private:
     int m_fullClockMinutes = 0;
     // A new puzzle not yet counted as played: it is, with its first record.
     bool m_startUncounted = false;
+    // The meaning card on show, the word it tells of and the cell that asked.
+    MeaningCard* m_meaningCard = nullptr;
+    WordObject m_meaningWord;
+    engine::Vec2 m_meaningCell;
+    // The touch in progress while it may be a press on a found band rather than a drag.
+    TouchPress m_press;
+    // Set for the touch that closed a card: the rest of it does nothing.
+    bool m_touchClosesCard = false;
     // Set when the puzzle was found complete before the screen was on.
     bool m_resultPending = false;
     // Set once the puzzle is stored for the last time; a later store would overwrite what the

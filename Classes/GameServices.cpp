@@ -3,6 +3,7 @@
 #include "AdManager.hpp"
 #include "AnimationHandler.hpp"
 #include "DeviceRandomSource.hpp"
+#include "Glossary.hpp"
 #include "ProductManager.hpp"
 #include "RandomSource.hpp"
 #include "ServiceInstance.hpp"
@@ -29,6 +30,7 @@ void GameServices::install(Registration services) {
     installGiven(std::move(services.products));
     installGiven(std::move(services.animations));
     installGiven(std::move(services.wallet));
+    installGiven(std::move(services.glossary));
     installGiven(std::move(services.today));
     RandomSource::installProcessSource(std::move(services.random));
 }
@@ -39,6 +41,7 @@ void GameServices::reset() {
     ServiceInstance<ProductManager>::install(nullptr);
     ServiceInstance<AnimationHandler>::install(nullptr);
     ServiceInstance<Wallet>::install(nullptr);
+    ServiceInstance<Glossary>::install(nullptr);
     ServiceInstance<Today>::install(nullptr);
     RandomSource::installProcessSource(std::make_unique<DeviceRandomSource>());
 }

@@ -4,6 +4,7 @@
 
 class AdManager;
 class AnimationHandler;
+class Glossary;
 class ProductManager;
 class RandomSource;
 class SoundManager;
@@ -12,7 +13,7 @@ class Wallet;
 
 /// Where the application's set-up (app/src/GameSetup) registers the game's services, and so
 /// what the game's getInstance calls return: SoundManager, AdManager, ProductManager,
-/// AnimationHandler, the Wallet and Today, and RandomSource::processSource. A registered service runs
+/// AnimationHandler, the Wallet, Today and the Glossary, and RandomSource::processSource. A registered service runs
 /// its set-up (its init) at its first getInstance, as when it was made there. A service never
 /// registered is made by its getInstance with its defaults, except AdManager and ProductManager:
 /// their outside plug-ins are the set-up's to choose, and reaching one unregistered ends the
@@ -26,6 +27,7 @@ public:
         std::unique_ptr<ProductManager> products;
         std::unique_ptr<AnimationHandler> animations;
         std::unique_ptr<Wallet> wallet;
+        std::unique_ptr<Glossary> glossary;
         std::unique_ptr<Today> today;
         std::unique_ptr<RandomSource> random;
     };

@@ -103,6 +103,18 @@ bool Puzzle::gameFinished() const {
     return m_remainingWords.empty();
 }
 
+std::optional<WordObject> Puzzle::foundWordAt(engine::Vec2 cell) const {
+    const int x = toCell(cell.x);
+    const int y = toCell(cell.y);
+    for (auto word = m_foundWords.rbegin(); word != m_foundWords.rend(); ++word) {
+        const std::optional<WordSpan> span = WordSpan::onPuzzle(*word, cellsPerSide());
+        if (span && span->covers(x, y)) {
+            return *word;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string Puzzle::wordListText() const {
     // One space between words and none before the first, so the centred lines centre on the
     // words (a leading space put the first line off the middle).

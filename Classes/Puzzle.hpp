@@ -73,6 +73,9 @@ public:
     [[nodiscard]] bool puzzleRestored() const;
     /// Whether every word is found (also for a puzzle that placed none).
     [[nodiscard]] bool gameFinished() const;
+    /// The found word whose band lies over `cell`: of several crossing there, the one found last
+    /// (its band is drawn on top). None when no found word covers the cell.
+    [[nodiscard]] std::optional<WordObject> foundWordAt(engine::Vec2 cell) const;
     /// The word list as shown: the remaining words in order, one space between them; "" when
     /// none is left.
     [[nodiscard]] std::string wordListText() const;

@@ -4,9 +4,12 @@
 #include "AnimationHandler.hpp"
 #include "CategoryProgress.hpp"
 #include "GameSceneNew.hpp"
+#include "GameScreenLayout.hpp"
+#include "Glossary.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
+#include "PuzzleRecord.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
@@ -51,6 +54,9 @@ constexpr float kSwingSeconds = 2.0f;
 constexpr float kUnusedRotateArgument = 2.0f;
 constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
+// How often the screen looks whether the glossary has arrived, while it has not.
+constexpr float kGlossaryCheckInterval = 0.5f;
+const char* const kGlossaryCheckKey = "checkGlossaryArrived";
 
 // Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
@@ -116,6 +122,7 @@ bool ResultScreen::init() {
         return false;
     }
     recordFinishedGrid();
+    std::vector<ResultWordList::Entry> words = finishedWords();
     auto trophy = engine::Sprite::create(kTrophyImage);
     m_background = addChild(engine::Sprite::create(kBackgroundImage));
     trophySprite = addChild(std::move(trophy), kTrophyZOrder);
@@ -133,6 +140,7 @@ bool ResultScreen::init() {
         nextPlate->addChild(engine::Label::createWithSystemFont(getNextLevelText(), kSystemFont, kPlateFontSize));
     nextLevelSprite = addChild(std::move(nextPlate));
     layout();
+    addWordList(std::move(words));
 
     SoundManager::getInstance()->playWinEffect();
     return true;
@@ -270,7 +278,7 @@ void ResultScreen::onScaleAnimationEndForText2(engine::Node* node, bool first) {
         return;
     }
     startSpriteAnimation();
-    leaveScreen();
+    leaveWhenNotHeld();
 }
 
 void ResultScreen::startSpriteAnimation() {
@@ -307,6 +315,90 @@ engine::Label* ResultScreen::getNextLevelLabel() const {
     return nextLevelLabel;
 }
 
+ResultWordList* ResultScreen::getWordList() const {
+    return m_wordList;
+}
+
+std::vector<ResultWordList::Entry> ResultScreen::finishedWords() {
+    const engine::SettingsStore& store = settings();
+    const int levelNumber =
+        store.getIntegerForKey(std::string(SettingsKeys::kLevelNumber), SettingsKeys::kDefaultLevelNumber);
+    const std::string mode =
+        store.getStringForKey(std::string(SettingsKeys::kLevelMode), std::string(SettingsKeys::kDefaultLevelMode));
+    const std::string category = store.getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                       std::string(SettingsKeys::kDefaultLevelCategory));
+    std::vector<WordObject> words =
+        PuzzleRecord::parseWordVector(store.getStringForKey(SettingsKeys::savedFoundWordVector(levelNumber, mode), ""));
+    // None are left at completion; a screen started on its own may find some.
+    for (WordObject& word :
+         PuzzleRecord::parseWordVector(store.getStringForKey(SettingsKeys::savedWordVector(levelNumber, mode), ""))) {
+        words.push_back(std::move(word));
+    }
+    Glossary* glossary = Glossary::getInstance();
+    std::vector<ResultWordList::Entry> entries;
+    entries.reserve(words.size());
+    for (const WordObject& word : words) {
+        entries.push_back({word.word, glossary->lookUp(category, word.word)});
+    }
+    return entries;
+}
+
+void ResultScreen::addWordList(std::vector<ResultWordList::Entry> entries) {
+    if (entries.empty()) {
+        return;
+    }
+    auto list = ResultWordList::create(std::move(entries));
+    if (!list) {
+        return;
+    }
+    list->setOnRelease([this] {
+        if (m_leaveOnRelease) {
+            leaveScreen();
+        }
+    });
+    m_wordList = addChild(std::move(list));
+    // Asked again at each turn of the phone, after the screen has laid itself out.
+    m_wordList->setPlacement([this] { return wordListPlace(); });
+    if (!Glossary::getInstance()->isLoaded()) {
+        schedule([this](float dt) { checkGlossaryArrived(dt); }, kGlossaryCheckInterval, kGlossaryCheckKey);
+    }
+}
+
+std::optional<engine::Rect> ResultScreen::wordListPlace() const {
+    const Stage::Area visible = Stage::visibleArea();
+    // The banner strip along the bottom would hide what lies beneath it.
+    const float banner = GameScreenLayout::kBottomMargin;
+    const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
+                            {visible.size.width, visible.size.height - banner}};
+    return ResultWordList::placeFor(room, {currentLevelSprite->getBoundingBox(), nextLevelSprite->getBoundingBox()});
+}
+
+void ResultScreen::checkGlossaryArrived(float /*dt*/) {
+    if (!Glossary::getInstance()->load()) {
+        return;
+    }
+    unschedule(kGlossaryCheckKey);
+    if (m_wordList == nullptr) {
+        return;
+    }
+    // The words stay; what the glossary says of them is new.
+    std::vector<ResultWordList::Entry> entries = m_wordList->getEntries();
+    const std::string category = settings().getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                            std::string(SettingsKeys::kDefaultLevelCategory));
+    for (ResultWordList::Entry& entry : entries) {
+        entry.lookup = Glossary::getInstance()->lookUp(category, entry.word);
+    }
+    m_wordList->setEntries(std::move(entries));
+}
+
+void ResultScreen::leaveWhenNotHeld() {
+    if (m_wordList != nullptr && m_wordList->isHeld()) {
+        m_leaveOnRelease = true;
+        return;
+    }
+    leaveScreen();
+}
+
 float ResultScreen::fitPlateLabel(engine::Label& label, const engine::Sprite& plate) {
     // Wrapped only when much wider than the plate; the longest words still fit a line.
     const float plateScale = plate.getScaleX();
@@ -337,6 +429,11 @@ float ResultScreen::fitPlateLabel(engine::Label& label, const engine::Sprite& pl
 }
 
 void ResultScreen::leaveScreen() {
+    // Once: a finger let go after the fade began must not start a second one.
+    if (m_left) {
+        return;
+    }
+    m_left = true;
     std::unique_ptr<engine::Scene> next;
     // Wrapping round to the smallest grid means the category is done.
     if (nextLevelMode == GridSizeModes::modeName(GridSizeModes::kSmallestCellsPerSide)) {

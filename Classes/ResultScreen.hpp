@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ResultWordList.hpp"
 #include "engine/ui/LayerColor.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -15,10 +18,12 @@ class Sprite;
 /// The level-complete screen. As it is built it records the finished grid in the category's
 /// progress and advances the stored grid choice to the next grid size; it celebrates with two text
 /// plates and a trophy for about 3.9 s, then fades to a new game screen (after an in-game ad
-/// request) or, after the 12 x 12 grid, to the category screen. It takes no touches and ignores
-/// the back key. The trophy is drawn over the plates, so at its largest it shows whole. When the
-/// view changes (a turn, a resized window) the screen lays itself out again for the new visible
-/// area, its animations going on where they are.
+/// request) or, after the 12 x 12 grid, to the category screen. Where the plates leave room it
+/// lists the finished puzzle's words with their meanings (ResultWordList): a finger on that list
+/// holds the fade until it lets go, so the player can keep reading; nothing else takes a touch,
+/// and the back key is ignored. The trophy is drawn over the plates, so at its largest it shows
+/// whole. When the view changes (a turn, a resized window) the screen lays itself out again for
+/// the new visible area, its animations going on where they are.
 class ResultScreen : public engine::LayerColor {
 public:
     /// A new scene holding a new result screen (the game screen replaces itself with it at once).
@@ -57,6 +62,9 @@ public:
     [[nodiscard]] engine::Sprite* getTrophySprite() const;
     [[nodiscard]] engine::Label* getCurrentLevelLabel() const;
     [[nodiscard]] engine::Label* getNextLevelLabel() const;
+    /// The list of the puzzle's words and meanings, or nullptr when the record held none; hidden
+    /// while the screen's shape leaves no room for it.
+    [[nodiscard]] ResultWordList* getWordList() const;
 
     /// The final text after the last grid of the last category.
     static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
@@ -83,6 +91,18 @@ private:
     static void rescalePlateLabel(engine::Label& label, float base, float was);
     /// Fades to the next puzzle, or to the category screen after the 12 x 12 grid.
     void leaveScreen();
+    /// Leaves now, or when the finger on the word list lets go.
+    void leaveWhenNotHeld();
+    /// The words of the puzzle just finished (the record stored at completion, found words
+    /// first) with what the glossary says of them; read before the next grid's keys are written.
+    [[nodiscard]] static std::vector<ResultWordList::Entry> finishedWords();
+    /// Adds the word list where the plates leave room for it (none where they leave too little).
+    void addWordList(std::vector<ResultWordList::Entry> entries);
+    /// Where the word list goes on the current visible area: beside the plates, above the
+    /// banner strip; none where they leave too little room.
+    [[nodiscard]] std::optional<engine::Rect> wordListPlace() const;
+    /// Fills the list in again once the glossary has arrived.
+    void checkGlossaryArrived(float dt);
 
     engine::Sprite* trophySprite = nullptr;
     engine::Sprite* currentLevelSprite = nullptr;
@@ -95,4 +115,9 @@ private:
     // The plate texts' scales before their pulses, as last laid out.
     float m_currentLabelBase = 0.0f;
     float m_nextLabelBase = 0.0f;
+
+    ResultWordList* m_wordList = nullptr;
+    // Set when the chain ended while a finger was on the list: it leaves when the finger does.
+    bool m_leaveOnRelease = false;
+    bool m_left = false;
 };

@@ -45,8 +45,12 @@ public:
     static constexpr std::string_view kStatsDailyBestStreak = "Stats-daily-best-streak";
     static constexpr std::string_view kStatsDailyLastKept = "Stats-daily-last-kept";
 
+    // The player's options (bool; off when absent).
+    static constexpr std::string_view kOptionTapSelect = "option-tap-select";
+
     // Defaults that every reader of the key passes ("total-coins" has two, by screen).
     static constexpr bool kDefaultSoundsEnabled = true;
+    static constexpr bool kDefaultOptionTapSelect = false;
     static constexpr std::string_view kDefaultLevelCategory = "ANIMALS";
     static constexpr int kDefaultLevelNumber = 1;
     static constexpr std::string_view kDefaultLevelMode = "Grid-5";

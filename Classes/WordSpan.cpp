@@ -40,3 +40,12 @@ int WordSpan::lastX() const {
 int WordSpan::lastY() const {
     return y + (length - 1) * step.dy;
 }
+
+bool WordSpan::covers(int cellX, int cellY) const {
+    for (int i = 0; i < length; ++i) {
+        if (x + i * step.dx == cellX && y + i * step.dy == cellY) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -18,6 +18,8 @@ struct WordSpan {
     /// The cell of the last letter.
     [[nodiscard]] int lastX() const;
     [[nodiscard]] int lastY() const;
+    /// Whether one of its letters lies on cell (cellX, cellY).
+    [[nodiscard]] bool covers(int cellX, int cellY) const;
 
     int x = 0;
     int y = 0;

@@ -10,6 +10,7 @@
 #include "DeviceRandomSource.hpp"
 #include "GameSceneNew.hpp"
 #include "GameServices.hpp"
+#include "Glossary.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelSelector.hpp"
 #include "ProductManager.hpp"

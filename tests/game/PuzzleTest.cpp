@@ -274,3 +274,31 @@ TEST_F(PuzzleTest, HintsWalkAlongTheFirstWordAndWrapAround) {
     Puzzle done = animals({}, {word("CAT")});
     EXPECT_FALSE(done.nextHintLetter().has_value());
 }
+
+TEST_F(PuzzleTest, AFoundWordIsTheOneWhoseBandCoversTheCellTheLastFoundWhereTwoCross) {
+    // BEE and PEA cross on (2, 3); CAT lies along the bottom; DOG is still to find.
+    const Puzzle puzzle = animals({word("DOG")}, {word("CAT"), word("BEE"), word("PEA")});
+    struct Case {
+        engine::Vec2 cell;
+        const char* found;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f}, "CAT"}, {{2.0f, 0.0f}, "CAT"}, {{0.0f, 1.0f}, "BEE"}, {{1.0f, 4.0f}, "PEA"},
+        {{2.0f, 3.0f}, "PEA"}, {{3.0f, 2.0f}, "PEA"}, {{4.0f, 0.0f}, ""},    {{4.0f, 1.0f}, ""},
+        {{3.0f, 0.0f}, ""},    {{1.0f, 1.0f}, ""},    {{-1.0f, 0.0f}, ""},   {{5.0f, 5.0f}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell (" << c.cell.x << ", " << c.cell.y << ")");
+        const std::optional<WordObject> found = puzzle.foundWordAt(c.cell);
+        EXPECT_EQ(found ? found->word : "", c.found);
+    }
+}
+
+TEST_F(PuzzleTest, AFoundWordOffTheGridCoversNoCell) {
+    // A record edited outside the game: its found word runs off the puzzle.
+    const Puzzle puzzle = animals({word("DOG")}, {{"CAT", {3.0f, 0.0f}, "right"}});
+    ASSERT_EQ(puzzle.foundWords().size(), 1u);
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_FALSE(puzzle.foundWordAt({static_cast<float>(x), 0.0f}).has_value()) << x;
+    }
+}

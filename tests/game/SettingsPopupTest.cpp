@@ -3,8 +3,10 @@
 #include "MenuTestFixture.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
+#include "WordMeanings.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/UrlPolicy.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -165,3 +167,21 @@ TEST_F(SettingsPopupTest, OnlyItsOwnButtonsDoAnything) {
 }
 
 } // namespace
+
+TEST_F(SettingsPopupTest, NamesTheSourceOfTheWordMeaningsUnderTheTitleStrip) {
+    SettingsPopup* popup = openPopup();
+    const engine::Sprite* background = popup->getBackground();
+    const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+    ASSERT_NE(credit, nullptr);
+    EXPECT_EQ(credit->getString(), WordMeanings::kSourceCredit);
+    EXPECT_NE(credit->getString().find("WordNet"), std::string::npos);
+    // Shown at its own size despite the panel's uneven scale, between the strip and the buttons.
+    EXPECT_FLOAT_EQ(credit->getScaleX() * background->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(credit->getScaleY() * background->getScaleY(), 1.0f);
+    const engine::Rect box = credit->getWorldBoundingBox();
+    const engine::Rect sound = button(popup, "btn_sound")->getWorldBoundingBox();
+    EXPECT_GE(box.getMinY(), sound.getMaxY());
+    EXPECT_LE(box.getMaxY(), background->getWorldBoundingBox().getMaxY() -
+                                 0.21f * background->getWorldBoundingBox().size.height + 1e-3f);
+    EXPECT_GE(credit->getSystemFontSize(), SettingsPopup::kLeastCreditFontSize);
+}

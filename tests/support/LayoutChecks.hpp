@@ -55,8 +55,9 @@ void expectApart(const std::vector<Placed>& items);
 /// of it in landscape), none over another or over the grid; the coin and the buttons 18 points
 /// tall; the letters inside their cells.
 void expectGameScreenFits(const GameSceneNew& game, const engine::Rect& visible);
-/// The panel inside the visible area, its title, close button and rows apart, the rows inside
-/// the panel with a margin, their texts inside them, the title on the gold strip.
+/// The panel inside the visible area, its title, close button, rows and source line apart, the
+/// rows and the source line inside the panel with a margin, their texts inside them, the title
+/// on the gold strip.
 void expectPopupFits(const Popup& popup, const engine::Rect& visible);
 /// Both plate texts inside the visible area less 8 points each side and inside their plates;
 /// the plates and the trophy inside the visible area.

@@ -335,6 +335,7 @@
           armTrap();
           resumeAudio();
         }
+        setTimeout(loadMeanings, 0);
       }
       frames += 1;
       if (withDriver) {
@@ -349,6 +350,26 @@
                   { label: 'Reload', run: function () { location.reload(); } });
     },
   };
+
+  // --- Word meanings ----------------------------------------------------------------------------
+  // The glossary is needed only once a word is found, so it comes after the first frame, into the
+  // folder the game reads its assets from; the game looks for it at each use until it is there
+  // (a card before then says the meanings are on their way).
+  var meaningsFile = 'veka-tolmik-meanings.json';
+  var meaningsPath = '/assets/content/meanings_eng.json';
+
+  function loadMeanings() {
+    fetch(meaningsFile).then(function (response) {
+      if (!response.ok) throw new Error(meaningsFile + ': HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      if (ended) return;
+      // Written in one call between two frames: the game never sees half of it.
+      Module['FS'].writeFile(meaningsPath, new Uint8Array(buffer));
+    }).catch(function (error) {
+      console.warn('PAGE: no word meanings: ' + error);
+    });
+  }
 
   if (withDriver) {
     // Runs one driver command that takes no time; returns its output, throws why it failed.

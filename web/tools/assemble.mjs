@@ -13,7 +13,8 @@ if (!siteDir) {
   process.exit(2);
 }
 
-const gameFiles = ['veka-tolmik.js', 'veka-tolmik.wasm', 'veka-tolmik.data'];
+// The glossary of word meanings comes apart from the .data, after the first frame (page.js).
+const gameFiles = ['veka-tolmik.js', 'veka-tolmik.wasm', 'veka-tolmik.data', 'veka-tolmik-meanings.json'];
 // Filled in here rather than copied as they are.
 const templates = new Set(['index.html', 'sw.js']);
 
