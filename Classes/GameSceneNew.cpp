@@ -119,8 +119,6 @@ GameSceneNew::~GameSceneNew() {
     }
 }
 
-void GameSceneNew::update(float /*dt*/) {}
-
 bool GameSceneNew::init() {
     if (!LayerColor::init()) {
         return false;
@@ -134,7 +132,8 @@ bool GameSceneNew::init() {
     setKeyboardEnabled(true);
     stripedBackground = nullptr;
     genBackground();
-    scheduleUpdate();
+    // No per-frame update: the clock steps once a second, so a puzzle at rest draws a frame a
+    // second (a page asks for no animation frames in between).
     m_boardLayer = addChild(engine::CachedLayer::create());
 
     const Stage::Area visible = Stage::visibleArea();

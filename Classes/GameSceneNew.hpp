@@ -97,8 +97,6 @@ public:
     explicit GameSceneNew(PuzzleSource source = PuzzleSource::SavedOrNew, PuzzleKind kind = PuzzleKind::Category);
     ~GameSceneNew() override;
 
-    /// The per-frame step: nothing to do.
-    void update(float dt) override;
     /// The whole set-up: puzzle, layout, word list, countdown, buttons and coins. False only
     /// when the layer (or the director's settings store) is missing.
     bool init() override;
