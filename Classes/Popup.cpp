@@ -66,9 +66,10 @@ bool Popup::init() {
 
     background = addChild(engine::Sprite::create(kBackgroundImage));
     background->setColor(Theme::current().pictureTint());
-
+    const engine::Size picture = background->getContentSize();
     auto close = engine::Button::create(kCloseImage);
     close->setAnchorPoint({0.5f, 0.5f});
+    close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
     close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
     ScreenAccess::button(*close, "Close");
     m_closeButton = background->addChild(std::move(close));
@@ -106,18 +107,17 @@ void Popup::layoutFrame() {
     }
     m_closeButton->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
                             inverseScale(kCloseButtonScreenScale, background->getScaleY()));
-    m_closeButton->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
-    if (m_title != nullptr) {
-        m_title->setScale(inverseScale(1.0f, background->getScaleX()), inverseScale(1.0f, background->getScaleY()));
-        placeTitle();
-    }
+    placeTitle();
 }
 
 void Popup::onViewChanged() {
-    // Centred on the new visible area, as its opener placed it on the old one.
-    setPosition(Stage::visibleArea().centre());
+    Node::onViewChanged();
     layoutFrame();
     layoutContent();
+    // Openers place the popup at the centre of the visible area; it stays there.
+    const engine::Vec2 centre = Stage::visibleArea().centre();
+    const engine::Node* parent = getParent();
+    setPosition(parent != nullptr ? parent->convertToNodeSpace(centre) : centre);
 }
 
 void Popup::layoutContent() {}
@@ -236,7 +236,6 @@ engine::Text* Popup::addTitle(const char* text, float x, float inset, int zOrder
     title->setString(text);
     title->setTextColor(engine::Color4B::Black);
     m_titleFontSize = title->getFontSize();
-    title->setScale(inverseScale(1.0f, background->getScaleX()), inverseScale(1.0f, background->getScaleY()));
     m_title = background->addChild(std::move(title), zOrder);
     ScreenAccess::dialog(*this, text);
     m_titleX = x;
@@ -279,8 +278,13 @@ void Popup::setTitle(const char* text) {
 }
 
 void Popup::placeTitle() {
+    if (m_title == nullptr) {
+        return;
+    }
+    const float scaleX = background->getScaleX();
+    m_title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
     // Half the title's width on screen, in background units.
-    const float halfWidth = inverseScale(m_title->getContentSize().width / 2.0f, background->getScaleX());
+    const float halfWidth = inverseScale(m_title->getContentSize().width / 2.0f, scaleX);
     m_title->setPosition(std::max(m_titleX, kTitleStripLeft + halfWidth),
                          background->getContentSize().height - m_titleInset);
 }

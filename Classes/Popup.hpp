@@ -16,7 +16,8 @@ class Text;
 /// aimed at what lies beneath. Its close button, or the back key, closes it: that sends the custom
 /// event "popup-close" (while the popup still exists) and then removes it; the back key goes no
 /// further. Callers anchor it at its middle, place it at the centre of the visible area and add
-/// it to their screen.
+/// it to their screen. When the view changes (a turn, a resized window) it lays itself out again
+/// for the new visible area and keeps itself at its centre.
 class Popup : public engine::Node {
 public:
     /// The event every popup's close button sends.
@@ -48,11 +49,12 @@ public:
 protected:
     Popup();
 
-    /// A turn or a resized window: the frame, then the content, laid out for the new visible
-    /// area, the popup centred on it; state is kept.
+    /// Lays the frame out again (layoutFrame), then the concrete popup's buttons
+    /// (layoutContent), and moves the popup to the centre of the new visible area.
     void onViewChanged() override;
-    /// Places the concrete popup's own buttons in the frame as it is now laid out; run after its
-    /// set-up made them and again after every change of the view. Does nothing here.
+    /// Places the concrete popup's own buttons for the frame as laid out now; a concrete popup
+    /// calls it at the end of its set-up, and the frame calls it after every change of the view.
+    /// Nothing here.
     virtual void layoutContent();
 
     /// The scale on screen, the same both ways, of `rows` buttons of picture size `picture`
@@ -102,12 +104,12 @@ protected:
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
-    /// The frame for the visible area: its size, the background's scale, the close button and the
-    /// title on it.
-    void layoutFrame();
-    void placeTitle();
     /// The back key, pressed and released over this popup, closes it and reaches nothing else.
     void listenForBackKey(engine::EventDispatcher& dispatcher);
+    /// The popup's size, the panel's scale and place, the close button's scale and the title, for
+    /// the visible area as it is now.
+    void layoutFrame();
+    void placeTitle();
 
     engine::Button* m_closeButton = nullptr;
     engine::Text* m_title = nullptr;

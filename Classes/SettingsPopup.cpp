@@ -259,7 +259,7 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
     if (name == kRateButtonName) {
         engine::PlatformServices* platform = Stage::platform();
         // A page that cannot be opened leaves the popup as it is.
-        if (platform == nullptr || !platform->openUrl(kStorePageUrl)) {
+        if (platform == nullptr || !platform->openUrl(platform->rateAddress(kStorePageUrl))) {
             engine::Log::write("SETTINGS", "the store page could not be opened");
         }
     } else if (name == kSoundButtonName) {

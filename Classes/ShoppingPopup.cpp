@@ -54,7 +54,7 @@ bool ShoppingPopup::init() {
     styleRowButton(*offer, kOfferFontSize);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     ScreenAccess::button(*offer);
-    background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+    m_offer = background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
     layoutContent();
 
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
@@ -66,9 +66,7 @@ bool ShoppingPopup::init() {
 }
 
 void ShoppingPopup::layoutContent() {
-    if (auto* offer = background->getChildByName<engine::Button>(kWatchVideoButtonName)) {
-        placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
-    }
+    placeRowButton(*m_offer, rowButtonScale(m_offer->getContentSize(), 1, kRowGap), kRowGap);
 }
 
 void ShoppingPopup::onButtonClicked(engine::Node* sender) {

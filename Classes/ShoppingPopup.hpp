@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace engine {
+class Button;
 class EventCustom;
 class EventListenerCustom;
 class Node;
@@ -42,4 +43,5 @@ protected:
 
 private:
     engine::EventListenerCustom* popupCloseListener = nullptr;
+    engine::Button* m_offer = nullptr;
 };

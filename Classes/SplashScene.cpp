@@ -152,16 +152,30 @@ bool SplashScene::init() {
     setKeyboardEnabled(true);
     static_cast<void>(ProductManager::getInstance());
 
-    const TitleFrame frame = titleFrame();
-    const float w = frame.visible.width;
-    const float h = frame.visible.height;
-    const engine::Vec2 o = frame.origin;
+    m_band = addChild(engine::Sprite::create(kBandImage));
 
-    auto band = engine::Sprite::create(kBandImage);
-    const engine::Size bandContent = band->getContentSize();
-    band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
-    band->setPosition(frame.bandPosition);
-    m_band = addChild(std::move(band));
+    auto play = engine::Button::create(kPlayImage);
+    play->addTouchEventListener(
+        [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
+    ScreenAccess::button(*play, "Play");
+    m_play = addChild(std::move(play));
+
+    auto settingsButton = engine::Button::create(kSettingsImage);
+    settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
+    settingsButton->setName(kSettingsButtonName);
+    ScreenAccess::button(*settingsButton, "Settings");
+    m_settingsButton = addChild(std::move(settingsButton));
+
+    auto shopButton = engine::Button::create(kShoppingImage);
+    shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
+    shopButton->setName(kShoppingButtonName);
+    ScreenAccess::button(*shopButton, "Shop");
+    m_shopButton = addChild(std::move(shopButton));
+    layout();
+
+    addDailyAndStatsButtons();
+
+    initTiles();
     applyTheme();
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         // The options page over the title can change the theme; the title follows at once.
@@ -171,45 +185,65 @@ bool SplashScene::init() {
             this);
     }
 
-    auto play = engine::Button::create(kPlayImage);
-    const float playContentWidth = play->getContentSize().width;
-    const double playWidth =
-        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
-    play->setScale(static_cast<float>(playWidth) / playContentWidth);
-    play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
-    play->addTouchEventListener(
-        [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
-    ScreenAccess::button(*play, "Play");
-    addChild(std::move(play));
-
-    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
-    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
-    const float smallY = o.y + shareOf(h, 0.2);
-    auto settingsButton = engine::Button::create(kSettingsImage);
-    settingsButton->setScale(smallScale);
-    settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
-    settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
-    settingsButton->setName(kSettingsButtonName);
-    ScreenAccess::button(*settingsButton, "Settings");
-    addChild(std::move(settingsButton));
-
-    auto shopButton = engine::Button::create(kShoppingImage);
-    shopButton->setScale(smallScale);
-    shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
-    shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
-    shopButton->setName(kShoppingButtonName);
-    ScreenAccess::button(*shopButton, "Shop");
-    addChild(std::move(shopButton));
-
-    addDailyAndStatsButtons();
-
-    initTiles();
-
     static_cast<void>(Wallet::getInstance()->grantStartingCoins());
     SoundManager::getInstance()->PlayLaunchEffect();
     // Made here, the ad service starts loading its ads.
     static_cast<void>(AdManager::getInstance());
     return true;
+}
+
+void SplashScene::layout() {
+    const TitleFrame frame = titleFrame();
+    const float w = frame.visible.width;
+    const float h = frame.visible.height;
+    const engine::Vec2 o = frame.origin;
+
+    const engine::Size bandContent = m_band->getContentSize();
+    m_band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
+    m_band->setPosition(frame.bandPosition);
+
+    const float playContentWidth = m_play->getContentSize().width;
+    const double playWidth =
+        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
+    m_play->setScale(static_cast<float>(playWidth) / playContentWidth);
+    m_play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
+
+    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
+    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
+    const float smallY = o.y + shareOf(h, 0.2);
+    m_settingsButton->setScale(smallScale);
+    m_settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
+    m_shopButton->setScale(smallScale);
+    m_shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
+
+    // Moving a tile shifts the rest of its slide or drop with it.
+    const Stage::Area area = Stage::visibleArea();
+    for (const TitleTile& entry : m_tiles) {
+        const engine::Vec2 shift =
+            restingPlace(area, entry.row, entry.k) - restingPlace(m_laidOutFor, entry.row, entry.k);
+        entry.tile->setPosition(entry.tile->getPosition() + shift);
+    }
+    m_laidOutFor = area;
+    // Placed from the play button; not there yet while the set-up makes them.
+    placeDailyAndStatsButtons();
+}
+
+engine::Vec2 SplashScene::restingPlace(const Stage::Area& area, int row, int k) {
+    const float bandY = area.origin.y + shareOf(area.size.height, 0.8);
+    if (row == 0) {
+        const float firstX = area.origin.x + (area.size.width - 3.0f * kTileStep) / 2.0f;
+        const float builtY = bandY + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
+        return {firstX + static_cast<float>(k) * kTileStep, builtY - shareOf(area.size.height, 0.1)};
+    }
+    const float bandTop = bandY + shareOf(area.size.height, 0.4) / 2.0f;
+    const float secondRowY = bandTop - kTileSize.height - shareOf(area.size.height, 0.2) - kTilePadding;
+    const float firstX = area.origin.x + (area.size.width - 5.0f * kTileStep) / 2.0f;
+    return {firstX + static_cast<float>(k) * kTileStep, secondRowY};
+}
+
+void SplashScene::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void SplashScene::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
@@ -247,14 +281,10 @@ void SplashScene::buttonClickEvent(engine::Node* sender) {
 void SplashScene::applyTheme() {
     const Theme theme = Theme::current();
     setFillColor(theme.screenColour());
-    if (m_band != nullptr) {
-        m_band->setColor(theme.pictureTint());
-    }
-    // The letter tiles already shown take the new tint too.
-    for (const auto& child : getChildren()) {
-        if (auto* tile = dynamic_cast<WordTile*>(child.get())) {
-            tile->setColor(theme.barTint());
-        }
+    m_band->setColor(theme.pictureTint());
+    // The letter tiles darkened where their white must stand out (high contrast, dark).
+    for (const TitleTile& entry : m_tiles) {
+        entry.tile->setColor(theme.barTint());
     }
     placeDailyAndStatsButtons();
 }
@@ -271,10 +301,10 @@ void SplashScene::initTiles() {
     for (const FirstRowTile& entry : kFirstRow) {
         auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
         if (tile) {
-            // Darkened where the letters' white must stand out (high contrast, dark).
             tile->setColor(Theme::current().barTint());
             tile->setPosition(x, still ? firstRowY - drop + rise : firstRowY);
             WordTile* placed = addChild(std::move(tile));
+            m_tiles.push_back({placed, 0, static_cast<int>(&entry - kFirstRow.data())});
             if (!still) {
                 placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f,
                                         1.0f, 1.0f, entry.angle, 0.0f, false);
@@ -392,10 +422,6 @@ void SplashScene::placeDailyAndStatsButtons() {
     }
 }
 
-void SplashScene::onViewChanged() {
-    placeDailyAndStatsButtons();
-}
-
 void SplashScene::slideInSecondRowTile(int k) {
     const TitleFrame frame = titleFrame();
     const float secondRowY = (frame.bandPosition.y + frame.bandSize.height / 2.0f) - kTileSize.height -
@@ -411,7 +437,7 @@ void SplashScene::slideInSecondRowTile(int k) {
     tile->setColor(Theme::current().barTint());
     if (PlayOptions::current().reducedMotion()) {
         tile->setPosition(finalX, secondRowY);
-        addChild(std::move(tile));
+        m_tiles.push_back({addChild(std::move(tile)), 1, k});
         return;
     }
     // Tiles from the left start at the layer's left edge, x = 0, off the screen wherever the
@@ -423,6 +449,7 @@ void SplashScene::slideInSecondRowTile(int k) {
     const float startX = fromLeft ? 0.0f : 2.0f * frame.origin.x + frame.visible.width;
     tile->setPosition(startX, secondRowY);
     WordTile* placed = addChild(std::move(tile));
+    m_tiles.push_back({placed, 1, k});
     if (fromLeft) {
         placed->animate(WordTile::Direction::RIGHT, finalX - startX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle,
                         nullptr, false);

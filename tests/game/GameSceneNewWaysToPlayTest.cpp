@@ -306,4 +306,48 @@ TEST_F(GameSceneNewWaysToPlayTest, HighContrastFoundBandsTakeTheirOwnColoursAndA
     EXPECT_NE(bands[0]->getPolygons()[0].fill, bands[1]->getPolygons()[0].fill);
 }
 
+TEST_F(GameSceneNewWaysToPlayTest, AfterATurnBandsKeepTheirThemeAndTheCellsAndCursorFollowTheLetters) {
+    PlayOptions::store(settings(), Option::HighContrast, true);
+    GameSceneNew* game = start({});
+    dragCells(game, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ASSERT_EQ(game->getPuzzle().foundWords().size(), 1u);
+    key(engine::KeyCode::Right); // the cursor shows, on (1, 0)
+    const Theme theme(PlayOptions::current());
+    for (const engine::Size frame : {engine::Size{960.0f, 540.0f}, engine::Size{540.0f, 960.0f}}) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        setFrameSize(frame);
+        runFrames(1);
+        const std::vector<engine::DrawNode*> bands = GameScreenNodes(*game).bands();
+        ASSERT_EQ(bands.size(), 1u);
+        ASSERT_EQ(bands[0]->getPolygons().size(), 1u);
+        EXPECT_EQ(bands[0]->getPolygons()[0].fill, theme.foundFill(0));
+        const engine::AccessTree now = tree();
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{9, 9}, std::pair{4, 7}}) {
+            const engine::AccessEntry* cell = cellEntry(now, x, y);
+            ASSERT_NE(cell, nullptr);
+            const engine::Rect letter = GameScreenNodes(*game).letter(x, y)->getWorldBoundingBox();
+            EXPECT_TRUE(cell->points.containsPoint({letter.getMidX(), letter.getMidY()}))
+                << "cell " << x << ", " << y << " is not over its letter";
+        }
+        // The cursor's square lies round (1, 0)'s letter.
+        const engine::Node* pointer = game->getChildByName("pointer");
+        ASSERT_NE(pointer, nullptr);
+        const engine::Rect letter = GameScreenNodes(*game).letter(1, 0)->getWorldBoundingBox();
+        bool round = false;
+        for (const auto& child : pointer->getChildren()) {
+            const auto* node = dynamic_cast<const engine::DrawNode*>(child.get());
+            for (const auto& polygon : node != nullptr ? node->getPolygons() : decltype(node->getPolygons()){}) {
+                float left = polygon.points.front().x;
+                float right = left;
+                for (const engine::Vec2 point : polygon.points) {
+                    left = std::min(left, point.x);
+                    right = std::max(right, point.x);
+                }
+                round = round || (left < letter.getMidX() && letter.getMidX() < right);
+            }
+        }
+        EXPECT_TRUE(round) << "the cursor stayed where the letter was";
+    }
+}
+
 } // namespace

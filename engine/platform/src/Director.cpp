@@ -364,7 +364,7 @@ void Director::mainLoop(float dt) {
     if (m_lastFrameDrawn) {
         buildDrawList();
         m_backend->render(m_drawList);
-        m_redrawNeeded = false;
+        m_redrawNeeded = m_backend->wantsAnotherFrame();
         ++m_drawnFrames;
         // What the frame shows is what a screen reader is told of; nothing removed is freed yet.
         m_accessibility.afterFrame();
@@ -389,6 +389,10 @@ bool Director::wasLastFrameDrawn() const {
 
 unsigned long Director::getDrawnFrames() const {
     return m_drawnFrames;
+}
+
+void Director::requestRedraw() {
+    m_redrawNeeded = true;
 }
 
 double Director::getSecondsUntilNextFrame() const {
