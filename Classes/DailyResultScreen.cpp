@@ -164,7 +164,8 @@ void DailyResultScreen::layOut() {
         label->setPosition(midX, rowY(index));
     }
     layOutMarks(rowY(2), area.size.width - 16.0f);
-    const float pillWidth = std::min(area.size.width * 0.6f, 140.0f);
+    // No taller than a row: on a phone on its side the rows are too low for a full-sized pill.
+    const float pillWidth = std::min({area.size.width * 0.6f, 140.0f, row / kPillAspect});
     const engine::Size pill{pillWidth, pillWidth * kPillAspect};
     for (const auto& [button, index] : {std::pair<engine::Button*, int>{m_shareButton, 4}, {m_calendarButton, 6}}) {
         const engine::Size content = button->getContentSize();

@@ -119,8 +119,6 @@ GameSceneNew::~GameSceneNew() {
     }
 }
 
-void GameSceneNew::update(float /*dt*/) {}
-
 bool GameSceneNew::init() {
     if (!LayerColor::init()) {
         return false;
@@ -134,24 +132,56 @@ bool GameSceneNew::init() {
     setKeyboardEnabled(true);
     stripedBackground = nullptr;
     genBackground();
-    scheduleUpdate();
+    // No per-frame update: the clock steps once a second, so a puzzle at rest draws a frame a
+    // second (a page asks for no animation frames in between).
     m_boardLayer = addChild(engine::CachedLayer::create());
 
     const Stage::Area visible = Stage::visibleArea();
-    boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
-    boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
+    m_background = boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
+    m_topBackground = boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
     readLevelChoice();
     initRectLabelMap();
     generateGrid();
     startPuzzle();
     const GameScreenLayout layout = screenLayout();
-    allWordsLabel = boardLayer().addChild(GameScreenParts::makeWordList(layout, ltPoint.y));
+    allWordsLabel = boardLayer().addChild(GameScreenParts::makeWordList(layout, layout.header(layout.grid())));
     buildLetterLabels();
     drawAllWords();
     buildControls(layout);
     schedule([this](float dt) { onTimerUpdate(dt); }, kTimerInterval, kTimerKey);
     listenForBackground();
+    // What was built in place is placed once more by the one layout a turn runs too.
+    this->layout();
     return true;
+}
+
+void GameSceneNew::layout() {
+    const Stage::Area visible = Stage::visibleArea();
+    GameScreenParts::placeBackground(*m_background, visible.origin, visible.size);
+    GameScreenParts::placeTopBackground(*m_topBackground, visible.origin, visible.size);
+    const GameScreenLayout layout = screenLayout();
+    const GameScreenLayout::Grid grid = layout.grid();
+    setGrid(grid);
+    GameScreenParts::drawGrid(*m_gridNode, grid, m_puzzle.cellsPerSide());
+    placeLetters();
+    repaintBands();
+    placeHintTile();
+    GameScreenParts::placeWordList(*allWordsLabel, layout, layout.header(grid));
+    fitWordList();
+    placeControls(layout);
+}
+
+void GameSceneNew::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
+}
+
+void GameSceneNew::setGrid(const GameScreenLayout::Grid& grid) {
+    gridWidth = grid.gridWidth;
+    lbPoint = grid.lbPoint;
+    rbPoint = grid.rbPoint;
+    ltPoint = grid.ltPoint;
+    rtPoint = grid.rtPoint;
 }
 
 GameScreenLayout GameSceneNew::screenLayout() {
@@ -230,27 +260,80 @@ void GameSceneNew::buildLetterLabels() {
     const float fontSize = GameScreenParts::letterFontSize(getCellSize());
     for (int i = 0; i < m_puzzle.cellsPerSide(); ++i) {
         for (int j = 0; j < m_puzzle.cellsPerSide(); ++j) {
-            boardLayer().addChild(GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j)));
+            m_letters.push_back(boardLayer().addChild(
+                GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j))));
         }
     }
 }
 
-void GameSceneNew::buildControls(const GameScreenLayout& layout) {
+void GameSceneNew::placeLetters() {
+    const float fontSize = GameScreenParts::letterFontSize(getCellSize());
+    const int side = m_puzzle.cellsPerSide();
+    for (std::size_t index = 0; index < m_letters.size(); ++index) {
+        const int i = static_cast<int>(index) / side;
+        const int j = static_cast<int>(index) % side;
+        GameScreenParts::placeLetter(*m_letters[index], fontSize, cellCentre(i, j));
+    }
+}
+
+std::pair<GameScreenLayout::ControlRow, GameScreenLayout::CoinRow>
+GameSceneNew::controlRows(const GameScreenLayout& layout) const {
+    const GameScreenLayout::Header header = layout.header(layout.grid());
     const float wordsY = allWordsLabel->getPositionY();
     const float wordsHeight = allWordsLabel->getBoundingBox().size.height;
-    const GameScreenLayout::ControlRow row = layout.controlRow(ltPoint.y, wordsY, wordsHeight);
+    return {layout.controlRow(header, wordsY, wordsHeight), layout.coinRow(header, wordsY, wordsHeight)};
+}
+
+void GameSceneNew::buildControls(const GameScreenLayout& layout) {
+    const auto [row, coinRow] = controlRows(layout);
     timerLabel = addChild(GameScreenParts::makeTimer(row));
     // From the first frame, not a second later.
     showCountdown();
     hintButton = addChild(GameScreenParts::makeHintButton(readBalance() >= kHintCost, row));
     restartButton = addChild(GameScreenParts::makeRestartButton(row));
-    const GameScreenLayout::CoinRow coinRow = layout.coinRow(wordsY, wordsHeight);
     coinsIcon = addChild(GameScreenParts::makeCoinsIcon(coinRow));
     coinsLabel = addChild(GameScreenParts::makeCoinsLabel(readBalance(), *coinsIcon, coinRow));
 }
 
+void GameSceneNew::placeControls(const GameScreenLayout& layout) {
+    const auto [row, coinRow] = controlRows(layout);
+    GameScreenParts::placeTimer(*timerLabel, row);
+    GameScreenParts::placeButton(*hintButton, row, row.hintX);
+    GameScreenParts::placeButton(*restartButton, row, row.restartX);
+    GameScreenParts::placeCoinsIcon(*coinsIcon, coinRow);
+    GameScreenParts::placeCoinsLabel(*coinsLabel, *coinsIcon, coinRow);
+}
+
+void GameSceneNew::placeHintTile() {
+    if (hintTile == nullptr || !m_hintCell) {
+        return;
+    }
+    // As displayHintTile places it: from the word's first cell, a whole cell per step.
+    const float cell = getCellSize();
+    const engine::Vec2 start = cellCentre(m_hintCell->x, m_hintCell->y);
+    const float along = static_cast<float>(m_hintCell->index) * cell;
+    GameScreenParts::placeHintTile(
+        *hintTile, cell,
+        {start.x + static_cast<float>(m_hintCell->dx) * along, start.y + static_cast<float>(m_hintCell->dy) * along});
+}
+
+void GameSceneNew::repaintBands() {
+    for (const PaintedBand& band : m_bands) {
+        if (band.painted) {
+            band.node->clear();
+            GameScreenParts::paintBand(*band.node, cornersFor(band.rule, band.origin, band.end), band.fill);
+        }
+    }
+}
+
+GameSceneNew::PaintedBand* GameSceneNew::dragBand() {
+    engine::DrawNode* node = rectPolyNode();
+    return node != nullptr && !m_bands.empty() && m_bands.back().node == node ? &m_bands.back() : nullptr;
+}
+
 void GameSceneNew::fitWordList() {
-    const float room = screenLayout().wordListRoom(ltPoint.y);
+    const GameScreenLayout layout = screenLayout();
+    const float room = layout.wordListRoom(layout.header(layout.grid()));
     // Each try sets the size; the last one tried is the one returned.
     static_cast<void>(GameScreenLayout::wordListFontSize([this, room](float size) {
         allWordsLabel->setSystemFontSize(size);
@@ -266,12 +349,8 @@ void GameSceneNew::initRectLabelMap() {
 
 void GameSceneNew::generateGrid() {
     const GameScreenLayout::Grid grid = screenLayout().grid();
-    gridWidth = grid.gridWidth;
-    lbPoint = grid.lbPoint;
-    rbPoint = grid.rbPoint;
-    ltPoint = grid.ltPoint;
-    rtPoint = grid.rtPoint;
-    boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide()));
+    setGrid(grid);
+    m_gridNode = boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide()));
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -376,7 +455,9 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
         }
         return onBand;
     }
-    polyNodeVector.push_back(addChild(GameScreenParts::makeBand()));
+    engine::DrawNode* band = addChild(GameScreenParts::makeBand());
+    polyNodeVector.push_back(band);
+    m_bands.push_back({band, cell, Vertical, cell, GameScreenParts::kBandColor, false});
     drawOriginTile = cell;
     return true;
 }
@@ -422,6 +503,9 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
         }
+        if (PaintedBand* painted = dragBand()) {
+            painted->painted = false;
+        }
         if (tapOnBand) {
             showMeaning(*pressedWord, pressedCell);
         } else {
@@ -450,6 +534,9 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
     if (engine::DrawNode* band = rectPolyNode()) {
         band->clear();
     }
+    if (PaintedBand* painted = dragBand()) {
+        painted->painted = false;
+    }
 }
 
 void GameSceneNew::onLongPress(float /*dt*/) {
@@ -462,6 +549,9 @@ void GameSceneNew::onLongPress(float /*dt*/) {
         m_puzzle.cancelSelection();
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
+        }
+        if (PaintedBand* painted = dragBand()) {
+            painted->painted = false;
         }
     }
     showMeaning(*m_press.pressedWord(), m_press.cell());
@@ -479,25 +569,33 @@ void GameSceneNew::drawRect(float x, float y) {
     if (band != nullptr) {
         drawBand(band, GameScreenParts::kBandColor);
     }
+    if (PaintedBand* painted = dragBand()) {
+        painted->origin = drawOriginTile;
+        painted->rule = BandGeometry::ruleForLine(line);
+        painted->end = line.end;
+        painted->painted = true;
+    }
 }
 
 void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell) {
+    setCorners(cornersFor(rule, drawOriginTile, endCell));
+}
+
+BandGeometry::Corners GameSceneNew::cornersFor(SelectionDirection rule, engine::Vec2 origin,
+                                               engine::Vec2 endCell) const {
     const int x = toCell(endCell.x);
     const int y = toCell(endCell.y);
     switch (rule) {
     case Vertical:
-        drawVerticalRect(x, y);
-        break;
+        return BandGeometry::vertical(cells(), origin, x, y);
     case Horizontal:
-        drawHorizontalRect(x, y);
-        break;
+        return BandGeometry::horizontal(cells(), origin, x, y);
     case DiagonalRight:
-        drawDiagonalRightRect(x, y);
-        break;
+        return BandGeometry::diagonalRight(cells(), origin, x, y);
     case DiagonalLeft:
-        drawDiagonalLeftRect(x, y);
         break;
     }
+    return BandGeometry::diagonalLeft(cells(), origin, x, y);
 }
 
 void GameSceneNew::drawBand(engine::DrawNode* node, engine::Color4F fill) const {
@@ -619,16 +717,14 @@ void GameSceneNew::updateCoins(int n) {
 
 void GameSceneNew::displayHintTile(float /*dt*/) {
     if (const std::optional<Puzzle::HintLetter> letter = m_puzzle.nextHintLetter()) {
-        const float cell = getCellSize();
-        const engine::Vec2 start = cellCentre(letter->span.x, letter->span.y);
-        const float along = static_cast<float>(letter->index) * cell;
-        const engine::Vec2 place{start.x + static_cast<float>(letter->span.step.dx) * along,
-                                 start.y + static_cast<float>(letter->span.step.dy) * along};
         if (hintTile != nullptr) {
             hintTile->removeFromParent();
             hintTile = nullptr;
         }
-        hintTile = addChild(GameScreenParts::makeHintTile(cell, place));
+        m_hintCell =
+            HintCell{letter->span.x, letter->span.y, letter->span.step.dx, letter->span.step.dy, letter->index};
+        hintTile = addChild(GameScreenParts::makeHintTile(getCellSize(), engine::Vec2::Zero));
+        placeHintTile();
     }
     if (!isScheduled(kFlashKey)) {
         schedule([this](float dt) { flashHintTile(dt); }, kHintFlashInterval, kFlashKey);
@@ -747,8 +843,12 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
             continue;
         }
         drawOriginTile = cellPoint(span->x, span->y);
-        computeCorners(BandGeometry::ruleForStep(span->step), cellPoint(span->lastX(), span->lastY()));
-        drawBand(boardLayer().addChild(GameScreenParts::makeBand()), GameScreenParts::kRestoredBandColor);
+        const SelectionDirection rule = BandGeometry::ruleForStep(span->step);
+        const engine::Vec2 end = cellPoint(span->lastX(), span->lastY());
+        computeCorners(rule, end);
+        engine::DrawNode* band = boardLayer().addChild(GameScreenParts::makeBand());
+        drawBand(band, GameScreenParts::kRestoredBandColor);
+        m_bands.push_back({band, drawOriginTile, rule, end, GameScreenParts::kRestoredBandColor, true});
     }
 }
 

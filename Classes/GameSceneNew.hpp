@@ -17,7 +17,9 @@
 #include "engine/ui/LayerColor.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,8 +46,12 @@ class Touch;
 /// counts what happens into the statistics (PlayerStats). A tap on a found word's band (a long
 /// press while tap-to-select is on) shows the word's meaning in a card near it (MeaningCard)
 /// while the clock runs on; the next touch, wherever it lands, or the back key only closes the
-/// card. The screen is a facade: the rules of play are the puzzle value's (Puzzle), the band
-/// geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are made by
+/// card. On a landscape screen the grid stands at the right, as tall as the screen allows, and
+/// the header (coins, word list, countdown and buttons) beside it. When the view changes (a
+/// turned phone, a resized window) the screen lays itself out again, keeping the puzzle, the
+/// found bands, a drag under way, the countdown, a hint tile, an open shop and a meaning card.
+/// The screen is a facade: the rules of play are the puzzle value's (Puzzle), the band geometry
+/// BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are made by
 /// GameScreenParts, the record is PuzzleRecord's and the background's painter is StripePainter.
 class GameSceneNew : public engine::LayerColor {
 public:
@@ -91,8 +97,6 @@ public:
     explicit GameSceneNew(PuzzleSource source = PuzzleSource::SavedOrNew, PuzzleKind kind = PuzzleKind::Category);
     ~GameSceneNew() override;
 
-    /// The per-frame step: nothing to do.
-    void update(float dt) override;
     /// The whole set-up: puzzle, layout, word list, countdown, buttons and coins. False only
     /// when the layer (or the director's settings store) is missing.
     bool init() override;
@@ -110,6 +114,11 @@ public:
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
     /// Completes a puzzle that was finished during the set-up, once the screen is on.
     void onEnterTransitionDidFinish() override;
+    /// Lays every part out for the visible area as it is now: the backgrounds, the grid and its
+    /// letters, every band (restored, found, the drag's), the hint tile, the word list at the
+    /// size that fits, the countdown, the buttons and the coins. The set-up ends with it and
+    /// every change of the view runs it again.
+    void layout();
 
     // --- Set-up --------------------------------------------------------------------------
 
@@ -215,9 +224,44 @@ public:
     /// The date of the puzzle of the day played; meaningless for a category's puzzle.
     [[nodiscard]] CalendarDate getDailyDate() const;
 
+protected:
+    void onViewChanged() override;
+
 private:
+    /// A band as painted: which node, from which cell to which by which rule, in which colour;
+    /// kept so a new layout paints it again on the new cells.
+    struct PaintedBand {
+        engine::DrawNode* node = nullptr;
+        engine::Vec2 origin;
+        SelectionDirection rule = Vertical;
+        engine::Vec2 end;
+        engine::Color4F fill;
+        bool painted = false;
+    };
+    /// The cell a hint tile marks: `index` steps of (dx, dy) from (x, y).
+    struct HintCell {
+        int x = 0;
+        int y = 0;
+        int dx = 0;
+        int dy = 0;
+        int index = 0;
+    };
+
     /// The layout of the director's visible area.
     [[nodiscard]] static GameScreenLayout screenLayout();
+    /// Takes the grid's side and corners into the screen's members.
+    void setGrid(const GameScreenLayout::Grid& grid);
+    void placeLetters();
+    /// The rows of controls above and below the word list, as it is now.
+    [[nodiscard]] std::pair<GameScreenLayout::ControlRow, GameScreenLayout::CoinRow>
+    controlRows(const GameScreenLayout& layout) const;
+    void placeControls(const GameScreenLayout& layout);
+    void placeHintTile();
+    void repaintBands();
+    /// The band of the drag under way (the newest band), or nullptr.
+    [[nodiscard]] PaintedBand* dragBand();
+    [[nodiscard]] BandGeometry::Corners cornersFor(SelectionDirection rule, engine::Vec2 origin,
+                                                   engine::Vec2 endCell) const;
     /// Where what stays put between drags goes: the board layer once made, the screen before.
     [[nodiscard]] engine::Node& boardLayer();
     void readLevelChoice();
@@ -295,6 +339,14 @@ private:
     // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
     // and shown in one copy until one of them changes; what moves is drawn over it.
     engine::CachedLayer* m_boardLayer = nullptr;
+    engine::Sprite* m_background = nullptr;
+    engine::Sprite* m_topBackground = nullptr;
+    engine::DrawNode* m_gridNode = nullptr;
+    // Column by column, as the board shows them.
+    std::vector<engine::Label*> m_letters;
+    // Every band painted, oldest first: the restored ones, then one per accepted drag.
+    std::vector<PaintedBand> m_bands;
+    std::optional<HintCell> m_hintCell;
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;

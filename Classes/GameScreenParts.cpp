@@ -32,66 +32,76 @@ float scaleFor(float target, float size) {
     return size != 0.0f ? target / size : 1.0f;
 }
 
-// Scaled to the row's button size, at (x, the row's height).
-std::unique_ptr<engine::Sprite> placeButton(std::unique_ptr<engine::Sprite> button,
-                                            const GameScreenLayout::ControlRow& row, float x) {
-    const engine::Rect box = button->getBoundingBox();
-    button->setScale(scaleFor(row.buttonSize.width, box.size.width), scaleFor(row.buttonSize.height, box.size.height));
-    button->setPosition(x, row.y);
-    return button;
-}
-
 } // namespace
 
 std::unique_ptr<engine::Sprite> GameScreenParts::makeBackground(engine::Vec2 origin, engine::Size visible) {
     auto full = engine::Sprite::create(kBackgroundImage);
-    const engine::Size picture = full->getContentSize();
-    full->setScale(scaleFor(visible.width, picture.width), scaleFor(visible.height, picture.height));
-    full->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    placeBackground(*full, origin, visible);
     return full;
+}
+
+void GameScreenParts::placeBackground(engine::Sprite& full, engine::Vec2 origin, engine::Size visible) {
+    const engine::Size picture = full.getContentSize();
+    full.setScale(scaleFor(visible.width, picture.width), scaleFor(visible.height, picture.height));
+    full.setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
 }
 
 std::unique_ptr<engine::Sprite> GameScreenParts::makeTopBackground(engine::Vec2 origin, engine::Size visible) {
     auto top = engine::Sprite::create(kBackgroundImage);
-    const engine::Size picture = top->getContentSize();
-    top->setScale(scaleFor(visible.width, picture.width),
-                  picture.height != 0.0f
-                      ? static_cast<float>(kTopBackgroundHeightShare * static_cast<double>(visible.height) /
-                                           static_cast<double>(picture.height))
-                      : 1.0f);
-    top->setPosition(origin.x + visible.width / 2.0f,
-                     static_cast<float>(static_cast<double>(origin.y) +
-                                        kTopBackgroundCentreShare * static_cast<double>(visible.height)));
+    placeTopBackground(*top, origin, visible);
     return top;
+}
+
+void GameScreenParts::placeTopBackground(engine::Sprite& top, engine::Vec2 origin, engine::Size visible) {
+    const engine::Size picture = top.getContentSize();
+    top.setScale(scaleFor(visible.width, picture.width),
+                 picture.height != 0.0f
+                     ? static_cast<float>(kTopBackgroundHeightShare * static_cast<double>(visible.height) /
+                                          static_cast<double>(picture.height))
+                     : 1.0f);
+    top.setPosition(origin.x + visible.width / 2.0f,
+                    static_cast<float>(static_cast<double>(origin.y) +
+                                       kTopBackgroundCentreShare * static_cast<double>(visible.height)));
 }
 
 std::unique_ptr<engine::DrawNode> GameScreenParts::makeGrid(const GameScreenLayout::Grid& grid, int lines) {
     auto node = engine::DrawNode::create(kGridLineWidth);
+    drawGrid(*node, grid, lines);
+    return node;
+}
+
+void GameScreenParts::drawGrid(engine::DrawNode& node, const GameScreenLayout::Grid& grid, int lines) {
+    node.clear();
     const engine::Vec2 lb = grid.lbPoint;
     const float width = grid.gridWidth;
-    node->drawSolidPoly({lb, grid.rbPoint, grid.rtPoint, grid.ltPoint}, kBackdropColor);
+    node.drawSolidPoly({lb, grid.rbPoint, grid.rtPoint, grid.ltPoint}, kBackdropColor);
     // n + 1 lines each way, so the grid is framed on all four sides.
     const float step = width / static_cast<float>(lines);
     for (int i = 0; i <= lines; ++i) {
         const float x = lb.x + static_cast<float>(i) * step;
-        node->drawLine({x, lb.y}, {x, lb.y + width}, kGridLineColor);
+        node.drawLine({x, lb.y}, {x, lb.y + width}, kGridLineColor);
     }
     for (int i = 0; i <= lines; ++i) {
         const float y = lb.y + static_cast<float>(i) * step;
-        node->drawLine({lb.x, y}, {lb.x + width, y}, kGridLineColor);
+        node.drawLine({lb.x, y}, {lb.x + width, y}, kGridLineColor);
     }
-    return node;
 }
 
-std::unique_ptr<engine::Label> GameScreenParts::makeWordList(const GameScreenLayout& layout, float gridTop) {
-    // Across the visible width (the grid's, unless a squarer or landscape screen narrows the
-    // grid).
+std::unique_ptr<engine::Label> GameScreenParts::makeWordList(const GameScreenLayout& layout,
+                                                             const GameScreenLayout::Header& header) {
     auto words = engine::Label::create();
     words->setString(kAllWordsPlaceholder);
     words->setAlignment(engine::TextAlignment::Center);
-    words->setWidth(layout.wordListWidth());
-    words->setPosition(layout.wordListPosition(gridTop));
+    placeWordList(*words, layout, header);
     return words;
+}
+
+void GameScreenParts::placeWordList(engine::Label& words, const GameScreenLayout& layout,
+                                    const GameScreenLayout::Header& header) {
+    // Across the header: the visible width in portrait (the grid's, unless a squarer screen
+    // narrows the grid), beside the grid in landscape.
+    words.setWidth(layout.wordListWidth(header));
+    words.setPosition(layout.wordListPosition(header));
 }
 
 float GameScreenParts::letterFontSize(float cellSize) {
@@ -108,17 +118,25 @@ float GameScreenParts::letterFontSize(float cellSize) {
 std::unique_ptr<engine::Label> GameScreenParts::makeLetter(const std::string& letter, float fontSize,
                                                            engine::Vec2 centre) {
     auto label = engine::Label::create();
-    label->setSystemFontSize(fontSize);
     label->setString(letter);
     label->setTextColor(kLetterColor);
-    label->setPosition(centre);
+    placeLetter(*label, fontSize, centre);
     return label;
+}
+
+void GameScreenParts::placeLetter(engine::Label& letter, float fontSize, engine::Vec2 centre) {
+    letter.setSystemFontSize(fontSize);
+    letter.setPosition(centre);
 }
 
 std::unique_ptr<engine::Label> GameScreenParts::makeTimer(const GameScreenLayout::ControlRow& row) {
     auto timer = engine::Label::create();
-    timer->setPosition(row.timerX, row.y);
+    placeTimer(*timer, row);
     return timer;
+}
+
+void GameScreenParts::placeTimer(engine::Label& timer, const GameScreenLayout::ControlRow& row) {
+    timer.setPosition(row.timerX, row.y);
 }
 
 std::unique_ptr<engine::Sprite> GameScreenParts::makeHintButton(bool canBuyHint,
@@ -127,38 +145,60 @@ std::unique_ptr<engine::Sprite> GameScreenParts::makeHintButton(bool canBuyHint,
     if (!canBuyHint) {
         hint->setTexture(kGetMoreHintsImage);
     }
-    return placeButton(std::move(hint), row, row.hintX);
+    placeButton(*hint, row, row.hintX);
+    return hint;
 }
 
 std::unique_ptr<engine::Sprite> GameScreenParts::makeRestartButton(const GameScreenLayout::ControlRow& row) {
-    return placeButton(engine::Sprite::create(kRestartImage), row, row.restartX);
+    auto restart = engine::Sprite::create(kRestartImage);
+    placeButton(*restart, row, row.restartX);
+    return restart;
+}
+
+void GameScreenParts::placeButton(engine::Sprite& button, const GameScreenLayout::ControlRow& row, float x) {
+    const engine::Size picture = button.getContentSize();
+    button.setScale(scaleFor(row.buttonSize.width, picture.width), scaleFor(row.buttonSize.height, picture.height));
+    button.setPosition(x, row.y);
 }
 
 std::unique_ptr<engine::Sprite> GameScreenParts::makeCoinsIcon(const GameScreenLayout::CoinRow& row) {
     auto icon = engine::Sprite::create(kCoinsImage);
-    const engine::Size size = icon->getContentSize();
-    icon->setScale(scaleFor(GameScreenLayout::kCoinsIconWidth, size.width), scaleFor(row.iconHeight, size.height));
-    icon->setPosition(row.iconX, row.y);
+    placeCoinsIcon(*icon, row);
     return icon;
+}
+
+void GameScreenParts::placeCoinsIcon(engine::Sprite& icon, const GameScreenLayout::CoinRow& row) {
+    const engine::Size size = icon.getContentSize();
+    icon.setScale(scaleFor(GameScreenLayout::kCoinsIconWidth, size.width), scaleFor(row.iconHeight, size.height));
+    icon.setPosition(row.iconX, row.y);
 }
 
 std::unique_ptr<engine::Label> GameScreenParts::makeCoinsLabel(int balance, const engine::Sprite& icon,
                                                                const GameScreenLayout::CoinRow& row) {
     auto coins = engine::Label::create();
     coins->setString(std::to_string(balance));
-    coins->setScale(icon.getScaleX(), icon.getScaleY());
     coins->setAnchorPoint({1.0f, 0.5f});
-    coins->setPosition(icon.getBoundingBox().getMinX() - GameScreenLayout::kCoinsLabelGap, row.y);
+    placeCoinsLabel(*coins, icon, row);
     return coins;
+}
+
+void GameScreenParts::placeCoinsLabel(engine::Label& coins, const engine::Sprite& icon,
+                                      const GameScreenLayout::CoinRow& row) {
+    coins.setScale(icon.getScaleX(), icon.getScaleY());
+    coins.setPosition(icon.getBoundingBox().getMinX() - GameScreenLayout::kCoinsLabelGap, row.y);
 }
 
 std::unique_ptr<engine::Sprite> GameScreenParts::makeHintTile(float cellSize, engine::Vec2 place) {
     auto tile = engine::Sprite::create(kHintTileImage);
-    const engine::Size picture = tile->getContentSize();
-    tile->setScale(scaleFor(cellSize, picture.width), scaleFor(cellSize, picture.height));
     tile->setOpacity(kHintTileOpacity);
-    tile->setPosition(place);
+    placeHintTile(*tile, cellSize, place);
     return tile;
+}
+
+void GameScreenParts::placeHintTile(engine::Sprite& tile, float cellSize, engine::Vec2 place) {
+    const engine::Size picture = tile.getContentSize();
+    tile.setScale(scaleFor(cellSize, picture.width), scaleFor(cellSize, picture.height));
+    tile.setPosition(place);
 }
 
 std::unique_ptr<engine::DrawNode> GameScreenParts::makeBand() {

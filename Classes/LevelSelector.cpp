@@ -76,7 +76,47 @@ bool LevelSelector::init() {
     auto list = builder.list(kListEdge, kItemCount, listTopPadding, itemHeight, itemGap);
     initLevelsUI(list.get());
     listView = addChild(std::move(list));
+    m_laidOutFor = Stage::visibleArea();
+    layout();
     return true;
+}
+
+void LevelSelector::layout() {
+    const Stage::Area area = Stage::visibleArea();
+    const ListScreenBuilder builder(area.origin, area.size, kPrecision);
+    builder.placeHeader(*bgTopSprite);
+    for (engine::Widget* item : listView->getItems()) {
+        auto* button = dynamic_cast<engine::Button*>(item);
+        if (button == nullptr) {
+            continue;
+        }
+        builder.fitItem(*button, itemHeight);
+        engine::Label* title = nullptr;
+        engine::Sprite* mark = nullptr;
+        for (const auto& child : button->getChildren()) {
+            if (title == nullptr) {
+                title = dynamic_cast<engine::Label*>(child.get());
+            }
+            if (mark == nullptr) {
+                mark = dynamic_cast<engine::Sprite*>(child.get());
+            }
+        }
+        if (title != nullptr) {
+            ListScreenBuilder::fitItemTitle(*button, *title);
+            // A finished grid's star stays just left of its title.
+            if (mark != nullptr) {
+                ListScreenBuilder::placeItemMark(*button, *mark, *title);
+            }
+        }
+    }
+    builder.placeList(*listView, ListScreenBuilder(m_laidOutFor.origin, m_laidOutFor.size, kPrecision), kItemCount,
+                      listTopPadding, itemHeight, itemGap);
+    m_laidOutFor = area;
+}
+
+void LevelSelector::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void LevelSelector::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {

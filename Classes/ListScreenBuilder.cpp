@@ -86,14 +86,23 @@ ListScreenBuilder::ListScreenBuilder(engine::Vec2 visibleOrigin, engine::Size vi
 
 std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
     auto band = engine::Sprite::create(kHeaderImage);
-    const engine::Size content = band->getContentSize();
+    placeHeader(*band);
+    return band;
+}
+
+void ListScreenBuilder::placeHeader(engine::Sprite& band) const {
+    const engine::Size content = band.getContentSize();
     // The band's height over its picture's, in the builder's precision.
     const float scaleY = m_precision == Precision::Double
                              ? static_cast<float>(m_headerHeight / static_cast<double>(content.height))
                              : static_cast<float>(m_headerHeight) / content.height;
-    band->setScale(m_visible.width / content.width, scaleY);
-    band->setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
-    return band;
+    band.setScale(m_visible.width / content.width, scaleY);
+    band.setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
+    for (const auto& child : band.getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
+        }
+    }
 }
 
 std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string& text) {
@@ -109,19 +118,28 @@ engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_
 }
 
 void ListScreenBuilder::addHeaderLines(engine::Sprite& band, const std::vector<std::string>& lines) {
-    std::vector<std::unique_ptr<engine::Label>> labels;
-    float stackHeight = 0.0f;
     for (const std::string& line : lines) {
-        labels.push_back(headerLabel(line));
-        stackHeight += labels.back()->getContentSize().height;
+        addToHeader(band, headerLabel(line), {});
+    }
+    placeHeaderLines(band);
+}
+
+void ListScreenBuilder::placeHeaderLines(engine::Sprite& band) {
+    std::vector<engine::Label*> labels;
+    float stackHeight = 0.0f;
+    for (const auto& child : band.getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            labels.push_back(label);
+            stackHeight += label->getContentSize().height;
+        }
     }
     // Heights on screen, turned into the band's units: the band is stretched, its words are not.
     const float toBand = band.getScaleY() != 0.0f ? 1.0f / band.getScaleY() : 1.0f;
     const engine::Size content = band.getContentSize();
     float top = content.height / 2.0f + stackHeight / 2.0f * toBand;
-    for (std::unique_ptr<engine::Label>& label : labels) {
+    for (engine::Label* label : labels) {
         const float height = label->getContentSize().height * toBand;
-        addToHeader(band, std::move(label), {content.width / 2.0f, top - height / 2.0f});
+        label->setPosition(content.width / 2.0f, top - height / 2.0f);
         top -= height;
     }
 }
@@ -149,8 +167,38 @@ void ListScreenBuilder::slideIn(engine::ListView* list, Edge edge) const {
                                                      kSettleSeconds, 0.0f, 0.0f, 0.0f, 0.0f, false);
 }
 
+engine::Vec2 ListScreenBuilder::listRestingPlace() const {
+    return {m_origin.x + m_visible.width / 2.0f, m_listCentreY};
+}
+
+void ListScreenBuilder::placeList(engine::ListView& list, const ListScreenBuilder& before, int itemCount,
+                                  float listTopPadding, float itemHeight, float itemGap) const {
+    // The scroll offset counts from the top, so the same items stay in view at the top.
+    list.setInnerContainerSize({m_visible.width, listTopPadding + (itemHeight + itemGap) +
+                                                     static_cast<float>(itemCount) * (itemHeight + itemGap)});
+    list.setContentSize({m_visible.width, m_listHeight});
+    // Moving the list shifts the rest of its slide with it.
+    list.setPosition(list.getPosition() + (listRestingPlace() - before.listRestingPlace()));
+}
+
 engine::Size ListScreenBuilder::itemSize(float itemHeight) const {
     return {m_itemWidth, itemHeight};
+}
+
+void ListScreenBuilder::fitItem(engine::Button& item, float itemHeight) const {
+    const engine::Size content = item.getContentSize();
+    if (content.width <= 0.0f || content.height <= 0.0f) {
+        return;
+    }
+    if (isLandscape()) {
+        item.setScale(itemHeight / content.height);
+        return;
+    }
+    item.setScale(m_itemWidth / content.width, itemHeight / content.height);
+}
+
+bool ListScreenBuilder::isLandscape() const {
+    return m_visible.width > m_visible.height;
 }
 
 std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size, int number) {
@@ -165,8 +213,12 @@ engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std
     auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize);
     const engine::Size content = button.getContentSize();
     label->setPosition(content.width / 2.0f, content.height / 2.0f);
-    label->setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
+    fitItemTitle(button, *label);
     return button.addChild(std::move(label));
+}
+
+void ListScreenBuilder::fitItemTitle(const engine::Button& button, engine::Label& title) {
+    title.setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
 }
 
 engine::Label* ListScreenBuilder::addItemCount(engine::Button& button, const std::string& text) {
@@ -181,8 +233,13 @@ engine::Label* ListScreenBuilder::addItemCount(engine::Button& button, const std
 }
 
 engine::Sprite* ListScreenBuilder::addItemMark(engine::Button& button, const engine::Label& title) {
-    auto mark = engine::Sprite::create(kMarkImage);
-    const engine::Size picture = mark->getContentSize();
+    engine::Sprite* mark = button.addChild(engine::Sprite::create(kMarkImage));
+    placeItemMark(button, *mark, title);
+    return mark;
+}
+
+void ListScreenBuilder::placeItemMark(const engine::Button& button, engine::Sprite& mark, const engine::Label& title) {
+    const engine::Size picture = mark.getContentSize();
     const float scaleX = button.getScaleX() != 0.0f ? button.getScaleX() : 1.0f;
     const float scaleY = button.getScaleY() != 0.0f ? button.getScaleY() : 1.0f;
     // Sizes on screen, in points.
@@ -190,9 +247,8 @@ engine::Sprite* ListScreenBuilder::addItemMark(engine::Button& button, const eng
     const float markWidth = picture.height > 0.0f ? side * picture.width / picture.height : side;
     const float titleWidth = title.getContentSize().width * title.getScaleX() * scaleX;
     if (picture.width > 0.0f && picture.height > 0.0f) {
-        mark->setScale(markWidth / picture.width / scaleX, side / picture.height / scaleY);
+        mark.setScale(markWidth / picture.width / scaleX, side / picture.height / scaleY);
     }
     const float fromCentre = titleWidth / 2.0f + kMarkGap + markWidth / 2.0f;
-    mark->setPosition(title.getPositionX() - fromCentre / scaleX, title.getPositionY());
-    return button.addChild(std::move(mark));
+    mark.setPosition(title.getPositionX() - fromCentre / scaleX, title.getPositionY());
 }

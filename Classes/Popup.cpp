@@ -53,9 +53,6 @@ bool Popup::init() {
     if (!Stage::isUp()) {
         return false;
     }
-    const engine::Size visible = Stage::visibleArea().size;
-    setContentSize(visible);
-
     const engine::Size window = Stage::winSize();
     auto dim = engine::LayerColor::create(kDimColor, window.width, window.height);
     if (dim) {
@@ -63,24 +60,14 @@ bool Popup::init() {
         addChild(std::move(dim));
     }
 
-    auto frame = engine::Sprite::create(kBackgroundImage);
-    const engine::Size picture = frame->getContentSize();
-    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    if (picture.width > 0.0f && picture.height > 0.0f) {
-        frame->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
-                                           static_cast<double>(picture.width)),
-                        static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
-                                           static_cast<double>(picture.height)));
-    }
-    background = addChild(std::move(frame));
-
+    background = addChild(engine::Sprite::create(kBackgroundImage));
+    const engine::Size picture = background->getContentSize();
     auto close = engine::Button::create(kCloseImage);
     close->setAnchorPoint({0.5f, 0.5f});
-    close->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
-                    inverseScale(kCloseButtonScreenScale, background->getScaleY()));
     close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
     close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
     m_closeButton = background->addChild(std::move(close));
+    layoutFrame();
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -98,6 +85,34 @@ bool Popup::init() {
     }
     return true;
 }
+
+void Popup::layoutFrame() {
+    const engine::Size visible = Stage::visibleArea().size;
+    setContentSize(visible);
+    const engine::Size picture = background->getContentSize();
+    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        background->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
+                                                static_cast<double>(picture.width)),
+                             static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
+                                                static_cast<double>(picture.height)));
+    }
+    m_closeButton->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
+                            inverseScale(kCloseButtonScreenScale, background->getScaleY()));
+    placeTitle();
+}
+
+void Popup::onViewChanged() {
+    Node::onViewChanged();
+    layoutFrame();
+    layoutContent();
+    // Openers place the popup at the centre of the visible area; it stays there.
+    const engine::Vec2 centre = Stage::visibleArea().centre();
+    const engine::Node* parent = getParent();
+    setPosition(parent != nullptr ? parent->convertToNodeSpace(centre) : centre);
+}
+
+void Popup::layoutContent() {}
 
 void Popup::listenForBackKey(engine::EventDispatcher& dispatcher) {
     // Bound to the popup, which is drawn over its screen, so it hears keys before the screen
@@ -160,10 +175,20 @@ void Popup::addTitle(const char* text, float x, float inset, int zOrder) {
     auto title = engine::Text::create();
     title->setString(text);
     title->setTextColor(engine::Color4B::Black);
+    m_title = background->addChild(std::move(title), zOrder);
+    m_titleX = x;
+    m_titleInset = inset;
+    placeTitle();
+}
+
+void Popup::placeTitle() {
+    if (m_title == nullptr) {
+        return;
+    }
     const float scaleX = background->getScaleX();
-    title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
+    m_title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
     // Half the title's width on screen, in background units.
-    const float halfWidth = inverseScale(title->getContentSize().width / 2.0f, scaleX);
-    title->setPosition(std::max(x, kTitleStripLeft + halfWidth), background->getContentSize().height - inset);
-    background->addChild(std::move(title), zOrder);
+    const float halfWidth = inverseScale(m_title->getContentSize().width / 2.0f, scaleX);
+    m_title->setPosition(std::max(m_titleX, kTitleStripLeft + halfWidth),
+                         background->getContentSize().height - m_titleInset);
 }

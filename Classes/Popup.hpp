@@ -15,7 +15,8 @@ class Sprite;
 /// aimed at what lies beneath. Its close button, or the back key, closes it: that sends the custom
 /// event "popup-close" (while the popup still exists) and then removes it; the back key goes no
 /// further. Callers anchor it at its middle, place it at the centre of the visible area and add
-/// it to their screen.
+/// it to their screen. When the view changes (a turn, a resized window) it lays itself out again
+/// for the new visible area and keeps itself at its centre.
 class Popup : public engine::Node {
 public:
     /// The event every popup's close button sends.
@@ -43,6 +44,14 @@ public:
 protected:
     Popup();
 
+    /// Lays the frame out again (layoutFrame), then the concrete popup's buttons
+    /// (layoutContent), and moves the popup to the centre of the new visible area.
+    void onViewChanged() override;
+    /// Places the concrete popup's own buttons for the frame as laid out now; a concrete popup
+    /// calls it at the end of its set-up, and the frame calls it after every change of the view.
+    /// Nothing here.
+    virtual void layoutContent();
+
     /// The scale on screen, the same both ways, of `rows` buttons of picture size `picture`
     /// stacked by placeRowButton with `gap` (background units) under and between them: as wide
     /// as the panel less a tenth of it on each side, never larger than the picture, and short
@@ -65,6 +74,13 @@ protected:
 private:
     /// The back key, pressed and released over this popup, closes it and reaches nothing else.
     void listenForBackKey(engine::EventDispatcher& dispatcher);
+    /// The popup's size, the panel's scale and place, the close button's scale and the title, for
+    /// the visible area as it is now.
+    void layoutFrame();
+    void placeTitle();
 
     engine::Button* m_closeButton = nullptr;
+    engine::Node* m_title = nullptr;
+    float m_titleX = 0.0f;
+    float m_titleInset = 0.0f;
 };

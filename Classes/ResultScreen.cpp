@@ -123,49 +123,69 @@ bool ResultScreen::init() {
     }
     recordFinishedGrid();
     std::vector<ResultWordList::Entry> words = finishedWords();
-    const Stage::Area visible = Stage::visibleArea();
-    const engine::Size vs = visible.size;
-    const engine::Vec2 o = visible.origin;
-    const engine::Vec2 centre{o.x + vs.width / 2.0f, o.y + vs.height / 2.0f};
-
     auto trophy = engine::Sprite::create(kTrophyImage);
-
-    auto background = engine::Sprite::create(kBackgroundImage);
-    const engine::Size backgroundContent = background->getContentSize();
-    background->setScale(vs.width / backgroundContent.width, vs.height / backgroundContent.height);
-    background->setPosition(centre);
-    addChild(std::move(background));
-
-    trophy->setPosition(centre);
-    trophySprite = addChild(std::move(trophy));
+    m_background = addChild(engine::Sprite::create(kBackgroundImage));
+    trophySprite = addChild(std::move(trophy), kTrophyZOrder);
 
     auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
-    currentPlate->setPosition(centre.x,
-                              static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.7));
-    const engine::Size plateContent = currentPlate->getContentSize();
-    const float s = std::min(vs.width / plateContent.width, kPlateMaxHeightShare * vs.height / plateContent.height);
-    currentPlate->setScale(s);
-    auto currentLabel = makePlateLabel(getCurrentLevelText(), *currentPlate);
-    currentLabel->setPosition(plateContent.width / 2.0f, plateContent.height / 2.0f);
-    currentLevelLabel = currentPlate->addChild(std::move(currentLabel));
+    currentLevelLabel =
+        currentPlate->addChild(engine::Label::createWithSystemFont(getCurrentLevelText(), kSystemFont, kPlateFontSize));
     currentLevelSprite = currentPlate.get();
 
     animateLevelText1(0.0f);
     addChild(std::move(currentPlate));
 
     auto nextPlate = engine::Sprite::create(kNextPlateImage);
-    nextPlate->setPosition(centre.x,
-                           static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.3));
-    nextPlate->setScale(s);
-    const engine::Size nextContent = nextPlate->getContentSize();
-    auto nextLabel = makePlateLabel(getNextLevelText(), *nextPlate);
-    nextLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
-    nextLevelLabel = nextPlate->addChild(std::move(nextLabel));
+    nextLevelLabel =
+        nextPlate->addChild(engine::Label::createWithSystemFont(getNextLevelText(), kSystemFont, kPlateFontSize));
     nextLevelSprite = addChild(std::move(nextPlate));
+    layout();
     addWordList(std::move(words));
 
     SoundManager::getInstance()->playWinEffect();
     return true;
+}
+
+void ResultScreen::layout() {
+    const Stage::Area visible = Stage::visibleArea();
+    const engine::Size vs = visible.size;
+    const engine::Vec2 o = visible.origin;
+    const engine::Vec2 centre{o.x + vs.width / 2.0f, o.y + vs.height / 2.0f};
+
+    const engine::Size backgroundContent = m_background->getContentSize();
+    m_background->setScale(vs.width / backgroundContent.width, vs.height / backgroundContent.height);
+    m_background->setPosition(centre);
+    trophySprite->setPosition(centre);
+
+    currentLevelSprite->setPosition(
+        centre.x, static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.7));
+    const engine::Size plateContent = currentLevelSprite->getContentSize();
+    const float s = std::min(vs.width / plateContent.width, kPlateMaxHeightShare * vs.height / plateContent.height);
+    currentLevelSprite->setScale(s);
+    const float currentBase = fitPlateLabel(*currentLevelLabel, *currentLevelSprite);
+    currentLevelLabel->setPosition(plateContent.width / 2.0f, plateContent.height / 2.0f);
+    rescalePlateLabel(*currentLevelLabel, currentBase, m_currentLabelBase);
+    m_currentLabelBase = currentBase;
+
+    nextLevelSprite->setPosition(centre.x,
+                                 static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.3));
+    nextLevelSprite->setScale(s);
+    const engine::Size nextContent = nextLevelSprite->getContentSize();
+    const float nextBase = fitPlateLabel(*nextLevelLabel, *nextLevelSprite);
+    nextLevelLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
+    rescalePlateLabel(*nextLevelLabel, nextBase, m_nextLabelBase);
+    m_nextLabelBase = nextBase;
+}
+
+void ResultScreen::rescalePlateLabel(engine::Label& label, float base, float was) {
+    // A pulse under way follows the new scale (a scale action keeps what is set meanwhile).
+    const float pulse = was != 0.0f ? label.getScaleX() / was : 1.0f;
+    label.setScale(base * pulse);
+}
+
+void ResultScreen::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void ResultScreen::recordFinishedGrid() {
@@ -379,33 +399,33 @@ void ResultScreen::leaveWhenNotHeld() {
     leaveScreen();
 }
 
-std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, const engine::Sprite& plate) {
-    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
+float ResultScreen::fitPlateLabel(engine::Label& label, const engine::Sprite& plate) {
     // Wrapped only when much wider than the plate; the longest words still fit a line.
     const float plateScale = plate.getScaleX();
     const float room = plate.getContentSize().width * plateScale - 2.0f * kPlateTextMargin;
     const float roomHeight = plate.getContentSize().height * plate.getScaleY() - kPlateTextMargin;
-    const bool wraps = label->getContentSize().width > kOneLineOverflow * room;
+    // Measured on one line, as the text first comes.
+    label.setWidth(0.0f);
+    const bool wraps = label.getContentSize().width > kOneLineOverflow * room;
     if (wraps) {
-        label->setWidth(room);
+        label.setWidth(room);
     }
     // Shown smaller where needed, so at the top of its pulse the text still fits the plate (as
     // wide as the screen on a phone) instead of running off both edges or, wrapped into three
     // lines on a tall phone, over its top and bottom.
-    float onScreen = pulseFit(*label, room, roomHeight);
-    if (wraps && onScreen * kTextGrowth * label->getContentSize().width < room) {
+    float onScreen = pulseFit(label, room, roomHeight);
+    if (wraps && onScreen * kTextGrowth * label.getContentSize().width < room) {
         float bestWrap = room;
         for (const float widen : kWiderWraps) {
-            label->setWidth(room * widen);
-            if (const float fit = pulseFit(*label, room, roomHeight); fit > onScreen) {
+            label.setWidth(room * widen);
+            if (const float fit = pulseFit(label, room, roomHeight); fit > onScreen) {
                 onScreen = fit;
                 bestWrap = room * widen;
             }
         }
-        label->setWidth(bestWrap);
+        label.setWidth(bestWrap);
     }
-    label->setScale(plateScale != 0.0f ? onScreen / plateScale : onScreen);
-    return label;
+    return plateScale != 0.0f ? onScreen / plateScale : onScreen;
 }
 
 void ResultScreen::leaveScreen() {

@@ -65,24 +65,34 @@ bool SettingsPopup::init() {
     auto rate = engine::Button::create(kRateImage);
     rate->setTitleText(kRateTitle);
     rate->setTitleFontSize(kButtonFontSize);
-    const float scale = rowButtonScale(rate->getContentSize(), 2, kButtonGap);
-    const float rateTop = placeRowButton(*rate, scale, kButtonGap);
     rate->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
+    m_rate = background->addChild(std::move(rate), kContentZOrder, kRateButtonName);
 
     const bool enabled =
         store->getBoolForKey(std::string(SettingsKeys::kSoundsEnabled), SettingsKeys::kDefaultSoundsEnabled);
     auto sound = engine::Button::create(kSoundImage);
     sound->setTitleText(soundTitle(enabled));
     sound->setTitleFontSize(kButtonFontSize);
-    const float soundTop = placeRowButton(*sound, scale, rateTop + kButtonGap);
     sound->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
-    addSourceCredit(soundTop);
+    m_sound = background->addChild(std::move(sound), kContentZOrder, kSoundButtonName);
+
+    auto credit =
+        engine::Label::createWithSystemFont(std::string(WordMeanings::kSourceCredit), "system", kCreditFontSize);
+    credit->setAlignment(engine::TextAlignment::Center);
+    credit->setTextColor(kCreditColor);
+    m_credit = background->addChild(std::move(credit), kContentZOrder, kSourceCreditName);
+    layoutContent();
     return true;
 }
 
-void SettingsPopup::addSourceCredit(float bottom) {
+void SettingsPopup::layoutContent() {
+    const float scale = rowButtonScale(m_rate->getContentSize(), 2, kButtonGap);
+    const float rateTop = placeRowButton(*m_rate, scale, kButtonGap);
+    const float soundTop = placeRowButton(*m_sound, scale, rateTop + kButtonGap);
+    placeSourceCredit(soundTop);
+}
+
+void SettingsPopup::placeSourceCredit(float bottom) {
     const float scaleX = background->getScaleX();
     const float scaleY = background->getScaleY();
     if (scaleX <= 0.0f || scaleY <= 0.0f) {
@@ -93,24 +103,19 @@ void SettingsPopup::addSourceCredit(float bottom) {
     // Sizes and room on screen: the label undoes the background's uneven scale.
     const float width = background->getBoundingBox().size.width * kCreditWidthShare;
     const float room = (top - bottom) * scaleY;
-    auto credit =
-        engine::Label::createWithSystemFont(std::string(WordMeanings::kSourceCredit), "system", kCreditFontSize);
-    credit->setAlignment(engine::TextAlignment::Center);
-    credit->setTextColor(kCreditColor);
-    credit->setScale(1.0f / scaleX, 1.0f / scaleY);
+    m_credit->setScale(1.0f / scaleX, 1.0f / scaleY);
     for (float size = kCreditFontSize; size >= kLeastCreditFontSize; size -= kCreditFontStep) {
-        credit->setSystemFontSize(size);
-        credit->setWidth(0.0f);
-        if (credit->getContentSize().width > width) {
-            credit->setWidth(width);
+        m_credit->setSystemFontSize(size);
+        m_credit->setWidth(0.0f);
+        if (m_credit->getContentSize().width > width) {
+            m_credit->setWidth(width);
         }
-        if (credit->getContentSize().height <= room) {
+        if (m_credit->getContentSize().height <= room) {
             break;
         }
     }
     // In the middle of the free band under the strip.
-    credit->setPosition(frame.width / 2.0f, (top + bottom) / 2.0f);
-    background->addChild(std::move(credit), kContentZOrder, kSourceCreditName);
+    m_credit->setPosition(frame.width / 2.0f, (top + bottom) / 2.0f);
 }
 
 void SettingsPopup::onButtonClicked(engine::Node* sender) {
@@ -121,7 +126,7 @@ void SettingsPopup::onButtonClicked(engine::Node* sender) {
     if (button->getName() == kRateButtonName) {
         engine::PlatformServices* platform = Stage::platform();
         // A page that cannot be opened leaves the popup as it is.
-        if (platform == nullptr || !platform->openUrl(kStorePageUrl)) {
+        if (platform == nullptr || !platform->openUrl(platform->rateAddress(kStorePageUrl))) {
             engine::Log::write("SETTINGS", "the store page could not be opened");
         }
     } else if (button->getName() == kSoundButtonName) {

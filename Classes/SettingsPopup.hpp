@@ -5,8 +5,10 @@
 #include <memory>
 
 namespace engine {
+class Button;
+class Label;
 class Node;
-}
+} // namespace engine
 
 /// The settings popup, opened from the title screen: the title "Settings", "rate the app!"
 /// (opens the game's store page through the platform) and a sound toggle whose title shows the
@@ -42,8 +44,17 @@ public:
     /// itself. Anything that is not a button, or another name, is ignored.
     void onButtonClicked(engine::Node* sender) override;
 
+protected:
+    /// The two buttons stacked in the lower part of the panel, rate below sound, and the source
+    /// line over them.
+    void layoutContent() override;
+
 private:
     /// The source line, centred across the panel between the title strip and `bottom` (the
-    /// upper button's top), in background units.
-    void addSourceCredit(float bottom);
+    /// upper button's top), in background units, set smaller where that room is short.
+    void placeSourceCredit(float bottom);
+
+    engine::Button* m_rate = nullptr;
+    engine::Button* m_sound = nullptr;
+    engine::Label* m_credit = nullptr;
 };

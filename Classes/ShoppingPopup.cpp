@@ -51,9 +51,9 @@ bool ShoppingPopup::init() {
     auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);
     offer->setTitleFontSize(kOfferFontSize);
-    placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+    m_offer = background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+    layoutContent();
 
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         auto listener = engine::EventListenerCustom::create(
@@ -61,6 +61,10 @@ bool ShoppingPopup::init() {
         popupCloseListener = dispatcher->addEventListenerWithFixedPriority(std::move(listener), kCloseListenerPriority);
     }
     return true;
+}
+
+void ShoppingPopup::layoutContent() {
+    placeRowButton(*m_offer, rowButtonScale(m_offer->getContentSize(), 1, kRowGap), kRowGap);
 }
 
 void ShoppingPopup::onButtonClicked(engine::Node* sender) {

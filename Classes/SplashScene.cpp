@@ -146,43 +146,23 @@ bool SplashScene::init() {
     setKeyboardEnabled(true);
     static_cast<void>(ProductManager::getInstance());
 
-    const TitleFrame frame = titleFrame();
-    const float w = frame.visible.width;
-    const float h = frame.visible.height;
-    const engine::Vec2 o = frame.origin;
-
-    auto band = engine::Sprite::create(kBandImage);
-    const engine::Size bandContent = band->getContentSize();
-    band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
-    band->setPosition(frame.bandPosition);
-    addChild(std::move(band));
+    m_band = addChild(engine::Sprite::create(kBandImage));
 
     auto play = engine::Button::create(kPlayImage);
-    const float playContentWidth = play->getContentSize().width;
-    const double playWidth =
-        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
-    play->setScale(static_cast<float>(playWidth) / playContentWidth);
-    play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
-    addChild(std::move(play));
+    m_play = addChild(std::move(play));
 
-    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
-    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
-    const float smallY = o.y + shareOf(h, 0.2);
     auto settingsButton = engine::Button::create(kSettingsImage);
-    settingsButton->setScale(smallScale);
-    settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
     settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     settingsButton->setName(kSettingsButtonName);
-    addChild(std::move(settingsButton));
+    m_settingsButton = addChild(std::move(settingsButton));
 
     auto shopButton = engine::Button::create(kShoppingImage);
-    shopButton->setScale(smallScale);
-    shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
     shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     shopButton->setName(kShoppingButtonName);
-    addChild(std::move(shopButton));
+    m_shopButton = addChild(std::move(shopButton));
+    layout();
 
     addDailyAndStatsButtons();
 
@@ -193,6 +173,60 @@ bool SplashScene::init() {
     // Made here, the ad service starts loading its ads.
     static_cast<void>(AdManager::getInstance());
     return true;
+}
+
+void SplashScene::layout() {
+    const TitleFrame frame = titleFrame();
+    const float w = frame.visible.width;
+    const float h = frame.visible.height;
+    const engine::Vec2 o = frame.origin;
+
+    const engine::Size bandContent = m_band->getContentSize();
+    m_band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
+    m_band->setPosition(frame.bandPosition);
+
+    const float playContentWidth = m_play->getContentSize().width;
+    const double playWidth =
+        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
+    m_play->setScale(static_cast<float>(playWidth) / playContentWidth);
+    m_play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
+
+    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
+    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
+    const float smallY = o.y + shareOf(h, 0.2);
+    m_settingsButton->setScale(smallScale);
+    m_settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
+    m_shopButton->setScale(smallScale);
+    m_shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
+
+    // Moving a tile shifts the rest of its slide or drop with it.
+    const Stage::Area area = Stage::visibleArea();
+    for (const TitleTile& entry : m_tiles) {
+        const engine::Vec2 shift =
+            restingPlace(area, entry.row, entry.k) - restingPlace(m_laidOutFor, entry.row, entry.k);
+        entry.tile->setPosition(entry.tile->getPosition() + shift);
+    }
+    m_laidOutFor = area;
+    // Placed from the play button; not there yet while the set-up makes them.
+    placeDailyAndStatsButtons();
+}
+
+engine::Vec2 SplashScene::restingPlace(const Stage::Area& area, int row, int k) {
+    const float bandY = area.origin.y + shareOf(area.size.height, 0.8);
+    if (row == 0) {
+        const float firstX = area.origin.x + (area.size.width - 3.0f * kTileStep) / 2.0f;
+        const float builtY = bandY + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
+        return {firstX + static_cast<float>(k) * kTileStep, builtY - shareOf(area.size.height, 0.1)};
+    }
+    const float bandTop = bandY + shareOf(area.size.height, 0.4) / 2.0f;
+    const float secondRowY = bandTop - kTileSize.height - shareOf(area.size.height, 0.2) - kTilePadding;
+    const float firstX = area.origin.x + (area.size.width - 5.0f * kTileStep) / 2.0f;
+    return {firstX + static_cast<float>(k) * kTileStep, secondRowY};
+}
+
+void SplashScene::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void SplashScene::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
@@ -239,6 +273,7 @@ void SplashScene::initTiles() {
         if (tile) {
             tile->setPosition(x, firstRowY);
             WordTile* placed = addChild(std::move(tile));
+            m_tiles.push_back({placed, 0, static_cast<int>(&entry - kFirstRow.data())});
             placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f, 1.0f,
                                     1.0f, entry.angle, 0.0f, false);
         }
@@ -345,10 +380,6 @@ void SplashScene::placeDailyAndStatsButtons() {
     }
 }
 
-void SplashScene::onViewChanged() {
-    placeDailyAndStatsButtons();
-}
-
 void SplashScene::slideInSecondRowTile(int k) {
     const TitleFrame frame = titleFrame();
     const float secondRowY = (frame.bandPosition.y + frame.bandSize.height / 2.0f) - kTileSize.height -
@@ -370,6 +401,7 @@ void SplashScene::slideInSecondRowTile(int k) {
     const float startX = fromLeft ? 0.0f : 2.0f * frame.origin.x + frame.visible.width;
     tile->setPosition(startX, secondRowY);
     WordTile* placed = addChild(std::move(tile));
+    m_tiles.push_back({placed, 1, k});
     if (fromLeft) {
         placed->animate(WordTile::Direction::RIGHT, finalX - startX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle,
                         nullptr, false);

@@ -26,8 +26,16 @@ BUDGETS = [
     # Registries indexed by node: a 16,384-node tree costs per node about what a 1,024-node one
     # does (1.5x with the larger tree's cache misses); searching every registry per node made it 27x.
     ("tearing down a tree, cost per node 16,384 over 1,024 nodes", "BM_TreeTeardown", "per_node_growth", "x", 4.0),
-    ("web page: every file of a build, gzip -9", "BM_WebTransfer", "gzip_MB", "MB", 4.0),
+    ("web page: every file of a build, as served (brotli)", "BM_WebTransfer", "served_MB", "MB", 1.5),
     ("web page: navigation to the first frame, chromium", "BM_WebFirstFrame", "time", "ms", 1500.0),
+    # A weak phone's first visit: 412 x 823, CPU 4x slower, Slow 4G (562.5 ms, 1.4 Mbit/s down).
+    ("web page: first frame on a slow phone, median of 3", "BM_WebSlowPhone", "time", "ms", 5000.0),
+    ("web page: bytes before the first frame", "BM_WebSlowPhone", "before_first_frame_kB", "kB", 900.0),
+    ("web page: a whole first visit, offline copy included, over the build", "BM_WebSlowPhone", "visit_ratio", "x",
+     1.15),
+    ("web page: second visit's first frame (kept copy), CPU 4x", "BM_WebSecondVisit", "time", "ms", 1000.0),
+    ("web page: dearest result-screen frame, CPU 6x", "BM_WebResultFrame", "time", "ms", 16.7),
+    ("web page: animation frames in 10 s of the still title", "BM_WebStillFrames", "callbacks", "", 20.0),
     ("web page: a 12 x 12 game-screen frame's CPU time", "BM_WebGameFrame", "time", "ms", 4.0),
     # In a window under Xvfb, 10 s each, all the process's threads: a still screen must not spin.
     ("CPU in a window, title screen settled", "BM_IdleCpu/title", "cpu_percent", "%", 3.0),

@@ -63,6 +63,12 @@ if [ "$what" != sounds ]; then
     "$python" "$root/tools/art/render.py" "$resources"
     echo "make-assets: the web page's icons"
     "$python" "$root/tools/art/webicons.py" "$root/web/page/icons"
+    # A palette of 256 colours, undithered: a quarter of the bytes, which a phone's first visit
+    # waits for; the gradient's steps do not show at a launcher's size.
+    for icon in "$root"/web/page/icons/*.png; do
+        convert "$icon" -strip +dither -colors 256 -define png:exclude-chunk=date,time \
+            -define png:compression-level=9 "$icon"
+    done
     contact_sheet
 fi
 if [ "$what" != pictures ]; then

@@ -14,8 +14,9 @@ root=$(cd "$1" && pwd)
 prefix=$root/prefix
 jobs=${VT_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-# The optimisation the game itself is built with; the libraries never need debug information.
-lib_flags="-O2"
+# Smallest code: the page's download is what a slow phone waits for, and the libraries' own loops
+# (decoding a picture, rasterising a glyph) are not where frames are spent. No debug information.
+lib_flags="-Oz"
 
 packages=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3)
 
@@ -100,13 +101,17 @@ record_checks() {
 }
 
 build_sdl2() {
+    # No software renderer: the page draws with WebGL, and says so plainly where there is none.
     cmake_lib sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
+        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+        -DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0
 }
 
+# Only the modules the game's font needs (web/freetype/vt-ftmodule.h).
 build_freetype() {
     cmake_lib freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+        "-DCMAKE_C_FLAGS=-I$here/freetype '-DFT_CONFIG_MODULES_H=<vt-ftmodule.h>'"
 }
 
 build_sdl2_ttf() {
@@ -148,11 +153,11 @@ build_sqlite() {
 }
 
 emcc_version=$(emcc -dumpversion)
-# What the libraries depend on besides the sources: the compiler, the flags, this script and the
-# recorded checks. The source versions are looked up only when something else changed or nothing
-# is built yet, so a rebuild needs no network.
+# What the libraries depend on besides the sources: the compiler, the flags, this script, the
+# recorded checks and FreeType's module list. The source versions are looked up only when
+# something else changed or nothing is built yet, so a rebuild needs no network.
 shopt -s nullglob
-stamp="emcc $emcc_version, flags $lib_flags, $(cat "$0" "$here"/checks/*.cmake | sha256sum | cut -c1-16)"
+stamp="emcc $emcc_version, flags $lib_flags, $(cat "$0" "$here"/checks/*.cmake "$here"/freetype/*.h | sha256sum | cut -c1-16)"
 if [ -f "$prefix/stamp" ] && [ "$(head -n 1 "$prefix/stamp")" = "$stamp" ]; then
     log "libraries are current ($(tail -n +2 "$prefix/stamp" | tr '\n' ',' | sed 's/,$//; s/,/, /g'))"
     exit 0

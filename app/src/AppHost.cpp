@@ -285,7 +285,14 @@ int Host::runFrameLoop() {
         m_setup.onFrameLoop(*this);
     }
     // In the browser this never returns: the page runs the frames.
-    engine::SdlMainLoop::run({[this] { return runWindowFrame(); }, [this] { drainEvents(false); }});
+    engine::SdlMainLoop::run({[this] { return runWindowFrame(); }, [this] { drainEvents(false); },
+                              [this] { return m_loop->getIdleSeconds(); }, [this] { m_loop->wake(); },
+                              [this] {
+                                  // Screens shown before their pictures came draw them now.
+                                  if (m_backend->picturesArrived() > 0) {
+                                      m_director->requestRedraw();
+                                  }
+                              }});
     return endedWithStatus().value_or(0);
 }
 

@@ -48,31 +48,39 @@ bool RewardedVideoCard::init() {
         return false;
     }
     const engine::Size window = director->getWinSize();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const float centreX = origin.x + visible.width / 2.0f;
-    const float centreY = origin.y + visible.height / 2.0f;
-
     addChild(engine::LayerColor::create(kScreenColor, window.width, window.height));
-
-    auto title = engine::Label::createWithSystemFont("video", "", kTitleFontSize);
-    title->setPosition(centreX, centreY + kTitleFontSize / 2.0f);
-    addChild(std::move(title));
-
-    auto countdown = engine::Label::createWithSystemFont(countdownText(m_secondsLeft), "", kCountdownFontSize);
-    countdown->setPosition(centreX, centreY - kCountdownFontSize);
-    m_countdownLabel = addChild(std::move(countdown));
-
+    m_titleLabel = addChild(engine::Label::createWithSystemFont("video", "", kTitleFontSize));
+    m_countdownLabel =
+        addChild(engine::Label::createWithSystemFont(countdownText(m_secondsLeft), "", kCountdownFontSize));
     auto skip = engine::LayerColor::create(kSkipBoxColor, kSkipBoxWidth, kSkipBoxHeight);
-    skip->setPosition(origin.x + visible.width - kSkipBoxWidth - kSkipBoxMargin,
-                      origin.y + visible.height - kSkipBoxHeight - kSkipBoxMargin);
     auto skipLabel = engine::Label::createWithSystemFont("Skip", "", kSkipFontSize);
     skipLabel->setPosition(kSkipBoxWidth / 2.0f, kSkipBoxHeight / 2.0f);
     skip->addChild(std::move(skipLabel));
     m_skipBox = addChild(std::move(skip));
+    layout();
 
     schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
     return true;
+}
+
+void RewardedVideoCard::layout() {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director == nullptr) {
+        return;
+    }
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const float centreX = origin.x + visible.width / 2.0f;
+    const float centreY = origin.y + visible.height / 2.0f;
+    m_titleLabel->setPosition(centreX, centreY + kTitleFontSize / 2.0f);
+    m_countdownLabel->setPosition(centreX, centreY - kCountdownFontSize);
+    m_skipBox->setPosition(origin.x + visible.width - kSkipBoxWidth - kSkipBoxMargin,
+                           origin.y + visible.height - kSkipBoxHeight - kSkipBoxMargin);
+}
+
+void RewardedVideoCard::onViewChanged() {
+    ModalOverlay::onViewChanged();
+    layout();
 }
 
 void RewardedVideoCard::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {

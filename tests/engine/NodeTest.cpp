@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 using engine::Node;
@@ -184,6 +186,35 @@ TEST(Node, ClassNameIsTheMostDerivedWithoutNamespace) {
     ProbeNode probe(log, "x");
     EXPECT_EQ(probe.getClassName(), "ProbeNode");
     EXPECT_EQ(engine::Scene::create()->getClassName(), "Scene");
+}
+
+namespace outer {
+namespace {
+struct Hidden {};
+} // namespace
+struct Holder {
+    struct Inner {};
+};
+template <typename T>
+struct Box {};
+} // namespace outer
+
+TEST(Node, ClassNamesAreReadWithoutTheDemangler) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {typeid(ProbeNode).name(), "ProbeNode"},
+        {typeid(engine::Scene).name(), "Scene"},
+        {typeid(outer::Hidden).name(), "Hidden"},
+        {typeid(outer::Holder::Inner).name(), "Inner"},
+        // Templates are not read: the name stays as it is.
+        {typeid(outer::Box<int>).name(), typeid(outer::Box<int>).name()},
+        // Damaged names too.
+        {"N6engine6SpriteX", "N6engine6SpriteX"},
+        {"99Sprite", "99Sprite"},
+        {"", ""},
+    };
+    for (const auto& [mangled, name] : cases) {
+        EXPECT_EQ(engine::Node::classNameOf(mangled), name) << mangled;
+    }
 }
 
 // --- Life cycle ----------------------------------------------------------------------------------

@@ -46,6 +46,7 @@ export async function serve(dir = siteDir) {
     socket.on('close', () => sockets.delete(socket));
   });
   return {
+    server,
     url: `http://127.0.0.1:${server.address().port}/`,
     // Stops at once, open connections too: the page then has no network at all.
     close: () => new Promise((done) => {

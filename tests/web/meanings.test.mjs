@@ -1,6 +1,7 @@
 // The word meanings in the browser, in headless chromium: the glossary is not in the first
-// download but fetched after the first frame, and the game copes with its coming later: a found
-// band tapped before it has arrived says so, and tells the meaning once it has.
+// download but in the part of the assets fetched after the first frame, and the game copes with
+// its coming later: a found band tapped before it has arrived says so, and tells the meaning once
+// it has.
 //   node --test tests/web/meanings.test.mjs
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -11,7 +12,8 @@ import { GamePage, launchBrowser, locate, newPhonePage, readPuzzle, serve, siteD
 import { seed } from './reference.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const meaningsFile = 'veka-tolmik-meanings.json';
+// The assets that follow the first frame (web/first-assets.txt lists those that come before).
+const laterPart = 'veka-tolmik-more.data';
 const glossary = JSON.parse(readFileSync(join(root, 'Resources/content/meanings_eng.json'), 'utf8'));
 // What the card says before the glossary has come (MeaningCard::kNotArrivedText).
 const notArrived = 'The meanings are still on their way: try again in a moment.';
@@ -59,9 +61,11 @@ describe('the word meanings in headless chromium', () => {
 
   test('the glossary is not in the first download: it comes after the first frame', async () => {
     const build = JSON.parse(readFileSync(join(siteDir, 'build-files.json'), 'utf8'));
-    assert.ok(build.files[meaningsFile] > 0, 'the glossary is a file of the build');
-    const data = readFileSync(join(siteDir, 'veka-tolmik.data'));
-    assert.equal(data.indexOf(Buffer.from(glossary.ANIMALS.CAT)), -1, 'the first download holds the glossary');
+    assert.ok(build.files[laterPart] > 0, 'the later assets are a file of the build');
+    const first = readFileSync(join(siteDir, 'veka-tolmik.data'));
+    assert.equal(first.indexOf(Buffer.from(glossary.ANIMALS.CAT)), -1, 'the first download holds the glossary');
+    assert.notEqual(readFileSync(join(siteDir, laterPart)).indexOf(Buffer.from(glossary.ANIMALS.CAT)), -1,
+      'the later assets hold the glossary');
 
     // A context of its own: no copy kept by an earlier visit.
     const context = await chromium.browser.createBrowserContext();
@@ -72,7 +76,7 @@ describe('the word meanings in headless chromium', () => {
       const fetched = performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(file));
       const [firstFrame] = performance.getEntriesByName('vt-first-frame');
       return fetched && firstFrame && fetched.responseEnd > 0 ? { fetched: fetched.startTime, firstFrame: firstFrame.startTime } : null;
-    }, meaningsFile));
+    }, laterPart));
     assert.ok(timing.fetched >= timing.firstFrame, `asked for at ${timing.fetched} ms, before the first frame at ${timing.firstFrame} ms`);
     await until('the glossary in the game\'s folder',
       () => page.evaluate(() => Module.FS.analyzePath('/assets/content/meanings_eng.json').exists));
@@ -81,21 +85,21 @@ describe('the word meanings in headless chromium', () => {
     const { word, second } = await findFirstWord(game);
     await game.tap(second);
     assert.deepEqual(cardTexts(await game.dump()), [word, glossary.ANIMALS[word]]);
-    assert.ok(!log.some((line) => line.includes('no word meanings')), log.join('\n'));
+    assert.ok(!log.some((line) => line.includes('did not load')), log.join('\n'));
     await context.close();
   });
 
   test('a band tapped before the glossary arrives says so, and tells the meaning once it has', async () => {
     const context = await chromium.browser.createBrowserContext();
     const { page, log } = await newPhonePage(context);
-    // The glossary's answer is held back until the test lets it through; past the service worker,
-    // whose copy would answer first.
+    // The later assets (the glossary among them) are held back until the test lets them through;
+    // past the service worker, whose copy would answer first.
     await page.setBypassServiceWorker(true);
     let release;
     const released = new Promise((done) => { release = done; });
     await page.setRequestInterception(true);
     page.on('request', (request) => {
-      if (request.url().endsWith(meaningsFile)) {
+      if (request.url().endsWith(laterPart)) {
         released.then(() => request.continue());
       } else {
         request.continue();

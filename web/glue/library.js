@@ -6,6 +6,10 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
 
+  vt_page_rate_address: function () {
+    return allocateUTF8(Module['vtPage'].rateAddress());
+  },
+
   vt_page_leave: function () {
     if (Module['vtPage']) {
       Module['vtPage'].leave();

@@ -1,7 +1,12 @@
 // The page around the game: checks that the browser can run it, loads its files with a progress
 // line, keeps the canvas over the whole viewport, turns the browser's back button into the game's
-// back key, keeps the game to one tab (store.js), and installs the service worker that keeps the
-// game playable offline.
+// back key, keeps the game to one tab (store.js), wakes the game's paused loop when something
+// happens, and keeps the game playable offline.
+//
+// Loading, for a slow phone: the script, the .wasm (compiled while it downloads) and the title's
+// assets are asked for at once (index.html preloads them); the other assets follow after the
+// first frame. Once those are in, the page puts every file it fetched into the offline copy
+// itself and only then installs the service worker, so no file crosses the network twice.
 //
 // Test flags in the address (used by the browser tests and benchmarks): seed=N (seeded
 // randomness), start=SCREEN, today=YYYY-MM-DD (the date the puzzle of the day goes by), driver
@@ -9,8 +14,14 @@
 (function () {
   'use strict';
 
-  var build = window.vtBuild;
+  // Filled in when the page is put together (web/tools/assemble.mjs): the build's version, every
+  // file's size, and where each asset lies in its part.
+  var build = /*@BUILD@*/{};
   var gameScript = 'veka-tolmik.js';
+  var wasmFile = 'veka-tolmik.wasm';
+  var firstAssets = 'veka-tolmik.data';
+  var laterAssets = 'veka-tolmik-more.data';
+  var cachePrefix = 'veka-tolmik-';
   var statusBox = document.getElementById('status');
   var statusText = statusBox.querySelector('.text');
   var statusFill = statusBox.querySelector('.fill');
@@ -58,6 +69,98 @@
                 'Please open the game in a current browser.');
     return;
   }
+
+  // --- Downloads --------------------------------------------------------------------------------
+  // Started before anything else, so the network is busy from the first moment.
+  var loaded = {};
+  var loadFiles = [gameScript, wasmFile, firstAssets];
+
+  function sizeOf(name) {
+    return (build.files && build.files[name]) || 0;
+  }
+
+  function showProgress() {
+    var total = 0;
+    var done = 0;
+    loadFiles.forEach(function (name) {
+      total += sizeOf(name);
+      done += Math.min(loaded[name] || 0, sizeOf(name));
+    });
+    var fraction = total > 0 ? done / total : 0;
+    statusText.textContent = 'Loading Veka Tolmik… ' + Math.round(fraction * 100) + ' %';
+    statusFill.style.width = (fraction * 100).toFixed(1) + '%';
+  }
+
+  // A file of this build arrived cut short or grown (a rebuild under way, a broken kept copy).
+  function checkSize(name, length) {
+    if (sizeOf(name) && length !== sizeOf(name)) {
+      throw new Error(name + ' arrived with ' + length + ' bytes instead of ' + sizeOf(name));
+    }
+  }
+
+  // The response's body passed on as it arrives, counted for the progress line and checked
+  // against the build's size at its end.
+  function counted(name, response) {
+    if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
+    if (!response.body || !response.body.getReader || typeof ReadableStream !== 'function') return response;
+    var reader = response.body.getReader();
+    var length = 0;
+    var stream = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            try {
+              checkSize(name, length);
+            } catch (error) {
+              controller.error(error);
+              return;
+            }
+            controller.close();
+            return;
+          }
+          length += part.value.length;
+          loaded[name] = length;
+          showProgress();
+          controller.enqueue(part.value);
+        });
+      },
+    });
+    return new Response(stream, { headers: { 'content-type': response.headers.get('content-type') || '' } });
+  }
+
+  function fetchBytes(name) {
+    return fetch(name).then(function (response) {
+      return counted(name, response).arrayBuffer();
+    }).then(function (buffer) {
+      checkSize(name, buffer.byteLength);
+      loaded[name] = buffer.byteLength;
+      return new Uint8Array(buffer);
+    });
+  }
+
+  // The .wasm: compiled while it downloads where the browser can, from the response itself (so the
+  // browser may keep the compiled code with a cached copy); a copy of the bytes is counted,
+  // checked and kept for the offline copy.
+  var wasmBytes = null;
+  var wasmModule = fetch(wasmFile).then(function (response) {
+    if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
+    var streams = typeof WebAssembly.compileStreaming === 'function' && response.body && response.clone;
+    var copy = counted(wasmFile, streams ? response.clone() : response);
+    var bytes = copy.arrayBuffer().then(function (buffer) {
+      checkSize(wasmFile, buffer.byteLength);
+      wasmBytes = new Uint8Array(buffer);
+      return buffer;
+    });
+    if (streams) {
+      return Promise.all([WebAssembly.compileStreaming(response), bytes]).then(function (both) { return both[0]; });
+    }
+    return bytes.then(function (buffer) { return WebAssembly.compile(buffer); });
+  });
+  var firstBytes = fetchBytes(firstAssets);
+  // Failures surface where they are used; these keep the console free of unhandled rejections.
+  wasmModule.catch(function () {});
+  firstBytes.catch(function () {});
+
   if (!hasWebGL()) {
     showMessage('Veka Tolmik needs WebGL to draw, which this browser does not offer (or has turned off). ' +
                 'Turn on hardware acceleration, or open the game in another browser.');
@@ -69,6 +172,20 @@
     document.addEventListener(type, function (event) { event.preventDefault(); }, { passive: false });
   });
   document.addEventListener('touchmove', function (event) { event.preventDefault(); }, { passive: false });
+
+  // --- A still game sleeps ----------------------------------------------------------------------
+  // The game stops asking for animation frames while nothing on its screen can change before its
+  // next timer (the engine sets that timer itself). Anything the player or the browser does
+  // wakes it at once.
+  function wake() {
+    if (gameRunning && !ended) Module['_vt_page_wake']();
+  }
+  ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove', 'touchend', 'touchcancel',
+   'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize', 'orientationchange', 'focus',
+   'pageshow'].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  });
+  document.addEventListener('visibilitychange', wake);
 
   // --- One tab at a time ------------------------------------------------------------------------
   // The store holds the game for this tab and reads the settings while the game downloads; the
@@ -120,6 +237,7 @@
     trapArmed = false;
     armTrap();
     Module['_vt_page_back_pressed']();
+    wake();
   });
 
   // --- Sharing ----------------------------------------------------------------------------------
@@ -237,61 +355,36 @@
                 { label: 'Reload', run: function () { location.reload(); } });
   });
 
-  // --- Loading ----------------------------------------------------------------------------------
-  var loadFiles = [gameScript, 'veka-tolmik.wasm', 'veka-tolmik.data'];
-  var loaded = {};
-
-  function sizeOf(name) {
-    return (build.files && build.files[name]) || 0;
+  // --- Offline copy -----------------------------------------------------------------------------
+  // Dropped whole when a start failed: what it holds may be why, and the reload must fetch anew.
+  function dropOfflineCopy() {
+    if (!window.caches) return Promise.resolve();
+    return caches.keys().then(function (names) {
+      return Promise.all(names.filter(function (name) { return name.indexOf(cachePrefix) === 0; })
+        .map(function (name) { return caches.delete(name); }));
+    }).catch(function () {});
   }
 
-  function showProgress() {
-    var total = 0;
-    var done = 0;
-    loadFiles.forEach(function (name) {
-      total += sizeOf(name);
-      done += Math.min(loaded[name] || 0, sizeOf(name));
-    });
-    var fraction = total > 0 ? done / total : 0;
-    statusText.textContent = 'Loading Veka Tolmik… ' + Math.round(fraction * 100) + ' %';
-    statusFill.style.width = (fraction * 100).toFixed(1) + '%';
-  }
-
-  function fetchWithProgress(name) {
-    return fetch(name).then(function (response) {
-      if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
-      if (!response.body || !response.body.getReader) {
-        return response.arrayBuffer().then(function (buffer) {
-          loaded[name] = buffer.byteLength;
-          showProgress();
-          return buffer;
-        });
-      }
-      var reader = response.body.getReader();
-      var chunks = [];
-      var length = 0;
-      function pump() {
-        return reader.read().then(function (part) {
-          if (part.done) {
-            var bytes = new Uint8Array(length);
-            var at = 0;
-            chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
-            return bytes.buffer;
-          }
-          chunks.push(part.value);
-          length += part.value.length;
-          loaded[name] = length;
-          showProgress();
-          return pump();
-        });
-      }
-      return pump();
-    });
+  function reloadAfresh() {
+    dropOfflineCopy().then(function () { location.reload(); });
   }
 
   function failed(error) {
+    if (ended) return;
+    ended = true;
     showMessage('Veka Tolmik could not be loaded: ' + (error && error.message ? error.message : error) +
-                '. Check the connection and try again.', { label: 'Try again', run: function () { location.reload(); } });
+                '. Check the connection and try again.', { label: 'Try again', run: reloadAfresh });
+  }
+
+  // --- The game's assets ------------------------------------------------------------------------
+  // Each part is one download; its files go under /assets where the game reads them.
+  function writeAssets(part, bytes) {
+    (build.assets[part] || []).forEach(function (entry) {
+      var path = '/assets/' + entry[0];
+      var folder = path.slice(0, path.lastIndexOf('/'));
+      Module['FS'].mkdirTree(folder);
+      Module['FS'].writeFile(path, bytes.subarray(entry[1], entry[2]));
+    });
   }
 
   // Arguments for the game from the test flags.
@@ -305,6 +398,7 @@
   var frameTimes = [];
   var frameStart = 0;
   var frames = 0;
+  var kept = {};
 
   var Module = window.Module = {
     arguments: args,
@@ -312,11 +406,32 @@
     vtShare: share,
     vtStoreReady: storeReady,
     vtPage: {
+      // Where the settings' "rate" button leads: the address the build names, else this page.
+      rateAddress: function () {
+        return build.rateUrl || location.origin + location.pathname;
+      },
       leave: function () {
         ended = true;
         showMessage('Veka Tolmik has closed.', { label: 'Play again', run: function () { location.replace(location.href); } });
         history.go(trapArmed ? -2 : -1);
       },
+    },
+    preRun: [function () {
+      Module.addRunDependency('vt-assets');
+      firstBytes.then(function (bytes) {
+        writeAssets(firstAssets, bytes);
+        kept[firstAssets] = bytes;
+        Module.removeRunDependency('vt-assets');
+      }).catch(failed);
+    }],
+    instantiateWasm: function (imports, receive) {
+      wasmModule.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          kept[wasmFile] = wasmBytes;
+          receive(instance, module);
+        });
+      }).catch(failed);
+      return {};
     },
     preMainLoop: function () {
       frameStart = performance.now();
@@ -335,7 +450,7 @@
           armTrap();
           resumeAudio();
         }
-        setTimeout(loadMeanings, 0);
+        setTimeout(loadTheRest, 0);
       }
       frames += 1;
       if (withDriver) {
@@ -346,40 +461,47 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     onAbort: function (what) {
+      if (ended) return;
+      ended = true;
       showMessage('Veka Tolmik stopped with an error (' + what + '). Reload the page to play again.',
-                  { label: 'Reload', run: function () { location.reload(); } });
+                  { label: 'Reload', run: reloadAfresh });
     },
   };
 
-  // --- Word meanings ----------------------------------------------------------------------------
-  // The glossary is needed only once a word is found, so it comes after the first frame, into the
-  // folder the game reads its assets from; the game looks for it at each use until it is there
-  // (a card before then says the meanings are on their way).
-  var meaningsFile = 'veka-tolmik-meanings.json';
-  var meaningsPath = '/assets/content/meanings_eng.json';
-
-  function loadMeanings() {
-    fetch(meaningsFile).then(function (response) {
-      if (!response.ok) throw new Error(meaningsFile + ': HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (buffer) {
-      if (ended) return;
-      // Written in one call between two frames: the game never sees half of it.
-      Module['FS'].writeFile(meaningsPath, new Uint8Array(buffer));
+  // After the first frame: the tab's icon, the other pictures and the sounds (a screen shown
+  // before they came draws them when they do), then the offline copy.
+  function loadTheRest() {
+    var placeholder = document.querySelector('link[rel="icon"]');
+    if (placeholder) placeholder.remove();
+    [['icon', 'icons/icon-192.png'], ['apple-touch-icon', 'icons/icon-192.png']].forEach(function (link) {
+      var icon = document.createElement('link');
+      icon.rel = link[0];
+      icon.href = link[1];
+      if (link[0] === 'icon') icon.type = 'image/png';
+      document.head.appendChild(icon);
+    });
+    fetchBytes(laterAssets).then(function (bytes) {
+      writeAssets(laterAssets, bytes);
+      kept[laterAssets] = bytes;
+      Module['_vt_page_assets_arrived']();
+      wake();
+      return keepOffline();
     }).catch(function (error) {
-      console.warn('PAGE: no word meanings: ' + error);
+      console.warn('PAGE: the rest of the game did not load: ' + error);
     });
   }
 
   if (withDriver) {
-    // Runs one driver command that takes no time; returns its output, throws why it failed.
+    // Runs one driver command that takes no time; returns its output, throws why it failed. A
+    // test asking is something happening: the loop wakes, so the game's clock goes on.
     window.vtDriver = function (line) {
+      wake();
       var answer = Module.ccall('vt_page_driver', 'string', ['string'], [line]);
       if (answer.indexOf('error: ') === 0) throw new Error(answer.slice(7));
       return answer;
     };
     window.vtFrames = {
-      count: function () { return frames; },
+      count: function () { wake(); return frames; },
       // Milliseconds each recent frame spent in the game, oldest first.
       times: function () { return frameTimes.slice(); },
       clear: function () { frameTimes.length = 0; },
@@ -387,16 +509,11 @@
   }
 
   showProgress();
-  Promise.all([fetchWithProgress('veka-tolmik.wasm'), fetchWithProgress('veka-tolmik.data')]).then(function (parts) {
-    Module.wasmBinary = parts[0];
-    var data = parts[1];
-    Module.getPreloadedPackage = function () { return data; };
-    var script = document.createElement('script');
-    script.src = gameScript;
-    script.onerror = function () { failed(new Error(gameScript + ' did not load')); };
-    script.onload = function () { loaded[gameScript] = sizeOf(gameScript); showProgress(); };
-    document.body.appendChild(script);
-  }).catch(failed);
+  var script = document.createElement('script');
+  script.src = gameScript;
+  script.onerror = function () { failed(new Error(gameScript + ' did not load')); };
+  script.onload = function () { loaded[gameScript] = sizeOf(gameScript); showProgress(); };
+  document.body.appendChild(script);
 
   // The game stores what it shows when the page may be going away while still shown, as when it
   // is hidden: a reload or a closed tab keeps the clock as it stood.
@@ -406,13 +523,40 @@
   window.addEventListener('pagehide', storeBeforeLeaving);
   window.addEventListener('beforeunload', storeBeforeLeaving);
 
-  // --- Offline ----------------------------------------------------------------------------------
   // Service workers run only on https and localhost; elsewhere the game simply needs the network.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (error) {
-        console.warn('PAGE: no offline copy: ' + error);
-      });
+  // The page fills the build's cache from what it has (the files it fetched itself, the others
+  // from the browser's HTTP cache), each checked against the build's size; the worker installed
+  // then finds them there and fetches only what is still missing.
+  var typeOf = { '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+    '.html': 'text/html', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+  function contentType(name) {
+    var dot = name.lastIndexOf('.');
+    return (dot >= 0 && typeOf[name.slice(dot)]) || (name === './' ? 'text/html' : 'application/octet-stream');
+  }
+
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext || !window.caches || !build.kept) return Promise.resolve();
+    var base = new URL('./', location.href);
+    return caches.open(cachePrefix + build.version).then(function (cache) {
+      return Promise.all(Object.keys(build.kept).map(function (name) {
+        var url = new URL(name, base).href;
+        var bytes = kept[name];
+        var response = bytes
+          ? Promise.resolve(new Response(bytes, { headers: { 'content-type': contentType(name) } }))
+          : fetch(url, { cache: 'force-cache' });
+        return response.then(function (answer) {
+          return answer.ok ? answer.clone().arrayBuffer().then(function (body) {
+            // The worker checks every file again when it installs; the page's own script
+            // cannot know its size.
+            if (!build.kept[name] || body.byteLength === build.kept[name]) return cache.put(url, answer);
+          }) : null;
+        }).catch(function () {});
+      }));
+    }).then(function () {
+      kept = {};
+      return navigator.serviceWorker.register('sw.js');
+    }).catch(function (error) {
+      console.warn('PAGE: no offline copy: ' + error);
     });
   }
 })();

@@ -1,22 +1,27 @@
-// Puts the page together: the game's files (GAME_DIR), the page's own (PAGE_DIR) and the
-// service worker, with this build's version and file list filled in, into SITE_DIR.
-//   node web/tools/assemble.mjs GAME_DIR PAGE_DIR SITE_DIR
+// Puts the page together: the game's files (GAME_DIR: the script, the .wasm, the two asset parts
+// and assets.json from pack-assets.mjs), the page's own (PAGE_DIR) and the service worker, with
+// this build's version, file list and asset index filled in, into SITE_DIR.
+//   node web/tools/assemble.mjs GAME_DIR PAGE_DIR SITE_DIR [RATE_URL]
+// RATE_URL is where the settings' "rate" button leads (default: the page's own address).
 // SITE_DIR/build-files.json lists every file of the build with its size: what the server serves,
-// the service worker caches and the budgets measure. Files that did not change are not rewritten.
+// the service worker keeps (and checks) and the budgets measure. Beside each file goes its
+// brotli form (NAME.br), which the server sends to browsers that take it. Every file is written
+// whole (a finished copy renamed into place), so a server or browser reading meanwhile sees the
+// old file or the new one, never a part; files that did not change are not rewritten.
 import { createHash } from 'node:crypto';
-import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
+import { brotliCompressSync, constants } from 'node:zlib';
 
-const [gameDir, pageDir, siteDir] = process.argv.slice(2);
+const [gameDir, pageDir, siteDir, rateUrl = ''] = process.argv.slice(2);
 if (!siteDir) {
   console.error('usage: node web/tools/assemble.mjs GAME_DIR PAGE_DIR SITE_DIR');
   process.exit(2);
 }
 
-// The glossary of word meanings comes apart from the .data, after the first frame (page.js).
-const gameFiles = ['veka-tolmik.js', 'veka-tolmik.wasm', 'veka-tolmik.data', 'veka-tolmik-meanings.json'];
+const gameFiles = ['veka-tolmik.js', 'veka-tolmik.wasm', 'veka-tolmik.data', 'veka-tolmik-more.data'];
 // Filled in here rather than copied as they are.
-const templates = new Set(['index.html', 'sw.js']);
+const templates = new Set(['page.js', 'sw.js']);
 
 function listFiles(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
@@ -25,10 +30,26 @@ function listFiles(dir) {
   });
 }
 
-function writeIfChanged(path, bytes) {
-  if (existsSync(path) && readFileSync(path).equals(bytes)) return;
+function writeWhole(path, bytes) {
   mkdirSync(dirname(path), { recursive: true });
-  writeFileSync(path, bytes);
+  const temporary = `${path}.${process.pid}.tmp`;
+  writeFileSync(temporary, bytes);
+  renameSync(temporary, path);
+}
+
+// Writes the file and its brotli form when the file changed or the brotli form is missing.
+function writeIfChanged(path, bytes, withBrotli = true) {
+  const same = existsSync(path) && readFileSync(path).equals(bytes);
+  if (!same) writeWhole(path, bytes);
+  if (withBrotli && (!same || !existsSync(path + '.br'))) {
+    const quality = { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } };
+    writeWhole(path + '.br', brotliCompressSync(bytes, quality));
+  }
+}
+
+function fillIn(text, placeholder, value) {
+  if (!text.includes(placeholder)) throw new Error('no ' + placeholder + ' to fill in');
+  return text.replace(placeholder, () => value);
 }
 
 // name in the site -> bytes
@@ -36,35 +57,45 @@ const contents = new Map();
 for (const name of gameFiles) {
   contents.set(name, readFileSync(join(gameDir, name)));
 }
+// The asset index from the packer, or from a page put together before (its game files can make
+// another page).
+const assets = existsSync(join(gameDir, 'assets.json'))
+  ? JSON.parse(readFileSync(join(gameDir, 'assets.json'), 'utf8'))
+  : JSON.parse(readFileSync(join(gameDir, 'build-files.json'), 'utf8')).assets;
 for (const path of listFiles(pageDir)) {
   const name = relative(pageDir, path).split('\\').join('/');
   if (!templates.has(name)) contents.set(name, readFileSync(path));
 }
 
+if (rateUrl && !/^https?:\/\/[^\s]+$/i.test(rateUrl)) throw new Error('the rate address must be http or https: ' + rateUrl);
 const hash = createHash('sha256');
+hash.update(rateUrl).update('\0');
 for (const name of [...contents.keys()].sort()) {
   hash.update(name).update('\0').update(contents.get(name));
 }
 for (const name of templates) hash.update(readFileSync(join(pageDir, name)));
 const version = hash.digest('hex').slice(0, 16);
 
+// The worker keeps what the page needs to run; the icons are for the tab and for installing,
+// which the browser fetches and keeps itself. The page is kept under its folder's address.
+const keptNames = [...contents.keys(), 'page.js'].filter((name) => !name.startsWith('icons/')).sort();
+const keptSizes = (sizeOf) => Object.fromEntries(keptNames.map((name) => [name === 'index.html' ? './' : name, sizeOf(name)]));
+
+// The page's script knows the build: its version, every file's size, where each asset lies in
+// its part, and what the offline copy keeps (its own size it cannot know: 0).
 const sizes = {};
 for (const [name, bytes] of contents) sizes[name] = bytes.length;
-const buildInfo = JSON.stringify({ version, files: sizes });
-const index = readFileSync(join(pageDir, 'index.html'), 'utf8')
-  .replace(/window\.vtBuild = \{[^;]*\};/, () => 'window.vtBuild = ' + buildInfo + ';');
-if (!index.includes(buildInfo)) throw new Error('index.html has no window.vtBuild line to fill in');
-contents.set('index.html', Buffer.from(index));
+const page = fillIn(readFileSync(join(pageDir, 'page.js'), 'utf8'), '/*@BUILD@*/{}',
+  JSON.stringify({ version, files: sizes, assets, kept: keptSizes((name) => sizes[name] || 0), rateUrl }));
+contents.set('page.js', Buffer.from(page));
 
-// The page itself is cached under its folder's address, which is what a visit asks for.
-const cached = ['./', ...[...contents.keys()].filter((name) => name !== 'index.html').sort()];
-const worker = readFileSync(join(pageDir, 'sw.js'), 'utf8')
-  .replace("'@VERSION@'", () => JSON.stringify(version))
-  .replace('@FILES@', () => JSON.stringify(cached));
+const workerText = readFileSync(join(pageDir, 'sw.js'), 'utf8');
+let worker = fillIn(workerText, "'@VERSION@'", JSON.stringify(version));
+worker = fillIn(worker, '@FILES@', JSON.stringify(keptSizes((name) => contents.get(name).length)));
 contents.set('sw.js', Buffer.from(worker));
 
-for (const [name, bytes] of contents) writeIfChanged(join(siteDir, name), bytes);
+for (const [name, bytes] of contents) writeIfChanged(join(siteDir, name), bytes, !name.endsWith('.png'));
 const files = Object.fromEntries([...contents].map(([name, bytes]) => [name, bytes.length]).sort());
-writeIfChanged(join(siteDir, 'build-files.json'), Buffer.from(JSON.stringify({ version, files }, null, 1) + '\n'));
+writeIfChanged(join(siteDir, 'build-files.json'), Buffer.from(JSON.stringify({ version, files, assets }, null, 1) + '\n'));
 const total = Object.values(files).reduce((sum, size) => sum + size, 0);
 console.log(`web page: ${Object.keys(files).length} files, ${(total / 1e6).toFixed(2)} MB, version ${version}, in ${siteDir}`);

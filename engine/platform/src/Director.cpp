@@ -362,7 +362,7 @@ void Director::mainLoop(float dt) {
     if (m_lastFrameDrawn) {
         buildDrawList();
         m_backend->render(m_drawList);
-        m_redrawNeeded = false;
+        m_redrawNeeded = m_backend->wantsAnotherFrame();
         ++m_drawnFrames;
     }
     m_inFrame = false;
@@ -381,6 +381,10 @@ bool Director::wasLastFrameDrawn() const {
 
 unsigned long Director::getDrawnFrames() const {
     return m_drawnFrames;
+}
+
+void Director::requestRedraw() {
+    m_redrawNeeded = true;
 }
 
 double Director::getSecondsUntilNextFrame() const {

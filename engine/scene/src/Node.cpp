@@ -10,9 +10,10 @@
 #include "engine/scene/TreeContext.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -270,18 +271,33 @@ int Node::getTag() const {
 }
 
 std::string Node::getClassName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
-    std::free(demangled);
-    // Drop namespaces, but not those inside template arguments.
-    const std::size_t templateStart = name.find('<');
-    const std::size_t lastScope = name.rfind("::", templateStart);
-    if (lastScope != std::string::npos) {
-        name.erase(0, lastScope + 2);
+    return classNameOf(typeid(*this).name());
+}
+
+std::string Node::classNameOf(const char* mangled) {
+    // An Itanium-mangled class name is its scopes' and its own names, each after its length,
+    // inside N...E when scoped ("N6engine6SpriteE", "9ProbeNode"). Read here rather than by the
+    // run-time demangler, whose tables cost the web page 60 kB.
+    const char* at = mangled;
+    const bool scoped = *at == 'N';
+    if (scoped) {
+        ++at;
     }
-    return name;
+    std::string last;
+    while (std::isdigit(static_cast<unsigned char>(*at)) != 0) {
+        char* end = nullptr;
+        const unsigned long length = std::strtoul(at, &end, 10);
+        if (length == 0 || std::strlen(end) < length) {
+            return mangled;
+        }
+        last.assign(end, length);
+        at = end + length;
+        if (!scoped) {
+            break;
+        }
+    }
+    const bool whole = scoped ? at[0] == 'E' && at[1] == '\0' : at[0] == '\0';
+    return whole && !last.empty() ? last : std::string(mangled);
 }
 
 const char* Node::getTypeName() const {

@@ -1,5 +1,6 @@
 #include "PictureCache.hpp"
 
+#include "ArrivingFiles.hpp"
 #include "SdlHandles.hpp"
 #include "engine/core/Log.hpp"
 
@@ -38,7 +39,43 @@ std::size_t pixelBytes(SDL_Point size) {
 } // namespace
 
 PictureCache::PictureCache(std::weak_ptr<SDL_Renderer> renderer, AssetFiles files)
-    : m_renderer(std::move(renderer)), m_files(std::move(files)) {}
+    : m_renderer(std::move(renderer)), m_files(std::move(files)) {
+    for (const auto& [file, size] : ArrivingFiles::read(m_files).pictureSizes) {
+        expect(file, size);
+    }
+}
+
+void PictureCache::expect(const std::string& file, SDL_Point size) {
+    m_expected[file] = size;
+}
+
+unsigned PictureCache::arrived() {
+    unsigned count = 0;
+    for (auto entry = m_expected.begin(); entry != m_expected.end();) {
+        if (!m_files.isFileExist(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const auto shown = m_loaded.find(entry->first);
+        const std::shared_ptr<SdlTexture> waiting = shown != m_loaded.end() ? shown->second.lock() : nullptr;
+        PictureSource* source = waiting ? waiting->getPictureSource() : nullptr;
+        if (source != nullptr && source->isPending()) {
+            std::shared_ptr<SdlTexture> decoded = decode(entry->first);
+            if (decoded && decoded->getPixelWidth() == entry->second.x &&
+                decoded->getPixelHeight() == entry->second.y) {
+                PictureSource* real = decoded->getPictureSource();
+                waiting->arrive(std::make_unique<PictureSource>(std::move(*real)), decoded->drawsOpaque());
+                ++count;
+            } else {
+                // The screen keeps its empty place; a later screen loads the file as it is.
+                Log::write("TEXTURE", "cannot load " + entry->first + " as announced");
+                m_loaded.erase(shown);
+            }
+        }
+        entry = m_expected.erase(entry);
+    }
+    return count;
+}
 
 std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
     const auto found = m_loaded.find(file);
@@ -49,6 +86,14 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
     }
     if (m_failed.count(file) != 0 || m_renderer.expired()) {
         return nullptr;
+    }
+    const auto expected = m_expected.find(file);
+    if (expected != m_expected.end() && !m_files.isFileExist(file)) {
+        auto waiting =
+            std::make_shared<SdlTexture>(std::make_unique<PictureSource>(expected->second), m_renderer, false);
+        forgetExpired();
+        m_loaded[file] = waiting;
+        return waiting;
     }
     std::shared_ptr<SdlTexture> texture = decode(file);
     if (!texture) {
@@ -65,7 +110,8 @@ std::shared_ptr<SdlTexture> PictureCache::load(const std::string& file) {
 void PictureCache::fit(SdlTexture& picture) {
     PictureSource* source = picture.getPictureSource();
     const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
-    if (source == nullptr || !renderer) {
+    // A picture still to arrive has nothing to show yet.
+    if (source == nullptr || source->isPending() || !renderer) {
         return;
     }
     const std::optional<SDL_Point> size = source->nextSize();

@@ -13,6 +13,10 @@ namespace engine::sdl {
 
 /// Pictures decoded once per file and shared while anyone holds them, each kept at the size it
 /// is drawn at when that draws the same pixels, else whole (see PictureSource).
+///
+/// Some files may come after the start (see ArrivingFiles): a picture loaded before its file is
+/// there has the size the list gives it, so the screen is laid out as it will be drawn, and
+/// shows nothing until arrived() finds the file and gives it its pixels.
 class PictureCache {
 public:
     /// What the pictures alive now hold, in bytes.
@@ -39,6 +43,11 @@ public:
     /// whole. A picture that cannot be resized keeps what it holds and is tried again
     /// at its next use; the first such failure is logged.
     void fit(SdlTexture& picture);
+    /// Announces a picture of `size` pixels whose file comes later (see the class comment).
+    void expect(const std::string& file, SDL_Point size);
+    /// Pictures still waiting for their files that have them now: each gets its pixels from the
+    /// file with its next fit. Returns how many arrived.
+    unsigned arrived();
     [[nodiscard]] unsigned getLoadCount() const;
     /// Pictures handed to the renderer at a new size, from their waiting decode or their file's
     /// bytes (the first size included).
@@ -53,6 +62,8 @@ private:
     AssetFiles m_files;
     std::unordered_map<std::string, std::weak_ptr<SdlTexture>> m_loaded;
     std::unordered_set<std::string> m_failed;
+    // Files still to arrive, with their pictures' sizes.
+    std::unordered_map<std::string, SDL_Point> m_expected;
     unsigned m_loadCount = 0;
     unsigned m_fitCount = 0;
     bool m_reportedFitFailure = false;

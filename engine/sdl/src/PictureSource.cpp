@@ -18,6 +18,12 @@ PictureSource::PictureSource(std::string fileBytes, ArgbPicture decoded)
                                                                                    m_waiting ? m_waiting.get()->h : 0} {
 }
 
+PictureSource::PictureSource(SDL_Point fullSize) : m_fullSize(fullSize), m_pending(true) {}
+
+bool PictureSource::isPending() const {
+    return m_pending;
+}
+
 SDL_Point PictureSource::getFullSize() const {
     return m_fullSize;
 }

@@ -26,6 +26,11 @@ public:
 
     /// decoded is the whole picture, fileBytes the file it came from.
     PictureSource(std::string fileBytes, ArgbPicture decoded);
+    /// A picture of `fullSize` whose file has not arrived yet: it has no pixels to give.
+    explicit PictureSource(SDL_Point fullSize);
+
+    /// Whether this is a picture still to arrive.
+    [[nodiscard]] bool isPending() const;
 
     [[nodiscard]] SDL_Point getFullSize() const;
     /// The size the texture holds; 0 x 0 until it is first drawn.
@@ -63,6 +68,7 @@ private:
     // A smaller size wanted by the last frames in a row, while the picture is kept whole.
     SDL_Point m_shrinkSize{0, 0};
     int m_shrinkFrames = 0;
+    bool m_pending = false;
 };
 
 } // namespace engine::sdl

@@ -47,6 +47,9 @@ void startInput();
 /// Opens an address the caller has checked: SDL's URL opener on the desktop, a new tab with no
 /// handle on the game's page in the browser. False, logged, when it cannot.
 bool openUrl(const std::string& url);
+/// SdlPlatformServices::rateAddress: the store's page on the desktop; in the browser the page's
+/// own address, or the one the build names.
+[[nodiscard]] std::string rateAddress(const std::string& storePage);
 /// SdlPlatformServices::exitProcess. The desktop closes the settings store, audio and the
 /// libraries and exits with `status`. A page cannot end its process: it stops the sound and
 /// leaves the page (its store is written through already), and returns.

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlAudioEngine.hpp"
 
+#include "ArrivingFiles.hpp"
 #include "MixerInit.hpp"
 #include "Platform.hpp"
 #include "SdlHandles.hpp"
@@ -28,6 +29,9 @@ struct PitchedChunk {
 struct Effect {
     // Null when the file could not be decoded.
     sdl::ChunkPtr chunk;
+    // The file was not there: it may still come (the web page downloads the sounds after its
+    // first frame), so the next play looks again.
+    bool missing = false;
     // Keyed by the pitch in hundredths: closer pitches sound the same.
     std::map<long, PitchedChunk> pitched;
 };
@@ -42,7 +46,7 @@ struct SdlAudioEngine::Impl {
     // A resampled copy: its effect and its pitch key.
     using PitchedCopy = std::pair<Effect*, long>;
 
-    explicit Impl(std::filesystem::path root) : files(std::move(root)) {}
+    explicit Impl(std::filesystem::path root) : files(std::move(root)), arriving(sdl::ArrivingFiles::read(files)) {}
 
     [[nodiscard]] const sdl::MixerLibrary& library() const { return mixer.library(); }
     Effect& effectFor(const std::string& file);
@@ -54,6 +58,8 @@ struct SdlAudioEngine::Impl {
 
     sdl::MixerInit mixer;
     AssetFiles files;
+    // Sounds still to come are missing without a word until then.
+    sdl::ArrivingFiles arriving;
     // Node-based, so the effects stay where the copies' list points.
     std::unordered_map<std::string, Effect> effects;
     // Most recently played first.
@@ -67,19 +73,24 @@ struct SdlAudioEngine::Impl {
 };
 
 Effect& SdlAudioEngine::Impl::effectFor(const std::string& file) {
-    const auto found = effects.find(file);
-    if (found != effects.end()) {
-        return found->second;
-    }
-    Effect& effect = effects[file];
     const std::filesystem::path path = files.fullPathFor(file);
     std::error_code error;
-    if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
+    const bool there = !path.empty() && std::filesystem::is_regular_file(path, error);
+    const auto found = effects.find(file);
+    if (found != effects.end()) {
+        if (!found->second.missing || !there) {
+            return found->second;
+        }
+        effects.erase(found);
+    }
+    Effect& effect = effects[file];
+    effect.missing = !there;
+    if (there) {
         effect.chunk.reset(library().loadWav(path.string().c_str()));
     }
     if (effect.chunk) {
         ++decodeCount;
-    } else {
+    } else if (!effect.missing || arriving.names.count(file) == 0) {
         Log::write("AUDIO", "cannot load " + file);
     }
     return effect;

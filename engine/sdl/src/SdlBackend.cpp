@@ -283,6 +283,9 @@ void SdlBackend::Impl::drawText(SDL_Renderer* renderer, const TextQuad& quad) {
     const Vec2 topLeft = quad.corners[3];
     const float worldScale = bottomLeft.distance(bottomRight) * viewScale / static_cast<float>(unscaled.pixelWidth);
     const sdl::TextRaster& resized = handle->rasterAt(viewScale * worldScale, text);
+    if (!handle->isExact()) {
+        ++stats.steppedTexts;
+    }
     // Wrapped text made at another size may break its lines elsewhere; rather than squeeze a line
     // more or less into the measured box, the measured raster is drawn at the size on screen.
     const sdl::TextRaster& raster = resized.lineCount == unscaled.lineCount ? resized : unscaled;
@@ -416,6 +419,14 @@ SdlBackend::~SdlBackend() = default;
 
 std::shared_ptr<Texture> SdlBackend::loadTexture(const std::string& file) {
     return m_impl->pictures.load(file);
+}
+
+bool SdlBackend::wantsAnotherFrame() const {
+    return m_impl->stats.steppedTexts > 0;
+}
+
+unsigned SdlBackend::picturesArrived() {
+    return m_impl->pictures.arrived();
 }
 
 std::shared_ptr<Texture> SdlBackend::createRenderTarget(int pixelWidth, int pixelHeight) {

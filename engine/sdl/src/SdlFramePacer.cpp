@@ -57,6 +57,14 @@ void SdlFramePacer::waitIdle(double seconds) {
     } else {
         m_clock.sleep(milliseconds);
     }
+    expectIdle(seconds);
+}
+
+void SdlFramePacer::expectIdle(double seconds) {
+    if (!(seconds > 0.0)) {
+        return;
+    }
+    seconds = std::min(seconds, LongestIdleWait);
     // Nothing moved meanwhile, so the whole wait is time the timers must see.
     m_maxDelta = std::max(MaxDelta, static_cast<float>(seconds) + m_frameInterval);
 }

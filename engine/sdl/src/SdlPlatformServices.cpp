@@ -17,6 +17,10 @@ bool SdlPlatformServices::openUrl(const std::string& url) {
     return sdl::platform::openUrl(url);
 }
 
+std::string SdlPlatformServices::rateAddress(const std::string& storePage) const {
+    return sdl::platform::rateAddress(storePage);
+}
+
 void SdlPlatformServices::exitProcess(int status) {
     sdl::platform::exitProcess(status);
 }

@@ -2,6 +2,7 @@
 
 #include "TextRasterizer.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace engine::sdl {
@@ -30,14 +31,29 @@ const TextRaster& SdlTextHandle::measured() const {
 }
 
 const TextRaster& SdlTextHandle::rasterAt(float pixelsPerPoint, TextRasterizer& rasterizer) const {
-    if (pixelsPerPoint == getPixelsPerPoint()) {
+    // The first size drawn, and one drawn again, is drawn exactly; a size that differs from the
+    // last one is a moment of an animation, drawn from the nearest step.
+    const bool steady = m_lastAsked == 0.0f || pixelsPerPoint == m_lastAsked;
+    m_lastAsked = pixelsPerPoint;
+    float wanted = pixelsPerPoint;
+    const float measured = getPixelsPerPoint();
+    if (!steady && measured > 0.0f && pixelsPerPoint > 0.0f && std::isfinite(pixelsPerPoint)) {
+        const float steps = std::round(std::log2(pixelsPerPoint / measured) * StepsPerOctave);
+        wanted = measured * std::exp2(steps / StepsPerOctave);
+    }
+    m_exact = wanted == pixelsPerPoint;
+    if (wanted == measured) {
         return m_measured;
     }
-    if (pixelsPerPoint != m_otherPixelsPerPoint) {
-        m_other = rasterizer.rasterFor(getStyle(), pixelsPerPoint);
-        m_otherPixelsPerPoint = pixelsPerPoint;
+    if (wanted != m_otherPixelsPerPoint) {
+        m_other = rasterizer.rasterFor(getStyle(), wanted);
+        m_otherPixelsPerPoint = wanted;
     }
     return m_other;
+}
+
+bool SdlTextHandle::isExact() const {
+    return m_exact;
 }
 
 } // namespace engine::sdl

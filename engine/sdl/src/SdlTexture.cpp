@@ -85,6 +85,12 @@ void SdlTexture::releasePictureSource() {
     m_picture.reset();
 }
 
+void SdlTexture::arrive(std::unique_ptr<PictureSource> picture, bool opaque) {
+    m_picture = std::move(picture);
+    m_drawsOpaque = opaque;
+    markRevised();
+}
+
 std::size_t SdlTexture::getHeldBytes() const {
     const SDL_Point size = textureSize(get());
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * BytesPerPixel;

@@ -45,6 +45,9 @@ public:
     [[nodiscard]] PictureSource* getPictureSource() const;
     /// Forgets the picture's source once it is kept whole.
     void releasePictureSource();
+    /// A picture that arrived after it was first shown: its pixels come from `picture` with the
+    /// next fit, and what keeps a copy of it (a cached layer) paints again.
+    void arrive(std::unique_ptr<PictureSource> picture, bool opaque);
     /// Bytes of pixels the renderer holds for it (4 a pixel).
     [[nodiscard]] std::size_t getHeldBytes() const;
 

@@ -69,6 +69,22 @@ TEST_F(SdlAudioEngine, MissingOrUnreadableFileIsSilentWithOneLogLine) {
     EXPECT_EQ(audio->getPlayingCount(), 0);
 }
 
+TEST_F(SdlAudioEngine, AnEffectWhoseFileComesLaterPlaysOnceItIsThere) {
+    // The web page downloads the sounds after its first frame, and says so.
+    sdltest::writeText(dir.path() / "arriving.txt", "late.wav\n");
+    audio = std::make_unique<engine::SdlAudioEngine>(dir.path());
+    std::vector<std::string> lines;
+    engine::Log::ScopedCapture capture([&lines](std::string_view tag, std::string_view message) {
+        lines.push_back(std::string(tag) + ": " + std::string(message));
+    });
+    EXPECT_EQ(play("late.wav"), 0U);
+    EXPECT_TRUE(lines.empty()) << "a sound still to come is no fault";
+    sdltest::writeWav(dir.path() / "late.wav", EffectSeconds);
+    EXPECT_NE(play("late.wav"), 0U);
+    EXPECT_NE(play("late.wav"), 0U);
+    EXPECT_EQ(audio->getDecodeCount(), 1U) << "decoded once it came, and only once";
+}
+
 TEST_F(SdlAudioEngine, EffectAtAnotherPitchPlaysAlongsideTheOriginal) {
     EXPECT_NE(play("long.wav", 1.5f), 0U);
     EXPECT_NE(play("long.wav", 1.5f), 0U);

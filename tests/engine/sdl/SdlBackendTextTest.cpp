@@ -126,6 +126,36 @@ TEST_F(SdlBackend, ScaledLabelIsRasterisedAtItsSizeOnScreen) {
     EXPECT_NEAR(inkOf(frame).height(), unscaled.height() * 2, 3);
 }
 
+TEST_F(SdlBackend, APulsingLabelRasterisesAFewSizesAndIsExactOnceItsSizeStays) {
+    const TextStyle word = style("Pulse", 16.0f);
+    const Size size = backend->measureText(word);
+    const std::shared_ptr<const engine::TextHandle> handle = backend->prepareText(word);
+    // A pulse from its size to half as large again and back, a frame at a time.
+    std::vector<float> scales;
+    for (int frame = 0; frame <= 60; ++frame) {
+        scales.push_back(1.0f + 0.5f * static_cast<float>(frame) / 60.0f);
+    }
+    for (int frame = 30; frame >= 0; --frame) {
+        scales.push_back(1.0f + 0.5f * static_cast<float>(frame) / 30.0f);
+    }
+    scales.push_back(1.3f);
+    for (const float scale : scales) {
+        static_cast<void>(draw({textQuad(handle, size * scale, {10.0f, 100.0f})}));
+    }
+    EXPECT_LE(backend->getRasterCount(), 4U) << "the measured size and a step or two, not a raster a frame";
+    EXPECT_TRUE(backend->wantsAnotherFrame()) << "the last size came from a step";
+    EXPECT_EQ(backend->getLastFrameStats().steppedTexts, 1U);
+
+    // The same size again is drawn exactly: as the text drawn at that size from the start.
+    const engine::SdlFrameImage settled = draw({textQuad(handle, size * 1.3f, {10.0f, 100.0f})});
+    EXPECT_FALSE(backend->wantsAnotherFrame());
+    makeBackend(256);
+    const TextStyle fresh = style("Pulse", 16.0f);
+    const engine::SdlFrameImage exact =
+        draw({textQuad(backend->prepareText(fresh), backend->measureText(fresh) * 1.3f, {10.0f, 100.0f})});
+    EXPECT_EQ(settled.pixels, exact.pixels);
+}
+
 TEST_F(SdlBackend, TextInABoxTallerThanItselfSitsAtTheTopUnstretched) {
     const TextStyle word = style("Box", 16.0f);
     const Size size = backend->measureText(word);

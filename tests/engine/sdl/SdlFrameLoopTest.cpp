@@ -8,8 +8,10 @@
 #include "engine/sdl/SdlFramePacer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -28,6 +30,8 @@ public:
                 }};
     }
     void inputAfter(std::uint32_t milliseconds) { m_inputAfter = milliseconds; }
+    // Time passing outside the loop (the page sleeping between animation frames).
+    void pass(double seconds) { m_now += static_cast<std::uint64_t>(seconds * 1e6); }
     [[nodiscard]] double seconds() const { return static_cast<double>(m_now) / 1e6; }
     [[nodiscard]] const std::vector<std::uint32_t>& waits() const { return m_waits; }
 
@@ -40,10 +44,13 @@ private:
 
 class SdlFrameLoopFixture : public EngineTestFixture {
 protected:
-    SdlFrameLoopFixture()
-        : m_pacer(1.0f / 60.0f, false, m_time.clock()), m_loop(director(), m_pacer, [this] { ++presents; }) {
+    explicit SdlFrameLoopFixture(engine::SdlFrameLoop::Waiting waiting = engine::SdlFrameLoop::Waiting::InTurn)
+        : m_pacer(1.0f / 60.0f, false, m_time.clock()), m_loop(
+                                                            director(), m_pacer, [this] { ++presents; }, waiting) {
         scene = runEmptyScene();
     }
+
+    engine::SdlFrameLoop& loop() { return m_loop; }
 
     void turns(int count) {
         for (int i = 0; i < count; ++i) {
@@ -103,4 +110,58 @@ TEST_F(SdlFrameLoopFixture, APressAfterALongWaitMovesFromAFrameOfTheUsualLength)
     EXPECT_NEAR(frames, 31, 1) << "half a second of frames";
     EXPECT_EQ(presents - presentsBefore, frames - 1);
     EXPECT_EQ(time().waits().size(), 2u) << "waiting again from the frame it stopped in";
+}
+
+// The page's loop: a turn never waits; the page sleeps for the idle time it is told, and wakes
+// the loop at its end or on input.
+class PageFrameLoop : public SdlFrameLoopFixture {
+protected:
+    PageFrameLoop() : SdlFrameLoopFixture(engine::SdlFrameLoop::Waiting::ByCaller) {}
+
+    // One animation frame, then the sleep the loop asks for, in whole milliseconds rounded up
+    // as the page's timer has it.
+    void pageTurn() {
+        loop().runTurn();
+        const double idle = loop().getIdleSeconds();
+        if (idle > 0.0) {
+            ++sleeps;
+            time().pass(std::ceil(idle * 1000.0) / 1000.0);
+            loop().wake();
+        }
+    }
+
+    int sleeps = 0;
+};
+
+TEST_F(PageFrameLoop, SleepsBetweenACountdownsSecondsWhichTickOnTime) {
+    std::vector<double> ticks;
+    scene->schedule([&](float /*elapsed*/) { ticks.push_back(time().seconds()); }, 1.0f, "countdown");
+    for (int i = 0; i < 10; ++i) {
+        pageTurn();
+    }
+    EXPECT_TRUE(time().waits().empty()) << "a turn of the page never waits itself";
+    ASSERT_GE(ticks.size(), 5u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_NEAR(ticks[i] - ticks[i - 1], 1.0, 0.002) << "tick " << i;
+    }
+    EXPECT_NEAR(director().getTotalTime(), time().seconds() + 1.0 / 60.0, 0.002) << "the clock keeps up";
+    EXPECT_GE(sleeps, 9) << "asleep after every turn of a still screen";
+}
+
+TEST_F(PageFrameLoop, AStillScreenSleepsUntilInputAndThePressMovesFromAFrameOfTheUsualLength) {
+    engine::Sprite* tile = scene->addChild(engine::Sprite::create());
+    loop().runTurn();
+    loop().runTurn();
+    EXPECT_EQ(loop().getIdleSeconds(), std::numeric_limits<double>::infinity()) << "nothing is scheduled";
+    time().pass(5.0);
+    loop().wake();
+    EXPECT_NEAR(director().getTotalTime(), 5.0 + 2.0 / 60.0, 1e-3) << "the sleep went to the clock";
+    EXPECT_EQ(loop().getIdleSeconds(), 0.0) << "awake";
+    loop().wake();
+    EXPECT_NEAR(director().getTotalTime(), 5.0 + 2.0 / 60.0, 1e-3) << "a second wake runs no frame";
+    // The input that woke it: a slide of 30 points over half a second.
+    tile->runAction(engine::MoveBy::create(0.5f, {30.0f, 0.0f}));
+    loop().runTurn();
+    EXPECT_NEAR(tile->getPositionX(), 1.0f, 0.05f) << "one frame's worth, not the whole slide";
+    EXPECT_EQ(loop().getIdleSeconds(), 0.0) << "no sleep while it moves";
 }

@@ -15,9 +15,11 @@
 //
 // Environment: VT_WEBKIT_DRIVER (default WebKitWebDriver on PATH), VT_MINIBROWSER (default
 // Debian's /usr/lib/<arch>/webkit2gtk-4.1/MiniBrowser).
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { frameSize, serve, siteDir } from '../browser.mjs';
 import { desktopEnvironment } from './desktop.mjs';
 import { startWebDriver } from './webdriver.mjs';
@@ -31,9 +33,10 @@ function findMiniBrowser() {
   throw new Error('no MiniBrowser: install Debian\'s libwebkit2gtk-4.1-0 and webkit2gtk-driver, or set VT_MINIBROWSER');
 }
 
-// Kept first in the page's head: the console's lines, for the tab to collect.
-const consoleKeeper = `<script>
-(function () {
+// Kept first in the page's head: the console's lines, for the tab to collect. A file of its own:
+// the page's Content-Security-Policy runs no inline script.
+const consoleKeeperName = 'vt-console.js';
+const consoleKeeper = `(function () {
   var lines = window.vtConsole = [];
   ['log', 'info', 'warn', 'error', 'debug'].forEach(function (level) {
     var original = console[level];
@@ -45,19 +48,34 @@ const consoleKeeper = `<script>
   window.addEventListener('error', function (event) { lines.push('page error: ' + event.message); });
   window.addEventListener('unhandledrejection', function (event) { lines.push('page error: ' + event.reason); });
 })();
-</script>`;
+`;
 
-// Serves a copy of the page in `dir` whose head keeps the console's lines; everything else in the
-// folder is the build's own.
+// Serves a copy of the page in `dir` whose head keeps the console's lines; every other file is
+// the build's own, copied (the server follows no symlink out of its folder). The copy's list and
+// its offline copy's sizes name the changed page and the keeper.
 async function serveKeepingConsole(dir = siteDir) {
   const copy = mkdtempSync(join(tmpdir(), 'vt-webkit-site-'));
-  for (const name of readdirSync(dir)) {
-    if (name === 'index.html') {
-      writeFileSync(join(copy, name), readFileSync(join(dir, name), 'utf8').replace('<head>', '<head>\n' + consoleKeeper));
-    } else {
-      symlinkSync(join(dir, name), join(copy, name));
+  const build = JSON.parse(readFileSync(join(dir, 'build-files.json'), 'utf8'));
+  for (const name of Object.keys(build.files)) {
+    mkdirSync(dirname(join(copy, name)), { recursive: true });
+    if (name === 'index.html') continue;
+    copyFileSync(join(dir, name), join(copy, name));
+    // The files changed below have no brotli form here: the server sends them gzipped.
+    if (name !== 'sw.js' && existsSync(join(dir, name + '.br'))) {
+      copyFileSync(join(dir, name + '.br'), join(copy, name + '.br'));
     }
   }
+  const page = readFileSync(join(dir, 'index.html'), 'utf8')
+    .replace('<head>', `<head>\n<script src="${consoleKeeperName}"></script>`);
+  writeFileSync(join(copy, 'index.html'), page);
+  writeFileSync(join(copy, consoleKeeperName), consoleKeeper);
+  const sizes = { './': Buffer.byteLength(page), [consoleKeeperName]: Buffer.byteLength(consoleKeeper) };
+  build.files['index.html'] = sizes['./'];
+  build.files[consoleKeeperName] = sizes[consoleKeeperName];
+  writeFileSync(join(copy, 'build-files.json'), JSON.stringify(build));
+  const worker = readFileSync(join(dir, 'sw.js'), 'utf8').replace(/var FILES = (\{.*\});/, (line, files) =>
+    `var FILES = ${JSON.stringify({ ...JSON.parse(files), ...sizes })};`);
+  writeFileSync(join(copy, 'sw.js'), worker);
   const server = await serve(copy);
   return {
     url: server.url,

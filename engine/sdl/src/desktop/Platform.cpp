@@ -62,6 +62,10 @@ bool openUrl(const std::string& url) {
     return true;
 }
 
+std::string rateAddress(const std::string& storePage) {
+    return storePage;
+}
+
 void exitProcess(int status) {
     // The store is closed as at the end of a run, so it is left whole, without a journal beside
     // it. Nothing of the game runs after this.

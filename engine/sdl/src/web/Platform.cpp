@@ -49,6 +49,10 @@ bool openUrl(const std::string& url) {
     return true;
 }
 
+std::string rateAddress(const std::string& /*storePage*/) {
+    return web::rateAddress();
+}
+
 void exitProcess(int /*status*/) {
     // The director has ended, so no frame follows: the page falls silent and the browser leaves
     // it, as the back key leaves the game on a phone.

@@ -8,6 +8,9 @@ namespace engine::sdl::web {
 
 /// Opens an address in a new tab that gets no handle on this page (noopener, noreferrer).
 void openInNewTab(const std::string& url);
+/// Where a player rates the game from the page: the address the build was configured with, else
+/// the page's own (without its test flags).
+[[nodiscard]] std::string rateAddress();
 /// Leaves the page as the back key leaves the game elsewhere: back past the page's own history
 /// entries, or, with nothing to go back to, a closing message in place of the game.
 void leavePage();

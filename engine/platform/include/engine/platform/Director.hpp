@@ -102,6 +102,9 @@ public:
     [[nodiscard]] bool wasLastFrameDrawn() const;
     /// Frames drawn since the director was made.
     [[nodiscard]] unsigned long getDrawnFrames() const;
+    /// Draws the next frame even when no node changed: what nodes already show changed under
+    /// them (pictures whose files arrived after the screen was built).
+    void requestRedraw();
     /// How long the platform loop may wait, for input or this many seconds, before the next frame
     /// can change anything: 0 when one is due at the frame rate (something to draw, an action,
     /// a per-frame update, a fade, a scene to start), the time until the next scheduled step is

@@ -37,6 +37,10 @@ public:
     [[nodiscard]] Size measureText(const TextStyle& style);
     /// Draws one frame through the current view mapping.
     virtual void render(const DrawList& list) = 0;
+    /// Whether the frame just rendered drew something from a stand-in while its size changed (a
+    /// pulsing text from a nearby size): the next frame is then drawn even if nothing changes,
+    /// so what stays at its size is drawn exactly.
+    [[nodiscard]] virtual bool wantsAnotherFrame() const { return false; }
     /// The mapping from scene points to frame pixels that measuring and drawing use from now
     /// on. Only the director calls it: when it is made, and whenever its view's mapping changes.
     virtual void setViewMapping(const ViewMapping& mapping) = 0;

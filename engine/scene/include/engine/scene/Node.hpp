@@ -93,8 +93,11 @@ public:
     [[nodiscard]] const std::string& getName() const;
     void setTag(int tag);
     [[nodiscard]] int getTag() const;
-    /// The most derived class name without namespace ("Sprite", "GameSceneNew").
+    /// The most derived class name without namespace ("Sprite", "GameSceneNew"); a class
+    /// template's instance shows its mangled name.
     [[nodiscard]] std::string getClassName() const;
+    /// The class name of a mangled type name as getClassName() gives it.
+    [[nodiscard]] static std::string classNameOf(const char* mangled);
     /// The engine kind shown in dumps ("Node", "Sprite", "Label", ...).
     [[nodiscard]] virtual const char* getTypeName() const;
     /// The text shown in dumps (labels, button titles); "" for others.

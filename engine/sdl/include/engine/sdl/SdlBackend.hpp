@@ -63,11 +63,17 @@ public:
     /// painted as the frame would be there; it is shown unblended when an opaque picture covers
     /// all of it, blended otherwise.
     void render(const DrawList& list) override;
+    /// After a frame that drew a text from a nearby size (see SdlTextHandle::rasterAt).
+    [[nodiscard]] bool wantsAnotherFrame() const override;
     /// A mapping whose scale is not a positive number is refused with one log line.
     void setViewMapping(const ViewMapping& mapping) override;
 
     /// Pictures decoded from disk so far (a shared or failed picture is not decoded again).
     [[nodiscard]] unsigned getTextureLoadCount() const;
+    /// Pictures announced to arrive later (see PictureCache::expect) whose files are there now
+    /// get their pixels; returns how many did. Their nodes are drawn again only with the next
+    /// drawn frame.
+    unsigned picturesArrived();
     /// Texts rasterised so far, by measurement or drawing.
     [[nodiscard]] unsigned getRasterCount() const;
     /// Pictures handed to the renderer at a new size so far (the first size included).
@@ -109,6 +115,8 @@ public:
         /// Cached layers painted, and shown.
         unsigned layerPaints = 0;
         unsigned layerShows = 0;
+        /// Texts drawn from the nearest of a few sizes while their size changes.
+        unsigned steppedTexts = 0;
     };
     [[nodiscard]] FrameStats getLastFrameStats() const;
 

@@ -46,6 +46,10 @@ public:
     /// when none comes: nothing moves meanwhile. The next nextFrame() then returns the real time
     /// since the last frame, up to `seconds` and one interval.
     void waitIdle(double seconds);
+    /// What waitIdle() notes without waiting: the loop is about to sleep elsewhere (the page's
+    /// loop pauses until a timer or input), so the next nextFrame() may return up to `seconds`
+    /// (at most LongestIdleWait) and one interval.
+    void expectIdle(double seconds);
 
 private:
     [[nodiscard]] float secondsSince(std::uint64_t earlier, std::uint64_t later) const;

@@ -17,6 +17,13 @@ public:
         /// Handles the pending input at once, outside a frame: the browser sends no frames to a
         /// hidden page, yet its going to the background must reach the game before it is frozen.
         std::function<void()> handleEventsNow;
+        /// How long nothing can change after the last frame (see SdlFrameLoop::getIdleSeconds):
+        /// the page then asks the browser for no frames until that time, or input, wakes it.
+        std::function<double()> idleSeconds;
+        /// The loop was woken after idling: the frame that hands the time slept to the timers.
+        std::function<void()> wake;
+        /// Files the page downloads after the start have arrived under the asset folder.
+        std::function<void()> assetsArrived;
     };
 
     static void run(Callbacks callbacks);

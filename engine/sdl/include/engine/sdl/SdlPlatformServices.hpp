@@ -17,6 +17,9 @@ public:
     /// Hands an address that isOpenableUrl() accepts to the platform; refuses any other with one
     /// log line. False also when the platform cannot open it.
     bool openUrl(const std::string& url) override;
+    /// In the browser, the page's own address (or the one the build was configured with): a
+    /// store of another platform means nothing there.
+    [[nodiscard]] std::string rateAddress(const std::string& storePage) const override;
     /// Shuts SDL and its libraries down and exits with status; does not return. In the browser it
     /// returns, after asking the page to leave.
     void exitProcess(int status) override;
