@@ -3,6 +3,8 @@
 #include "Countdown.hpp"
 #include "Stopwatch.hpp"
 
+#include <limits>
+
 namespace {
 
 constexpr int kLastSecondsSaid = 10;
@@ -22,11 +24,13 @@ std::string GameScreenAccess::found(const std::string& word, std::size_t left) {
 }
 
 std::optional<std::string> GameScreenAccess::countdownNews(const Countdown& clock) {
-    const auto minutes = static_cast<int>(clock.timerMinutes());
-    const auto seconds = static_cast<int>(clock.timerSeconds());
-    if (clock.timerUp() || clock.timerPaused()) {
+    // An absurd stored clock beyond any int is shown as it is, but has no minute worth saying.
+    const bool beyondInt = clock.timerMinutes() >= static_cast<float>(std::numeric_limits<int>::max());
+    if (clock.timerUp() || clock.timerPaused() || beyondInt) {
         return std::nullopt;
     }
+    const auto minutes = static_cast<int>(clock.timerMinutes());
+    const auto seconds = static_cast<int>(clock.timerSeconds());
     if (seconds == 0 && minutes > 0) {
         return count(minutes, "minute left", "minutes left");
     }

@@ -202,7 +202,8 @@ TEST_F(GameSceneNewWaysToPlayTest, KeyboardPlayMarksWithEnterAndSpaceFromTheBott
     keys(engine::KeyCode::Right, 2);
     keys(engine::KeyCode::Up, 2);
     key(engine::KeyCode::Enter);
-    EXPECT_EQ(game->getPuzzle().foundWords().size(), 2u);
+    // The second find finishes the puzzle, whose screen then gives way to the result.
+    EXPECT_TRUE(settings().getBoolForKey("Level-1-Grid-10-is-complete", false));
 }
 
 TEST_F(GameSceneNewWaysToPlayTest, TheArrowsPutTheFocusOnTheGridAndTabAndEnterReachTheButtons) {
