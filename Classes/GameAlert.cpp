@@ -95,6 +95,12 @@ GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float 
     alert->setPosition(Stage::visibleArea().centre());
     GameAlert* shown = parent->addChild(std::move(alert), GameAlert::kSceneZOrder);
     if (shown != nullptr) {
+        // What the band says is said to a screen reader too.
+        for (const auto& child : shown->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                Stage::announce(label->getString());
+            }
+        }
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
     }
     return shown;

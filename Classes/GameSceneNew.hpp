@@ -3,9 +3,11 @@
 #include "BandGeometry.hpp"
 #include "CalendarDate.hpp"
 #include "GameScreenParts.hpp"
+#include "GridPointer.hpp"
 #include "MeaningCard.hpp"
 #include "Puzzle.hpp"
 #include "PuzzleRecord.hpp"
+#include "Theme.hpp"
 #include "TouchPress.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
@@ -16,6 +18,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/LayerColor.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -228,14 +231,14 @@ protected:
     void onViewChanged() override;
 
 private:
-    /// A band as painted: which node, from which cell to which by which rule, in which colour;
+    /// A band as painted: which node, from which cell to which by which rule, in which style;
     /// kept so a new layout paints it again on the new cells.
     struct PaintedBand {
         engine::DrawNode* node = nullptr;
         engine::Vec2 origin;
         SelectionDirection rule = Vertical;
         engine::Vec2 end;
-        engine::Color4F fill;
+        GameScreenParts::BandStyle style;
         bool painted = false;
     };
     /// The cell a hint tile marks: `index` steps of (dx, dy) from (x, y).
@@ -277,6 +280,31 @@ private:
     /// Shows the countdown's minutes and seconds ("01 : 59") while words remain.
     void showCountdown();
     void announceTimeUp();
+    /// One second of the relaxed clock.
+    void tickStopwatch();
+    /// With relaxed play, the puzzle's clock counts up: from where a saved puzzle left it, else 0.
+    void takeRelaxedClock();
+
+    // Choosing a word without a drag (tap to select, the keyboard).
+    /// A tap (or Enter, or a screen reader's press) on `cell`: marks it, unmarks it, or chooses
+    /// the line from the marked cell to it.
+    void handleTap(engine::Vec2 cell);
+    void chooseLine(engine::Vec2 first, engine::Vec2 last);
+    /// What a found word changes, however it was chosen: its band's colour, the list, the sound,
+    /// the record, what is said.
+    void wordFound(const WordObject& word, engine::DrawNode* band);
+    /// The marked cell's highlight and the keyboard cursor, as the pointer has them.
+    void showPointer();
+    void pressRestart();
+    void pressHint();
+
+    // The accessibility tree: the screen, the grid and its cells, the buttons and the texts.
+    void buildAccess();
+    /// The grid's and the cells' nodes of the accessibility tree over the cells as laid out now.
+    void placeAccess();
+    void updateCellAccess();
+    /// The row of cell row `y` counted from the top from 1, as a reader says it.
+    [[nodiscard]] int rowFromTop(int y) const;
     void restartPuzzle(int balance);
     void storePuzzle();
     void scheduleHint();
@@ -300,7 +328,7 @@ private:
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
     void setCorners(const BandGeometry::Corners& corners);
     [[nodiscard]] BandGeometry::Cells cells() const;
-    void drawBand(engine::DrawNode* node, engine::Color4F fill) const;
+    void drawBand(engine::DrawNode* node, const GameScreenParts::BandStyle& style) const;
     [[nodiscard]] engine::DrawNode* rectPolyNode() const;
     [[nodiscard]] int readBalance() const;
 
@@ -336,6 +364,10 @@ private:
 
     // Our own bookkeeping.
     engine::SettingsStore* m_settings = nullptr;
+    // The player's options and look, read once as the screen is built.
+    PlayOptions m_options;
+    Theme m_theme;
+    std::size_t m_restoredBandCount = 0;
     // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
     // and shown in one copy until one of them changes; what moves is drawn over it.
     engine::CachedLayer* m_boardLayer = nullptr;
@@ -352,6 +384,12 @@ private:
     unsigned m_hintRequests = 0;
     // Seconds the clock ran since the record was last stored.
     int m_ticksSinceStored = 0;
+    GridPointer m_pointer;
+    engine::DrawNode* m_markNode = nullptr;
+    engine::DrawNode* m_cursorNode = nullptr;
+    engine::Node* m_gridAccess = nullptr;
+    // By column, then row.
+    std::vector<std::vector<engine::Node*>> m_cellAccess;
     PuzzleSource m_source;
     PuzzleKind m_kind;
     CalendarDate m_dailyDate;

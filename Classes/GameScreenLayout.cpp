@@ -109,11 +109,12 @@ float GameScreenLayout::rowHeight(float gap) {
     return std::min(2.0f * gap, kControlRowHeight) - kRowTrim;
 }
 
-float GameScreenLayout::wordListFontSize(const std::function<bool(float size)>& fits) {
-    // Sizes in half points from the least (step 0) to the full size; the list is measured only
-    // at the sizes a binary search needs, as it is refitted after every found word.
+float GameScreenLayout::wordListFontSize(const std::function<bool(float size)>& fits, float scale) {
+    // Sizes in half points from the least (step 0) to the full size (times `scale` with large
+    // text); the list is measured only at the sizes a binary search needs, as it is refitted
+    // after every found word.
     const auto sizeAt = [](int step) { return kLeastWordListFontSize + static_cast<float>(step) * kWordListFontStep; };
-    const int fullStep = static_cast<int>((kWordListFontSize - kLeastWordListFontSize) / kWordListFontStep);
+    const int fullStep = static_cast<int>((kWordListFontSize * scale - kLeastWordListFontSize) / kWordListFontStep);
     if (fits(sizeAt(fullStep))) {
         return sizeAt(fullStep);
     }

@@ -104,10 +104,11 @@ public:
     /// sized as the buttons are.
     [[nodiscard]] CoinRow coinRow(const Header& header, float wordsY, float wordsHeight) const;
 
-    /// The largest word-list font size, from the least to the full one in half points, at which
+    /// The largest word-list font size, from the least to the full one (times `scale`, large
+    /// text) in half points, at which
     /// `fits` holds, found by a binary search (the list grows with its size); the least size
     /// when none fits. The last call of `fits` is made with the size returned.
-    [[nodiscard]] static float wordListFontSize(const std::function<bool(float size)>& fits);
+    [[nodiscard]] static float wordListFontSize(const std::function<bool(float size)>& fits, float scale = 1.0f);
 
 private:
     [[nodiscard]] static float rowHeight(float gap);

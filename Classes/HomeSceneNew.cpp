@@ -5,6 +5,7 @@
 #include "LevelInfo.hpp"
 #include "LevelSelector.hpp"
 #include "ListScreenBuilder.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
@@ -54,9 +55,10 @@ HomeSceneNew::HomeSceneNew() = default;
 HomeSceneNew::~HomeSceneNew() = default;
 
 bool HomeSceneNew::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
+    ScreenAccess::screen(*this, "Choose a category");
     if (Stage::settings() == nullptr) {
         engine::Log::write("CATEGORIES", "no settings store; the screen cannot be built");
         return false;
@@ -194,6 +196,7 @@ std::unique_ptr<engine::Button> HomeSceneNew::getUnLockedSprite(int categoryNumb
 
 void HomeSceneNew::addButtonClickEvent(engine::Button* button, int categoryNumber) {
     button->setTag(categoryNumber);
+    ScreenAccess::button(*button, itemTitle(LevelInfo::categoryName(categoryNumber)));
     // The list beneath must still hear the touch to scroll.
     button->setSwallowTouches(false);
     button->addTouchEventListener([this](engine::Node* sender, engine::Widget::TouchEventType type) {

@@ -5,6 +5,7 @@
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
 #include "ListScreenBuilder.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
@@ -51,7 +52,7 @@ LevelSelector::LevelSelector() = default;
 LevelSelector::~LevelSelector() = default;
 
 bool LevelSelector::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -69,6 +70,8 @@ bool LevelSelector::init() {
     const engine::Size headerContent = bgTopSprite->getContentSize();
     ListScreenBuilder::addToHeader(*bgTopSprite, ListScreenBuilder::headerLabel(LevelInfo::categoryName(levelNumber)),
                                    {headerContent.width / 2.0f, headerContent.height / 2.0f});
+    ScreenAccess::screen(*this,
+                         "Choose a grid size for " + HomeSceneNew::itemTitle(LevelInfo::categoryName(levelNumber)));
 
     listTopPadding = 0.0f;
     itemHeight = 25.0f;
@@ -154,6 +157,7 @@ std::unique_ptr<engine::Button> LevelSelector::getLevelButton(engine::Size size,
 
 void LevelSelector::addButtonClickEvent(engine::Button* button, int gridSize) {
     button->setTag(gridSize);
+    ScreenAccess::button(*button, "Grid " + std::to_string(gridSize));
     // The list beneath must still hear the touch to scroll.
     button->setSwallowTouches(false);
     button->addTouchEventListener([this](engine::Node* sender, engine::Widget::TouchEventType type) {

@@ -1,12 +1,15 @@
 #include "ListScreenBuilder.hpp"
 
 #include "AnimationHandler.hpp"
+#include "PlayOptions.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -51,8 +54,16 @@ struct Shares {
 constexpr float kOvershoot = 10.0f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.08f;
+// The share of an item (or a header band) a grown title may take each way; across an item it
+// leaves room at both ends for the finished mark and the count.
+constexpr float kItemTextRoom = 0.9f;
+constexpr float kItemTitleWidthShare = 0.6f;
 
 } // namespace
+
+engine::Color4B ListScreenBuilder::backgroundColour() {
+    return Theme::current().screenColour();
+}
 
 ListScreenBuilder ListScreenBuilder::forVisibleArea(Precision precision) {
     const Stage::Area visible = Stage::visibleArea();
@@ -86,6 +97,7 @@ ListScreenBuilder::ListScreenBuilder(engine::Vec2 visibleOrigin, engine::Size vi
 
 std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
     auto band = engine::Sprite::create(kHeaderImage);
+    band->setColor(Theme::current().pictureTint());
     placeHeader(*band);
     return band;
 }
@@ -106,12 +118,22 @@ void ListScreenBuilder::placeHeader(engine::Sprite& band) const {
 }
 
 std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string& text) {
-    return engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    return label;
 }
 
 engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
                                               engine::Vec2 position) {
-    // The band is stretched; its words keep their natural size.
+    // The band is stretched; its words keep their natural size. Large text grows only as far as
+    // the band's width holds it.
+    const float bandWidth = band.getContentSize().width * band.getScaleX();
+    for (float size = label->getSystemFontSize();
+         size > kHeaderFontSize && label->getContentSize().width > kItemTextRoom * bandWidth;) {
+        size = std::max(kHeaderFontSize, size - 0.5f);
+        label->setSystemFontSize(size);
+    }
     label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
     label->setPosition(position);
     return band.addChild(std::move(label));
@@ -161,6 +183,11 @@ std::unique_ptr<engine::ListView> ListScreenBuilder::list(Edge edge, int itemCou
 
 void ListScreenBuilder::slideIn(engine::ListView* list, Edge edge) const {
     const float slide = m_visible.width / 2.0f;
+    if (PlayOptions::current().reducedMotion()) {
+        // Where the slide would have left it, without the slide or its overshoot.
+        list->setPositionX(list->getPositionX() + (edge == Edge::Left ? slide : -slide));
+        return;
+    }
     const auto inwards = edge == Edge::Left ? AnimationHandler::Direction::RIGHT : AnimationHandler::Direction::LEFT;
     const auto back = edge == Edge::Left ? AnimationHandler::Direction::LEFT : AnimationHandler::Direction::RIGHT;
     AnimationHandler::getInstance()->animateInTwoDir(list, inwards, back, slide + kOvershoot, kOvershoot, kSlideSeconds,
@@ -206,11 +233,23 @@ std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size,
     auto button = engine::Button::create(kItemImages[pictureIndex]);
     const engine::Size content = button->getContentSize();
     button->setScale(size.width / content.width, size.height / content.height);
+    button->setColor(Theme::current().barTint());
     return button;
 }
 
 engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std::string& title) {
-    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    // Large text grows only as far as the item holds it: its height less a little, and its width.
+    const float itemHeight = button.getContentSize().height * button.getScaleY();
+    const float itemWidth = button.getContentSize().width * button.getScaleX();
+    for (float size = label->getSystemFontSize();
+         size > kItemFontSize && (label->getContentSize().height > kItemTextRoom * itemHeight ||
+                                  label->getContentSize().width > kItemTitleWidthShare * itemWidth);) {
+        size = std::max(kItemFontSize, size - 0.5f);
+        label->setSystemFontSize(size);
+    }
     const engine::Size content = button.getContentSize();
     label->setPosition(content.width / 2.0f, content.height / 2.0f);
     fitItemTitle(button, *label);

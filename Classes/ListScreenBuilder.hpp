@@ -23,8 +23,10 @@ class Sprite;
 /// again for another visible area (a turned phone), keeping what they show.
 class ListScreenBuilder {
 public:
-    /// Both screens are white layers at 240 of 255.
+    /// Both screens are white layers at 240 of 255 in the game's own look.
     static constexpr engine::Color4B kBackgroundColor{255, 255, 255, 240};
+    /// The layer's colour in the player's theme (Theme::screenColour).
+    [[nodiscard]] static engine::Color4B backgroundColour();
     static constexpr const char* kSystemFont = "system";
     static constexpr float kHeaderFontSize = 20.0f;
     static constexpr float kItemFontSize = 10.0f;
@@ -50,7 +52,7 @@ public:
     /// Stretches and places a header band as headerBand() does, and gives every text on it
     /// (addToHeader) the inverse of its new scale.
     void placeHeader(engine::Sprite& band) const;
-    /// A header text: the system font at the header size.
+    /// A header text: the system font at the header size (larger with large text).
     [[nodiscard]] static std::unique_ptr<engine::Label> headerLabel(const std::string& text);
     /// Adds `label` to `band` at `position` in the band's own coordinates, scaled by the
     /// inverse of the band's scale so that it shows at its natural size.
@@ -69,7 +71,8 @@ public:
     [[nodiscard]] std::unique_ptr<engine::ListView> list(Edge edge, int itemCount, float listTopPadding,
                                                          float itemHeight, float itemGap) const;
     /// Slides a list parked on `edge` in to the middle: W/2 + 10 towards the middle in 0.2 s,
-    /// then 10 back in 0.08 s, turning nowhere and staying on the screen.
+    /// then 10 back in 0.08 s, turning nowhere and staying on the screen. With reduced motion it
+    /// is put in the middle at once.
     void slideIn(engine::ListView* list, Edge edge) const;
     /// Where a list comes to rest once slid in: its centre at (ox + W/2, oy + 0.35H + 14).
     [[nodiscard]] engine::Vec2 listRestingPlace() const;
@@ -89,8 +92,9 @@ public:
     /// "level_red_1.png", "level_blue_1.png" and "level_green_2.png", stretched to `size`, with no
     /// pressed or disabled picture.
     [[nodiscard]] static std::unique_ptr<engine::Button> itemButton(engine::Size size, int number);
-    /// Adds a title in the system font at the item size, centred on the button and scaled by the
-    /// inverse of its scale.
+    /// Adds a title in the system font at the item size (larger with large text, as far as it
+    /// fits the item), centred on the button and scaled by the inverse of its scale. The item's
+    /// picture takes the theme's bar tint.
     static engine::Label* addItemTitle(engine::Button& button, const std::string& title);
     /// Gives an item's title (or its count) the inverse of the item's scale again, after fitItem.
     static void fitItemTitle(const engine::Button& button, engine::Label& title);

@@ -8,6 +8,7 @@ class Button;
 class EventDispatcher;
 class EventListenerTouchOneByOne;
 class Sprite;
+class Text;
 } // namespace engine
 
 /// The modal frame of the settings and shop popups: it dims the screen, shows a framed
@@ -41,6 +42,10 @@ public:
     /// The framed background; concrete popups add their title and buttons to it.
     [[nodiscard]] engine::Sprite* getBackground() const;
 
+    /// A row button in the player's theme: its picture's tint, a white title of `fontSize`
+    /// (larger with large text, as far as it stays inside the button).
+    static void styleRowButton(engine::Button& button, float fontSize);
+
 protected:
     Popup();
 
@@ -57,14 +62,41 @@ protected:
     /// as the panel less a tenth of it on each side, never larger than the picture, and short
     /// enough that the stack ends a gap below the close button.
     [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap) const;
+    /// The same for a stack that ends a gap below `top` (background units), where that is lower
+    /// than the close button.
+    [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap, float top) const;
+    /// The gap (background units), at most `largest`, under and between `rows` buttons of picture
+    /// size `picture` shown at `screenScale` with which their stack ends a gap below the close
+    /// button; 0 when even that leaves no room.
+    [[nodiscard]] float rowGap(engine::Size picture, float screenScale, int rows, float largest) const;
+    /// The same for a stack that ends a gap below `top` (background units), where that is lower.
+    [[nodiscard]] float rowGap(engine::Size picture, float screenScale, int rows, float largest, float top) const;
+    /// The close button's lowest edge, in background units.
+    [[nodiscard]] float closeButtonBottom() const;
     /// Shows `button` (a child of the background) at `screenScale` on screen despite the
     /// background's uneven scale, centred across the panel with its lower edge `bottom`
     /// background units above the panel's; returns where its upper edge lies, in the same units.
     float placeRowButton(engine::Button& button, float screenScale, float bottom) const;
+    /// The scale on screen, the same both ways, of buttons of picture size `picture` set out in
+    /// `rows` x `columns` by placeGridButton with `gap` (background units) between them, the
+    /// lowest row `bottom` above the panel's lower edge: each as wide as its share of the panel
+    /// less a tenth of it on each side, never larger than the picture, and the stack ending a
+    /// gap below the close button.
+    [[nodiscard]] float gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom) const;
+    /// Shows `button` at `screenScale` in cell (`row` from the bottom, `column` from the left) of
+    /// a grid of `columns` columns centred across the panel, rows `gap` apart, the lowest
+    /// `bottom` above the panel's lower edge (background units).
+    void placeGridButton(engine::Button& button, float screenScale, int row, int column, int columns, float gap,
+                         float bottom) const;
     /// Adds the popup's title, black at its own size on screen, centred at (`x`, `inset` below
     /// the top) in background units; moved right only as far as keeps its left edge on the gold
     /// title strip, where a narrow panel (a tall phone's) would put it over the frame.
-    void addTitle(const char* text, float x, float inset, int zOrder);
+    engine::Text* addTitle(const char* text, float x, float inset, int zOrder);
+    /// Gives the title added by addTitle another text, placed by the same rule.
+    void setTitle(const char* text);
+    /// The frame and the title in the player's theme: the panel darkened with the dark theme,
+    /// the title's colour, its size (larger with large text). Again after an option changed.
+    void styleFrame();
 
     /// The framed background picture, a child of this popup.
     engine::Sprite* background = nullptr;
@@ -80,7 +112,8 @@ private:
     void placeTitle();
 
     engine::Button* m_closeButton = nullptr;
-    engine::Node* m_title = nullptr;
+    engine::Text* m_title = nullptr;
+    float m_titleFontSize = 0.0f;
     float m_titleX = 0.0f;
     float m_titleInset = 0.0f;
 };

@@ -9,10 +9,13 @@
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
+#include "PlayOptions.hpp"
 #include "PuzzleRecord.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -29,7 +32,6 @@
 
 namespace {
 
-constexpr engine::Color4B kBackground{255, 255, 255, 240};
 constexpr const char* kTrophyImage = "trophy.png";
 constexpr const char* kBackgroundImage = "result_screen_background_image.png";
 constexpr const char* kCurrentPlateImage = "result_screen_level_current.png";
@@ -54,6 +56,8 @@ constexpr float kSwingSeconds = 2.0f;
 constexpr float kUnusedRotateArgument = 2.0f;
 constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
+// The animation chain's length: text 1.0 + 0.2, trophy 1.0 + 0.2, text 1.0 + 0.5.
+constexpr float kChainSeconds = 3.9f;
 // How often the screen looks whether the glossary has arrived, while it has not.
 constexpr float kGlossaryCheckInterval = 0.5f;
 const char* const kGlossaryCheckKey = "checkGlossaryArrived";
@@ -114,7 +118,8 @@ ResultScreen::ResultScreen() = default;
 ResultScreen::~ResultScreen() = default;
 
 bool ResultScreen::init() {
-    if (!initWithColor(kBackground)) {
+    const Theme theme = Theme::current();
+    if (!initWithColor(theme.screenColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -125,21 +130,32 @@ bool ResultScreen::init() {
     std::vector<ResultWordList::Entry> words = finishedWords();
     auto trophy = engine::Sprite::create(kTrophyImage);
     m_background = addChild(engine::Sprite::create(kBackgroundImage));
+    m_background->setColor(theme.pictureTint());
     trophySprite = addChild(std::move(trophy), kTrophyZOrder);
 
     auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
-    currentLevelLabel =
-        currentPlate->addChild(engine::Label::createWithSystemFont(getCurrentLevelText(), kSystemFont, kPlateFontSize));
+    currentPlate->setColor(theme.barTint());
+    currentLevelLabel = currentPlate->addChild(makePlateLabel(getCurrentLevelText()));
     currentLevelSprite = currentPlate.get();
 
-    animateLevelText1(0.0f);
+    if (PlayOptions::current().reducedMotion()) {
+        // No pulses and no rocking: the texts and the trophy stay as they end, and the screen
+        // moves on when the chain would have.
+        scheduleOnce([this](float /*dt*/) { leaveWhenNotHeld(); }, kChainSeconds, "leaveScreen");
+    } else {
+        animateLevelText1(0.0f);
+    }
     addChild(std::move(currentPlate));
 
     auto nextPlate = engine::Sprite::create(kNextPlateImage);
-    nextLevelLabel =
-        nextPlate->addChild(engine::Label::createWithSystemFont(getNextLevelText(), kSystemFont, kPlateFontSize));
+    nextPlate->setColor(theme.barTint());
+    nextLevelLabel = nextPlate->addChild(makePlateLabel(getNextLevelText()));
     nextLevelSprite = addChild(std::move(nextPlate));
     layout();
+    // Said as the screen comes up: the result and what follows.
+    ScreenAccess::screen(*this, currentLevelLabel->getString() + " " + nextLevelLabel->getString());
+    ScreenAccess::text(*currentLevelLabel, currentLevelLabel->getString());
+    ScreenAccess::text(*nextLevelLabel, nextLevelLabel->getString());
     addWordList(std::move(words));
 
     SoundManager::getInstance()->playWinEffect();
@@ -397,6 +413,13 @@ void ResultScreen::leaveWhenNotHeld() {
         return;
     }
     leaveScreen();
+}
+
+std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text) {
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    return label;
 }
 
 float ResultScreen::fitPlateLabel(engine::Label& label, const engine::Sprite& plate) {

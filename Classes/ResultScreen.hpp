@@ -78,10 +78,11 @@ private:
     /// Marks the finished grid ("level-mode" of "level-number") in the category's progress;
     /// runs before the next grid's keys replace the mode.
     void recordFinishedGrid();
-    /// Wraps a label of `plate` (already scaled; font size 14) only when it is a fifth wider than
-    /// the plate, and returns the scale that shows it at most at its natural size and small
-    /// enough that at 1.5 times that (the top of its pulse) it stays inside the plate less 8
-    /// points on each side.
+    /// A plate's text in the theme's colour, at 14 points (larger with large text).
+    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text);
+    /// Wraps a label of `plate` (already scaled; font size 14, or larger with large text) only when it is a fifth wider
+    /// than the plate, and returns the scale that shows it at most at its natural size and small enough that at 1.5
+    /// times that (the top of its pulse) it stays inside the plate less 8 points on each side.
     [[nodiscard]] static float fitPlateLabel(engine::Label& label, const engine::Sprite& plate);
     /// The background, the trophy, the plates and their texts for the visible area as it is now;
     /// a text in the middle of its pulse goes on from the same share of it.

@@ -1,6 +1,7 @@
 #include "ShoppingPopup.hpp"
 
 #include "ProductManager.hpp"
+#include "ScreenAccess.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerCustom.hpp"
@@ -50,8 +51,9 @@ bool ShoppingPopup::init() {
 
     auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);
-    offer->setTitleFontSize(kOfferFontSize);
+    styleRowButton(*offer, kOfferFontSize);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
+    ScreenAccess::button(*offer);
     m_offer = background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
     layoutContent();
 

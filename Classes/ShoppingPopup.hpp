@@ -38,7 +38,7 @@ public:
     void shoppingPopupClosed(engine::EventCustom* event);
 
 protected:
-    /// The offer in the lowest row of the panel.
+    /// The offer in the lowest row of the frame as it is laid out now (after a turn too).
     void layoutContent() override;
 
 private:

@@ -3,18 +3,23 @@
 #include "AdManager.hpp"
 #include "DailyCalendarScreen.hpp"
 #include "HomeSceneNew.hpp"
+#include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
 #include "StatsScreen.hpp"
+#include "Theme.hpp"
 #include "Wallet.hpp"
 #include "WordTile.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerCustom.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Scene.hpp"
@@ -137,6 +142,7 @@ bool SplashScene::init() {
     if (!initWithColor(kBackground)) {
         return false;
     }
+    ScreenAccess::screen(*this, kAccessName);
     if (Stage::settings() == nullptr) {
         engine::Log::write("TITLE", "no settings store; the screen cannot be built");
         return false;
@@ -151,22 +157,33 @@ bool SplashScene::init() {
     auto play = engine::Button::create(kPlayImage);
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
+    ScreenAccess::button(*play, "Play");
     m_play = addChild(std::move(play));
 
     auto settingsButton = engine::Button::create(kSettingsImage);
     settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     settingsButton->setName(kSettingsButtonName);
+    ScreenAccess::button(*settingsButton, "Settings");
     m_settingsButton = addChild(std::move(settingsButton));
 
     auto shopButton = engine::Button::create(kShoppingImage);
     shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     shopButton->setName(kShoppingButtonName);
+    ScreenAccess::button(*shopButton, "Shop");
     m_shopButton = addChild(std::move(shopButton));
     layout();
 
     addDailyAndStatsButtons();
 
     initTiles();
+    applyTheme();
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        // The options page over the title can change the theme; the title follows at once.
+        dispatcher->addEventListenerWithSceneGraphPriority(
+            engine::EventListenerCustom::create(PlayOptions::kChangedEvent,
+                                                [this](engine::EventCustom* /*event*/) { applyTheme(); }),
+            this);
+    }
 
     static_cast<void>(Wallet::getInstance()->grantStartingCoins());
     SoundManager::getInstance()->PlayLaunchEffect();
@@ -261,23 +278,45 @@ void SplashScene::buttonClickEvent(engine::Node* sender) {
     addChild(std::move(popup), Popup::kZOrder);
 }
 
+void SplashScene::applyTheme() {
+    const Theme theme = Theme::current();
+    setFillColor(theme.screenColour());
+    m_band->setColor(theme.pictureTint());
+    // The letter tiles darkened where their white must stand out (high contrast, dark).
+    for (const TitleTile& entry : m_tiles) {
+        entry.tile->setColor(theme.barTint());
+    }
+    placeDailyAndStatsButtons();
+}
+
 void SplashScene::initTiles() {
     const TitleFrame frame = titleFrame();
     const float firstRowY = frame.bandPosition.y + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
     // Drops by 0.1H + 10, then rises by 10: ends 0.1H below where it was built.
     const float drop = shareOf(frame.visible.height, 0.1) + kTileSize.width / 2.0f;
     const float rise = kTileSize.width / 2.0f;
+    // With reduced motion every tile is shown at once where it would have landed.
+    const bool still = PlayOptions::current().reducedMotion();
     float x = frame.origin.x + (frame.visible.width - 3.0f * kTileStep) / 2.0f;
     for (const FirstRowTile& entry : kFirstRow) {
         auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
         if (tile) {
-            tile->setPosition(x, firstRowY);
+            tile->setColor(Theme::current().barTint());
+            tile->setPosition(x, still ? firstRowY - drop + rise : firstRowY);
             WordTile* placed = addChild(std::move(tile));
             m_tiles.push_back({placed, 0, static_cast<int>(&entry - kFirstRow.data())});
-            placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f, 1.0f,
-                                    1.0f, entry.angle, 0.0f, false);
+            if (!still) {
+                placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f,
+                                        1.0f, 1.0f, entry.angle, 0.0f, false);
+            }
         }
         x += kTileStep;
+    }
+    if (still) {
+        for (int k = 0; k < static_cast<int>(kSecondRow.size()); ++k) {
+            slideInSecondRowTile(k);
+        }
+        return;
     }
 
     scheduleOnce([this](float dt) { layer2TileAnimT(dt); }, kSecondRowDelay, kSecondRow[0].step);
@@ -326,10 +365,11 @@ void SplashScene::addDailyAndStatsButtons() {
         const char* name;
         const char* image;
         const char* title;
+        const char* accessName;
     };
     const std::array<Pill, 2> pills = {{
-        {kDailyButtonName, kDailyImage, "Daily"},
-        {kStatsButtonName, kStatsImage, "Stats"},
+        {kDailyButtonName, kDailyImage, "Daily", "Daily puzzle"},
+        {kStatsButtonName, kStatsImage, "Stats", "Stats"},
     }};
     for (const Pill& pill : pills) {
         auto button = engine::Button::create(pill.image);
@@ -340,6 +380,7 @@ void SplashScene::addDailyAndStatsButtons() {
             const bool daily = sender->getName() == kDailyButtonName;
             Stage::show(daily ? DailyCalendarScreen::createScene() : StatsScreen::createScene());
         });
+        ScreenAccess::button(*button, pill.accessName);
         addChild(std::move(button));
     }
     placeDailyAndStatsButtons();
@@ -373,8 +414,9 @@ void SplashScene::placeDailyAndStatsButtons() {
         }
         const float scale = width / content.width;
         pill->setScale(scale);
-        // The title is drawn at the button's scale: its size in points over that.
-        pill->setTitleFontSize(kPillFontSize / scale);
+        // The title is drawn at the button's scale: its size in points over that. Tinted and
+        // sized as the theme asks, like a popup's rows.
+        Popup::styleRowButton(*pill, kPillFontSize / scale);
         const float offset = width / 2.0f + kPillGap / 2.0f;
         pill->setPosition(pill == daily ? middle - offset : middle + offset, y);
     }
@@ -390,6 +432,12 @@ void SplashScene::slideInSecondRowTile(int k) {
 
     auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
     if (!tile) {
+        return;
+    }
+    tile->setColor(Theme::current().barTint());
+    if (PlayOptions::current().reducedMotion()) {
+        tile->setPosition(finalX, secondRowY);
+        m_tiles.push_back({addChild(std::move(tile)), 1, k});
         return;
     }
     // Tiles from the left start at the layer's left edge, x = 0, off the screen wherever the

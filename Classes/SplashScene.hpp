@@ -30,6 +30,8 @@ class SplashScene : public engine::LayerColor {
 public:
     static constexpr const char* kSettingsButtonName = "settings_button";
     static constexpr const char* kShoppingButtonName = "shopping_button";
+    /// What a screen reader says when the screen comes up.
+    static constexpr const char* kAccessName = "Veka Tolmik, title screen";
     /// The buttons of the puzzle of the day's calendar and of the statistics.
     static constexpr const char* kDailyButtonName = "daily_button";
     static constexpr const char* kStatsButtonName = "stats_button";
@@ -88,6 +90,9 @@ private:
     /// The band and the buttons for the visible area as it is now; the tiles that are there move
     /// by as much as their resting places do, so those still on their way end up there too.
     void layout();
+    /// The layer's colour, the band's tint and the tiles' and pills' in the player's theme, again
+    /// after the options page changed one.
+    void applyTheme();
     /// Where tile k of `row` comes to rest on `area`.
     [[nodiscard]] static engine::Vec2 restingPlace(const Stage::Area& area, int row, int k);
 

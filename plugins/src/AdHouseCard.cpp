@@ -1,6 +1,7 @@
 #include "plugins/AdHouseCard.hpp"
 
 #include "engine/platform/Director.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -23,6 +24,7 @@ constexpr const char* kCloseImage = "close_button.png";
 constexpr float kCardWidthShare = 0.84f;
 constexpr float kCardHeightShare = 0.62f;
 constexpr float kCloseSize = 20.0f;
+constexpr float kCloseTarget = 22.0f;
 constexpr float kBandShare = 0.22f;
 constexpr float kInstallBottomShare = 0.1f;
 constexpr engine::Size kInstallShare{0.6f, 0.13f};
@@ -48,6 +50,13 @@ void fitLine(engine::Label& label, float size, float width) {
     for (int step = 0; step < kFitSteps && label.getContentSize().width > width; ++step) {
         label.setSystemFontSize(label.getSystemFontSize() * kFitSlack * width / label.getContentSize().width);
     }
+}
+
+engine::AccessInfo accessInfo(engine::AccessRole role, const char* name) {
+    engine::AccessInfo info;
+    info.role = role;
+    info.name = name;
+    return info;
 }
 
 } // namespace
@@ -84,7 +93,12 @@ bool AdHouseCard::init() {
         closeButton->setTitleText("Close");
     }
     closeButton->addClickEventListener([this](engine::Node* /*sender*/) { close(); });
+    // A finger-sized target round the small cross (44 CSS pixels on a 360 x 640 phone).
+    closeButton->setMinimumHitSize({kCloseTarget, kCloseTarget});
+    closeButton->setAccessInfo(accessInfo(engine::AccessRole::Button, "Close the advertisement"));
     m_closeButton = m_card->addChild(std::move(closeButton), 1, "close");
+    // A screen reader hears the card as a whole and reaches its one control.
+    setAccessInfo(accessInfo(engine::AccessRole::Dialog, "Advertisement: Word Orchard, free download"));
     layout();
     return true;
 }

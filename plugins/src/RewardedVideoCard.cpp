@@ -2,6 +2,7 @@
 
 #include "engine/core/Touch.hpp"
 #include "engine/platform/Director.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/LayerColor.hpp"
 
@@ -18,7 +19,8 @@ constexpr float kTitleFontSize = 28.0f;
 constexpr float kCountdownFontSize = 16.0f;
 constexpr float kSkipFontSize = 10.0f;
 constexpr float kSkipBoxWidth = 40.0f;
-constexpr float kSkipBoxHeight = 18.0f;
+// A finger's size at least (44 CSS pixels on a 360 x 640 phone).
+constexpr float kSkipBoxHeight = 22.0f;
 constexpr float kSkipBoxMargin = 8.0f;
 const char* const kTickKey = "rewarded-video-tick";
 
@@ -56,7 +58,16 @@ bool RewardedVideoCard::init() {
     auto skipLabel = engine::Label::createWithSystemFont("Skip", "", kSkipFontSize);
     skipLabel->setPosition(kSkipBoxWidth / 2.0f, kSkipBoxHeight / 2.0f);
     skip->addChild(std::move(skipLabel));
+    engine::AccessInfo skipInfo;
+    skipInfo.role = engine::AccessRole::Button;
+    skipInfo.name = "Skip the video";
+    skipInfo.activate = [this] { end(false); };
+    skip->setAccessInfo(std::move(skipInfo));
     m_skipBox = addChild(std::move(skip));
+    engine::AccessInfo cardInfo;
+    cardInfo.role = engine::AccessRole::Dialog;
+    cardInfo.name = "Video";
+    setAccessInfo(std::move(cardInfo));
     layout();
 
     schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);

@@ -10,10 +10,12 @@
 #include "LayoutChecks.hpp"
 #include "LevelSelector.hpp"
 #include "MeasuredGame.hpp"
+#include "PlayOptions.hpp"
 #include "PlayerStats.hpp"
 #include "Popup.hpp"
 #include "ResultScreen.hpp"
 #include "SettingsKeys.hpp"
+#include "SettingsPopup.hpp"
 #include "SplashScene.hpp"
 #include "StatsScreen.hpp"
 #include "Today.hpp"
@@ -24,6 +26,7 @@
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
+#include "engine/ui/Text.hpp"
 #include "plugins/AdBanner.hpp"
 #include "plugins/AdHouseCard.hpp"
 #include "plugins/RewardedVideoCard.hpp"
@@ -42,6 +45,8 @@ using namespace layout_checks;
 struct FrameShape {
     int width;
     int height;
+    // With the large-text option on: everything still fits.
+    bool largeText = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const FrameShape& shape) {
@@ -64,7 +69,11 @@ std::vector<MeasuredGame::PuzzleCase> wordListCases() {
 class FrameShapeLayoutTest : public ::testing::TestWithParam<FrameShape> {
 protected:
     void SetUp() override {
-        m_game = std::make_unique<MeasuredGame>(VT_RESOURCES_DIR, GetParam().width, GetParam().height);
+        std::vector<std::string> options;
+        if (GetParam().largeText) {
+            options.emplace_back(PlayOptions::key(PlayOptions::Option::LargeText));
+        }
+        m_game = std::make_unique<MeasuredGame>(VT_RESOURCES_DIR, GetParam().width, GetParam().height, options);
         ASSERT_TRUE(m_game->isUp());
         m_settings = &m_game->settings();
     }
@@ -162,6 +171,60 @@ TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin
         expectPopupFits(*popup, game().visibleArea());
         popup->onCloseButtonCliked(nullptr);
         game().frames(1);
+    }
+}
+
+TEST_P(FrameShapeLayoutTest, TheOptionsPageKeepsEveryButtonInsideThePanelWithAMargin) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    game().tap(title->getChildByName(SplashScene::kSettingsButtonName));
+    auto* popup = MeasuredGame::childOf<SettingsPopup>(title);
+    ASSERT_NE(popup, nullptr);
+    game().tap(popup->getBackground()->getChildByName(SettingsPopup::kOptionsButtonName));
+    ASSERT_TRUE(popup->isShowingOptions());
+    const engine::Sprite* background = popup->getBackground();
+    const engine::Rect panel = background->getWorldBoundingBox();
+    const auto* close = MeasuredGame::childOf<engine::Button>(background);
+    const auto* heading = MeasuredGame::childOf<engine::Text>(background);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(heading, nullptr);
+    ASSERT_EQ(heading->getString(), SettingsPopup::kOptionsPageTitle);
+
+    std::vector<Placed> rows;
+    for (const auto& child : popup->getOptionsPage()->getChildren()) {
+        const auto* row = dynamic_cast<const engine::Button*>(child.get());
+        ASSERT_NE(row, nullptr);
+        rows.push_back({row->getName(), row->getWorldBoundingBox()});
+        EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << row->getName() << "'s text leaves it";
+    }
+    ASSERT_EQ(rows.size(), PlayOptions::kCount + 1);
+    expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
+    std::vector<Placed> parts = {{"close", close->getWorldBoundingBox()}, {"title", heading->getWorldBoundingBox()}};
+    parts.insert(parts.end(), rows.begin(), rows.end());
+    expectApart(parts);
+}
+
+TEST_P(FrameShapeLayoutTest, TheOptionsPageFollowsATurnKeepingItsPage) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    game().tap(title->getChildByName(SplashScene::kSettingsButtonName));
+    auto* popup = MeasuredGame::childOf<SettingsPopup>(title);
+    ASSERT_NE(popup, nullptr);
+    game().tap(popup->getBackground()->getChildByName(SettingsPopup::kOptionsButtonName));
+    const FrameShape shape = GetParam();
+    // Turned, and back.
+    for (const FrameShape turned : {FrameShape{shape.height, shape.width}, shape}) {
+        SCOPED_TRACE(std::to_string(turned.width) + "x" + std::to_string(turned.height));
+        game().turn(turned.width, turned.height);
+        ASSERT_TRUE(popup->isShowingOptions());
+        const engine::Rect panel = popup->getBackground()->getWorldBoundingBox();
+        EXPECT_TRUE(inside(panel, visibleArea())) << "panel " << describe(panel);
+        std::vector<Placed> rows;
+        for (const auto& child : popup->getOptionsPage()->getChildren()) {
+            rows.push_back({child->getName(), child->getWorldBoundingBox()});
+        }
+        expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
+        expectApart(rows);
     }
 }
 
@@ -357,6 +420,17 @@ INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndWindows, FrameShapeLayoutTest,
                                            FrameShape{768, 1024}, FrameShape{1536, 2048}, FrameShape{960, 540},
                                            FrameShape{1280, 720}, FrameShape{2400, 1080}, FrameShape{2048, 1536},
                                            FrameShape{915, 412}),
+                         [](const ::testing::TestParamInfo<FrameShape>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                         });
+
+// The same shapes with large text on.
+INSTANTIATE_TEST_SUITE_P(LargeText, FrameShapeLayoutTest,
+                         ::testing::Values(FrameShape{360, 640, true}, FrameShape{540, 960, true},
+                                           FrameShape{1080, 1920, true}, FrameShape{540, 1170, true},
+                                           FrameShape{1080, 2400, true}, FrameShape{720, 960, true},
+                                           FrameShape{768, 1024, true}, FrameShape{1536, 2048, true},
+                                           FrameShape{960, 540, true}, FrameShape{1280, 720, true}),
                          [](const ::testing::TestParamInfo<FrameShape>& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });

@@ -150,14 +150,14 @@ void expectPopupFits(const Popup& popup, const engine::Rect& visible) {
 
     std::vector<Placed> parts = {placed("close", close), placed("title", heading)};
     std::vector<Placed> rows;
-    for (const char* name :
-         {SettingsPopup::kRateButtonName, SettingsPopup::kSoundButtonName, ShoppingPopup::kWatchVideoButtonName}) {
+    for (const char* name : {SettingsPopup::kRateButtonName, SettingsPopup::kSoundButtonName,
+                             SettingsPopup::kOptionsButtonName, ShoppingPopup::kWatchVideoButtonName}) {
         if (const auto* row = background->getChildByName<engine::Button>(name)) {
             rows.push_back(placed(name, row));
             EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << name << "'s text leaves it";
         }
     }
-    EXPECT_EQ(rows.size(), dynamic_cast<const SettingsPopup*>(&popup) != nullptr ? 2u : 1u);
+    EXPECT_EQ(rows.size(), dynamic_cast<const SettingsPopup*>(&popup) != nullptr ? 3u : 1u);
     // The settings popup names the meanings' source on its panel, clear of everything else.
     if (const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName)) {
         rows.push_back(placed("source credit", credit));

@@ -65,7 +65,9 @@ private:
     engine::SdlBackend& m_sdl;
 };
 
-MeasuredGame::MeasuredGame(const std::filesystem::path& resources, int frameWidth, int frameHeight) {
+MeasuredGame::MeasuredGame(const std::filesystem::path& resources, int frameWidth, int frameHeight,
+                           std::vector<std::string> keptOn)
+    : m_keptOn(std::move(keptOn)) {
     engine::SdlWindow::Config config;
     config.width = frameWidth;
     config.height = frameHeight;
@@ -82,6 +84,7 @@ MeasuredGame::MeasuredGame(const std::filesystem::path& resources, int frameWidt
     auto settings = std::make_unique<engine::MemorySettingsStore>();
     m_settings = settings.get();
     m_director->setSettingsStore(std::move(settings));
+    storeKept();
     m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(resources));
     m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
     m_director->setPlatformServices(std::make_unique<engine::NullPlatformServices>());
@@ -141,8 +144,15 @@ void MeasuredGame::show(std::unique_ptr<engine::Scene> scene) {
     frames(1);
 }
 
+void MeasuredGame::storeKept() {
+    for (const std::string& key : m_keptOn) {
+        m_settings->setBoolForKey(key, true);
+    }
+}
+
 GameSceneNew* MeasuredGame::startGame(const PuzzleCase& puzzle, int coins) {
     m_settings->clear();
+    storeKept();
     m_settings->setIntegerForKey(std::string(SettingsKeys::kTotalCoins), coins);
     m_settings->setStringForKey(std::string(SettingsKeys::kLevelCategory), "GAMES");
     m_settings->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 18);

@@ -34,8 +34,11 @@ public:
         std::vector<std::string> savedWords;
     };
 
-    /// The game's pictures and font from `resources` (the packaged assets).
-    MeasuredGame(const std::filesystem::path& resources, int frameWidth, int frameHeight);
+    /// The game's pictures and font from `resources` (the packaged assets). The bool keys of
+    /// `keptOn` (the player's options, say) are on in the store from before the first screen,
+    /// and again in every fresh store startGame makes.
+    MeasuredGame(const std::filesystem::path& resources, int frameWidth, int frameHeight,
+                 std::vector<std::string> keptOn = {});
     ~MeasuredGame();
     MeasuredGame(const MeasuredGame&) = delete;
     MeasuredGame& operator=(const MeasuredGame&) = delete;
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<Measuring> m_measuring;
     std::unique_ptr<engine::Director> m_director;
     engine::MemorySettingsStore* m_settings = nullptr;
+    std::vector<std::string> m_keptOn;
+    void storeKept();
 };
 
 template <typename T>
