@@ -161,10 +161,6 @@ float Popup::closeButtonBottom() const {
 }
 
 float Popup::rowButtonScale(engine::Size picture, int rows, float gap) const {
-    return rowButtonScale(picture, rows, gap, closeButtonBottom());
-}
-
-float Popup::rowButtonScale(engine::Size picture, int rows, float gap, float top) const {
     if (picture.width <= 0.0f || picture.height <= 0.0f || rows < 1) {
         return 1.0f;
     }
@@ -172,28 +168,23 @@ float Popup::rowButtonScale(engine::Size picture, int rows, float gap, float top
     const float byWidth = panel.width * (1.0f - 2.0f * kRowMarginShare) / picture.width;
     // Gaps are in the background's units, so on screen they follow its height scale.
     const float screenGap = gap * background->getScaleY();
-    const float underClose = std::min(top, closeButtonBottom()) * background->getScaleY();
+    const float underClose = closeButtonBottom() * background->getScaleY();
     const float stackRoom = underClose - static_cast<float>(rows + 1) * screenGap;
     const float byHeight = stackRoom / (static_cast<float>(rows) * picture.height);
     return std::max(0.0f, std::min({1.0f, byWidth, byHeight}));
 }
 
 float Popup::rowGap(engine::Size picture, float screenScale, int rows, float largest) const {
-    return rowGap(picture, screenScale, rows, largest, closeButtonBottom());
-}
-
-float Popup::rowGap(engine::Size picture, float screenScale, int rows, float largest, float top) const {
     const float scaleY = background->getScaleY();
     if (scaleY <= 0.0f || rows < 1) {
         return largest;
     }
-    const float underClose = std::min(top, closeButtonBottom());
     const float rowHeight = picture.height * screenScale / scaleY;
-    const float room = (underClose - static_cast<float>(rows) * rowHeight) / static_cast<float>(rows + 1);
+    const float room = (closeButtonBottom() - static_cast<float>(rows) * rowHeight) / static_cast<float>(rows + 1);
     return std::max(0.0f, std::min(largest, room));
 }
 
-float Popup::gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom) const {
+float Popup::gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom, float top) const {
     if (picture.width <= 0.0f || picture.height <= 0.0f || rows < 1 || columns < 1) {
         return 0.0f;
     }
@@ -202,7 +193,7 @@ float Popup::gridButtonScale(engine::Size picture, int rows, int columns, float 
     const float screenGap = gap * scaleY;
     const float rowWidth = panel.width * (1.0f - 2.0f * kRowMarginShare);
     const float columnWidth = (rowWidth - static_cast<float>(columns - 1) * screenGap) / static_cast<float>(columns);
-    const float underClose = m_closeButton->getBoundingBox().getMinY() * scaleY;
+    const float underClose = std::min(top, closeButtonBottom()) * scaleY;
     const float stackRoom = underClose - bottom * scaleY - static_cast<float>(rows) * screenGap;
     const float byHeight = stackRoom / (static_cast<float>(rows) * picture.height);
     return std::max(0.0f, std::min({1.0f, columnWidth / picture.width, byHeight}));

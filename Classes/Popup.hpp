@@ -62,15 +62,10 @@ protected:
     /// as the panel less a tenth of it on each side, never larger than the picture, and short
     /// enough that the stack ends a gap below the close button.
     [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap) const;
-    /// The same for a stack that ends a gap below `top` (background units), where that is lower
-    /// than the close button.
-    [[nodiscard]] float rowButtonScale(engine::Size picture, int rows, float gap, float top) const;
     /// The gap (background units), at most `largest`, under and between `rows` buttons of picture
     /// size `picture` shown at `screenScale` with which their stack ends a gap below the close
     /// button; 0 when even that leaves no room.
     [[nodiscard]] float rowGap(engine::Size picture, float screenScale, int rows, float largest) const;
-    /// The same for a stack that ends a gap below `top` (background units), where that is lower.
-    [[nodiscard]] float rowGap(engine::Size picture, float screenScale, int rows, float largest, float top) const;
     /// The close button's lowest edge, in background units.
     [[nodiscard]] float closeButtonBottom() const;
     /// Shows `button` (a child of the background) at `screenScale` on screen despite the
@@ -81,8 +76,9 @@ protected:
     /// `rows` x `columns` by placeGridButton with `gap` (background units) between them, the
     /// lowest row `bottom` above the panel's lower edge: each as wide as its share of the panel
     /// less a tenth of it on each side, never larger than the picture, and the stack ending a
-    /// gap below the close button.
-    [[nodiscard]] float gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom) const;
+    /// gap below `top` (background units) or the close button, whichever is lower.
+    [[nodiscard]] float gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom,
+                                        float top) const;
     /// Shows `button` at `screenScale` in cell (`row` from the bottom, `column` from the left) of
     /// a grid of `columns` columns centred across the panel, rows `gap` apart, the lowest
     /// `bottom` above the panel's lower edge (background units).

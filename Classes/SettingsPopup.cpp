@@ -37,7 +37,7 @@ constexpr int kSettingsRows = 3;
 constexpr float kSmallestButtonGap = 12.0f;
 // Between the options page's buttons: seven of them share the panel. The lowest row keeps clear
 // of the frame by a little more.
-constexpr float kOptionGap = 8.0f;
+constexpr float kOptionGap = 5.0f;
 constexpr float kOptionBottom = 24.0f;
 constexpr float kTitleX = 40.0f;
 constexpr float kTitleInset = 20.0f;
@@ -122,12 +122,6 @@ void SettingsPopup::buildSettingsPage() {
     auto options = rowButton(kOptionsImage, kOptionsTitle);
     options->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     background->addChild(std::move(options), kContentZOrder, kOptionsButtonName);
-
-    const std::string creditText(WordMeanings::kSourceCredit);
-    auto credit = engine::Label::createWithSystemFont(creditText, "system", kCreditFontSize);
-    credit->setAlignment(engine::TextAlignment::Center);
-    ScreenAccess::text(*credit, creditText);
-    m_sourceCredit = background->addChild(std::move(credit), kContentZOrder, kSourceCreditName);
 }
 
 float SettingsPopup::fitSourceCredit() {
@@ -165,6 +159,12 @@ void SettingsPopup::buildOptionsPage() {
     back->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
     ScreenAccess::button(*back, "Back to the settings");
     m_backButton = m_optionsPage->addChild(std::move(back), 0, kBackButtonName);
+
+    const std::string creditText(WordMeanings::kSourceCredit);
+    auto credit = engine::Label::createWithSystemFont(creditText, "system", kCreditFontSize);
+    credit->setAlignment(engine::TextAlignment::Center);
+    ScreenAccess::text(*credit, creditText);
+    m_sourceCredit = m_optionsPage->addChild(std::move(credit), 0, kSourceCreditName);
 }
 
 void SettingsPopup::layoutContent() {
@@ -174,30 +174,29 @@ void SettingsPopup::layoutContent() {
     if (rate == nullptr || sound == nullptr || options == nullptr || m_backButton == nullptr) {
         return;
     }
-    // The source line keeps its height free under the strip; the buttons stack below it. Rate
-    // and sound keep the size they have as the page's only two rows; options joins them above,
-    // the gaps closing up where the panel is short (a landscape screen's).
+    // Rate and sound keep the size they have as the page's only two rows; options joins them
+    // above, the gaps closing up where the panel is short (a landscape screen's).
     const float stripBottom = background->getContentSize().height * (1.0f - kBodyTopShare);
-    const float top = stripBottom - fitSourceCredit();
     const engine::Size picture = rate->getContentSize();
-    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap, top),
-                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap, top));
-    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap, top);
+    const float scale = std::min(rowButtonScale(picture, kSoundAndRateRows, kButtonGap),
+                                 rowButtonScale(picture, kSettingsRows, kSmallestButtonGap));
+    const float gap = rowGap(picture, scale, kSettingsRows, kButtonGap);
     const float rateTop = placeRowButton(*rate, scale, gap);
     const float soundTop = placeRowButton(*sound, scale, rateTop + gap);
-    const float optionsTop = placeRowButton(*options, scale, soundTop + gap);
-    if (m_sourceCredit != nullptr) {
-        // In the middle of the free band under the strip.
-        m_sourceCredit->setPosition(background->getContentSize().width / 2.0f, (stripBottom + optionsTop) / 2.0f);
-    }
+    placeRowButton(*options, scale, soundTop + gap);
+    layoutOptionsPage(stripBottom);
+}
 
-    // One column on a tall panel, two on a wide one: whichever shows the options larger.
+void SettingsPopup::layoutOptionsPage(float stripBottom) {
+    // The source line keeps its height free under the strip; the options stack below it. One
+    // column on a tall panel, two on a wide one: whichever shows the options larger.
+    const float top = stripBottom - fitSourceCredit();
     const engine::Size bar = m_backButton->getContentSize();
     OptionsGrid grid = optionsGrid(1);
-    float barScale = gridButtonScale(bar, grid.toggleRows + 1, grid.columns, kOptionGap, kOptionBottom);
+    float barScale = gridButtonScale(bar, grid.toggleRows + 1, grid.columns, kOptionGap, kOptionBottom, top);
     const OptionsGrid twoColumns = optionsGrid(2);
     const float twoColumnScale =
-        gridButtonScale(bar, twoColumns.toggleRows + 1, twoColumns.columns, kOptionGap, kOptionBottom);
+        gridButtonScale(bar, twoColumns.toggleRows + 1, twoColumns.columns, kOptionGap, kOptionBottom, top);
     if (twoColumnScale > barScale) {
         grid = twoColumns;
         barScale = twoColumnScale;
@@ -210,10 +209,15 @@ void SettingsPopup::layoutContent() {
                         kOptionBottom);
     }
     placeGridButton(*m_backButton, barScale, 0, 0, 1, kOptionGap, kOptionBottom);
+    if (m_sourceCredit != nullptr) {
+        // In the middle of the free band between the strip and the upper row.
+        const float rowsTop = m_optionButtons.front()->getBoundingBox().getMaxY();
+        m_sourceCredit->setPosition(background->getContentSize().width / 2.0f, (stripBottom + rowsTop) / 2.0f);
+    }
 }
 
 void SettingsPopup::showOptions(bool show) {
-    for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName, kSourceCreditName}) {
+    for (const char* name : {kRateButtonName, kSoundButtonName, kOptionsButtonName}) {
         if (engine::Node* button = background->getChildByName(name)) {
             button->setVisible(!show);
         }

@@ -16,9 +16,9 @@ class Node;
 /// The settings popup, opened from the title screen. Its first page has the title "Settings",
 /// "rate the app!" (opens the game's store page through the platform), a sound toggle whose title
 /// shows the stored switch ("sounds on" / "sounds off"; the switch takes effect at the next
-/// effect) and "options", which turns to the second page; a small line under the title strip
-/// names the source of the word meanings (WordNet), whose licence asks for it. The options page
-/// (title "Options") has one toggle per PlayOptions option, titled with its name and state
+/// effect) and "options", which turns to the second page. The options page (title "Options")
+/// has a small line under the title strip naming the source of the word meanings (WordNet),
+/// whose licence asks for it, one toggle per PlayOptions option, titled with its name and state
 /// ("Large text: on"), and "back", which turns back. A toggle stores its option at once and sends
 /// PlayOptions' "options-changed" event, so the screen beneath can follow.
 class SettingsPopup : public Popup {
@@ -33,10 +33,10 @@ public:
     static constexpr const char* kBackTitle = "back";
     static constexpr const char* kSettingsPageTitle = "Settings";
     static constexpr const char* kOptionsPageTitle = "Options";
-    /// The name of the line naming the meanings' source, a label on the background (first page).
+    /// The name of the line naming the meanings' source, a label on the options page.
     static constexpr const char* kSourceCreditName = "source_credit";
     /// Its font size on screen (times the theme's text scale): never set smaller to fit, the
-    /// first page's buttons close up under the strip to make room for it.
+    /// options page's buttons get smaller under the strip to make room for it.
     static constexpr float kCreditFontSize = 7.0f;
     /// The game's page in the store: the one address the popup opens, only through the
     /// platform's open-URL operation.
@@ -76,6 +76,8 @@ private:
     void buildOptionsPage();
     /// The source line at its size, wrapped to the panel; its height in background units.
     float fitSourceCredit();
+    /// The source line and the options under it, below the strip's lower edge `stripBottom`.
+    void layoutOptionsPage(float stripBottom);
     void showOptions(bool show);
     void toggleOption(PlayOptions::Option option);
     /// The frame and every button in the theme again (an option of the look changed).

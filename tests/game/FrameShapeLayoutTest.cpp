@@ -192,12 +192,17 @@ TEST_P(FrameShapeLayoutTest, TheOptionsPageKeepsEveryButtonInsideThePanelWithAMa
 
     std::vector<Placed> rows;
     for (const auto& child : popup->getOptionsPage()->getChildren()) {
-        const auto* row = dynamic_cast<const engine::Button*>(child.get());
-        ASSERT_NE(row, nullptr);
-        rows.push_back({row->getName(), row->getWorldBoundingBox()});
-        EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << row->getName() << "'s text leaves it";
+        // The page's one label, the meanings' source line, is taken in below.
+        if (const auto* row = dynamic_cast<const engine::Button*>(child.get())) {
+            rows.push_back({row->getName(), row->getWorldBoundingBox()});
+            EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << row->getName() << "'s text leaves it";
+        }
     }
     ASSERT_EQ(rows.size(), PlayOptions::kCount + 1);
+    const auto* credit = popup->getOptionsPage()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+    ASSERT_NE(credit, nullptr);
+    ASSERT_EQ(popup->getOptionsPage()->getChildren().size(), rows.size() + 1);
+    rows.push_back({"source credit", credit->getWorldBoundingBox()});
     expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
     std::vector<Placed> parts = {{"close", close->getWorldBoundingBox()}, {"title", heading->getWorldBoundingBox()}};
     parts.insert(parts.end(), rows.begin(), rows.end());

@@ -250,28 +250,27 @@ TEST_F(SettingsPopupTest, TogglesShowWhatTheDeviceAsksForUntilThePlayerChooses) 
     EXPECT_FALSE(PlayOptions::current().darkTheme());
 }
 
-TEST_F(SettingsPopupTest, NamesTheSourceOfTheWordMeaningsUnderTheTitleStrip) {
+TEST_F(SettingsPopupTest, TheOptionsPageNamesTheSourceOfTheWordMeaningsUnderTheTitleStrip) {
     SettingsPopup* popup = openPopup();
     const engine::Sprite* background = popup->getBackground();
-    const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+    const auto* credit = popup->getOptionsPage()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
     ASSERT_NE(credit, nullptr);
     EXPECT_EQ(credit->getString(), WordMeanings::kSourceCredit);
     EXPECT_NE(credit->getString().find("WordNet"), std::string::npos);
-    // Shown at its own size despite the panel's uneven scale, between the strip and the buttons.
+    EXPECT_FALSE(popup->isShowingOptions());
+    tapNode(button(popup, "btn_options"));
+    EXPECT_TRUE(popup->isShowingOptions());
+    // Shown at its own size despite the panel's uneven scale, between the strip and the options.
     EXPECT_FLOAT_EQ(credit->getScaleX() * background->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(credit->getScaleY() * background->getScaleY(), 1.0f);
     const engine::Rect box = credit->getWorldBoundingBox();
-    const engine::Rect upper = button(popup, "btn_options")->getWorldBoundingBox();
+    const engine::Rect upper = popup->getOptionButton(PlayOptions::kAll.front())->getWorldBoundingBox();
     EXPECT_GE(box.getMinY(), upper.getMaxY());
     EXPECT_LE(box.getMaxY(), background->getWorldBoundingBox().getMaxY() -
                                  0.21f * background->getWorldBoundingBox().size.height + 1e-3f);
     EXPECT_FLOAT_EQ(credit->getSystemFontSize(), SettingsPopup::kCreditFontSize);
-    EXPECT_TRUE(credit->isVisible());
-    // It belongs to the first page: the options page has no room for it.
-    tapNode(button(popup, "btn_options"));
-    EXPECT_FALSE(credit->isVisible());
     tapNode(popup->getOptionsPage()->getChildByName("btn_back"));
-    EXPECT_TRUE(credit->isVisible());
+    EXPECT_FALSE(popup->isShowingOptions());
 }
 
 TEST_F(SettingsPopupTest, TheSourceLineFollowsTheThemeAndLargeText) {
@@ -292,13 +291,13 @@ TEST_F(SettingsPopupTest, TheSourceLineFollowsTheThemeAndLargeText) {
             settings().setBoolForKey(c.option, true);
         }
         SettingsPopup* popup = openPopup();
-        const auto* credit = popup->getBackground()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+        const auto* credit = popup->getOptionsPage()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
         ASSERT_NE(credit, nullptr);
         EXPECT_FLOAT_EQ(credit->getSystemFontSize(), c.fontSize);
         EXPECT_EQ(credit->getTextColor().r > 128, c.lightText);
-        // Still between the strip and the upper button.
+        // Still between the strip and the upper option.
         EXPECT_GE(credit->getWorldBoundingBox().getMinY(),
-                  button(popup, "btn_options")->getWorldBoundingBox().getMaxY());
+                  popup->getOptionButton(PlayOptions::kAll.front())->getWorldBoundingBox().getMaxY());
         popup->removeFromParent();
         runFrames(1);
     }

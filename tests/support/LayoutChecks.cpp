@@ -158,12 +158,6 @@ void expectPopupFits(const Popup& popup, const engine::Rect& visible) {
         }
     }
     EXPECT_EQ(rows.size(), dynamic_cast<const SettingsPopup*>(&popup) != nullptr ? 3u : 1u);
-    // The settings popup names the meanings' source on its panel, clear of everything else.
-    if (const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName)) {
-        rows.push_back(placed("source credit", credit));
-    } else {
-        EXPECT_EQ(dynamic_cast<const SettingsPopup*>(&popup), nullptr) << "the settings popup names no source";
-    }
     EXPECT_TRUE(inside(panel, visible)) << "panel " << describe(panel);
     // The popup covers the visible area: nothing beneath it takes a touch.
     EXPECT_TRUE(inside(visible, popup.getWorldBoundingBox()))
