@@ -7,13 +7,16 @@
 #include "HeaderBand.hpp"
 #include "ListScreenBuilder.hpp"
 #include "PlayerStats.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "Today.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
@@ -65,6 +68,15 @@ std::string daysText(int days) {
     return std::to_string(days) + (days == 1 ? " day" : " days");
 }
 
+// A day's tile as a screen reader says it: its date, and how far it was played.
+std::string dayName(CalendarDate date, const DailyRecord& record, bool started, bool today) {
+    std::string name = date.longText() + (today ? ", today" : "");
+    if (record.complete) {
+        return name + (record.onTheDay ? ", finished on its day" : ", finished");
+    }
+    return name + (started ? ", begun" : ", not played");
+}
+
 } // namespace
 
 std::unique_ptr<engine::Scene> DailyCalendarScreen::createScene() {
@@ -97,7 +109,7 @@ DailyCalendarScreen::DailyCalendarScreen() = default;
 DailyCalendarScreen::~DailyCalendarScreen() = default;
 
 bool DailyCalendarScreen::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -108,9 +120,11 @@ bool DailyCalendarScreen::init() {
     m_today = Today::getInstance()->date();
     m_days = DailyPuzzle::calendarDays(m_today);
     buildHeader();
+    ScreenAccess::screen(*this, "Daily puzzles. " + m_streakSaid);
     if (m_days.empty()) {
-        auto waiting = HeaderBand::makeText(
-            "The first puzzle of the day comes on\n" + DailyPuzzle::kFirstDaily.longText() + ".", kButtonFontSize);
+        const std::string words = "The first puzzle of the day comes on\n" + DailyPuzzle::kFirstDaily.longText() + ".";
+        auto waiting = HeaderBand::makeText(words, kButtonFontSize);
+        ScreenAccess::text(*waiting, words);
         m_waiting = addChild(std::move(waiting));
     } else {
         buildPlayToday();
@@ -172,14 +186,20 @@ void DailyCalendarScreen::buildHeader() {
     m_title = addChild(HeaderBand::makeText("Daily", HeaderBand::kTitleFontSize, true));
     const engine::SettingsStore& store = *Stage::settings();
     const int best = PlayerStats::read(store, m_today).bestStreak;
-    m_streak = addChild(HeaderBand::makeText("Streak: " + daysText(PlayerStats::currentStreak(store, m_today)) +
-                                                 "  \xC2\xB7  best " + std::to_string(best),
-                                             HeaderBand::kSubtitleFontSize, true));
+    const std::string streak = "Streak: " + daysText(PlayerStats::currentStreak(store, m_today));
+    m_streak = addChild(
+        HeaderBand::makeText(streak + "  \xC2\xB7  best " + std::to_string(best), HeaderBand::kSubtitleFontSize, true));
+    // Said without the dot between.
+    m_streakSaid = streak + ", best " + std::to_string(best);
+    ScreenAccess::text(*m_streak, m_streakSaid);
 }
 
 void DailyCalendarScreen::buildPlayToday() {
     auto button = engine::Button::create(kPlayImage);
+    // Darkened where the white title must stand out (high contrast, dark).
+    button->setColor(Theme::current().barTint());
     const bool done = DailyRecord::isComplete(*Stage::settings(), m_today);
+    ScreenAccess::button(*button, done ? "Today's puzzle, finished" : "Play today");
     auto title = HeaderBand::makeText(done ? std::string("Today's puzzle ") + kTick : std::string("Play today"),
                                       kButtonFontSize, true);
     title->setName("title");
@@ -208,7 +228,14 @@ void DailyCalendarScreen::buildDays() {
         widget->addTouchEventListener(
             [this, date](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onDayTouched(date, type); });
         tile.widget = addChild(std::move(widget));
-        tile.picture = tile.widget->addChild(engine::Sprite::create(tileImage(record, isStarted(store, date))));
+        const bool started = isStarted(store, date);
+        // Named for its date; its touch area is its tile, as the tiles fill the calendar.
+        engine::AccessInfo info;
+        info.role = engine::AccessRole::Button;
+        info.name = dayName(date, record, started, date == m_today);
+        tile.widget->setAccessInfo(std::move(info));
+        tile.picture = tile.widget->addChild(engine::Sprite::create(tileImage(record, started)));
+        tile.picture->setColor(Theme::current().barTint());
         tile.number = tile.widget->addChild(HeaderBand::makeText(std::to_string(date.day), kSmallFontSize, true));
         if (date.day == 1 || date == m_days.front()) {
             tile.month = tile.widget->addChild(
@@ -235,6 +262,7 @@ void DailyCalendarScreen::buildLegend() {
         LegendEntry placed;
         if (entry.image != nullptr) {
             placed.swatch = addChild(engine::Sprite::create(entry.image));
+            placed.swatch->setColor(Theme::current().barTint());
         }
         placed.words = addChild(HeaderBand::makeText(entry.words, kSmallFontSize));
         m_legend.push_back(placed);

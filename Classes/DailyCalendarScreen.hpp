@@ -93,6 +93,7 @@ private:
     std::vector<CalendarDate> m_days;
     engine::Sprite* m_band = nullptr;
     engine::Label* m_title = nullptr;
+    std::string m_streakSaid;
     engine::Label* m_streak = nullptr;
     engine::Button* m_playToday = nullptr;
     // Before the first daily, in place of the days.

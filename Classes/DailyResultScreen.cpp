@@ -7,10 +7,12 @@
 #include "HomeSceneNew.hpp"
 #include "ListScreenBuilder.hpp"
 #include "PlayerStats.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "ShareText.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "Today.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -72,7 +74,7 @@ DailyResultScreen::~DailyResultScreen() {
 }
 
 bool DailyResultScreen::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     const engine::SettingsStore* store = Stage::settings();
@@ -114,6 +116,7 @@ void DailyResultScreen::build() {
                                                 (m_record.complete ? " complete" : ""),
                                             HeaderBand::kTitleFontSize, true));
     m_date = addChild(HeaderBand::makeText(m_record.date.longText(), HeaderBand::kSubtitleFontSize, true));
+    ScreenAccess::screen(*this, m_title->getString() + ", " + m_date->getString());
 
     const DailyPuzzle::Choice choice = DailyPuzzle::forDate(m_record.date);
     m_grid = addChild(HeaderBand::makeText(std::to_string(choice.cellsPerSide) + " x " +
@@ -123,6 +126,10 @@ void DailyResultScreen::build() {
     m_figures = addChild(HeaderBand::makeText("Time " + DurationText::of(m_record.seconds) + "    Hints " +
                                                   std::to_string(m_record.hints),
                                               kFiguresFontSize));
+    ScreenAccess::text(*m_grid, std::to_string(choice.cellsPerSide) + " by " + std::to_string(choice.cellsPerSide) +
+                                    ", " + HomeSceneNew::itemTitle(choice.category));
+    ScreenAccess::text(*m_figures,
+                       "Time " + DurationText::of(m_record.seconds) + ", hints " + std::to_string(m_record.hints));
     for (const WordObject& word : m_record.foundWords) {
         m_marks.push_back(
             addChild(engine::Sprite::create(m_record.wasHinted(word.word) ? kHintedMarkImage : kPlainMarkImage)));
@@ -131,14 +138,18 @@ void DailyResultScreen::build() {
     m_streakLine = addChild(HeaderBand::makeText("Streak: " + counted(m_streak, "day", "days") + "  \xC2\xB7  best " +
                                                      std::to_string(m_bestStreak) + kept,
                                                  kLineFontSize));
+    ScreenAccess::text(*m_streakLine, "Streak: " + counted(m_streak, "day", "days") + ", best " +
+                                          std::to_string(m_bestStreak) + (m_record.onTheDay ? ", on its day" : ""));
 
     m_shareButton = addPill(kShareImage, "Share", kShareButtonName);
+    ScreenAccess::button(*m_shareButton, "Share");
     m_shareButton->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onShareTouched(type); });
     auto state = HeaderBand::makeText("", kLineFontSize);
     state->setName(kShareStateName);
     m_shareState = addChild(std::move(state));
     m_calendarButton = addPill(kCalendarImage, "Calendar", kCalendarButtonName);
+    ScreenAccess::button(*m_calendarButton, "Calendar");
     m_calendarButton->addClickEventListener([](engine::Node* /*sender*/) {
         SoundManager::getInstance()->playClickEffect();
         showCalendar();
@@ -164,7 +175,8 @@ void DailyResultScreen::layOut() {
         label->setPosition(midX, rowY(index));
     }
     layOutMarks(rowY(2), area.size.width - 16.0f);
-    const float pillWidth = std::min(area.size.width * 0.6f, 140.0f);
+    // No taller than a row: on a phone on its side the rows are too low for a full-sized pill.
+    const float pillWidth = std::min({area.size.width * 0.6f, 140.0f, row / kPillAspect});
     const engine::Size pill{pillWidth, pillWidth * kPillAspect};
     for (const auto& [button, index] : {std::pair<engine::Button*, int>{m_shareButton, 4}, {m_calendarButton, 6}}) {
         const engine::Size content = button->getContentSize();
@@ -210,6 +222,8 @@ void DailyResultScreen::layOutMarks(float centreY, float width) {
 
 engine::Button* DailyResultScreen::addPill(const char* image, const std::string& title, const char* name) {
     auto button = engine::Button::create(image);
+    // Darkened where the white title must stand out (high contrast, dark).
+    button->setColor(Theme::current().barTint());
     auto label = HeaderBand::makeText(title, kButtonFontSize, true);
     label->setName("title");
     button->addChild(std::move(label));
@@ -267,8 +281,12 @@ void DailyResultScreen::showShareState(engine::PlatformServices::ShareState stat
     case State::Idle:
         break;
     }
-    if (m_shareState != nullptr) {
+    if (m_shareState != nullptr && m_shareState->getString() != words) {
         m_shareState->setString(words);
+        ScreenAccess::text(*m_shareState, words);
+        if (!words.empty()) {
+            Stage::announce(words);
+        }
     }
     const bool underWay = state == State::Sharing;
     if (underWay && !isScheduled(kWatchStep)) {

@@ -38,21 +38,40 @@ bool GameAlert::init() {
     if (!Node::init()) {
         return false;
     }
-    const float visibleWidth = Stage::visibleArea().size.width;
-    setContentSize({visibleWidth, kBandHeight});
-    auto band = engine::LayerColor::create(kBandColor, visibleWidth, kBandHeight);
-    if (band) {
-        band->setPosition(0.0f, 0.0f);
-        addChild(std::move(band), kBandZOrder);
-    }
+    m_band = addChild(engine::LayerColor::create(kBandColor, 0.0f, kBandHeight), kBandZOrder);
     auto finish = engine::Sprite::create(kFinishImage);
     const engine::Size picture = finish->getContentSize();
     if (picture.width > 0.0f && picture.height > 0.0f) {
-        finish->setScale(visibleWidth / picture.width, kBandHeight / picture.height);
-        finish->setPosition(visibleWidth / 2.0f, kBandHeight / 2.0f);
-        addChild(std::move(finish), kBandZOrder);
+        m_finish = addChild(std::move(finish), kBandZOrder);
     }
+    layout();
     return true;
+}
+
+void GameAlert::layout() {
+    const float visibleWidth = Stage::visibleArea().size.width;
+    setContentSize({visibleWidth, kBandHeight});
+    if (m_band != nullptr) {
+        m_band->setContentSize({visibleWidth, kBandHeight});
+        m_band->setPosition(0.0f, 0.0f);
+    }
+    if (m_finish != nullptr) {
+        const engine::Size picture = m_finish->getContentSize();
+        m_finish->setScale(visibleWidth / picture.width, kBandHeight / picture.height);
+        m_finish->setPosition(visibleWidth / 2.0f, kBandHeight / 2.0f);
+    }
+    for (engine::Label* label : m_texts) {
+        label->setWidth(visibleWidth - 2.0f * kTextMargin);
+        label->setPosition(visibleWidth / 2.0f, kBandHeight / 2.0f);
+    }
+}
+
+void GameAlert::onViewChanged() {
+    Node::onViewChanged();
+    layout();
+    if (getParent() != nullptr) {
+        setPosition(getParent()->convertToNodeSpace(Stage::visibleArea().centre()));
+    }
 }
 
 void GameAlert::setText(const std::string& text) {
@@ -60,10 +79,9 @@ void GameAlert::setText(const std::string& text) {
     if (!label) {
         return;
     }
-    label->setWidth(getContentSize().width - 2.0f * kTextMargin);
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
-    addChild(std::move(label), kTextZOrder);
+    m_texts.push_back(addChild(std::move(label), kTextZOrder));
+    layout();
 }
 
 namespace {
@@ -77,6 +95,12 @@ GameAlert* showIn(engine::Node* parent, std::unique_ptr<GameAlert> alert, float 
     alert->setPosition(Stage::visibleArea().centre());
     GameAlert* shown = parent->addChild(std::move(alert), GameAlert::kSceneZOrder);
     if (shown != nullptr) {
+        // What the band says is said to a screen reader too.
+        for (const auto& child : shown->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                Stage::announce(label->getString());
+            }
+        }
         shown->scheduleOnce([shown](float dt) { shown->hide(dt); }, duration, kHideKey);
     }
     return shown;

@@ -4,10 +4,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+class LayerColor;
+class Sprite;
+} // namespace engine
 
 /// A transient message: an opaque red band 128 points high across the middle of the screen,
 /// finished with "alert_band.png" (light, shade and trim), with its text, which removes itself
 /// after a given time. Use: create(), setText(), then GameAlert::show(std::move(alert), 2.0f).
+/// When the view changes while it shows, the band takes the new visible width and the alert the
+/// middle of the new visible area.
 class GameAlert : public engine::Node {
 public:
     /// The band's height in points.
@@ -39,4 +48,15 @@ public:
 
     /// The scheduled end of the alert: removes it from its parent. `dt` is not used.
     void hide(float dt);
+
+protected:
+    void onViewChanged() override;
+
+private:
+    /// The band, its finish and the texts across the visible width as it is now.
+    void layout();
+
+    engine::LayerColor* m_band = nullptr;
+    engine::Sprite* m_finish = nullptr;
+    std::vector<engine::Label*> m_texts;
 };

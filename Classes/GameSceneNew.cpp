@@ -7,32 +7,40 @@
 #include "DailyRecord.hpp"
 #include "DailyResultScreen.hpp"
 #include "GameAlert.hpp"
+#include "GameScreenAccess.hpp"
 #include "GameScreenLayout.hpp"
 #include "Glossary.hpp"
+#include "HomeSceneNew.hpp"
 #include "LevelChoice.hpp"
 #include "LevelSelector.hpp"
+#include "PlayOptions.hpp"
 #include "PlayerStats.hpp"
 #include "Popup.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
 #include "ResultScreen.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Stopwatch.hpp"
 #include "StripePainter.hpp"
 #include "Today.hpp"
 #include "Wallet.hpp"
 #include "WordListReader.hpp"
+#include "WordSpan.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerCustom.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
+#include "engine/platform/Accessibility.hpp"
 #include "engine/platform/SettingsBatch.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/CachedLayer.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
@@ -48,9 +56,6 @@
 namespace {
 
 constexpr const char* kLogTag = "GAME";
-constexpr engine::Color4F kStripeBackgroundColor{47.0f / 255.0f, 59.0f / 255.0f, 127.0f / 255.0f, 1.0f};
-// A slightly lighter indigo, so the stripes show only faintly.
-constexpr engine::Color4F kStripeColor{57.0f / 255.0f, 71.0f / 255.0f, 146.0f / 255.0f, 1.0f};
 
 constexpr float kTimerInterval = 1.0f;
 constexpr float kHintDelay = 0.1f;
@@ -61,6 +66,15 @@ constexpr float kRestartFadeSeconds = 0.5f;
 constexpr int kClockStoreTicks = 5;
 
 constexpr const char* kTimeUpText = "Time's up!";
+// The marked letter and the keyboard's cursor, over the bands and under the popups.
+constexpr int kPointerZOrder = 10;
+constexpr const char* kPointerName = "pointer";
+constexpr float kMarkInset = 2.0f;
+constexpr engine::Color4F kNoFill{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::Color4F kCursorOuter{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color4F kCursorInner{1.0f, 0.85f, 0.0f, 1.0f};
+constexpr float kCursorOuterWidth = 3.0f;
+constexpr float kCursorInnerWidth = 2.0f;
 constexpr float kTimeUpAlertSeconds = 2.0f;
 
 const char* const kTimerKey = "onTimerUpdate";
@@ -128,6 +142,8 @@ bool GameSceneNew::init() {
         engine::Log::write(kLogTag, "no settings store; the game screen cannot start");
         return false;
     }
+    m_options = PlayOptions::current();
+    m_theme = Theme(m_options);
     SoundManager::getInstance()->playStartGameEffect();
     setKeyboardEnabled(true);
     stripedBackground = nullptr;
@@ -137,20 +153,60 @@ bool GameSceneNew::init() {
     m_boardLayer = addChild(engine::CachedLayer::create());
 
     const Stage::Area visible = Stage::visibleArea();
-    boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
-    boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
+    m_background = boardLayer().addChild(GameScreenParts::makeBackground(visible.origin, visible.size));
+    m_background->setColor(m_theme.pictureTint());
+    m_topBackground = boardLayer().addChild(GameScreenParts::makeTopBackground(visible.origin, visible.size));
+    m_topBackground->setColor(m_theme.pictureTint());
     readLevelChoice();
     initRectLabelMap();
     generateGrid();
     startPuzzle();
     const GameScreenLayout layout = screenLayout();
-    allWordsLabel = boardLayer().addChild(GameScreenParts::makeWordList(layout, ltPoint.y));
+    allWordsLabel = boardLayer().addChild(GameScreenParts::makeWordList(layout, layout.header(layout.grid())));
     buildLetterLabels();
     drawAllWords();
     buildControls(layout);
+    m_pointer = GridPointer(m_puzzle.cellsPerSide());
+    buildAccess();
     schedule([this](float dt) { onTimerUpdate(dt); }, kTimerInterval, kTimerKey);
     listenForBackground();
+    // What was built in place is placed once more by the one layout a turn runs too.
+    this->layout();
     return true;
+}
+
+void GameSceneNew::layout() {
+    const Stage::Area visible = Stage::visibleArea();
+    GameScreenParts::placeBackground(*m_background, visible.origin, visible.size);
+    GameScreenParts::placeTopBackground(*m_topBackground, visible.origin, visible.size);
+    const GameScreenLayout layout = screenLayout();
+    const GameScreenLayout::Grid grid = layout.grid();
+    setGrid(grid);
+    GameScreenParts::drawGrid(*m_gridNode, grid, m_puzzle.cellsPerSide(), m_theme);
+    placeLetters();
+    repaintBands();
+    placeHintTile();
+    GameScreenParts::placeWordList(*allWordsLabel, layout, layout.header(grid));
+    fitWordList();
+    placeControls(layout);
+    // What the keyboard and a screen reader are shown goes with the cells.
+    placeAccess();
+    if (m_markNode != nullptr) {
+        showPointer();
+    }
+}
+
+void GameSceneNew::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
+}
+
+void GameSceneNew::setGrid(const GameScreenLayout::Grid& grid) {
+    gridWidth = grid.gridWidth;
+    lbPoint = grid.lbPoint;
+    rbPoint = grid.rbPoint;
+    ltPoint = grid.ltPoint;
+    rtPoint = grid.rtPoint;
 }
 
 GameScreenLayout GameSceneNew::screenLayout() {
@@ -198,6 +254,7 @@ void GameSceneNew::startPuzzle() {
         // A finished daily stays finished: one puzzle a day, which goes on to its result to be
         // shared again.
         if (!m_puzzle.gameFinished() || m_kind == PuzzleKind::Daily) {
+            takeRelaxedClock();
             drawRectForAlreadyFoundWords();
             return;
         }
@@ -216,6 +273,7 @@ void GameSceneNew::startPuzzle() {
         readFromJson(std::string(WordListReader::kWordListFile), category);
         m_puzzle.generate(wordTable, RandomSource::processSource());
     }
+    takeRelaxedClock();
     // Counted with its first record, so a puzzle that never reached the store is never counted.
     m_startUncounted = true;
     if (m_source == PuzzleSource::New) {
@@ -225,36 +283,98 @@ void GameSceneNew::startPuzzle() {
     }
 }
 
+void GameSceneNew::takeRelaxedClock() {
+    if (m_options.relaxed()) {
+        m_puzzle.playRelaxed(
+            Stopwatch(m_puzzle.puzzleRestored() ? Puzzle::storedElapsed(*m_settings, m_recordKeys) : 0));
+    }
+}
+
 void GameSceneNew::buildLetterLabels() {
-    const float fontSize = GameScreenParts::letterFontSize(getCellSize());
+    const float fontSize = GameScreenParts::letterFontSize(getCellSize(), m_theme.isLargeText());
     for (int i = 0; i < m_puzzle.cellsPerSide(); ++i) {
         for (int j = 0; j < m_puzzle.cellsPerSide(); ++j) {
-            boardLayer().addChild(GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j)));
+            m_letters.push_back(boardLayer().addChild(
+                GameScreenParts::makeLetter(m_puzzle.letterAt(i, j), fontSize, cellCentre(i, j), m_theme)));
         }
     }
 }
 
-void GameSceneNew::buildControls(const GameScreenLayout& layout) {
+void GameSceneNew::placeLetters() {
+    const float fontSize = GameScreenParts::letterFontSize(getCellSize(), m_theme.isLargeText());
+    const int side = m_puzzle.cellsPerSide();
+    for (std::size_t index = 0; index < m_letters.size(); ++index) {
+        const int i = static_cast<int>(index) / side;
+        const int j = static_cast<int>(index) % side;
+        GameScreenParts::placeLetter(*m_letters[index], fontSize, cellCentre(i, j));
+    }
+}
+
+std::pair<GameScreenLayout::ControlRow, GameScreenLayout::CoinRow>
+GameSceneNew::controlRows(const GameScreenLayout& layout) const {
+    const GameScreenLayout::Header header = layout.header(layout.grid());
     const float wordsY = allWordsLabel->getPositionY();
     const float wordsHeight = allWordsLabel->getBoundingBox().size.height;
-    const GameScreenLayout::ControlRow row = layout.controlRow(ltPoint.y, wordsY, wordsHeight);
-    timerLabel = addChild(GameScreenParts::makeTimer(row));
+    return {layout.controlRow(header, wordsY, wordsHeight), layout.coinRow(header, wordsY, wordsHeight)};
+}
+
+void GameSceneNew::buildControls(const GameScreenLayout& layout) {
+    const auto [row, coinRow] = controlRows(layout);
+    timerLabel = addChild(GameScreenParts::makeTimer(row, m_theme.textScale()));
     // From the first frame, not a second later.
     showCountdown();
     hintButton = addChild(GameScreenParts::makeHintButton(readBalance() >= kHintCost, row));
     restartButton = addChild(GameScreenParts::makeRestartButton(row));
-    const GameScreenLayout::CoinRow coinRow = layout.coinRow(wordsY, wordsHeight);
     coinsIcon = addChild(GameScreenParts::makeCoinsIcon(coinRow));
-    coinsLabel = addChild(GameScreenParts::makeCoinsLabel(readBalance(), *coinsIcon, coinRow));
+    coinsLabel = addChild(GameScreenParts::makeCoinsLabel(readBalance(), *coinsIcon, coinRow, m_theme.textScale()));
+}
+
+void GameSceneNew::placeControls(const GameScreenLayout& layout) {
+    const auto [row, coinRow] = controlRows(layout);
+    GameScreenParts::placeTimer(*timerLabel, row, m_theme.textScale());
+    GameScreenParts::placeButton(*hintButton, row, row.hintX);
+    GameScreenParts::placeButton(*restartButton, row, row.restartX);
+    GameScreenParts::placeCoinsIcon(*coinsIcon, coinRow);
+    GameScreenParts::placeCoinsLabel(*coinsLabel, *coinsIcon, coinRow);
+}
+
+void GameSceneNew::placeHintTile() {
+    if (hintTile == nullptr || !m_hintCell) {
+        return;
+    }
+    // As displayHintTile places it: from the word's first cell, a whole cell per step.
+    const float cell = getCellSize();
+    const engine::Vec2 start = cellCentre(m_hintCell->x, m_hintCell->y);
+    const float along = static_cast<float>(m_hintCell->index) * cell;
+    GameScreenParts::placeHintTile(
+        *hintTile, cell,
+        {start.x + static_cast<float>(m_hintCell->dx) * along, start.y + static_cast<float>(m_hintCell->dy) * along});
+}
+
+void GameSceneNew::repaintBands() {
+    for (const PaintedBand& band : m_bands) {
+        if (band.painted) {
+            band.node->clear();
+            GameScreenParts::paintBand(*band.node, cornersFor(band.rule, band.origin, band.end), band.style);
+        }
+    }
+}
+
+GameSceneNew::PaintedBand* GameSceneNew::dragBand() {
+    engine::DrawNode* node = rectPolyNode();
+    return node != nullptr && !m_bands.empty() && m_bands.back().node == node ? &m_bands.back() : nullptr;
 }
 
 void GameSceneNew::fitWordList() {
-    const float room = screenLayout().wordListRoom(ltPoint.y);
+    const GameScreenLayout layout = screenLayout();
+    const float room = layout.wordListRoom(layout.header(layout.grid()));
     // Each try sets the size; the last one tried is the one returned.
-    static_cast<void>(GameScreenLayout::wordListFontSize([this, room](float size) {
-        allWordsLabel->setSystemFontSize(size);
-        return allWordsLabel->getContentSize().height <= room;
-    }));
+    static_cast<void>(GameScreenLayout::wordListFontSize(
+        [this, room](float size) {
+            allWordsLabel->setSystemFontSize(size);
+            return allWordsLabel->getContentSize().height <= room;
+        },
+        m_theme.textScale()));
 }
 
 // --- Grid ----------------------------------------------------------------------------------
@@ -265,12 +385,8 @@ void GameSceneNew::initRectLabelMap() {
 
 void GameSceneNew::generateGrid() {
     const GameScreenLayout::Grid grid = screenLayout().grid();
-    gridWidth = grid.gridWidth;
-    lbPoint = grid.lbPoint;
-    rbPoint = grid.rbPoint;
-    ltPoint = grid.ltPoint;
-    rtPoint = grid.rtPoint;
-    boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide()));
+    setGrid(grid);
+    m_gridNode = boardLayer().addChild(GameScreenParts::makeGrid(grid, m_puzzle.cellsPerSide(), m_theme));
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -375,7 +491,9 @@ bool GameSceneNew::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
         }
         return onBand;
     }
-    polyNodeVector.push_back(addChild(GameScreenParts::makeBand()));
+    engine::DrawNode* band = addChild(GameScreenParts::makeBand());
+    polyNodeVector.push_back(band);
+    m_bands.push_back({band, cell, Vertical, cell, GameScreenParts::selectionStyle(m_theme), false});
     drawOriginTile = cell;
     return true;
 }
@@ -417,9 +535,23 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
         }
         return;
     }
-    if (!m_puzzle.endSelection()) {
+    if (tapSelects() && m_puzzle.currentSelectedWord().size() <= 1) {
+        // With tap to select a touch that never left its letter is a tap on it.
+        const engine::Vec2 cell = m_puzzle.touchedTileStartCoordinate();
+        m_puzzle.cancelSelection();
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
+        }
+        handleTap(cell);
+        return;
+    }
+    const std::optional<WordObject> found = m_puzzle.endSelection();
+    if (!found) {
+        if (engine::DrawNode* band = rectPolyNode()) {
+            band->clear();
+        }
+        if (PaintedBand* painted = dragBand()) {
+            painted->painted = false;
         }
         if (tapOnBand) {
             showMeaning(*pressedWord, pressedCell);
@@ -428,6 +560,25 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
         }
         return;
     }
+    // A drag chose the word: a letter marked for tap to select has no more meaning.
+    m_pointer.clearMark();
+    showPointer();
+    wordFound(*found, rectPolyNode());
+}
+
+void GameSceneNew::wordFound(const WordObject& word, engine::DrawNode* band) {
+    // A found word's band takes its colour among the found ones (red in the game's own look).
+    if (band != nullptr) {
+        band->clear();
+        const GameScreenParts::BandStyle style = GameScreenParts::foundStyle(m_theme, m_puzzle.foundWords().size() - 1);
+        drawBand(band, style);
+        // Painted again so after a turn.
+        if (PaintedBand* painted = dragBand()) {
+            painted->style = style;
+        }
+    }
+    Stage::announce(GameScreenAccess::found(word.word, m_puzzle.remainingWords().size()));
+    updateCellAccess();
     // The count goes with the record that holds the word.
     const engine::SettingsBatch batch(*m_settings);
     PlayerStats::recordWordFound(*m_settings);
@@ -435,6 +586,175 @@ void GameSceneNew::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
     SoundManager::getInstance()->playClickEffect();
     // The last word's record was stored by the completion already.
     storePuzzle();
+}
+
+// --- The accessibility tree --------------------------------------------------------------------
+
+void GameSceneNew::buildAccess() {
+    const std::string category = m_settings->getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                             std::string(SettingsKeys::kDefaultLevelCategory));
+    const int cells = m_puzzle.cellsPerSide();
+    ScreenAccess::screen(*this, "Puzzle, " + HomeSceneNew::itemTitle(category) + ", " + std::to_string(cells) + " by " +
+                                    std::to_string(cells));
+    engine::AccessInfo restart;
+    restart.name = "Restart, " + std::to_string(kRestartCost) + " coins";
+    restart.activate = [this] { pressRestart(); };
+    restart.minimumSize = {ScreenAccess::kMinimumTarget, ScreenAccess::kMinimumTarget};
+    restartButton->setAccessInfo(std::move(restart));
+    engine::AccessInfo hint;
+    hint.name = "Hint, " + std::to_string(kHintCost) + " coins";
+    hint.activate = [this] { pressHint(); };
+    hint.minimumSize = {ScreenAccess::kMinimumTarget, ScreenAccess::kMinimumTarget};
+    hintButton->setAccessInfo(std::move(hint));
+    ScreenAccess::text(*coinsLabel, GameScreenAccess::coins(coinsLabel->getString()));
+
+    // A node over the grid holds a node over each cell: what a reader's grid is made of.
+    auto grid = engine::Node::create();
+    engine::AccessInfo gridInfo;
+    gridInfo.role = engine::AccessRole::Grid;
+    gridInfo.name = GameScreenAccess::grid(cells);
+    grid->setAccessInfo(std::move(gridInfo));
+    m_gridAccess = addChild(std::move(grid));
+    m_cellAccess.assign(static_cast<std::size_t>(cells), std::vector<engine::Node*>(static_cast<std::size_t>(cells)));
+    for (int x = 0; x < cells; ++x) {
+        for (int y = cells - 1; y >= 0; --y) {
+            m_cellAccess[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                m_gridAccess->addChild(engine::Node::create());
+        }
+    }
+    placeAccess();
+    updateCellAccess();
+}
+
+void GameSceneNew::placeAccess() {
+    if (m_gridAccess == nullptr) {
+        return;
+    }
+    m_gridAccess->setPosition(lbPoint);
+    m_gridAccess->setContentSize({gridWidth, gridWidth});
+    const float cellSize = getCellSize();
+    for (std::size_t x = 0; x < m_cellAccess.size(); ++x) {
+        for (std::size_t y = 0; y < m_cellAccess[x].size(); ++y) {
+            m_cellAccess[x][y]->setPosition(static_cast<float>(x) * cellSize, static_cast<float>(y) * cellSize);
+            m_cellAccess[x][y]->setContentSize({cellSize, cellSize});
+        }
+    }
+}
+
+void GameSceneNew::updateCellAccess() {
+    const int cells = m_puzzle.cellsPerSide();
+    std::vector<std::vector<bool>> found(static_cast<std::size_t>(cells),
+                                         std::vector<bool>(static_cast<std::size_t>(cells)));
+    for (const WordObject& word : m_puzzle.foundWords()) {
+        if (const std::optional<WordSpan> span = WordSpan::onPuzzle(word, cells)) {
+            for (int i = 0; i < span->length; ++i) {
+                const int x = span->x + span->step.dx * i;
+                const int y = span->y + span->step.dy * i;
+                found[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+            }
+        }
+    }
+    const std::optional<engine::Vec2>& mark = m_pointer.mark();
+    for (int x = 0; x < cells && static_cast<std::size_t>(x) < m_cellAccess.size(); ++x) {
+        for (int y = 0; y < cells; ++y) {
+            engine::Node* node = m_cellAccess[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            const bool marked = mark && toCell(mark->x) == x && toCell(mark->y) == y;
+            engine::AccessInfo info;
+            info.role = engine::AccessRole::GridCell;
+            info.name = GameScreenAccess::cell(m_puzzle.letterAt(x, y),
+                                               found[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], marked);
+            info.selected = marked;
+            info.row = cells - 1 - y;
+            info.column = x;
+            info.activate = [this, x, y] { handleTap(cellPoint(x, y)); };
+            node->setAccessInfo(std::move(info));
+        }
+    }
+}
+
+// --- Choosing without a drag -------------------------------------------------------------------
+
+int GameSceneNew::rowFromTop(int y) const {
+    return m_puzzle.cellsPerSide() - y;
+}
+
+void GameSceneNew::handleTap(engine::Vec2 cell) {
+    if (m_puzzleHandedOn || m_puzzle.gameFinished() || m_puzzle.touchBegan()) {
+        return;
+    }
+    const int x = toCell(cell.x);
+    const int y = toCell(cell.y);
+    if (m_puzzle.letterAt(x, y).empty()) {
+        return;
+    }
+    const GridPointer::Tap tap = m_pointer.tap(cell);
+    showPointer();
+    updateCellAccess();
+    switch (tap.outcome) {
+    case GridPointer::Outcome::Marked:
+    case GridPointer::Outcome::Moved:
+        SoundManager::getInstance()->playClickEffect();
+        Stage::announce(GameScreenAccess::marked(m_puzzle.letterAt(x, y), rowFromTop(y), x + 1));
+        break;
+    case GridPointer::Outcome::Unmarked:
+        Stage::announce(GameScreenAccess::unmarked());
+        break;
+    case GridPointer::Outcome::Line:
+        chooseLine(tap.first, tap.last);
+        break;
+    }
+}
+
+void GameSceneNew::chooseLine(engine::Vec2 first, engine::Vec2 last) {
+    const Puzzle::LinePick pick = m_puzzle.selectLine(first, last);
+    if (!pick.made) {
+        // Out of time, or nothing left to find: as a drag that could not start.
+        SoundManager::getInstance()->playWrongEffect();
+        return;
+    }
+    if (!pick.found) {
+        SoundManager::getInstance()->playWrongEffect();
+        Stage::announce(GameScreenAccess::missed(m_puzzle.letterAt(toCell(first.x), toCell(first.y)),
+                                                 m_puzzle.letterAt(toCell(last.x), toCell(last.y))));
+        return;
+    }
+    // The band a drag over the same letters would have drawn.
+    drawOriginTile = first;
+    computeCorners(BandGeometry::ruleForLine(pick.line), pick.line.end);
+    engine::DrawNode* band = addChild(GameScreenParts::makeBand());
+    polyNodeVector.push_back(band);
+    wordFound(*pick.found, band);
+}
+
+void GameSceneNew::showPointer() {
+    const float cell = getCellSize();
+    const auto square = [this, cell](engine::Vec2 at, float grow) {
+        const engine::Vec2 centre = cellCentre(toCell(at.x), toCell(at.y));
+        const float half = cell / 2.0f + grow;
+        return std::vector<engine::Vec2>{{centre.x - half, centre.y - half},
+                                         {centre.x + half, centre.y - half},
+                                         {centre.x + half, centre.y + half},
+                                         {centre.x - half, centre.y + half}};
+    };
+    if (m_markNode == nullptr) {
+        // In a holder of their own: the screen's drawing nodes are its bands.
+        engine::Node* holder = addChild(engine::Node::create(), kPointerZOrder, kPointerName);
+        m_markNode = holder->addChild(GameScreenParts::makeBand());
+        m_cursorNode = holder->addChild(GameScreenParts::makeBand());
+    }
+    m_markNode->clear();
+    if (const std::optional<engine::Vec2>& mark = m_pointer.mark()) {
+        const GameScreenParts::BandStyle style = GameScreenParts::selectionStyle(m_theme);
+        m_markNode->setLineWidth(style.outlineWidth);
+        m_markNode->drawPolygon(square(*mark, -kMarkInset), style.fill, style.outlineWidth, style.outline);
+    }
+    m_cursorNode->clear();
+    if (m_pointer.isCursorShown()) {
+        // A dark ring round a light one, seen on every theme and band.
+        m_cursorNode->drawPolygon(square(m_pointer.cursor(), 0.0f), kNoFill, kCursorOuterWidth, kCursorOuter);
+        m_cursorNode->drawPolygon(square(m_pointer.cursor(), -kCursorOuterWidth), kNoFill, kCursorInnerWidth,
+                                  kCursorInner);
+    }
 }
 
 void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
@@ -449,6 +769,9 @@ void GameSceneNew::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*e
     if (engine::DrawNode* band = rectPolyNode()) {
         band->clear();
     }
+    if (PaintedBand* painted = dragBand()) {
+        painted->painted = false;
+    }
 }
 
 void GameSceneNew::onLongPress(float /*dt*/) {
@@ -461,6 +784,9 @@ void GameSceneNew::onLongPress(float /*dt*/) {
         m_puzzle.cancelSelection();
         if (engine::DrawNode* band = rectPolyNode()) {
             band->clear();
+        }
+        if (PaintedBand* painted = dragBand()) {
+            painted->painted = false;
         }
     }
     showMeaning(*m_press.pressedWord(), m_press.cell());
@@ -476,31 +802,39 @@ void GameSceneNew::drawRect(float x, float y) {
     const BandGeometry::DragLine line = m_puzzle.followFinger({x, y});
     computeCorners(BandGeometry::ruleForLine(line), line.end);
     if (band != nullptr) {
-        drawBand(band, GameScreenParts::kBandColor);
+        drawBand(band, GameScreenParts::selectionStyle(m_theme));
+    }
+    if (PaintedBand* painted = dragBand()) {
+        painted->origin = drawOriginTile;
+        painted->rule = BandGeometry::ruleForLine(line);
+        painted->end = line.end;
+        painted->painted = true;
     }
 }
 
 void GameSceneNew::computeCorners(SelectionDirection rule, engine::Vec2 endCell) {
+    setCorners(cornersFor(rule, drawOriginTile, endCell));
+}
+
+BandGeometry::Corners GameSceneNew::cornersFor(SelectionDirection rule, engine::Vec2 origin,
+                                               engine::Vec2 endCell) const {
     const int x = toCell(endCell.x);
     const int y = toCell(endCell.y);
     switch (rule) {
     case Vertical:
-        drawVerticalRect(x, y);
-        break;
+        return BandGeometry::vertical(cells(), origin, x, y);
     case Horizontal:
-        drawHorizontalRect(x, y);
-        break;
+        return BandGeometry::horizontal(cells(), origin, x, y);
     case DiagonalRight:
-        drawDiagonalRightRect(x, y);
-        break;
+        return BandGeometry::diagonalRight(cells(), origin, x, y);
     case DiagonalLeft:
-        drawDiagonalLeftRect(x, y);
         break;
     }
+    return BandGeometry::diagonalLeft(cells(), origin, x, y);
 }
 
-void GameSceneNew::drawBand(engine::DrawNode* node, engine::Color4F fill) const {
-    GameScreenParts::paintBand(*node, {p1, p2, p3, p4}, fill);
+void GameSceneNew::drawBand(engine::DrawNode* node, const GameScreenParts::BandStyle& style) const {
+    GameScreenParts::paintBand(*node, {p1, p2, p3, p4}, style);
 }
 
 engine::DrawNode* GameSceneNew::rectPolyNode() const {
@@ -537,38 +871,52 @@ int GameSceneNew::readBalance() const {
 }
 
 void GameSceneNew::handleButtons(engine::Vec2 point) {
-    if (restartButton != nullptr && restartButton->getBoundingBox().containsPoint(point)) {
-        SoundManager::getInstance()->playHintEffect();
-        const int balance = readBalance();
-        if (balance >= kRestartCost) {
-            restartPuzzle(balance);
-        } else {
-            showShopPopup();
-        }
+    if (restartButton != nullptr && GameScreenParts::touchArea(*restartButton).containsPoint(point)) {
+        pressRestart();
         return;
     }
-    if (hintButton != nullptr && hintButton->getBoundingBox().containsPoint(point)) {
-        if (m_puzzle.countdown().timerUp()) {
-            // Out of time no letter can be used: nothing is charged and no shop opens.
-            SoundManager::getInstance()->playWrongEffect();
-            return;
+    if (hintButton != nullptr && GameScreenParts::touchArea(*hintButton).containsPoint(point)) {
+        pressHint();
+    }
+}
+
+void GameSceneNew::pressRestart() {
+    if (m_puzzleHandedOn) {
+        return;
+    }
+    SoundManager::getInstance()->playHintEffect();
+    const int balance = readBalance();
+    if (balance >= kRestartCost) {
+        restartPuzzle(balance);
+    } else {
+        showShopPopup();
+    }
+}
+
+void GameSceneNew::pressHint() {
+    if (m_puzzleHandedOn) {
+        return;
+    }
+    if (m_puzzle.countdown().timerUp()) {
+        // Out of time no letter can be used: nothing is charged and no shop opens.
+        SoundManager::getInstance()->playWrongEffect();
+        return;
+    }
+    SoundManager::getInstance()->playHintEffect();
+    const int balance = readBalance();
+    if (balance >= kHintCost) {
+        // The coins and what the hint counts are stored together.
+        const engine::SettingsBatch batch(*m_settings);
+        updateCoins(balance - kHintCost);
+        PlayerStats::recordHintUsed(*m_settings);
+        if (m_kind == PuzzleKind::Daily) {
+            const std::optional<WordObject>& word = m_puzzle.hintWordObject();
+            DailyRecord::recordHint(*m_settings, m_dailyDate, word ? word->word : std::string());
         }
-        SoundManager::getInstance()->playHintEffect();
-        const int balance = readBalance();
-        if (balance >= kHintCost) {
-            // The coins and what the hint counts are stored together.
-            const engine::SettingsBatch batch(*m_settings);
-            updateCoins(balance - kHintCost);
-            PlayerStats::recordHintUsed(*m_settings);
-            if (m_kind == PuzzleKind::Daily) {
-                const std::optional<WordObject>& word = m_puzzle.hintWordObject();
-                DailyRecord::recordHint(*m_settings, m_dailyDate, word ? word->word : std::string());
-            }
-            scheduleHint();
-        } else {
-            hintButton->setTexture(GameScreenParts::kGetMoreHintsImage);
-            showShopPopup();
-        }
+        scheduleHint();
+    } else {
+        hintButton->setTexture(GameScreenParts::kGetMoreHintsImage);
+        showShopPopup();
     }
 }
 
@@ -602,32 +950,37 @@ void GameSceneNew::showShopPopup() {
     }
     addChild(std::move(popup), Popup::kZOrder);
     m_puzzle.countdown().setPaused(true);
+    m_puzzle.stopwatch().setPaused(true);
 }
 
 void GameSceneNew::shoppingPopupClosed(engine::EventCustom* /*event*/) {
     const int balance = readBalance();
     m_puzzle.countdown().setPaused(false);
+    m_puzzle.stopwatch().setPaused(false);
     updateCoins(balance);
 }
 
 void GameSceneNew::updateCoins(int n) {
     if (Wallet::getInstance()->setBalance(n) && coinsLabel != nullptr) {
         coinsLabel->setString(std::to_string(n));
+        ScreenAccess::text(*coinsLabel, GameScreenAccess::coins(coinsLabel->getString()));
     }
 }
 
 void GameSceneNew::displayHintTile(float /*dt*/) {
+    const std::string hintWord = m_puzzle.hintWordObject() ? m_puzzle.hintWordObject()->word : std::string();
     if (const std::optional<Puzzle::HintLetter> letter = m_puzzle.nextHintLetter()) {
-        const float cell = getCellSize();
-        const engine::Vec2 start = cellCentre(letter->span.x, letter->span.y);
-        const float along = static_cast<float>(letter->index) * cell;
-        const engine::Vec2 place{start.x + static_cast<float>(letter->span.step.dx) * along,
-                                 start.y + static_cast<float>(letter->span.step.dy) * along};
+        const int x = letter->span.x + letter->span.step.dx * letter->index;
+        const int y = letter->span.y + letter->span.step.dy * letter->index;
+        Stage::announce(GameScreenAccess::hint(hintWord, letter->index, rowFromTop(y), x + 1));
         if (hintTile != nullptr) {
             hintTile->removeFromParent();
             hintTile = nullptr;
         }
-        hintTile = addChild(GameScreenParts::makeHintTile(cell, place));
+        m_hintCell =
+            HintCell{letter->span.x, letter->span.y, letter->span.step.dx, letter->span.step.dy, letter->index};
+        hintTile = addChild(GameScreenParts::makeHintTile(getCellSize(), engine::Vec2::Zero));
+        placeHintTile();
     }
     if (!isScheduled(kFlashKey)) {
         schedule([this](float dt) { flashHintTile(dt); }, kHintFlashInterval, kFlashKey);
@@ -642,6 +995,10 @@ void GameSceneNew::flashHintTile(float /*dt*/) {
 }
 
 void GameSceneNew::onTimerUpdate(float /*dt*/) {
+    if (m_puzzle.isRelaxed()) {
+        tickStopwatch();
+        return;
+    }
     Countdown& clock = m_puzzle.countdown();
     const bool running = !clock.timerUp() && !clock.timerPaused();
     const bool ranOut = clock.tick();
@@ -651,13 +1008,33 @@ void GameSceneNew::onTimerUpdate(float /*dt*/) {
     showCountdown();
     if (ranOut) {
         announceTimeUp();
+    } else if (const std::optional<std::string> news = GameScreenAccess::countdownNews(clock); news && running) {
+        Stage::announce(*news);
+    }
+}
+
+void GameSceneNew::tickStopwatch() {
+    Stopwatch& clock = m_puzzle.stopwatch();
+    const bool running = !clock.isPaused() && !m_puzzle.gameFinished();
+    if (!running) {
+        return;
+    }
+    clock.tick();
+    if (++m_ticksSinceStored >= kClockStoreTicks) {
+        storePuzzle();
+    }
+    showCountdown();
+    if (const std::optional<std::string> news = GameScreenAccess::stopwatchNews(clock)) {
+        Stage::announce(*news);
     }
 }
 
 void GameSceneNew::showCountdown() {
     // A finished puzzle keeps its last text.
     if (timerLabel != nullptr && allWordsLabel != nullptr && !allWordsLabel->getString().empty()) {
-        timerLabel->setString(m_puzzle.countdown().text());
+        const std::string shown = m_puzzle.isRelaxed() ? m_puzzle.stopwatch().text() : m_puzzle.countdown().text();
+        timerLabel->setString(shown);
+        ScreenAccess::text(*timerLabel, GameScreenAccess::clock(shown, m_puzzle.isRelaxed()));
     }
 }
 
@@ -676,6 +1053,7 @@ void GameSceneNew::drawAllWords() {
     allWordsLabel->setString("");
     const std::string text = m_puzzle.wordListText();
     allWordsLabel->setString(text);
+    ScreenAccess::text(*allWordsLabel, GameScreenAccess::wordList(m_puzzle.remainingWords()));
     fitWordList();
     if (text.empty()) {
         completePuzzle();
@@ -746,13 +1124,48 @@ void GameSceneNew::drawRectForAlreadyFoundWords() {
             continue;
         }
         drawOriginTile = cellPoint(span->x, span->y);
-        computeCorners(BandGeometry::ruleForStep(span->step), cellPoint(span->lastX(), span->lastY()));
-        drawBand(boardLayer().addChild(GameScreenParts::makeBand()), GameScreenParts::kRestoredBandColor);
+        const SelectionDirection rule = BandGeometry::ruleForStep(span->step);
+        const engine::Vec2 end = cellPoint(span->lastX(), span->lastY());
+        computeCorners(rule, end);
+        engine::DrawNode* band = boardLayer().addChild(GameScreenParts::makeBand());
+        const GameScreenParts::BandStyle style = GameScreenParts::restoredStyle(m_theme, m_restoredBandCount++);
+        drawBand(band, style);
+        m_bands.push_back({band, drawOriginTile, rule, end, style, true});
     }
 }
 
 void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
-    if (keyCode != engine::KeyCode::Back || m_puzzleHandedOn) {
+    if (m_puzzleHandedOn) {
+        return;
+    }
+    switch (keyCode) {
+    case engine::KeyCode::Left:
+    case engine::KeyCode::Right:
+    case engine::KeyCode::Up:
+    case engine::KeyCode::Down: {
+        const int dx = keyCode == engine::KeyCode::Left ? -1 : keyCode == engine::KeyCode::Right ? 1 : 0;
+        const int dy = keyCode == engine::KeyCode::Down ? -1 : keyCode == engine::KeyCode::Up ? 1 : 0;
+        m_pointer.moveCursor(dx, dy);
+        showPointer();
+        if (engine::Accessibility* access = Stage::accessibility(); access != nullptr && m_gridAccess != nullptr) {
+            // The keyboard's focus is on the grid now: Tab goes on from it to the buttons.
+            access->focus(m_gridAccess);
+        }
+        return;
+    }
+    case engine::KeyCode::Enter:
+    case engine::KeyCode::Space:
+        // A card on show is closed first, as a touch would close it.
+        if (m_meaningCard != nullptr) {
+            closeMeaning();
+            return;
+        }
+        m_pointer.showCursor();
+        handleTap(m_pointer.cursor());
+        return;
+    case engine::KeyCode::Back:
+        break;
+    default:
         return;
     }
     // Back closes what lies on top first, as on every phone.
@@ -769,8 +1182,7 @@ void GameSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event
 // --- Meanings of found words ----------------------------------------------------------------
 
 bool GameSceneNew::tapSelects() const {
-    return m_settings->getBoolForKey(std::string(SettingsKeys::kOptionTapSelect),
-                                     SettingsKeys::kDefaultOptionTapSelect);
+    return m_options.tapSelect();
 }
 
 void GameSceneNew::showMeaning(const WordObject& word, engine::Vec2 cell) {
@@ -780,6 +1192,10 @@ void GameSceneNew::showMeaning(const WordObject& word, engine::Vec2 cell) {
         return;
     }
     const bool brief = card->isBrief();
+    // Read out as it comes up, and kept in the screen's text while it shows.
+    const std::string said = card->getWord() + ": " + card->getBodyText();
+    ScreenAccess::text(*card, said);
+    Stage::announce(said);
     m_meaningCard = addChild(std::move(card), MeaningCard::kZOrder);
     m_meaningWord = word;
     m_meaningCell = cell;
@@ -848,8 +1264,8 @@ void GameSceneNew::genBackground() {
         stripedBackground = nullptr;
     }
     m_stripeCount = StripePainter::stripeCountFor(RandomSource::processSource().nextRandomValue());
-    auto sprite = stripedSpriteWithColor1(kStripeBackgroundColor, kStripeColor, StripePainter::kTextureSize,
-                                          StripePainter::kTextureSize, m_stripeCount);
+    auto sprite = stripedSpriteWithColor1(m_theme.stripeBackground(), m_theme.stripeColour(),
+                                          StripePainter::kTextureSize, StripePainter::kTextureSize, m_stripeCount);
     if (!sprite) {
         return;
     }

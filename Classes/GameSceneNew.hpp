@@ -3,9 +3,11 @@
 #include "BandGeometry.hpp"
 #include "CalendarDate.hpp"
 #include "GameScreenParts.hpp"
+#include "GridPointer.hpp"
 #include "MeaningCard.hpp"
 #include "Puzzle.hpp"
 #include "PuzzleRecord.hpp"
+#include "Theme.hpp"
 #include "TouchPress.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
@@ -16,8 +18,11 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/LayerColor.hpp"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,8 +49,12 @@ class Touch;
 /// counts what happens into the statistics (PlayerStats). A tap on a found word's band (a long
 /// press while tap-to-select is on) shows the word's meaning in a card near it (MeaningCard)
 /// while the clock runs on; the next touch, wherever it lands, or the back key only closes the
-/// card. The screen is a facade: the rules of play are the puzzle value's (Puzzle), the band
-/// geometry BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are made by
+/// card. On a landscape screen the grid stands at the right, as tall as the screen allows, and
+/// the header (coins, word list, countdown and buttons) beside it. When the view changes (a
+/// turned phone, a resized window) the screen lays itself out again, keeping the puzzle, the
+/// found bands, a drag under way, the countdown, a hint tile, an open shop and a meaning card.
+/// The screen is a facade: the rules of play are the puzzle value's (Puzzle), the band geometry
+/// BandGeometry's, the layout's numbers GameScreenLayout's, its nodes are made by
 /// GameScreenParts, the record is PuzzleRecord's and the background's painter is StripePainter.
 class GameSceneNew : public engine::LayerColor {
 public:
@@ -108,6 +117,11 @@ public:
     void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
     /// Completes a puzzle that was finished during the set-up, once the screen is on.
     void onEnterTransitionDidFinish() override;
+    /// Lays every part out for the visible area as it is now: the backgrounds, the grid and its
+    /// letters, every band (restored, found, the drag's), the hint tile, the word list at the
+    /// size that fits, the countdown, the buttons and the coins. The set-up ends with it and
+    /// every change of the view runs it again.
+    void layout();
 
     // --- Set-up --------------------------------------------------------------------------
 
@@ -213,9 +227,44 @@ public:
     /// The date of the puzzle of the day played; meaningless for a category's puzzle.
     [[nodiscard]] CalendarDate getDailyDate() const;
 
+protected:
+    void onViewChanged() override;
+
 private:
+    /// A band as painted: which node, from which cell to which by which rule, in which style;
+    /// kept so a new layout paints it again on the new cells.
+    struct PaintedBand {
+        engine::DrawNode* node = nullptr;
+        engine::Vec2 origin;
+        SelectionDirection rule = Vertical;
+        engine::Vec2 end;
+        GameScreenParts::BandStyle style;
+        bool painted = false;
+    };
+    /// The cell a hint tile marks: `index` steps of (dx, dy) from (x, y).
+    struct HintCell {
+        int x = 0;
+        int y = 0;
+        int dx = 0;
+        int dy = 0;
+        int index = 0;
+    };
+
     /// The layout of the director's visible area.
     [[nodiscard]] static GameScreenLayout screenLayout();
+    /// Takes the grid's side and corners into the screen's members.
+    void setGrid(const GameScreenLayout::Grid& grid);
+    void placeLetters();
+    /// The rows of controls above and below the word list, as it is now.
+    [[nodiscard]] std::pair<GameScreenLayout::ControlRow, GameScreenLayout::CoinRow>
+    controlRows(const GameScreenLayout& layout) const;
+    void placeControls(const GameScreenLayout& layout);
+    void placeHintTile();
+    void repaintBands();
+    /// The band of the drag under way (the newest band), or nullptr.
+    [[nodiscard]] PaintedBand* dragBand();
+    [[nodiscard]] BandGeometry::Corners cornersFor(SelectionDirection rule, engine::Vec2 origin,
+                                                   engine::Vec2 endCell) const;
     /// Where what stays put between drags goes: the board layer once made, the screen before.
     [[nodiscard]] engine::Node& boardLayer();
     void readLevelChoice();
@@ -231,6 +280,31 @@ private:
     /// Shows the countdown's minutes and seconds ("01 : 59") while words remain.
     void showCountdown();
     void announceTimeUp();
+    /// One second of the relaxed clock.
+    void tickStopwatch();
+    /// With relaxed play, the puzzle's clock counts up: from where a saved puzzle left it, else 0.
+    void takeRelaxedClock();
+
+    // Choosing a word without a drag (tap to select, the keyboard).
+    /// A tap (or Enter, or a screen reader's press) on `cell`: marks it, unmarks it, or chooses
+    /// the line from the marked cell to it.
+    void handleTap(engine::Vec2 cell);
+    void chooseLine(engine::Vec2 first, engine::Vec2 last);
+    /// What a found word changes, however it was chosen: its band's colour, the list, the sound,
+    /// the record, what is said.
+    void wordFound(const WordObject& word, engine::DrawNode* band);
+    /// The marked cell's highlight and the keyboard cursor, as the pointer has them.
+    void showPointer();
+    void pressRestart();
+    void pressHint();
+
+    // The accessibility tree: the screen, the grid and its cells, the buttons and the texts.
+    void buildAccess();
+    /// The grid's and the cells' nodes of the accessibility tree over the cells as laid out now.
+    void placeAccess();
+    void updateCellAccess();
+    /// The row of cell row `y` counted from the top from 1, as a reader says it.
+    [[nodiscard]] int rowFromTop(int y) const;
     void restartPuzzle(int balance);
     void storePuzzle();
     void scheduleHint();
@@ -254,7 +328,7 @@ private:
     void computeCorners(SelectionDirection rule, engine::Vec2 endCell);
     void setCorners(const BandGeometry::Corners& corners);
     [[nodiscard]] BandGeometry::Cells cells() const;
-    void drawBand(engine::DrawNode* node, engine::Color4F fill) const;
+    void drawBand(engine::DrawNode* node, const GameScreenParts::BandStyle& style) const;
     [[nodiscard]] engine::DrawNode* rectPolyNode() const;
     [[nodiscard]] int readBalance() const;
 
@@ -290,14 +364,32 @@ private:
 
     // Our own bookkeeping.
     engine::SettingsStore* m_settings = nullptr;
+    // The player's options and look, read once as the screen is built.
+    PlayOptions m_options;
+    Theme m_theme;
+    std::size_t m_restoredBandCount = 0;
     // The backgrounds, the grid, the letters, the word list and the restored bands, painted once
     // and shown in one copy until one of them changes; what moves is drawn over it.
     engine::CachedLayer* m_boardLayer = nullptr;
+    engine::Sprite* m_background = nullptr;
+    engine::Sprite* m_topBackground = nullptr;
+    engine::DrawNode* m_gridNode = nullptr;
+    // Column by column, as the board shows them.
+    std::vector<engine::Label*> m_letters;
+    // Every band painted, oldest first: the restored ones, then one per accepted drag.
+    std::vector<PaintedBand> m_bands;
+    std::optional<HintCell> m_hintCell;
     std::vector<engine::EventListenerCustom*> m_shopClosedListeners;
     int m_stripeCount = 0;
     unsigned m_hintRequests = 0;
     // Seconds the clock ran since the record was last stored.
     int m_ticksSinceStored = 0;
+    GridPointer m_pointer;
+    engine::DrawNode* m_markNode = nullptr;
+    engine::DrawNode* m_cursorNode = nullptr;
+    engine::Node* m_gridAccess = nullptr;
+    // By column, then row.
+    std::vector<std::vector<engine::Node*>> m_cellAccess;
     PuzzleSource m_source;
     PuzzleKind m_kind;
     CalendarDate m_dailyDate;

@@ -1,6 +1,7 @@
 #include "HeaderBand.hpp"
 
 #include "ListScreenBuilder.hpp"
+#include "Theme.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -9,20 +10,21 @@
 namespace {
 
 constexpr const char* kBandImage = "background_inkscape_metallic.png";
-constexpr engine::Color4B kText{60, 60, 70, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 // Room kept free at either end of a title.
 constexpr float kTitleMargin = 6.0f;
 
 } // namespace
 
 std::unique_ptr<engine::Sprite> HeaderBand::makeBand() {
-    return engine::Sprite::create(kBandImage);
+    auto band = engine::Sprite::create(kBandImage);
+    band->setColor(Theme::current().pictureTint());
+    return band;
 }
 
 std::unique_ptr<engine::Label> HeaderBand::makeText(const std::string& text, float fontSize, bool white) {
     auto label = engine::Label::createWithSystemFont(text, ListScreenBuilder::kSystemFont, fontSize);
-    label->setTextColor(white ? kWhite : kText);
+    const Theme theme = Theme::current();
+    label->setTextColor(white ? theme.barTextColour() : theme.screenTextColour());
     return label;
 }
 

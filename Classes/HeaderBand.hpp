@@ -12,7 +12,7 @@ class Sprite;
 
 /// The header of the calendar, the daily's result and the statistics: the title band picture
 /// stretched over the top 30 % of the visible area, a title in white and an optional subtitle
-/// under it. Made once, placed again for every visible area (a turned phone, a resized window).
+/// under it, in the theme's colours. Made once, placed again for every visible area (a turned phone, a resized window).
 class HeaderBand {
 public:
     /// The band's share of the visible height.
@@ -21,7 +21,8 @@ public:
     static constexpr float kSubtitleFontSize = 8.0f;
 
     [[nodiscard]] static std::unique_ptr<engine::Sprite> makeBand();
-    /// A label in the system font.
+    /// A label in the system font: white (for the band and the pills), or the theme's text colour
+    /// on the screen's layer.
     [[nodiscard]] static std::unique_ptr<engine::Label> makeText(const std::string& text, float fontSize,
                                                                  bool white = false);
     /// Stretches `band` over the top share of `area`.

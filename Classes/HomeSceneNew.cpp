@@ -5,6 +5,7 @@
 #include "LevelInfo.hpp"
 #include "LevelSelector.hpp"
 #include "ListScreenBuilder.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
@@ -54,9 +55,10 @@ HomeSceneNew::HomeSceneNew() = default;
 HomeSceneNew::~HomeSceneNew() = default;
 
 bool HomeSceneNew::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
+    ScreenAccess::screen(*this, "Choose a category");
     if (Stage::settings() == nullptr) {
         engine::Log::write("CATEGORIES", "no settings store; the screen cannot be built");
         return false;
@@ -72,8 +74,67 @@ bool HomeSceneNew::init() {
     bgTopSprite = addChild(std::move(header));
 
     listView = addChild(builder.list(kListEdge, LevelInfo::kCategoryCount, listTopPadding, itemHeight, itemGap));
+    m_laidOutFor = Stage::visibleArea();
     initLevelsUI(listView);
+    layout();
     return true;
+}
+
+void HomeSceneNew::layout() {
+    const Stage::Area area = Stage::visibleArea();
+    const ListScreenBuilder builder(area.origin, area.size, kPrecision);
+    builder.placeHeader(*bgTopSprite);
+    ListScreenBuilder::placeHeaderLines(*bgTopSprite);
+    for (engine::Widget* item : listView->getItems()) {
+        if (auto* button = dynamic_cast<engine::Button*>(item)) {
+            builder.fitItem(*button, itemHeight);
+            fitItemTexts(*button);
+        }
+    }
+    builder.placeList(*listView, ListScreenBuilder(m_laidOutFor.origin, m_laidOutFor.size, kPrecision),
+                      LevelInfo::kCategoryCount, listTopPadding, itemHeight, itemGap);
+    m_laidOutFor = area;
+}
+
+void HomeSceneNew::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
+}
+
+void HomeSceneNew::fitItemTexts(engine::Button& item) {
+    engine::Label* label = nullptr;
+    engine::Sprite* star = nullptr;
+    for (const auto& child : item.getChildren()) {
+        if (label == nullptr) {
+            label = dynamic_cast<engine::Label*>(child.get());
+        }
+        if (star == nullptr) {
+            star = dynamic_cast<engine::Sprite*>(child.get());
+        }
+    }
+    if (label == nullptr) {
+        return;
+    }
+    if (star == nullptr) {
+        // The title in the middle and the count of finished grids at the right end.
+        for (const auto& child : item.getChildren()) {
+            if (auto* text = dynamic_cast<engine::Label*>(child.get())) {
+                ListScreenBuilder::fitItemTitle(item, *text);
+            }
+        }
+        return;
+    }
+    // The item is stretched to its row; the text and the star keep their shape at its height
+    // (on a landscape screen the row is far wider than its picture).
+    const float keepShape = item.getScaleX() != 0.0f ? item.getScaleY() / item.getScaleX() : 1.0f;
+    label->setScaleX(keepShape);
+    star->setScaleX(keepShape);
+    const engine::Size content = item.getContentSize();
+    const engine::Vec2 centre{content.width / 2.0f, content.height / 2.0f};
+    const float labelWidth = label->getContentSize().width * keepShape;
+    // The text begins at the centre; the star sits the same distance to its left.
+    label->setPosition(centre.x + labelWidth / 2.0f, centre.y);
+    star->setPosition(centre.x - labelWidth / 2.0f, centre.y);
 }
 
 void HomeSceneNew::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
@@ -124,23 +185,10 @@ std::unique_ptr<engine::Button> HomeSceneNew::getLockedSprite(int categoryNumber
 
 std::unique_ptr<engine::Button> HomeSceneNew::getUnLockedSprite(int categoryNumber, InitialLevelStatusModel /*model*/) {
     auto button = getLevelButton(ListScreenBuilder::forVisibleArea(kPrecision).itemSize(itemHeight), categoryNumber);
-    const engine::Size content = button->getContentSize();
-    const engine::Vec2 centre{content.width / 2.0f, content.height / 2.0f};
-
-    auto label = engine::Label::createWithSystemFont(LevelInfo::categoryName(categoryNumber),
-                                                     ListScreenBuilder::kSystemFont, kStarredItemFontSize);
-    auto star = engine::Sprite::create(kStarImage);
-    // The item is stretched to its row; the text and the star keep their shape at its height
-    // (on a landscape screen the row is far wider than its picture).
-    const float keepShape = button->getScaleX() != 0.0f ? button->getScaleY() / button->getScaleX() : 1.0f;
-    label->setScaleX(keepShape);
-    star->setScaleX(keepShape);
-    const float labelWidth = label->getContentSize().width * keepShape;
-    // The text begins at the centre; the star sits the same distance to its left.
-    label->setPosition(centre.x + labelWidth / 2.0f, centre.y);
-    star->setPosition(centre.x - labelWidth / 2.0f, centre.y);
-    button->addChild(std::move(label));
-    button->addChild(std::move(star));
+    button->addChild(engine::Label::createWithSystemFont(LevelInfo::categoryName(categoryNumber),
+                                                         ListScreenBuilder::kSystemFont, kStarredItemFontSize));
+    button->addChild(engine::Sprite::create(kStarImage));
+    fitItemTexts(*button);
 
     addButtonClickEvent(button.get(), categoryNumber);
     return button;
@@ -148,6 +196,7 @@ std::unique_ptr<engine::Button> HomeSceneNew::getUnLockedSprite(int categoryNumb
 
 void HomeSceneNew::addButtonClickEvent(engine::Button* button, int categoryNumber) {
     button->setTag(categoryNumber);
+    ScreenAccess::button(*button, itemTitle(LevelInfo::categoryName(categoryNumber)));
     // The list beneath must still hear the touch to scroll.
     button->setSwallowTouches(false);
     button->addTouchEventListener([this](engine::Node* sender, engine::Widget::TouchEventType type) {

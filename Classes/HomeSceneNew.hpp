@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InitialLevelStatusModel.hpp"
+#include "Stage.hpp"
 #include "engine/core/Size.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -20,7 +21,8 @@ class Sprite;
 /// The category screen: a header band with "Select" / "Category" and the list of the 24
 /// categories sliding in from the left. Every touch event on an item stores that category as
 /// the choice; lifting the finger on it opens the level selection screen at once. The back key
-/// fades to the title screen.
+/// fades to the title screen. When the view changes (a turn, a resized window) the screen lays
+/// itself out again for the new visible area, the list scrolled as it was.
 class HomeSceneNew : public engine::LayerColor {
 public:
     /// A new scene holding a new category screen.
@@ -59,9 +61,17 @@ public:
     [[nodiscard]] engine::ListView* getListView() const;
     [[nodiscard]] engine::Sprite* getBgTopSprite() const;
 
+protected:
+    void onViewChanged() override;
+
 private:
     /// Stores the touched category as the choice (every touch event of an item).
     void storeSelection(int categoryNumber);
+    /// The header, the items and the list for the visible area as it is now.
+    void layout();
+    /// An item's texts for its scale: a plain item's title and count of finished grids at their
+    /// natural size, a starred item's name and star in their shape at the item's height.
+    static void fitItemTexts(engine::Button& item);
 
     std::vector<InitialLevelStatusModel> levelStatusModels;
     engine::ListView* listView = nullptr;
@@ -69,4 +79,6 @@ private:
     float itemGap = 5.0f;
     float listTopPadding = 0.0f;
     engine::Sprite* bgTopSprite = nullptr;
+    // The area the screen was last laid out for.
+    Stage::Area m_laidOutFor;
 };

@@ -5,6 +5,7 @@
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
 #include "ListScreenBuilder.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
@@ -51,7 +52,7 @@ LevelSelector::LevelSelector() = default;
 LevelSelector::~LevelSelector() = default;
 
 bool LevelSelector::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -69,6 +70,8 @@ bool LevelSelector::init() {
     const engine::Size headerContent = bgTopSprite->getContentSize();
     ListScreenBuilder::addToHeader(*bgTopSprite, ListScreenBuilder::headerLabel(LevelInfo::categoryName(levelNumber)),
                                    {headerContent.width / 2.0f, headerContent.height / 2.0f});
+    ScreenAccess::screen(*this,
+                         "Choose a grid size for " + HomeSceneNew::itemTitle(LevelInfo::categoryName(levelNumber)));
 
     listTopPadding = 0.0f;
     itemHeight = 25.0f;
@@ -76,7 +79,47 @@ bool LevelSelector::init() {
     auto list = builder.list(kListEdge, kItemCount, listTopPadding, itemHeight, itemGap);
     initLevelsUI(list.get());
     listView = addChild(std::move(list));
+    m_laidOutFor = Stage::visibleArea();
+    layout();
     return true;
+}
+
+void LevelSelector::layout() {
+    const Stage::Area area = Stage::visibleArea();
+    const ListScreenBuilder builder(area.origin, area.size, kPrecision);
+    builder.placeHeader(*bgTopSprite);
+    for (engine::Widget* item : listView->getItems()) {
+        auto* button = dynamic_cast<engine::Button*>(item);
+        if (button == nullptr) {
+            continue;
+        }
+        builder.fitItem(*button, itemHeight);
+        engine::Label* title = nullptr;
+        engine::Sprite* mark = nullptr;
+        for (const auto& child : button->getChildren()) {
+            if (title == nullptr) {
+                title = dynamic_cast<engine::Label*>(child.get());
+            }
+            if (mark == nullptr) {
+                mark = dynamic_cast<engine::Sprite*>(child.get());
+            }
+        }
+        if (title != nullptr) {
+            ListScreenBuilder::fitItemTitle(*button, *title);
+            // A finished grid's star stays just left of its title.
+            if (mark != nullptr) {
+                ListScreenBuilder::placeItemMark(*button, *mark, *title);
+            }
+        }
+    }
+    builder.placeList(*listView, ListScreenBuilder(m_laidOutFor.origin, m_laidOutFor.size, kPrecision), kItemCount,
+                      listTopPadding, itemHeight, itemGap);
+    m_laidOutFor = area;
+}
+
+void LevelSelector::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void LevelSelector::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
@@ -114,6 +157,7 @@ std::unique_ptr<engine::Button> LevelSelector::getLevelButton(engine::Size size,
 
 void LevelSelector::addButtonClickEvent(engine::Button* button, int gridSize) {
     button->setTag(gridSize);
+    ScreenAccess::button(*button, "Grid " + std::to_string(gridSize));
     // The list beneath must still hear the touch to scroll.
     button->setSwallowTouches(false);
     button->addTouchEventListener([this](engine::Node* sender, engine::Widget::TouchEventType type) {

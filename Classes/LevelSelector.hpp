@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stage.hpp"
 #include "engine/core/Size.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -18,7 +19,9 @@ class Sprite;
 /// The level selection screen: the chosen category's name in a header band and the eight grid
 /// buttons "Grid 5" to "Grid 12" sliding in from the right, each finished one starred. Lifting
 /// the finger on a button stores the grid's keys and fades to the game screen; the back key
-/// returns to the category screen at once.
+/// returns to the category screen at once. When the view changes (a turn, a resized window) the
+/// screen lays itself out again for the new visible area, the list scrolled as it was; on a
+/// landscape screen the buttons keep their picture's proportions.
 class LevelSelector : public engine::LayerColor {
 public:
     /// A new scene holding a new level selection screen (callers replace at once).
@@ -52,13 +55,20 @@ public:
     /// The list of grid buttons (a child of this screen).
     [[nodiscard]] engine::ListView* getListView() const;
 
+protected:
+    void onViewChanged() override;
+
 private:
     /// The finger was lifted on the item of grid size N: the level's keys, then the game.
     void chooseGrid(engine::Node* sender, int gridSize);
+    /// The header, the buttons and the list for the visible area as it is now.
+    void layout();
 
     engine::Sprite* bgTopSprite = nullptr;
     engine::ListView* listView = nullptr;
     float itemHeight = 25.0f;
     float itemGap = 5.0f;
     float listTopPadding = 0.0f;
+    // The area the screen was last laid out for.
+    Stage::Area m_laidOutFor;
 };

@@ -1,12 +1,15 @@
 #include "ListScreenBuilder.hpp"
 
 #include "AnimationHandler.hpp"
+#include "PlayOptions.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -51,8 +54,16 @@ struct Shares {
 constexpr float kOvershoot = 10.0f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.08f;
+// The share of an item (or a header band) a grown title may take each way; across an item it
+// leaves room at both ends for the finished mark and the count.
+constexpr float kItemTextRoom = 0.9f;
+constexpr float kItemTitleWidthShare = 0.6f;
 
 } // namespace
+
+engine::Color4B ListScreenBuilder::backgroundColour() {
+    return Theme::current().screenColour();
+}
 
 ListScreenBuilder ListScreenBuilder::forVisibleArea(Precision precision) {
     const Stage::Area visible = Stage::visibleArea();
@@ -86,42 +97,71 @@ ListScreenBuilder::ListScreenBuilder(engine::Vec2 visibleOrigin, engine::Size vi
 
 std::unique_ptr<engine::Sprite> ListScreenBuilder::headerBand() const {
     auto band = engine::Sprite::create(kHeaderImage);
-    const engine::Size content = band->getContentSize();
+    band->setColor(Theme::current().pictureTint());
+    placeHeader(*band);
+    return band;
+}
+
+void ListScreenBuilder::placeHeader(engine::Sprite& band) const {
+    const engine::Size content = band.getContentSize();
     // The band's height over its picture's, in the builder's precision.
     const float scaleY = m_precision == Precision::Double
                              ? static_cast<float>(m_headerHeight / static_cast<double>(content.height))
                              : static_cast<float>(m_headerHeight) / content.height;
-    band->setScale(m_visible.width / content.width, scaleY);
-    band->setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
-    return band;
+    band.setScale(m_visible.width / content.width, scaleY);
+    band.setPosition(m_origin.x + m_visible.width / 2.0f, m_headerCentreY);
+    for (const auto& child : band.getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
+        }
+    }
 }
 
 std::unique_ptr<engine::Label> ListScreenBuilder::headerLabel(const std::string& text) {
-    return engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kHeaderFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    return label;
 }
 
 engine::Label* ListScreenBuilder::addToHeader(engine::Sprite& band, std::unique_ptr<engine::Label> label,
                                               engine::Vec2 position) {
-    // The band is stretched; its words keep their natural size.
+    // The band is stretched; its words keep their natural size. Large text grows only as far as
+    // the band's width holds it.
+    const float bandWidth = band.getContentSize().width * band.getScaleX();
+    for (float size = label->getSystemFontSize();
+         size > kHeaderFontSize && label->getContentSize().width > kItemTextRoom * bandWidth;) {
+        size = std::max(kHeaderFontSize, size - 0.5f);
+        label->setSystemFontSize(size);
+    }
     label->setScale(1.0f / band.getScaleX(), 1.0f / band.getScaleY());
     label->setPosition(position);
     return band.addChild(std::move(label));
 }
 
 void ListScreenBuilder::addHeaderLines(engine::Sprite& band, const std::vector<std::string>& lines) {
-    std::vector<std::unique_ptr<engine::Label>> labels;
-    float stackHeight = 0.0f;
     for (const std::string& line : lines) {
-        labels.push_back(headerLabel(line));
-        stackHeight += labels.back()->getContentSize().height;
+        addToHeader(band, headerLabel(line), {});
+    }
+    placeHeaderLines(band);
+}
+
+void ListScreenBuilder::placeHeaderLines(engine::Sprite& band) {
+    std::vector<engine::Label*> labels;
+    float stackHeight = 0.0f;
+    for (const auto& child : band.getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            labels.push_back(label);
+            stackHeight += label->getContentSize().height;
+        }
     }
     // Heights on screen, turned into the band's units: the band is stretched, its words are not.
     const float toBand = band.getScaleY() != 0.0f ? 1.0f / band.getScaleY() : 1.0f;
     const engine::Size content = band.getContentSize();
     float top = content.height / 2.0f + stackHeight / 2.0f * toBand;
-    for (std::unique_ptr<engine::Label>& label : labels) {
+    for (engine::Label* label : labels) {
         const float height = label->getContentSize().height * toBand;
-        addToHeader(band, std::move(label), {content.width / 2.0f, top - height / 2.0f});
+        label->setPosition(content.width / 2.0f, top - height / 2.0f);
         top -= height;
     }
 }
@@ -143,14 +183,49 @@ std::unique_ptr<engine::ListView> ListScreenBuilder::list(Edge edge, int itemCou
 
 void ListScreenBuilder::slideIn(engine::ListView* list, Edge edge) const {
     const float slide = m_visible.width / 2.0f;
+    if (PlayOptions::current().reducedMotion()) {
+        // Where the slide would have left it, without the slide or its overshoot.
+        list->setPositionX(list->getPositionX() + (edge == Edge::Left ? slide : -slide));
+        return;
+    }
     const auto inwards = edge == Edge::Left ? AnimationHandler::Direction::RIGHT : AnimationHandler::Direction::LEFT;
     const auto back = edge == Edge::Left ? AnimationHandler::Direction::LEFT : AnimationHandler::Direction::RIGHT;
     AnimationHandler::getInstance()->animateInTwoDir(list, inwards, back, slide + kOvershoot, kOvershoot, kSlideSeconds,
                                                      kSettleSeconds, 0.0f, 0.0f, 0.0f, 0.0f, false);
 }
 
+engine::Vec2 ListScreenBuilder::listRestingPlace() const {
+    return {m_origin.x + m_visible.width / 2.0f, m_listCentreY};
+}
+
+void ListScreenBuilder::placeList(engine::ListView& list, const ListScreenBuilder& before, int itemCount,
+                                  float listTopPadding, float itemHeight, float itemGap) const {
+    // The scroll offset counts from the top, so the same items stay in view at the top.
+    list.setInnerContainerSize({m_visible.width, listTopPadding + (itemHeight + itemGap) +
+                                                     static_cast<float>(itemCount) * (itemHeight + itemGap)});
+    list.setContentSize({m_visible.width, m_listHeight});
+    // Moving the list shifts the rest of its slide with it.
+    list.setPosition(list.getPosition() + (listRestingPlace() - before.listRestingPlace()));
+}
+
 engine::Size ListScreenBuilder::itemSize(float itemHeight) const {
     return {m_itemWidth, itemHeight};
+}
+
+void ListScreenBuilder::fitItem(engine::Button& item, float itemHeight) const {
+    const engine::Size content = item.getContentSize();
+    if (content.width <= 0.0f || content.height <= 0.0f) {
+        return;
+    }
+    if (isLandscape()) {
+        item.setScale(itemHeight / content.height);
+        return;
+    }
+    item.setScale(m_itemWidth / content.width, itemHeight / content.height);
+}
+
+bool ListScreenBuilder::isLandscape() const {
+    return m_visible.width > m_visible.height;
 }
 
 std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size, int number) {
@@ -158,15 +233,31 @@ std::unique_ptr<engine::Button> ListScreenBuilder::itemButton(engine::Size size,
     auto button = engine::Button::create(kItemImages[pictureIndex]);
     const engine::Size content = button->getContentSize();
     button->setScale(size.width / content.width, size.height / content.height);
+    button->setColor(Theme::current().barTint());
     return button;
 }
 
 engine::Label* ListScreenBuilder::addItemTitle(engine::Button& button, const std::string& title) {
-    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize);
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(title, kSystemFont, kItemFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    // Large text grows only as far as the item holds it: its height less a little, and its width.
+    const float itemHeight = button.getContentSize().height * button.getScaleY();
+    const float itemWidth = button.getContentSize().width * button.getScaleX();
+    for (float size = label->getSystemFontSize();
+         size > kItemFontSize && (label->getContentSize().height > kItemTextRoom * itemHeight ||
+                                  label->getContentSize().width > kItemTitleWidthShare * itemWidth);) {
+        size = std::max(kItemFontSize, size - 0.5f);
+        label->setSystemFontSize(size);
+    }
     const engine::Size content = button.getContentSize();
     label->setPosition(content.width / 2.0f, content.height / 2.0f);
-    label->setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
+    fitItemTitle(button, *label);
     return button.addChild(std::move(label));
+}
+
+void ListScreenBuilder::fitItemTitle(const engine::Button& button, engine::Label& title) {
+    title.setScale(1.0f / button.getScaleX(), 1.0f / button.getScaleY());
 }
 
 engine::Label* ListScreenBuilder::addItemCount(engine::Button& button, const std::string& text) {
@@ -181,8 +272,13 @@ engine::Label* ListScreenBuilder::addItemCount(engine::Button& button, const std
 }
 
 engine::Sprite* ListScreenBuilder::addItemMark(engine::Button& button, const engine::Label& title) {
-    auto mark = engine::Sprite::create(kMarkImage);
-    const engine::Size picture = mark->getContentSize();
+    engine::Sprite* mark = button.addChild(engine::Sprite::create(kMarkImage));
+    placeItemMark(button, *mark, title);
+    return mark;
+}
+
+void ListScreenBuilder::placeItemMark(const engine::Button& button, engine::Sprite& mark, const engine::Label& title) {
+    const engine::Size picture = mark.getContentSize();
     const float scaleX = button.getScaleX() != 0.0f ? button.getScaleX() : 1.0f;
     const float scaleY = button.getScaleY() != 0.0f ? button.getScaleY() : 1.0f;
     // Sizes on screen, in points.
@@ -190,9 +286,8 @@ engine::Sprite* ListScreenBuilder::addItemMark(engine::Button& button, const eng
     const float markWidth = picture.height > 0.0f ? side * picture.width / picture.height : side;
     const float titleWidth = title.getContentSize().width * title.getScaleX() * scaleX;
     if (picture.width > 0.0f && picture.height > 0.0f) {
-        mark->setScale(markWidth / picture.width / scaleX, side / picture.height / scaleY);
+        mark.setScale(markWidth / picture.width / scaleX, side / picture.height / scaleY);
     }
     const float fromCentre = titleWidth / 2.0f + kMarkGap + markWidth / 2.0f;
-    mark->setPosition(title.getPositionX() - fromCentre / scaleX, title.getPositionY());
-    return button.addChild(std::move(mark));
+    mark.setPosition(title.getPositionX() - fromCentre / scaleX, title.getPositionY());
 }

@@ -1,6 +1,8 @@
 #include "Popup.hpp"
 
+#include "ScreenAccess.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/input/Event.hpp"
 #include "engine/input/EventDispatcher.hpp"
@@ -25,6 +27,8 @@ constexpr float kCloseButtonScreenScale = 2.0f;
 constexpr float kCloseButtonInset = 20.0f;
 // Row buttons keep this share of the panel's width free on each side.
 constexpr float kRowMarginShare = 0.1f;
+// The share of a bar its title may take each way.
+constexpr float kTitleRoom = 0.9f;
 // Where the background's gold title strip begins inside its frame, in background units.
 constexpr float kTitleStripLeft = 13.0f;
 
@@ -53,9 +57,6 @@ bool Popup::init() {
     if (!Stage::isUp()) {
         return false;
     }
-    const engine::Size visible = Stage::visibleArea().size;
-    setContentSize(visible);
-
     const engine::Size window = Stage::winSize();
     auto dim = engine::LayerColor::create(kDimColor, window.width, window.height);
     if (dim) {
@@ -63,24 +64,18 @@ bool Popup::init() {
         addChild(std::move(dim));
     }
 
-    auto frame = engine::Sprite::create(kBackgroundImage);
-    const engine::Size picture = frame->getContentSize();
-    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    if (picture.width > 0.0f && picture.height > 0.0f) {
-        frame->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
-                                           static_cast<double>(picture.width)),
-                        static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
-                                           static_cast<double>(picture.height)));
-    }
-    background = addChild(std::move(frame));
-
+    background = addChild(engine::Sprite::create(kBackgroundImage));
+    background->setColor(Theme::current().pictureTint());
+    const engine::Size picture = background->getContentSize();
     auto close = engine::Button::create(kCloseImage);
     close->setAnchorPoint({0.5f, 0.5f});
-    close->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
-                    inverseScale(kCloseButtonScreenScale, background->getScaleY()));
     close->setPosition(picture.width - kCloseButtonInset, picture.height - kCloseButtonInset);
     close->addClickEventListener([this](engine::Node* sender) { onCloseButtonCliked(sender); });
+    ScreenAccess::button(*close, "Close");
     m_closeButton = background->addChild(std::move(close));
+    layoutFrame();
+    // Named by its title once it has one.
+    ScreenAccess::dialog(*this, {});
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -98,6 +93,34 @@ bool Popup::init() {
     }
     return true;
 }
+
+void Popup::layoutFrame() {
+    const engine::Size visible = Stage::visibleArea().size;
+    setContentSize(visible);
+    const engine::Size picture = background->getContentSize();
+    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        background->setScale(static_cast<float>(static_cast<double>(visible.width) * kBackgroundWidthShare /
+                                                static_cast<double>(picture.width)),
+                             static_cast<float>(static_cast<double>(visible.height) * kBackgroundHeightShare /
+                                                static_cast<double>(picture.height)));
+    }
+    m_closeButton->setScale(inverseScale(kCloseButtonScreenScale, background->getScaleX()),
+                            inverseScale(kCloseButtonScreenScale, background->getScaleY()));
+    placeTitle();
+}
+
+void Popup::onViewChanged() {
+    Node::onViewChanged();
+    layoutFrame();
+    layoutContent();
+    // Openers place the popup at the centre of the visible area; it stays there.
+    const engine::Vec2 centre = Stage::visibleArea().centre();
+    const engine::Node* parent = getParent();
+    setPosition(parent != nullptr ? parent->convertToNodeSpace(centre) : centre);
+}
+
+void Popup::layoutContent() {}
 
 void Popup::listenForBackKey(engine::EventDispatcher& dispatcher) {
     // Bound to the popup, which is drawn over its screen, so it hears keys before the screen
@@ -133,6 +156,10 @@ engine::Sprite* Popup::getBackground() const {
     return background;
 }
 
+float Popup::closeButtonBottom() const {
+    return m_closeButton->getBoundingBox().getMinY();
+}
+
 float Popup::rowButtonScale(engine::Size picture, int rows, float gap) const {
     if (picture.width <= 0.0f || picture.height <= 0.0f || rows < 1) {
         return 1.0f;
@@ -141,10 +168,49 @@ float Popup::rowButtonScale(engine::Size picture, int rows, float gap) const {
     const float byWidth = panel.width * (1.0f - 2.0f * kRowMarginShare) / picture.width;
     // Gaps are in the background's units, so on screen they follow its height scale.
     const float screenGap = gap * background->getScaleY();
-    const float underClose = m_closeButton->getBoundingBox().getMinY() * background->getScaleY();
+    const float underClose = closeButtonBottom() * background->getScaleY();
     const float stackRoom = underClose - static_cast<float>(rows + 1) * screenGap;
     const float byHeight = stackRoom / (static_cast<float>(rows) * picture.height);
     return std::max(0.0f, std::min({1.0f, byWidth, byHeight}));
+}
+
+float Popup::rowGap(engine::Size picture, float screenScale, int rows, float largest) const {
+    const float scaleY = background->getScaleY();
+    if (scaleY <= 0.0f || rows < 1) {
+        return largest;
+    }
+    const float rowHeight = picture.height * screenScale / scaleY;
+    const float room = (closeButtonBottom() - static_cast<float>(rows) * rowHeight) / static_cast<float>(rows + 1);
+    return std::max(0.0f, std::min(largest, room));
+}
+
+float Popup::gridButtonScale(engine::Size picture, int rows, int columns, float gap, float bottom, float top) const {
+    if (picture.width <= 0.0f || picture.height <= 0.0f || rows < 1 || columns < 1) {
+        return 0.0f;
+    }
+    const engine::Size panel = background->getBoundingBox().size;
+    const float scaleY = background->getScaleY();
+    const float screenGap = gap * scaleY;
+    const float rowWidth = panel.width * (1.0f - 2.0f * kRowMarginShare);
+    const float columnWidth = (rowWidth - static_cast<float>(columns - 1) * screenGap) / static_cast<float>(columns);
+    const float underClose = std::min(top, closeButtonBottom()) * scaleY;
+    const float stackRoom = underClose - bottom * scaleY - static_cast<float>(rows) * screenGap;
+    const float byHeight = stackRoom / (static_cast<float>(rows) * picture.height);
+    return std::max(0.0f, std::min({1.0f, columnWidth / picture.width, byHeight}));
+}
+
+void Popup::placeGridButton(engine::Button& button, float screenScale, int row, int column, int columns, float gap,
+                            float bottom) const {
+    button.setAnchorPoint({0.5f, 0.5f});
+    button.setScale(inverseScale(screenScale, background->getScaleX()),
+                    inverseScale(screenScale, background->getScaleY()));
+    const float width = button.getContentSize().width * button.getScaleX();
+    const float height = button.getContentSize().height * button.getScaleY();
+    // The gap across is the same on screen as the one up, in the background's units each way.
+    const float gapAcross = inverseScale(gap * background->getScaleY(), background->getScaleX());
+    const float middle = static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f;
+    button.setPosition(background->getContentSize().width / 2.0f + middle * (width + gapAcross),
+                       bottom + static_cast<float>(row) * (height + gap) + height / 2.0f);
 }
 
 float Popup::placeRowButton(engine::Button& button, float screenScale, float bottom) const {
@@ -156,14 +222,60 @@ float Popup::placeRowButton(engine::Button& button, float screenScale, float bot
     return bottom + height;
 }
 
-void Popup::addTitle(const char* text, float x, float inset, int zOrder) {
+engine::Text* Popup::addTitle(const char* text, float x, float inset, int zOrder) {
     auto title = engine::Text::create();
     title->setString(text);
     title->setTextColor(engine::Color4B::Black);
+    m_titleFontSize = title->getFontSize();
+    m_title = background->addChild(std::move(title), zOrder);
+    ScreenAccess::dialog(*this, text);
+    m_titleX = x;
+    m_titleInset = inset;
+    styleFrame();
+    return m_title;
+}
+
+void Popup::styleFrame() {
+    const Theme theme = Theme::current();
+    background->setColor(theme.pictureTint());
+    if (m_title != nullptr) {
+        m_title->setTextColor(theme.headingColour());
+        m_title->setFontSize(m_titleFontSize * theme.textScale());
+        placeTitle();
+    }
+}
+
+void Popup::styleRowButton(engine::Button& button, float fontSize) {
+    const Theme theme = Theme::current();
+    button.setColor(theme.barTint());
+    button.setTitleColor({theme.barTextColour().r, theme.barTextColour().g, theme.barTextColour().b});
+    // As large as asked, but inside the bar: shrunk in half-point steps, never below its size.
+    const engine::Size bar = button.getContentSize();
+    float size = fontSize * theme.textScale();
+    button.setTitleFontSize(size);
+    while (size > fontSize && (button.getTitleSize().width > kTitleRoom * bar.width ||
+                               button.getTitleSize().height > kTitleRoom * bar.height)) {
+        size = std::max(fontSize, size - 0.5f);
+        button.setTitleFontSize(size);
+    }
+}
+
+void Popup::setTitle(const char* text) {
+    if (m_title != nullptr) {
+        m_title->setString(text);
+        placeTitle();
+        ScreenAccess::dialog(*this, text);
+    }
+}
+
+void Popup::placeTitle() {
+    if (m_title == nullptr) {
+        return;
+    }
     const float scaleX = background->getScaleX();
-    title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
+    m_title->setScale(inverseScale(1.0f, scaleX), inverseScale(1.0f, background->getScaleY()));
     // Half the title's width on screen, in background units.
-    const float halfWidth = inverseScale(title->getContentSize().width / 2.0f, scaleX);
-    title->setPosition(std::max(x, kTitleStripLeft + halfWidth), background->getContentSize().height - inset);
-    background->addChild(std::move(title), zOrder);
+    const float halfWidth = inverseScale(m_title->getContentSize().width / 2.0f, scaleX);
+    m_title->setPosition(std::max(m_titleX, kTitleStripLeft + halfWidth),
+                         background->getContentSize().height - m_titleInset);
 }

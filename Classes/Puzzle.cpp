@@ -3,7 +3,11 @@
 #include "GridGeneratorNew.hpp"
 #include "PuzzleRecord.hpp"
 #include "RandomSource.hpp"
+#include "SettingsKeys.hpp"
+#include "engine/platform/SettingsBatch.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -56,9 +60,39 @@ void Puzzle::store(engine::SettingsStore& store, int levelNumber, std::string_vi
 }
 
 void Puzzle::store(engine::SettingsStore& store, const PuzzleRecord::Keys& keys) const {
+    // The seconds played go in the record's one transaction.
+    const engine::SettingsBatch batch(store);
     PuzzleRecord::writePuzzleDataToSettingsStore(store, keys, m_gridRow, m_countdown.timerMinutes(),
                                                  m_countdown.timerSeconds(), m_remainingWords, m_foundWords,
                                                  m_letterGrid);
+    if (m_relaxed && !keys.elapsed.empty()) {
+        store.setIntegerForKey(keys.elapsed, m_stopwatch.elapsedSeconds());
+    }
+}
+
+void Puzzle::playRelaxed(Stopwatch stopwatch) {
+    m_relaxed = true;
+    m_stopwatch = stopwatch;
+}
+
+bool Puzzle::isRelaxed() const {
+    return m_relaxed;
+}
+
+Stopwatch& Puzzle::stopwatch() {
+    return m_stopwatch;
+}
+
+const Stopwatch& Puzzle::stopwatch() const {
+    return m_stopwatch;
+}
+
+int Puzzle::storedElapsed(const engine::SettingsStore& store, int levelNumber, std::string_view levelMode) {
+    return storedElapsed(store, PuzzleRecord::Keys::forLevel(levelNumber, levelMode));
+}
+
+int Puzzle::storedElapsed(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys) {
+    return keys.elapsed.empty() ? 0 : store.getIntegerForKey(keys.elapsed, 0);
 }
 
 // --- The grid and the words ----------------------------------------------------------------------
@@ -173,6 +207,24 @@ std::optional<WordObject> Puzzle::endSelection() {
     }
     m_selectedWord.clear();
     return std::nullopt;
+}
+
+Puzzle::LinePick Puzzle::selectLine(engine::Vec2 first, engine::Vec2 last) {
+    if (!onOneLine(first, last) || !beginSelection(first)) {
+        return {};
+    }
+    LinePick pick;
+    pick.made = true;
+    // The finger at the last cell's centre, in cells from the grid's corner.
+    pick.line = followFinger({last.x + 0.5f, last.y + 0.5f});
+    pick.found = endSelection();
+    return pick;
+}
+
+bool Puzzle::onOneLine(engine::Vec2 a, engine::Vec2 b) {
+    const float across = std::fabs(a.x - b.x);
+    const float up = std::fabs(a.y - b.y);
+    return across == 0.0f || up == 0.0f || across == up;
 }
 
 void Puzzle::cancelSelection() {

@@ -4,6 +4,7 @@
 #include "Countdown.hpp"
 #include "LetterGrid.hpp"
 #include "PuzzleRecord.hpp"
+#include "Stopwatch.hpp"
 #include "WordObject.hpp"
 #include "WordSpan.hpp"
 #include "WordTable.hpp"
@@ -100,6 +101,20 @@ public:
     /// end goes back to cell (0, 0).
     void cancelSelection();
 
+    /// A word chosen by its first and last letters (tap to select, the keyboard): whether the
+    /// selection was made at all, the word found if any, and the band's line.
+    struct LinePick {
+        bool made = false;
+        std::optional<WordObject> found;
+        BandGeometry::DragLine line;
+    };
+    /// Selects the letters from `first` to `last` as a drag from the one to the other does, and
+    /// ends it as lifting the finger does. Not made when the two lie on no straight line (a
+    /// column, a row, a diagonal) or a selection cannot begin now (beginSelection refuses).
+    LinePick selectLine(engine::Vec2 first, engine::Vec2 last);
+    /// Whether two cells lie on one column, row or diagonal (a cell with itself too).
+    [[nodiscard]] static bool onOneLine(engine::Vec2 a, engine::Vec2 b);
+
     /// Whether a drag is under way.
     [[nodiscard]] bool touchBegan() const;
     /// The cell the drag began on.
@@ -115,6 +130,19 @@ public:
 
     [[nodiscard]] Countdown& countdown();
     [[nodiscard]] const Countdown& countdown() const;
+
+    /// Relaxed play: no countdown (it stays as it was, and is stored so), the seconds played
+    /// counted up by `stopwatch` and stored with the record.
+    void playRelaxed(Stopwatch stopwatch);
+    [[nodiscard]] bool isRelaxed() const;
+    /// The relaxed clock (a clock at 0 when not relaxed).
+    [[nodiscard]] Stopwatch& stopwatch();
+    [[nodiscard]] const Stopwatch& stopwatch() const;
+    /// The seconds played stored with the record of (levelNumber, levelMode); 0 for none.
+    [[nodiscard]] static int storedElapsed(const engine::SettingsStore& store, int levelNumber,
+                                           std::string_view levelMode);
+    /// The same for the record under `keys` (the puzzle of the day's).
+    [[nodiscard]] static int storedElapsed(const engine::SettingsStore& store, const PuzzleRecord::Keys& keys);
 
     /// The word hints show letters of: the first remaining word, or none.
     [[nodiscard]] const std::optional<WordObject>& hintWordObject() const;
@@ -146,6 +174,8 @@ private:
     std::optional<CellStep> m_dragStep;
 
     Countdown m_countdown;
+    bool m_relaxed = false;
+    Stopwatch m_stopwatch;
     // A copy of the first remaining word: always the word at the front when set.
     std::optional<WordObject> m_hintWord;
     int m_hintIndex = -1;

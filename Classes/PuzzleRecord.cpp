@@ -164,13 +164,15 @@ PuzzleRecord::Keys PuzzleRecord::Keys::forLevel(int levelNumber, std::string_vie
             SettingsKeys::savedWordVector(levelNumber, levelMode),
             SettingsKeys::savedFoundWordVector(levelNumber, levelMode),
             SettingsKeys::savedGrid(levelNumber, levelMode),
-            SettingsKeys::levelPrefix(levelNumber) + std::string(levelMode)};
+            SettingsKeys::levelPrefix(levelNumber) + std::string(levelMode),
+            SettingsKeys::savedElapsed(levelNumber, levelMode)};
 }
 
 PuzzleRecord::Keys PuzzleRecord::Keys::forDaily(std::string_view date) {
     return {SettingsKeys::dailySavedGridSize(date),   SettingsKeys::dailySavedTime(date),
             SettingsKeys::dailySavedWordVector(date), SettingsKeys::dailySavedFoundWordVector(date),
-            SettingsKeys::dailySavedGrid(date),       "the daily of " + std::string(date)};
+            SettingsKeys::dailySavedGrid(date),       "the daily of " + std::string(date),
+            SettingsKeys::dailySavedElapsed(date)};
 }
 
 void PuzzleRecord::writePuzzleDataToSettingsStore(engine::SettingsStore& store, int levelNumber,

@@ -26,6 +26,8 @@ public:
         std::string foundWordVector;
         std::string grid;
         std::string name;
+        /// The seconds played on a relaxed clock (written only by relaxed play).
+        std::string elapsed;
 
         /// "Level-<n>-<mode>-...".
         [[nodiscard]] static Keys forLevel(int levelNumber, std::string_view levelMode);

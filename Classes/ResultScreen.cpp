@@ -9,10 +9,13 @@
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
+#include "PlayOptions.hpp"
 #include "PuzzleRecord.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
+#include "Theme.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -29,7 +32,6 @@
 
 namespace {
 
-constexpr engine::Color4B kBackground{255, 255, 255, 240};
 constexpr const char* kTrophyImage = "trophy.png";
 constexpr const char* kBackgroundImage = "result_screen_background_image.png";
 constexpr const char* kCurrentPlateImage = "result_screen_level_current.png";
@@ -54,6 +56,8 @@ constexpr float kSwingSeconds = 2.0f;
 constexpr float kUnusedRotateArgument = 2.0f;
 constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
+// The animation chain's length: text 1.0 + 0.2, trophy 1.0 + 0.2, text 1.0 + 0.5.
+constexpr float kChainSeconds = 3.9f;
 // How often the screen looks whether the glossary has arrived, while it has not.
 constexpr float kGlossaryCheckInterval = 0.5f;
 const char* const kGlossaryCheckKey = "checkGlossaryArrived";
@@ -114,7 +118,8 @@ ResultScreen::ResultScreen() = default;
 ResultScreen::~ResultScreen() = default;
 
 bool ResultScreen::init() {
-    if (!initWithColor(kBackground)) {
+    const Theme theme = Theme::current();
+    if (!initWithColor(theme.screenColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -123,49 +128,80 @@ bool ResultScreen::init() {
     }
     recordFinishedGrid();
     std::vector<ResultWordList::Entry> words = finishedWords();
+    auto trophy = engine::Sprite::create(kTrophyImage);
+    m_background = addChild(engine::Sprite::create(kBackgroundImage));
+    m_background->setColor(theme.pictureTint());
+    trophySprite = addChild(std::move(trophy), kTrophyZOrder);
+
+    auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
+    currentPlate->setColor(theme.barTint());
+    currentLevelLabel = currentPlate->addChild(makePlateLabel(getCurrentLevelText()));
+    currentLevelSprite = currentPlate.get();
+
+    if (PlayOptions::current().reducedMotion()) {
+        // No pulses and no rocking: the texts and the trophy stay as they end, and the screen
+        // moves on when the chain would have.
+        scheduleOnce([this](float /*dt*/) { leaveWhenNotHeld(); }, kChainSeconds, "leaveScreen");
+    } else {
+        animateLevelText1(0.0f);
+    }
+    addChild(std::move(currentPlate));
+
+    auto nextPlate = engine::Sprite::create(kNextPlateImage);
+    nextPlate->setColor(theme.barTint());
+    nextLevelLabel = nextPlate->addChild(makePlateLabel(getNextLevelText()));
+    nextLevelSprite = addChild(std::move(nextPlate));
+    layout();
+    // Said as the screen comes up: the result and what follows.
+    ScreenAccess::screen(*this, currentLevelLabel->getString() + " " + nextLevelLabel->getString());
+    ScreenAccess::text(*currentLevelLabel, currentLevelLabel->getString());
+    ScreenAccess::text(*nextLevelLabel, nextLevelLabel->getString());
+    addWordList(std::move(words));
+
+    SoundManager::getInstance()->playWinEffect();
+    return true;
+}
+
+void ResultScreen::layout() {
     const Stage::Area visible = Stage::visibleArea();
     const engine::Size vs = visible.size;
     const engine::Vec2 o = visible.origin;
     const engine::Vec2 centre{o.x + vs.width / 2.0f, o.y + vs.height / 2.0f};
 
-    auto trophy = engine::Sprite::create(kTrophyImage);
+    const engine::Size backgroundContent = m_background->getContentSize();
+    m_background->setScale(vs.width / backgroundContent.width, vs.height / backgroundContent.height);
+    m_background->setPosition(centre);
+    trophySprite->setPosition(centre);
 
-    auto background = engine::Sprite::create(kBackgroundImage);
-    const engine::Size backgroundContent = background->getContentSize();
-    background->setScale(vs.width / backgroundContent.width, vs.height / backgroundContent.height);
-    background->setPosition(centre);
-    addChild(std::move(background));
-
-    trophy->setPosition(centre);
-    trophySprite = addChild(std::move(trophy));
-
-    auto currentPlate = engine::Sprite::create(kCurrentPlateImage);
-    currentPlate->setPosition(centre.x,
-                              static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.7));
-    const engine::Size plateContent = currentPlate->getContentSize();
+    currentLevelSprite->setPosition(
+        centre.x, static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.7));
+    const engine::Size plateContent = currentLevelSprite->getContentSize();
     const float s = std::min(vs.width / plateContent.width, kPlateMaxHeightShare * vs.height / plateContent.height);
-    currentPlate->setScale(s);
-    auto currentLabel = makePlateLabel(getCurrentLevelText(), *currentPlate);
-    currentLabel->setPosition(plateContent.width / 2.0f, plateContent.height / 2.0f);
-    currentLevelLabel = currentPlate->addChild(std::move(currentLabel));
-    currentLevelSprite = currentPlate.get();
+    currentLevelSprite->setScale(s);
+    const float currentBase = fitPlateLabel(*currentLevelLabel, *currentLevelSprite);
+    currentLevelLabel->setPosition(plateContent.width / 2.0f, plateContent.height / 2.0f);
+    rescalePlateLabel(*currentLevelLabel, currentBase, m_currentLabelBase);
+    m_currentLabelBase = currentBase;
 
-    animateLevelText1(0.0f);
-    addChild(std::move(currentPlate));
+    nextLevelSprite->setPosition(centre.x,
+                                 static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.3));
+    nextLevelSprite->setScale(s);
+    const engine::Size nextContent = nextLevelSprite->getContentSize();
+    const float nextBase = fitPlateLabel(*nextLevelLabel, *nextLevelSprite);
+    nextLevelLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
+    rescalePlateLabel(*nextLevelLabel, nextBase, m_nextLabelBase);
+    m_nextLabelBase = nextBase;
+}
 
-    auto nextPlate = engine::Sprite::create(kNextPlateImage);
-    nextPlate->setPosition(centre.x,
-                           static_cast<float>(static_cast<double>(o.y) + static_cast<double>(vs.height) * 0.3));
-    nextPlate->setScale(s);
-    const engine::Size nextContent = nextPlate->getContentSize();
-    auto nextLabel = makePlateLabel(getNextLevelText(), *nextPlate);
-    nextLabel->setPosition(nextContent.width / 2.0f, nextContent.height / 2.0f);
-    nextLevelLabel = nextPlate->addChild(std::move(nextLabel));
-    nextLevelSprite = addChild(std::move(nextPlate));
-    addWordList(std::move(words));
+void ResultScreen::rescalePlateLabel(engine::Label& label, float base, float was) {
+    // A pulse under way follows the new scale (a scale action keeps what is set meanwhile).
+    const float pulse = was != 0.0f ? label.getScaleX() / was : 1.0f;
+    label.setScale(base * pulse);
+}
 
-    SoundManager::getInstance()->playWinEffect();
-    return true;
+void ResultScreen::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void ResultScreen::recordFinishedGrid() {
@@ -379,33 +415,40 @@ void ResultScreen::leaveWhenNotHeld() {
     leaveScreen();
 }
 
-std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text, const engine::Sprite& plate) {
-    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize);
+std::unique_ptr<engine::Label> ResultScreen::makePlateLabel(const std::string& text) {
+    const Theme theme = Theme::current();
+    auto label = engine::Label::createWithSystemFont(text, kSystemFont, kPlateFontSize * theme.textScale());
+    label->setTextColor(theme.barTextColour());
+    return label;
+}
+
+float ResultScreen::fitPlateLabel(engine::Label& label, const engine::Sprite& plate) {
     // Wrapped only when much wider than the plate; the longest words still fit a line.
     const float plateScale = plate.getScaleX();
     const float room = plate.getContentSize().width * plateScale - 2.0f * kPlateTextMargin;
     const float roomHeight = plate.getContentSize().height * plate.getScaleY() - kPlateTextMargin;
-    const bool wraps = label->getContentSize().width > kOneLineOverflow * room;
+    // Measured on one line, as the text first comes.
+    label.setWidth(0.0f);
+    const bool wraps = label.getContentSize().width > kOneLineOverflow * room;
     if (wraps) {
-        label->setWidth(room);
+        label.setWidth(room);
     }
     // Shown smaller where needed, so at the top of its pulse the text still fits the plate (as
     // wide as the screen on a phone) instead of running off both edges or, wrapped into three
     // lines on a tall phone, over its top and bottom.
-    float onScreen = pulseFit(*label, room, roomHeight);
-    if (wraps && onScreen * kTextGrowth * label->getContentSize().width < room) {
+    float onScreen = pulseFit(label, room, roomHeight);
+    if (wraps && onScreen * kTextGrowth * label.getContentSize().width < room) {
         float bestWrap = room;
         for (const float widen : kWiderWraps) {
-            label->setWidth(room * widen);
-            if (const float fit = pulseFit(*label, room, roomHeight); fit > onScreen) {
+            label.setWidth(room * widen);
+            if (const float fit = pulseFit(label, room, roomHeight); fit > onScreen) {
                 onScreen = fit;
                 bestWrap = room * widen;
             }
         }
-        label->setWidth(bestWrap);
+        label.setWidth(bestWrap);
     }
-    label->setScale(plateScale != 0.0f ? onScreen / plateScale : onScreen);
-    return label;
+    return plateScale != 0.0f ? onScreen / plateScale : onScreen;
 }
 
 void ResultScreen::leaveScreen() {

@@ -21,7 +21,9 @@ class Sprite;
 /// request) or, after the 12 x 12 grid, to the category screen. Where the plates leave room it
 /// lists the finished puzzle's words with their meanings (ResultWordList): a finger on that list
 /// holds the fade until it lets go, so the player can keep reading; nothing else takes a touch,
-/// and the back key is ignored.
+/// and the back key is ignored. The trophy is drawn over the plates, so at its largest it shows
+/// whole. When the view changes (a turn, a resized window) the screen lays itself out again for
+/// the new visible area, its animations going on where they are.
 class ResultScreen : public engine::LayerColor {
 public:
     /// A new scene holding a new result screen (the game screen replaces itself with it at once).
@@ -66,16 +68,28 @@ public:
 
     /// The final text after the last grid of the last category.
     static constexpr const char* kAllCategoriesFinished = "Congratulations...All Category Finished !!!";
+    /// The trophy's z-order, above the plates' (0).
+    static constexpr int kTrophyZOrder = 1;
+
+protected:
+    void onViewChanged() override;
 
 private:
     /// Marks the finished grid ("level-mode" of "level-number") in the category's progress;
     /// runs before the next grid's keys replace the mode.
     void recordFinishedGrid();
-    /// A label for `plate` (already scaled): font size 14, wrapped only when a fifth wider than
-    /// the plate, shown at most at its natural size and small enough that at 1.5 times that (the top
-    /// of its pulse) it stays inside the plate less 8 points on each side.
-    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text,
-                                                                       const engine::Sprite& plate);
+    /// A plate's text in the theme's colour, at 14 points (larger with large text).
+    [[nodiscard]] static std::unique_ptr<engine::Label> makePlateLabel(const std::string& text);
+    /// Wraps a label of `plate` (already scaled; font size 14, or larger with large text) only when it is a fifth wider
+    /// than the plate, and returns the scale that shows it at most at its natural size and small enough that at 1.5
+    /// times that (the top of its pulse) it stays inside the plate less 8 points on each side.
+    [[nodiscard]] static float fitPlateLabel(engine::Label& label, const engine::Sprite& plate);
+    /// The background, the trophy, the plates and their texts for the visible area as it is now;
+    /// a text in the middle of its pulse goes on from the same share of it.
+    void layout();
+    /// Gives `label` the scale `base` times how far it is through its pulse, measured from `was`
+    /// (0: not laid out yet).
+    static void rescalePlateLabel(engine::Label& label, float base, float was);
     /// Fades to the next puzzle, or to the category screen after the 12 x 12 grid.
     void leaveScreen();
     /// Leaves now, or when the finger on the word list lets go.
@@ -98,6 +112,10 @@ private:
     engine::Label* nextLevelLabel = nullptr;
     std::string nextLevelMode;
     int nextGridRow = 0;
+    engine::Sprite* m_background = nullptr;
+    // The plate texts' scales before their pulses, as last laid out.
+    float m_currentLabelBase = 0.0f;
+    float m_nextLabelBase = 0.0f;
 
     ResultWordList* m_wordList = nullptr;
     // Set when the chain ended while a finger was on the list: it leaves when the finger does.

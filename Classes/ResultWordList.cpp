@@ -1,6 +1,8 @@
 #include "ResultWordList.hpp"
 
 #include "CardFrame.hpp"
+#include "ScreenAccess.hpp"
+#include "Theme.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/ListView.hpp"
@@ -42,10 +44,14 @@ std::unique_ptr<engine::Label> rowLabel(const std::string& text, float fontSize,
 std::unique_ptr<engine::Widget> makeRow(const ResultWordList::Entry& entry, float width) {
     auto row = std::make_unique<engine::Widget>();
     row->init();
-    auto word = rowLabel(entry.word, ResultWordList::kWordFontSize, CardFrame::kTitleColor, width);
+    // Large text grows the rows; the list scrolls.
+    const float textScale = Theme::current().textScale();
+    auto word = rowLabel(entry.word, ResultWordList::kWordFontSize * textScale, CardFrame::kTitleColor, width);
     const bool found = entry.lookup.status == Glossary::Status::Found;
-    auto meaning = rowLabel(meaningText(entry.lookup), ResultWordList::kMeaningFontSize,
+    const std::string meaningLine = meaningText(entry.lookup);
+    auto meaning = rowLabel(meaningLine, ResultWordList::kMeaningFontSize * textScale,
                             found ? CardFrame::kBodyColor : kMissingColor, width);
+    ScreenAccess::text(*row, entry.word + ": " + meaningLine);
     const float wordHeight = word->getContentSize().height;
     const float height = wordHeight + meaning->getContentSize().height + kRowGap;
     row->setContentSize({width, height});
@@ -89,6 +95,7 @@ void ResultWordList::layOut(const engine::Rect& box) {
         auto heading = engine::Label::createWithSystemFont(kHeading, kSystemFont, kHeadingFontSize);
         heading->setAnchorPoint({0.5f, 1.0f});
         heading->setTextColor(CardFrame::kTitleColor);
+        ScreenAccess::text(*heading, kHeading);
         m_heading = addChild(std::move(heading));
     }
     m_heading->setWidth(0.0f);

@@ -48,6 +48,10 @@ std::string SettingsKeys::savedTimeForGrid(int levelNumber, int cellsPerSide) {
     return savedTime(levelNumber, GridSizeModes::modeName(cellsPerSide));
 }
 
+std::string SettingsKeys::savedElapsed(int levelNumber, std::string_view levelMode) {
+    return recordKey(levelNumber, levelMode, "elapsed");
+}
+
 std::string SettingsKeys::savedWordVector(int levelNumber, std::string_view levelMode) {
     return recordKey(levelNumber, levelMode, "word_vector");
 }
@@ -70,6 +74,10 @@ std::string SettingsKeys::levelGridComplete(int levelNumber, int cellsPerSide) {
 
 std::string SettingsKeys::gridComplete(int cellsPerSide) {
     return GridSizeModes::modeName(cellsPerSide) + "-is-complete";
+}
+
+std::string SettingsKeys::dailySavedElapsed(std::string_view date) {
+    return dailyKey(date, "elapsed");
 }
 
 std::string SettingsKeys::dailyPrefix(std::string_view date) {

@@ -45,8 +45,14 @@ public:
     static constexpr std::string_view kStatsDailyBestStreak = "Stats-daily-best-streak";
     static constexpr std::string_view kStatsDailyLastKept = "Stats-daily-last-kept";
 
-    // The player's options (bool; off when absent).
+    // The player's options (bool; off when absent, except the two PlayOptions starts from the
+    // device's preferences).
+    static constexpr std::string_view kOptionRelaxed = "option-relaxed";
     static constexpr std::string_view kOptionTapSelect = "option-tap-select";
+    static constexpr std::string_view kOptionHighContrast = "option-high-contrast";
+    static constexpr std::string_view kOptionLargeText = "option-large-text";
+    static constexpr std::string_view kOptionReducedMotion = "option-reduced-motion";
+    static constexpr std::string_view kOptionDarkTheme = "option-dark-theme";
 
     // Defaults that every reader of the key passes ("total-coins" has two, by screen).
     static constexpr bool kDefaultSoundsEnabled = true;
@@ -73,6 +79,10 @@ public:
     [[nodiscard]] static std::string savedTime(int levelNumber, std::string_view levelMode);
     /// "Level-<n>-Grid-<g>-time": the same key as savedTime for mode "Grid-<g>".
     [[nodiscard]] static std::string savedTimeForGrid(int levelNumber, int cellsPerSide);
+    /// "Level-<n>-<mode>-elapsed" (int): seconds played on the relaxed clock of the saved puzzle.
+    [[nodiscard]] static std::string savedElapsed(int levelNumber, std::string_view levelMode);
+    /// "Daily-<date>-elapsed" (int): seconds played on the relaxed clock of that daily.
+    [[nodiscard]] static std::string dailySavedElapsed(std::string_view date);
     /// "Level-<n>-<mode>-word_vector" (string): the words still to be found.
     [[nodiscard]] static std::string savedWordVector(int levelNumber, std::string_view levelMode);
     /// "Level-<n>-<mode>-found_word_vector" (string): the words already found.

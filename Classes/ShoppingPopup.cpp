@@ -1,6 +1,7 @@
 #include "ShoppingPopup.hpp"
 
 #include "ProductManager.hpp"
+#include "ScreenAccess.hpp"
 #include "engine/core/Color.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerCustom.hpp"
@@ -50,10 +51,11 @@ bool ShoppingPopup::init() {
 
     auto offer = engine::Button::create(kOfferImage);
     offer->setTitleText(kWatchVideoTitle);
-    offer->setTitleFontSize(kOfferFontSize);
-    placeRowButton(*offer, rowButtonScale(offer->getContentSize(), 1, kRowGap), kRowGap);
+    styleRowButton(*offer, kOfferFontSize);
     offer->addClickEventListener([this](engine::Node* sender) { onButtonClicked(sender); });
-    background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+    ScreenAccess::button(*offer);
+    m_offer = background->addChild(std::move(offer), kContentZOrder, kWatchVideoButtonName);
+    layoutContent();
 
     if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
         auto listener = engine::EventListenerCustom::create(
@@ -61,6 +63,10 @@ bool ShoppingPopup::init() {
         popupCloseListener = dispatcher->addEventListenerWithFixedPriority(std::move(listener), kCloseListenerPriority);
     }
     return true;
+}
+
+void ShoppingPopup::layoutContent() {
+    placeRowButton(*m_offer, rowButtonScale(m_offer->getContentSize(), 1, kRowGap), kRowGap);
 }
 
 void ShoppingPopup::onButtonClicked(engine::Node* sender) {

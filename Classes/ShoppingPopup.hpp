@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace engine {
+class Button;
 class EventCustom;
 class EventListenerCustom;
 class Node;
@@ -36,6 +37,11 @@ public:
     /// The "popup-close" handler: sends "shopping-popup-closed".
     void shoppingPopupClosed(engine::EventCustom* event);
 
+protected:
+    /// The offer in the lowest row of the frame as it is laid out now (after a turn too).
+    void layoutContent() override;
+
 private:
     engine::EventListenerCustom* popupCloseListener = nullptr;
+    engine::Button* m_offer = nullptr;
 };

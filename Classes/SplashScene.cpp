@@ -3,18 +3,23 @@
 #include "AdManager.hpp"
 #include "DailyCalendarScreen.hpp"
 #include "HomeSceneNew.hpp"
+#include "PlayOptions.hpp"
 #include "Popup.hpp"
 #include "ProductManager.hpp"
+#include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "SettingsPopup.hpp"
 #include "ShoppingPopup.hpp"
 #include "SoundManager.hpp"
 #include "Stage.hpp"
 #include "StatsScreen.hpp"
+#include "Theme.hpp"
 #include "Wallet.hpp"
 #include "WordTile.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/input/EventListenerCustom.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/scene/Scene.hpp"
@@ -137,6 +142,7 @@ bool SplashScene::init() {
     if (!initWithColor(kBackground)) {
         return false;
     }
+    ScreenAccess::screen(*this, kAccessName);
     if (Stage::settings() == nullptr) {
         engine::Log::write("TITLE", "no settings store; the screen cannot be built");
         return false;
@@ -146,53 +152,98 @@ bool SplashScene::init() {
     setKeyboardEnabled(true);
     static_cast<void>(ProductManager::getInstance());
 
-    const TitleFrame frame = titleFrame();
-    const float w = frame.visible.width;
-    const float h = frame.visible.height;
-    const engine::Vec2 o = frame.origin;
-
-    auto band = engine::Sprite::create(kBandImage);
-    const engine::Size bandContent = band->getContentSize();
-    band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
-    band->setPosition(frame.bandPosition);
-    addChild(std::move(band));
+    m_band = addChild(engine::Sprite::create(kBandImage));
 
     auto play = engine::Button::create(kPlayImage);
-    const float playContentWidth = play->getContentSize().width;
-    const double playWidth =
-        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
-    play->setScale(static_cast<float>(playWidth) / playContentWidth);
-    play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
     play->addTouchEventListener(
         [this](engine::Node* /*sender*/, engine::Widget::TouchEventType type) { onPlayTouched(type); });
-    addChild(std::move(play));
+    ScreenAccess::button(*play, "Play");
+    m_play = addChild(std::move(play));
 
-    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
-    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
-    const float smallY = o.y + shareOf(h, 0.2);
     auto settingsButton = engine::Button::create(kSettingsImage);
-    settingsButton->setScale(smallScale);
-    settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
     settingsButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     settingsButton->setName(kSettingsButtonName);
-    addChild(std::move(settingsButton));
+    ScreenAccess::button(*settingsButton, "Settings");
+    m_settingsButton = addChild(std::move(settingsButton));
 
     auto shopButton = engine::Button::create(kShoppingImage);
-    shopButton->setScale(smallScale);
-    shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
     shopButton->addClickEventListener([this](engine::Node* sender) { buttonClickEvent(sender); });
     shopButton->setName(kShoppingButtonName);
-    addChild(std::move(shopButton));
+    ScreenAccess::button(*shopButton, "Shop");
+    m_shopButton = addChild(std::move(shopButton));
+    layout();
 
     addDailyAndStatsButtons();
 
     initTiles();
+    applyTheme();
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        // The options page over the title can change the theme; the title follows at once.
+        dispatcher->addEventListenerWithSceneGraphPriority(
+            engine::EventListenerCustom::create(PlayOptions::kChangedEvent,
+                                                [this](engine::EventCustom* /*event*/) { applyTheme(); }),
+            this);
+    }
 
     static_cast<void>(Wallet::getInstance()->grantStartingCoins());
     SoundManager::getInstance()->PlayLaunchEffect();
     // Made here, the ad service starts loading its ads.
     static_cast<void>(AdManager::getInstance());
     return true;
+}
+
+void SplashScene::layout() {
+    const TitleFrame frame = titleFrame();
+    const float w = frame.visible.width;
+    const float h = frame.visible.height;
+    const engine::Vec2 o = frame.origin;
+
+    const engine::Size bandContent = m_band->getContentSize();
+    m_band->setScale(w / bandContent.width, frame.bandSize.height / bandContent.height);
+    m_band->setPosition(frame.bandPosition);
+
+    const float playContentWidth = m_play->getContentSize().width;
+    const double playWidth =
+        std::min(static_cast<double>(w) * kPlayWidthShare, static_cast<double>(h) * kPlayMaxWidthPerHeight);
+    m_play->setScale(static_cast<float>(playWidth) / playContentWidth);
+    m_play->setPosition(o.x + w / 2.0f, o.y + shareOf(h, 0.3));
+
+    // Both small buttons take 0.8 of the play button's scale, whatever their own pictures.
+    const float smallScale = static_cast<float>(playWidth * kSmallButtonShare) / playContentWidth;
+    const float smallY = o.y + shareOf(h, 0.2);
+    m_settingsButton->setScale(smallScale);
+    m_settingsButton->setPosition(o.x + w / 2.0f - kSmallButtonOffset, smallY);
+    m_shopButton->setScale(smallScale);
+    m_shopButton->setPosition(o.x + w / 2.0f + kSmallButtonOffset, smallY);
+
+    // Moving a tile shifts the rest of its slide or drop with it.
+    const Stage::Area area = Stage::visibleArea();
+    for (const TitleTile& entry : m_tiles) {
+        const engine::Vec2 shift =
+            restingPlace(area, entry.row, entry.k) - restingPlace(m_laidOutFor, entry.row, entry.k);
+        entry.tile->setPosition(entry.tile->getPosition() + shift);
+    }
+    m_laidOutFor = area;
+    // Placed from the play button; not there yet while the set-up makes them.
+    placeDailyAndStatsButtons();
+}
+
+engine::Vec2 SplashScene::restingPlace(const Stage::Area& area, int row, int k) {
+    const float bandY = area.origin.y + shareOf(area.size.height, 0.8);
+    if (row == 0) {
+        const float firstX = area.origin.x + (area.size.width - 3.0f * kTileStep) / 2.0f;
+        const float builtY = bandY + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
+        return {firstX + static_cast<float>(k) * kTileStep, builtY - shareOf(area.size.height, 0.1)};
+    }
+    const float bandTop = bandY + shareOf(area.size.height, 0.4) / 2.0f;
+    const float secondRowY = bandTop - kTileSize.height - shareOf(area.size.height, 0.2) - kTilePadding;
+    const float firstX = area.origin.x + (area.size.width - 5.0f * kTileStep) / 2.0f;
+    return {firstX + static_cast<float>(k) * kTileStep, secondRowY};
+}
+
+void SplashScene::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 void SplashScene::onKeyReleased(engine::KeyCode keyCode, engine::Event* /*event*/) {
@@ -227,22 +278,45 @@ void SplashScene::buttonClickEvent(engine::Node* sender) {
     addChild(std::move(popup), Popup::kZOrder);
 }
 
+void SplashScene::applyTheme() {
+    const Theme theme = Theme::current();
+    setFillColor(theme.screenColour());
+    m_band->setColor(theme.pictureTint());
+    // The letter tiles darkened where their white must stand out (high contrast, dark).
+    for (const TitleTile& entry : m_tiles) {
+        entry.tile->setColor(theme.barTint());
+    }
+    placeDailyAndStatsButtons();
+}
+
 void SplashScene::initTiles() {
     const TitleFrame frame = titleFrame();
     const float firstRowY = frame.bandPosition.y + kTileSize.height + kTileSize.height / 2.0f + kTilePadding;
     // Drops by 0.1H + 10, then rises by 10: ends 0.1H below where it was built.
     const float drop = shareOf(frame.visible.height, 0.1) + kTileSize.width / 2.0f;
     const float rise = kTileSize.width / 2.0f;
+    // With reduced motion every tile is shown at once where it would have landed.
+    const bool still = PlayOptions::current().reducedMotion();
     float x = frame.origin.x + (frame.visible.width - 3.0f * kTileStep) / 2.0f;
     for (const FirstRowTile& entry : kFirstRow) {
         auto tile = WordTile::create(entry.image, entry.letter, kTileSize, kLetterFontSize);
         if (tile) {
-            tile->setPosition(x, firstRowY);
+            tile->setColor(Theme::current().barTint());
+            tile->setPosition(x, still ? firstRowY - drop + rise : firstRowY);
             WordTile* placed = addChild(std::move(tile));
-            placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f, 1.0f,
-                                    1.0f, entry.angle, 0.0f, false);
+            m_tiles.push_back({placed, 0, static_cast<int>(&entry - kFirstRow.data())});
+            if (!still) {
+                placed->animateInTwoDir(WordTile::Direction::DOWN, WordTile::Direction::UP, drop, rise, 1.0f, 1.0f,
+                                        1.0f, 1.0f, entry.angle, 0.0f, false);
+            }
         }
         x += kTileStep;
+    }
+    if (still) {
+        for (int k = 0; k < static_cast<int>(kSecondRow.size()); ++k) {
+            slideInSecondRowTile(k);
+        }
+        return;
     }
 
     scheduleOnce([this](float dt) { layer2TileAnimT(dt); }, kSecondRowDelay, kSecondRow[0].step);
@@ -291,10 +365,11 @@ void SplashScene::addDailyAndStatsButtons() {
         const char* name;
         const char* image;
         const char* title;
+        const char* accessName;
     };
     const std::array<Pill, 2> pills = {{
-        {kDailyButtonName, kDailyImage, "Daily"},
-        {kStatsButtonName, kStatsImage, "Stats"},
+        {kDailyButtonName, kDailyImage, "Daily", "Daily puzzle"},
+        {kStatsButtonName, kStatsImage, "Stats", "Stats"},
     }};
     for (const Pill& pill : pills) {
         auto button = engine::Button::create(pill.image);
@@ -305,6 +380,7 @@ void SplashScene::addDailyAndStatsButtons() {
             const bool daily = sender->getName() == kDailyButtonName;
             Stage::show(daily ? DailyCalendarScreen::createScene() : StatsScreen::createScene());
         });
+        ScreenAccess::button(*button, pill.accessName);
         addChild(std::move(button));
     }
     placeDailyAndStatsButtons();
@@ -338,15 +414,12 @@ void SplashScene::placeDailyAndStatsButtons() {
         }
         const float scale = width / content.width;
         pill->setScale(scale);
-        // The title is drawn at the button's scale: its size in points over that.
-        pill->setTitleFontSize(kPillFontSize / scale);
+        // The title is drawn at the button's scale: its size in points over that. Tinted and
+        // sized as the theme asks, like a popup's rows.
+        Popup::styleRowButton(*pill, kPillFontSize / scale);
         const float offset = width / 2.0f + kPillGap / 2.0f;
         pill->setPosition(pill == daily ? middle - offset : middle + offset, y);
     }
-}
-
-void SplashScene::onViewChanged() {
-    placeDailyAndStatsButtons();
 }
 
 void SplashScene::slideInSecondRowTile(int k) {
@@ -361,6 +434,12 @@ void SplashScene::slideInSecondRowTile(int k) {
     if (!tile) {
         return;
     }
+    tile->setColor(Theme::current().barTint());
+    if (PlayOptions::current().reducedMotion()) {
+        tile->setPosition(finalX, secondRowY);
+        m_tiles.push_back({addChild(std::move(tile)), 1, k});
+        return;
+    }
     // Tiles from the left start at the layer's left edge, x = 0, off the screen wherever the
     // visible area is narrower than the layer. Tiles from the right start as far past the visible
     // area's right edge (its mirror image), so they too come in from off the screen: the visible
@@ -370,6 +449,7 @@ void SplashScene::slideInSecondRowTile(int k) {
     const float startX = fromLeft ? 0.0f : 2.0f * frame.origin.x + frame.visible.width;
     tile->setPosition(startX, secondRowY);
     WordTile* placed = addChild(std::move(tile));
+    m_tiles.push_back({placed, 1, k});
     if (fromLeft) {
         placed->animate(WordTile::Direction::RIGHT, finalX - startX, kSlideSeconds, kSlideTurnSeconds, kSlideAngle,
                         nullptr, false);

@@ -1,25 +1,37 @@
 #pragma once
 
+#include "Stage.hpp"
+#include "engine/core/Vec2.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/ui/LayerColor.hpp"
 #include "engine/ui/Widget.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
+class Button;
 class Event;
 class Node;
 class Scene;
+class Sprite;
 } // namespace engine
+
+class WordTile;
 
 /// The title screen: a band across the top with the letter-tile title VEKA / TOLMIK falling and
 /// sliding into place over 2 s, a large play button and the settings and shop buttons. Building
 /// it creates the game's services, gives a first run its 100 coins and plays the launch sound.
-/// Play opens the category screen; the back key ends the application.
+/// Play opens the category screen; the back key ends the application. When the view changes
+/// (a turn, a resized window) the screen lays itself out again for the new visible area; the
+/// title's tiles go on to their places in the new layout, or are there already when they had
+/// arrived.
 class SplashScene : public engine::LayerColor {
 public:
     static constexpr const char* kSettingsButtonName = "settings_button";
     static constexpr const char* kShoppingButtonName = "shopping_button";
+    /// What a screen reader says when the screen comes up.
+    static constexpr const char* kAccessName = "Veka Tolmik, title screen";
     /// The buttons of the puzzle of the day's calendar and of the statistics.
     static constexpr const char* kDailyButtonName = "daily_button";
     static constexpr const char* kStatsButtonName = "stats_button";
@@ -54,10 +66,18 @@ public:
     void layer2TileAnimK(float dt);
 
 protected:
-    /// The daily and statistics buttons follow a turned or resized frame.
+    /// Lays the screen out again for a turned or resized frame.
     void onViewChanged() override;
 
 private:
+    /// A tile of the title and the place it comes to rest at.
+    struct TitleTile {
+        WordTile* tile = nullptr;
+        /// 0 for VEKA, 1 for TOLMIK.
+        int row = 0;
+        int k = 0;
+    };
+
     /// Touch ended on play: click sound, the launch ad request, the category screen at once.
     void onPlayTouched(engine::Widget::TouchEventType type);
     /// The daily and statistics buttons, placed.
@@ -67,4 +87,20 @@ private:
     void placeDailyAndStatsButtons();
     /// Second-row tile k slides in from the left (even k) or the right (odd k).
     void slideInSecondRowTile(int k);
+    /// The band and the buttons for the visible area as it is now; the tiles that are there move
+    /// by as much as their resting places do, so those still on their way end up there too.
+    void layout();
+    /// The layer's colour, the band's tint and the tiles' and pills' in the player's theme, again
+    /// after the options page changed one.
+    void applyTheme();
+    /// Where tile k of `row` comes to rest on `area`.
+    [[nodiscard]] static engine::Vec2 restingPlace(const Stage::Area& area, int row, int k);
+
+    engine::Sprite* m_band = nullptr;
+    engine::Button* m_play = nullptr;
+    engine::Button* m_settingsButton = nullptr;
+    engine::Button* m_shopButton = nullptr;
+    std::vector<TitleTile> m_tiles;
+    // The area the screen was last laid out for.
+    Stage::Area m_laidOutFor;
 };

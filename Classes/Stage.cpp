@@ -76,6 +76,17 @@ void Stage::fadeTo(float seconds, std::unique_ptr<engine::Scene> scene) {
     show(engine::TransitionFade::create(seconds, std::move(scene)));
 }
 
+engine::Accessibility* Stage::accessibility() {
+    engine::Director* running = director();
+    return running != nullptr ? &running->getAccessibility() : nullptr;
+}
+
+void Stage::announce(const std::string& text) {
+    if (engine::Accessibility* access = accessibility()) {
+        access->announce(text);
+    }
+}
+
 void Stage::end() {
     if (engine::Director* running = director()) {
         running->end();

@@ -4,8 +4,10 @@
 #include "engine/core/Vec2.hpp"
 
 #include <memory>
+#include <string>
 
 namespace engine {
+class Accessibility;
 class AssetFiles;
 class AudioEngine;
 class Node;
@@ -52,4 +54,9 @@ public:
     static void fadeTo(float seconds, std::unique_ptr<engine::Scene> scene);
     /// Ends the engine: no frame follows.
     static void end();
+    /// The running engine's accessibility tree, focus and announcements; nullptr without one.
+    [[nodiscard]] static engine::Accessibility* accessibility();
+    /// Says `text` to a screen reader (in the browser through the page's live region); nothing
+    /// without a director.
+    static void announce(const std::string& text);
 };

@@ -2,10 +2,12 @@
 
 #include "CategoryProgress.hpp"
 #include "DurationText.hpp"
+#include "GridSizeModes.hpp"
 #include "HeaderBand.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
 #include "ListScreenBuilder.hpp"
+#include "ScreenAccess.hpp"
 #include "SoundManager.hpp"
 #include "SplashScene.hpp"
 #include "Stage.hpp"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -43,6 +46,16 @@ constexpr engine::Color4F kTrackColour{0.85f, 0.86f, 0.90f, 1.0f};
 constexpr engine::Color4F kDoneColour{0.16f, 0.64f, 0.38f, 1.0f};
 constexpr engine::Color4F kOpenColour{0.82f, 0.83f, 0.87f, 1.0f};
 constexpr const char* kMiddleDot = "  \xC2\xB7  ";
+
+// `text` as said: the dots between its parts read as commas.
+std::string said(std::string text) {
+    for (const std::string_view dot : {std::string_view(kMiddleDot), std::string_view(" \xC2\xB7 ")}) {
+        for (std::size_t at = text.find(dot); at != std::string::npos; at = text.find(dot, at)) {
+            text.replace(at, dot.size(), ", ");
+        }
+    }
+    return text;
+}
 
 // A label's left (or right) edge at `x`, its middle at `y`.
 void placeLeft(engine::Node& label, float x, float y) {
@@ -70,6 +83,7 @@ std::unique_ptr<T> named(std::unique_ptr<T> node, const char* name) {
 // A section's title, with a `note` at the right (the bars' colours).
 std::unique_ptr<engine::Widget> sectionRow(const std::string& title, const std::string& note) {
     auto row = emptyRow("stats_section");
+    ScreenAccess::text(*row, note.empty() ? title : title + ": " + said(note));
     row->addChild(named(HeaderBand::makeText(title, kSectionFontSize), "title"));
     if (!note.empty()) {
         row->addChild(named(HeaderBand::makeText(note, kRowFontSize), "note"));
@@ -111,7 +125,7 @@ StatsScreen::StatsScreen() = default;
 StatsScreen::~StatsScreen() = default;
 
 bool StatsScreen::init() {
-    if (!initWithColor(ListScreenBuilder::kBackgroundColor)) {
+    if (!initWithColor(ListScreenBuilder::backgroundColour())) {
         return false;
     }
     if (Stage::settings() == nullptr) {
@@ -125,6 +139,7 @@ bool StatsScreen::init() {
     }
     m_band = addChild(HeaderBand::makeBand());
     m_title = addChild(HeaderBand::makeText("Statistics", HeaderBand::kTitleFontSize, true));
+    ScreenAccess::screen(*this, "Statistics");
     auto list = engine::ListView::create();
     list->setAnchorPoint({0.5f, 0.5f});
     list->setDirection(engine::ListView::Direction::VERTICAL);
@@ -185,15 +200,20 @@ void StatsScreen::buildRows() {
                                             {m_summary.currentStreak, "daily streak"},
                                             {m_summary.bestStreak, "best streak"}}};
     auto figuresRow = emptyRow(kFiguresRowName);
+    std::string figuresSaid;
     for (const Figure& figure : figures) {
+        figuresSaid += (figuresSaid.empty() ? "" : ", ") + std::to_string(figure.value) + " " + figure.caption;
         figuresRow->addChild(HeaderBand::makeText(std::to_string(figure.value), kFigureFontSize));
         figuresRow->addChild(HeaderBand::makeText(figure.caption, kCaptionFontSize));
     }
+    ScreenAccess::text(*figuresRow, figuresSaid);
     addRow(RowKind::Figures, std::move(figuresRow), 0);
     addRow(RowKind::Section, sectionRow("Finish times", "blue mean \xC2\xB7 green best"), 0);
     for (std::size_t i = 0; i < m_summary.grids.size(); ++i) {
         const PlayerStats::GridTimes& times = m_summary.grids[i];
         auto row = emptyRow(gridRowName(times.cellsPerSide));
+        ScreenAccess::text(*row, std::to_string(times.cellsPerSide) + " by " + std::to_string(times.cellsPerSide) +
+                                     ": " + said(gridTimesText(times)));
         row->addChild(
             named(HeaderBand::makeText(std::to_string(times.cellsPerSide) + " x " + std::to_string(times.cellsPerSide),
                                        kRowFontSize),
@@ -208,6 +228,8 @@ void StatsScreen::buildRows() {
     for (int n = 1; n <= LevelInfo::kCategoryCount; ++n) {
         const int finished = m_summary.categoryGridsFinished[static_cast<std::size_t>(n - 1)];
         auto row = emptyRow(categoryRowName(n));
+        ScreenAccess::text(*row, HomeSceneNew::itemTitle(LevelInfo::categoryName(n)) + ": " + std::to_string(finished) +
+                                     " of " + std::to_string(GridSizeModes::kCount) + " grids finished");
         row->addChild(
             named(HeaderBand::makeText(HomeSceneNew::itemTitle(LevelInfo::categoryName(n)), kRowFontSize), "name"));
         row->addChild(named(HeaderBand::makeText(CategoryProgress::countText(finished), kRowFontSize), "count"));

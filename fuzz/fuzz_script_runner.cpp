@@ -34,12 +34,14 @@ class CountingTarget final : public app::ScriptTarget {
 public:
     void advanceFrames(long count) override { frames += static_cast<unsigned long long>(count); }
     void touch(TouchPhase /*phase*/, engine::Vec2 /*point*/) override {}
-    void backKey() override {}
+    void pressKey(engine::KeyCode /*key*/) override {}
     std::string resize(int /*width*/, int /*height*/) override { return {}; }
     void lifecycle(bool /*toBackground*/) override {}
     std::string saveShot(const std::string& /*path*/) override { return {}; }
     std::string dumpJson() override { return "{}"; }
     std::string settingsJson() override { return "{}"; }
+    std::string accessJson() override { return "{}"; }
+    std::string press(const std::string& /*name*/) override { return {}; }
     std::string setSetting(const SetSetting& /*command*/) override { return {}; }
     std::string runAds(const Ads& /*command*/) override { return {}; }
     std::string runVideo(const Video& /*command*/) override { return {}; }
@@ -104,8 +106,8 @@ std::string plainForm(const Command& command) {
             } else if constexpr (std::is_same_v<T, Drag>) {
                 return "drag " + number(c.fromX) + " " + number(c.fromY) + " " + number(c.toX) + " " + number(c.toY) +
                        " " + std::to_string(c.steps);
-            } else if constexpr (std::is_same_v<T, BackKey>) {
-                return "key back";
+            } else if constexpr (std::is_same_v<T, KeyPress>) {
+                return "key " + std::string(engine::keyCodeName(c.key));
             } else if constexpr (std::is_same_v<T, Resize>) {
                 return "resize " + std::to_string(c.width) + " " + std::to_string(c.height);
             } else if constexpr (std::is_same_v<T, Lifecycle>) {
@@ -116,6 +118,10 @@ std::string plainForm(const Command& command) {
                 return withPath("dump", c.path);
             } else if constexpr (std::is_same_v<T, DumpSettings>) {
                 return withPath("settings", c.path);
+            } else if constexpr (std::is_same_v<T, DumpAccess>) {
+                return withPath("access", c.path);
+            } else if constexpr (std::is_same_v<T, Press>) {
+                return "press " + c.name;
             } else if constexpr (std::is_same_v<T, SetSetting>) {
                 if (const int* value = std::get_if<int>(&c.value)) {
                     return "set " + c.key + " int " + std::to_string(*value);
@@ -145,8 +151,8 @@ unsigned long long framesOf(const Command& command) {
     if (const auto* advance = std::get_if<AdvanceFrames>(&command)) {
         return static_cast<unsigned long long>(advance->frames);
     }
-    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<BackKey>(command) ||
-        std::holds_alternative<Resize>(command)) {
+    if (std::holds_alternative<TouchAt>(command) || std::holds_alternative<KeyPress>(command) ||
+        std::holds_alternative<Press>(command) || std::holds_alternative<Resize>(command)) {
         return 1;
     }
     if (std::holds_alternative<Tap>(command)) {

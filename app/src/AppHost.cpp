@@ -12,13 +12,16 @@
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/InputEvent.hpp"
 #include "engine/input/KeyCode.hpp"
+#include "engine/platform/AccessTree.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/NullAudioEngine.hpp"
 #include "engine/platform/NullPlatformServices.hpp"
 #include "engine/platform/PlatformServices.hpp"
+#include "engine/platform/RecordingAccessOutput.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/platform/StoreLock.hpp"
 #include "engine/render/View.hpp"
+#include "engine/sdl/SdlAccessOutput.hpp"
 #include "engine/sdl/SdlAudioEngine.hpp"
 #include "engine/sdl/SdlBackend.hpp"
 #include "engine/sdl/SdlFrameLoop.hpp"
@@ -104,12 +107,14 @@ public:
 
     void advanceFrames(long count) override;
     void touch(script::TouchPhase phase, engine::Vec2 point) override;
-    void backKey() override;
+    void pressKey(engine::KeyCode key) override;
     std::string resize(int width, int height) override;
     void lifecycle(bool toBackground) override;
     std::string saveShot(const std::string& path) override;
     std::string dumpJson() override;
     std::string settingsJson() override;
+    std::string accessJson() override;
+    std::string press(const std::string& name) override;
     std::string setSetting(const script::SetSetting& command) override;
     std::string runAds(const script::Ads& command) override;
     std::string runVideo(const script::Video& command) override;
@@ -255,6 +260,13 @@ bool Host::buildPlatform(const fs::path& assetRoot) {
     m_director->setView(engine::View::createWithFrameSize("veka-tolmik", m_window->getFramePixelSize()));
     m_director->setSettingsStore(std::move(m_openedStore));
     m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(assetRoot));
+    // The page mirrors the tree for screen readers; a script reads it (`access`), and the names of
+    // the screens it passes are said as they come up.
+    if (std::unique_ptr<engine::AccessOutput> page = engine::SdlAccessOutput::create()) {
+        m_director->getAccessibility().setOutput(std::move(page));
+    } else if (!m_options.scriptPath.empty()) {
+        m_director->getAccessibility().setOutput(std::make_unique<engine::RecordingAccessOutput>());
+    }
     if (m_options.headless) {
         m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
         auto platform = std::make_unique<engine::NullPlatformServices>();
@@ -387,10 +399,10 @@ void Host::touch(script::TouchPhase phase, engine::Vec2 point) {
     m_director->getEventDispatcher().dispatchTouch(toEnginePhase(phase), point);
 }
 
-void Host::backKey() {
+void Host::pressKey(engine::KeyCode key) {
     engine::EventDispatcher& dispatcher = m_director->getEventDispatcher();
-    dispatcher.dispatchKey(engine::KeyCode::Back, true);
-    dispatcher.dispatchKey(engine::KeyCode::Back, false);
+    dispatcher.dispatchKey(key, true);
+    dispatcher.dispatchKey(key, false);
 }
 
 std::string Host::resize(int width, int height) {
@@ -426,6 +438,17 @@ std::string Host::dumpJson() {
 std::string Host::settingsJson() {
     const engine::SettingsStore* store = m_director->getSettings();
     return store != nullptr ? SettingsJson::toJson(*store) : std::string("{}");
+}
+
+std::string Host::accessJson() {
+    engine::Accessibility& access = m_director->getAccessibility();
+    const engine::AccessTree tree = access.collect();
+    return tree.toJson(access.getFocusId(), access.takeAnnouncements());
+}
+
+std::string Host::press(const std::string& name) {
+    return m_director->getAccessibility().activateByName(name) ? std::string()
+                                                               : "nothing called '" + name + "' can be pressed now";
 }
 
 std::string Host::setSetting(const script::SetSetting& command) {

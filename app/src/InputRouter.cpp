@@ -2,7 +2,6 @@
 
 #include "engine/core/Touch.hpp"
 #include "engine/input/EventDispatcher.hpp"
-#include "engine/input/KeyCode.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/render/View.hpp"
@@ -58,9 +57,7 @@ void InputRouter::routePlayerInput(const engine::InputEvent& event) {
         break;
     case Type::KeyDown:
     case Type::KeyUp:
-        dispatcher.dispatchKey(event.key == engine::InputEvent::Key::Back ? engine::KeyCode::Back
-                                                                          : engine::KeyCode::Other,
-                               event.type == Type::KeyDown);
+        dispatcher.dispatchKey(event.key, event.type == Type::KeyDown);
         break;
     case Type::Background:
         m_application.applicationDidEnterBackground();

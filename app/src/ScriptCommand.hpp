@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyCode.hpp"
+
 #include <string>
 #include <variant>
 
@@ -35,8 +37,10 @@ struct Drag {
     int steps = 8;
 };
 
-/// `key back`.
-struct BackKey {};
+/// `key NAME`: back, left, right, up, down, enter, space, tab or backtab (Tab with Shift).
+struct KeyPress {
+    engine::KeyCode key = engine::KeyCode::Back;
+};
 
 /// `resize W H`: the frame becomes W x H pixels, as when a phone turns or a window is resized.
 struct Resize {
@@ -62,6 +66,18 @@ struct Dump {
 /// `settings [PATH]`; an empty path means standard output.
 struct DumpSettings {
     std::string path;
+};
+
+/// `access [PATH]`: the accessibility tree and what was said since the last `access`; an empty
+/// path means standard output.
+struct DumpAccess {
+    std::string path;
+};
+
+/// `press NAME`: presses the entry of the accessibility tree called NAME (the rest of the line),
+/// as a screen reader or the page's mirror would.
+struct Press {
+    std::string name;
 };
 
 /// `set KEY int|bool|string VALUE`.
@@ -98,7 +114,7 @@ struct Clipboard {};
 /// `quit`.
 struct Quit {};
 
-using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, BackKey, Resize, Lifecycle, Shot, Dump, DumpSettings,
-                             SetSetting, Ads, Video, Echo, Clipboard, Quit>;
+using Command = std::variant<AdvanceFrames, TouchAt, Tap, Drag, KeyPress, Resize, Lifecycle, Shot, Dump, DumpSettings,
+                             DumpAccess, Press, SetSetting, Ads, Video, Echo, Clipboard, Quit>;
 
 } // namespace app::script

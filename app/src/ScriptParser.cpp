@@ -3,6 +3,7 @@
 #include "CommandLine.hpp"
 #include "engine/core/NumberText.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,12 @@ namespace app {
 namespace {
 
 using namespace script;
+
+// The keys of `key NAME`, in the order of their names.
+constexpr std::array<engine::KeyCode, 9> kScriptKeys = {
+    engine::KeyCode::Back,  engine::KeyCode::Left, engine::KeyCode::Right,
+    engine::KeyCode::Up,    engine::KeyCode::Down, engine::KeyCode::Enter,
+    engine::KeyCode::Space, engine::KeyCode::Tab,  engine::KeyCode::BackTab};
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -321,8 +328,9 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
         return parseDrag(args);
     }
     if (*name == "key") {
-        args.choice("key", {"back"});
-        return finish(args, BackKey{});
+        const std::size_t key =
+            args.choice("key", {"back", "left", "right", "up", "down", "enter", "space", "tab", "backtab"});
+        return finish(args, KeyPress{kScriptKeys[key]});
     }
     if (*name == "resize") {
         Resize resize;
@@ -345,6 +353,16 @@ ScriptParser::Result ScriptParser::parseLine(std::string_view line) {
     }
     if (*name == "settings") {
         return parseOptionalPath<DumpSettings>(args, words);
+    }
+    if (*name == "access") {
+        return parseOptionalPath<DumpAccess>(args, words);
+    }
+    if (*name == "press") {
+        Press press{std::string(words.restUntilComment())};
+        if (press.name.empty()) {
+            args.fail("missing NAME");
+        }
+        return finish(args, std::move(press));
     }
     if (*name == "set") {
         return parseSet(args, words);

@@ -70,8 +70,8 @@ public:
         return {};
     }
 
-    std::string operator()(const BackKey& /*command*/) {
-        m_target.backKey();
+    std::string operator()(const KeyPress& command) {
+        m_target.pressKey(command.key);
         m_target.advanceFrames(1);
         return {};
     }
@@ -96,6 +96,18 @@ public:
 
     std::string operator()(const DumpSettings& command) {
         return writeOut(m_target, m_target.settingsJson(), command.path, m_output);
+    }
+
+    std::string operator()(const DumpAccess& command) {
+        return writeOut(m_target, m_target.accessJson(), command.path, m_output);
+    }
+
+    std::string operator()(const Press& command) {
+        std::string failure = m_target.press(command.name);
+        if (failure.empty()) {
+            m_target.advanceFrames(1);
+        }
+        return failure;
     }
 
     std::string operator()(const SetSetting& command) { return m_target.setSetting(command); }

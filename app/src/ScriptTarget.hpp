@@ -2,6 +2,7 @@
 
 #include "ScriptCommand.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/input/KeyCode.hpp"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,8 @@ public:
     virtual void advanceFrames(long count) = 0;
     /// One touch phase at a point of the running scene.
     virtual void touch(script::TouchPhase phase, engine::Vec2 point) = 0;
-    /// The back key pressed and released.
-    virtual void backKey() = 0;
+    /// A key pressed and released.
+    virtual void pressKey(engine::KeyCode key) = 0;
     /// Asks for a frame of `width` x `height` pixels, as a turn of the phone or a resized window
     /// gives; the game sees it (and lays its screens out again) before the next frame.
     [[nodiscard]] virtual std::string resize(int width, int height) = 0;
@@ -30,6 +31,10 @@ public:
     [[nodiscard]] virtual std::string dumpJson() = 0;
     /// Every key of the settings store as one JSON object.
     [[nodiscard]] virtual std::string settingsJson() = 0;
+    /// The accessibility tree with what was said since the last call (AccessTree's JSON).
+    [[nodiscard]] virtual std::string accessJson() = 0;
+    /// Presses the entry of the accessibility tree called `name`.
+    [[nodiscard]] virtual std::string press(const std::string& name) = 0;
     [[nodiscard]] virtual std::string setSetting(const script::SetSetting& command) = 0;
     [[nodiscard]] virtual std::string runAds(const script::Ads& command) = 0;
     [[nodiscard]] virtual std::string runVideo(const script::Video& command) = 0;

@@ -19,8 +19,8 @@ ScriptTarget* g_target = nullptr;
 bool takesTime(const script::Command& command) {
     return std::holds_alternative<script::AdvanceFrames>(command) || std::holds_alternative<script::TouchAt>(command) ||
            std::holds_alternative<script::Tap>(command) || std::holds_alternative<script::Drag>(command) ||
-           std::holds_alternative<script::BackKey>(command) || std::holds_alternative<script::Resize>(command) ||
-           std::holds_alternative<script::Quit>(command);
+           std::holds_alternative<script::KeyPress>(command) || std::holds_alternative<script::Press>(command) ||
+           std::holds_alternative<script::Resize>(command) || std::holds_alternative<script::Quit>(command);
 }
 
 // The command's output, or "error: " and why.

@@ -22,25 +22,34 @@ std::unique_ptr<AdBanner> AdBanner::create() {
 AdBanner::AdBanner() = default;
 
 bool AdBanner::init() {
-    const engine::Director* director = engine::Director::getInstance();
-    if (director == nullptr) {
+    if (engine::Director::getInstance() == nullptr || !initWithColor(kStripColor, 0.0f, kHeight)) {
         return false;
     }
-    const engine::Size visible = director->getVisibleSize();
-    if (!initWithColor(kStripColor, visible.width, kHeight)) {
-        return false;
-    }
-    setPosition(director->getVisibleOrigin());
-
     auto label = engine::Label::createWithSystemFont("Ad: Word Orchard, free word puzzles", "system", kTextSize);
     label->setTextColor(kTextColor);
-    label->setWidth(visible.width - 8.0f);
-    label->setPosition(visible.width / 2.0f, kHeight / 2.0f);
-    addChild(std::move(label));
+    m_text = addChild(std::move(label));
+    layout();
 
     setSwallowsTouches(true);
     setTouchEnabled(true);
     return true;
+}
+
+void AdBanner::layout() {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director == nullptr) {
+        return;
+    }
+    const engine::Size visible = director->getVisibleSize();
+    setContentSize({visible.width, kHeight});
+    setPosition(director->getVisibleOrigin());
+    m_text->setWidth(visible.width - 8.0f);
+    m_text->setPosition(visible.width / 2.0f, kHeight / 2.0f);
+}
+
+void AdBanner::onViewChanged() {
+    LayerColor::onViewChanged();
+    layout();
 }
 
 bool AdBanner::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

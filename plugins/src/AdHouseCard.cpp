@@ -1,6 +1,7 @@
 #include "plugins/AdHouseCard.hpp"
 
 #include "engine/platform/Director.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayerColor.hpp"
@@ -23,6 +24,7 @@ constexpr const char* kCloseImage = "close_button.png";
 constexpr float kCardWidthShare = 0.84f;
 constexpr float kCardHeightShare = 0.62f;
 constexpr float kCloseSize = 20.0f;
+constexpr float kCloseTarget = 22.0f;
 constexpr float kBandShare = 0.22f;
 constexpr float kInstallBottomShare = 0.1f;
 constexpr engine::Size kInstallShare{0.6f, 0.13f};
@@ -33,24 +35,28 @@ constexpr float kHeadlineSize = 18.0f;
 constexpr float kBodySize = 9.0f;
 constexpr float kInstallSize = 10.0f;
 
-std::unique_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B color, float width) {
+std::unique_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B color) {
     auto label = engine::Label::createWithSystemFont(text, kSystemFont, size);
     label->setTextColor(color);
-    label->setWidth(width);
     return label;
 }
 
-// A one-line label, set smaller than `size` when that line would be wider than `width`. Text
+// Sets a one-line label at `size`, or smaller when that line would be wider than `width`. Text
 // measures nearly in proportion to its size; a further step absorbs the rounding to pixels.
-std::unique_ptr<engine::Label> makeLineLabel(const std::string& text, float size, engine::Color4B color, float width) {
+void fitLine(engine::Label& label, float size, float width) {
     constexpr int kFitSteps = 3;
     constexpr float kFitSlack = 0.98f;
-    auto label = engine::Label::createWithSystemFont(text, kSystemFont, size);
-    label->setTextColor(color);
-    for (int step = 0; step < kFitSteps && label->getContentSize().width > width; ++step) {
-        label->setSystemFontSize(label->getSystemFontSize() * kFitSlack * width / label->getContentSize().width);
+    label.setSystemFontSize(size);
+    for (int step = 0; step < kFitSteps && label.getContentSize().width > width; ++step) {
+        label.setSystemFontSize(label.getSystemFontSize() * kFitSlack * width / label.getContentSize().width);
     }
-    return label;
+}
+
+engine::AccessInfo accessInfo(engine::AccessRole role, const char* name) {
+    engine::AccessInfo info;
+    info.role = role;
+    info.name = name;
+    return info;
 }
 
 } // namespace
@@ -64,50 +70,19 @@ AdHouseCard::AdHouseCard(std::string placement, CloseHandler onClose)
     : m_placement(std::move(placement)), m_onClose(std::move(onClose)) {}
 
 bool AdHouseCard::init() {
-    const engine::Director* director = engine::Director::getInstance();
-    if (director == nullptr || !ModalOverlay::init()) {
+    if (engine::Director::getInstance() == nullptr || !ModalOverlay::init()) {
         return false;
     }
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
     addChild(engine::LayerColor::create(kDimColor));
-
-    const engine::Size cardSize{visible.width * kCardWidthShare, visible.height * kCardHeightShare};
-    auto* card = addChild(engine::LayerColor::create(kCardColor, cardSize.width, cardSize.height));
-    card->setPosition(origin.x + (visible.width - cardSize.width) / 2.0f,
-                      origin.y + (visible.height - cardSize.height) / 2.0f);
-
-    const float bandHeight = cardSize.height * kBandShare;
-    auto* band = card->addChild(engine::LayerColor::create(kBandColor, cardSize.width, bandHeight), 0, kBandName);
-    band->setPosition(0.0f, cardSize.height - bandHeight);
-    auto* caption = band->addChild(makeLabel("Advertisement", 8.0f, kLightInk, cardSize.width - 12.0f));
-    caption->setPosition(cardSize.width / 2.0f, bandHeight / 2.0f);
-
-    const engine::Size installSize{cardSize.width * kInstallShare.width, cardSize.height * kInstallShare.height};
-    auto* install = card->addChild(engine::LayerColor::create(kInstallColor, installSize.width, installSize.height), 0,
-                                   kInstallName);
-    const float installBottom = cardSize.height * kInstallBottomShare;
-    install->setPosition((cardSize.width - installSize.width) / 2.0f, installBottom);
-    auto* installLabel =
-        install->addChild(makeLineLabel("Free download", kInstallSize, kLightInk, installSize.width - kTextInset));
-    installLabel->setPosition(installSize.width / 2.0f, installSize.height / 2.0f);
-    installLabel->setName(kInstallTextName);
-
-    // The headline on one line and the body under it, together in the middle between the band
-    // and the install button, whatever the card's shape.
-    const float textWidth = cardSize.width - 2.0f * kTextInset;
-    auto* headline =
-        card->addChild(makeLineLabel("Word Orchard", kHeadlineSize, kInkColor, textWidth), 0, kHeadlineName);
-    auto* body = card->addChild(
-        makeLabel("Grow words letter by letter.\nA new garden every day.", kBodySize, kInkColor, textWidth), 0,
-        kBodyName);
-    const float gap = cardSize.height * kTextGapShare;
-    const float headlineHeight = headline->getContentSize().height;
-    const float bodyHeight = body->getContentSize().height;
-    const float middle = (installBottom + installSize.height + cardSize.height - bandHeight) / 2.0f;
-    const float blockTop = middle + (headlineHeight + gap + bodyHeight) / 2.0f;
-    headline->setPosition(cardSize.width / 2.0f, blockTop - headlineHeight / 2.0f);
-    body->setPosition(cardSize.width / 2.0f, blockTop - headlineHeight - gap - bodyHeight / 2.0f);
+    m_card = addChild(engine::LayerColor::create(kCardColor, 0.0f, 0.0f));
+    m_band = m_card->addChild(engine::LayerColor::create(kBandColor, 0.0f, 0.0f), 0, kBandName);
+    m_caption = m_band->addChild(makeLabel("Advertisement", 8.0f, kLightInk));
+    m_install = m_card->addChild(engine::LayerColor::create(kInstallColor, 0.0f, 0.0f), 0, kInstallName);
+    m_installText = m_install->addChild(makeLabel("Free download", kInstallSize, kLightInk));
+    m_installText->setName(kInstallTextName);
+    m_headline = m_card->addChild(makeLabel("Word Orchard", kHeadlineSize, kInkColor), 0, kHeadlineName);
+    m_body = m_card->addChild(makeLabel("Grow words letter by letter.\nA new garden every day.", kBodySize, kInkColor),
+                              0, kBodyName);
 
     auto closeButton = engine::Button::create(kCloseImage);
     const engine::Size closeContent = closeButton->getContentSize();
@@ -117,10 +92,61 @@ bool AdHouseCard::init() {
         // Without its picture the control still closes the card.
         closeButton->setTitleText("Close");
     }
-    closeButton->setPosition(cardSize.width - kCloseSize * 0.5f - 4.0f, cardSize.height - kCloseSize * 0.5f - 4.0f);
     closeButton->addClickEventListener([this](engine::Node* /*sender*/) { close(); });
-    m_closeButton = card->addChild(std::move(closeButton), 1, "close");
+    // A finger-sized target round the small cross (44 CSS pixels on a 360 x 640 phone).
+    closeButton->setMinimumHitSize({kCloseTarget, kCloseTarget});
+    closeButton->setAccessInfo(accessInfo(engine::AccessRole::Button, "Close the advertisement"));
+    m_closeButton = m_card->addChild(std::move(closeButton), 1, "close");
+    // A screen reader hears the card as a whole and reaches its one control.
+    setAccessInfo(accessInfo(engine::AccessRole::Dialog, "Advertisement: Word Orchard, free download"));
+    layout();
     return true;
+}
+
+void AdHouseCard::layout() {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director == nullptr) {
+        return;
+    }
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size cardSize{visible.width * kCardWidthShare, visible.height * kCardHeightShare};
+    m_card->setContentSize(cardSize);
+    m_card->setPosition(origin.x + (visible.width - cardSize.width) / 2.0f,
+                        origin.y + (visible.height - cardSize.height) / 2.0f);
+
+    const float bandHeight = cardSize.height * kBandShare;
+    m_band->setContentSize({cardSize.width, bandHeight});
+    m_band->setPosition(0.0f, cardSize.height - bandHeight);
+    m_caption->setWidth(cardSize.width - 12.0f);
+    m_caption->setPosition(cardSize.width / 2.0f, bandHeight / 2.0f);
+
+    const engine::Size installSize{cardSize.width * kInstallShare.width, cardSize.height * kInstallShare.height};
+    m_install->setContentSize(installSize);
+    const float installBottom = cardSize.height * kInstallBottomShare;
+    m_install->setPosition((cardSize.width - installSize.width) / 2.0f, installBottom);
+    fitLine(*m_installText, kInstallSize, installSize.width - kTextInset);
+    m_installText->setPosition(installSize.width / 2.0f, installSize.height / 2.0f);
+
+    // The headline on one line and the body under it, together in the middle between the band
+    // and the install button, whatever the card's shape.
+    const float textWidth = cardSize.width - 2.0f * kTextInset;
+    fitLine(*m_headline, kHeadlineSize, textWidth);
+    m_body->setWidth(textWidth);
+    const float gap = cardSize.height * kTextGapShare;
+    const float headlineHeight = m_headline->getContentSize().height;
+    const float bodyHeight = m_body->getContentSize().height;
+    const float middle = (installBottom + installSize.height + cardSize.height - bandHeight) / 2.0f;
+    const float blockTop = middle + (headlineHeight + gap + bodyHeight) / 2.0f;
+    m_headline->setPosition(cardSize.width / 2.0f, blockTop - headlineHeight / 2.0f);
+    m_body->setPosition(cardSize.width / 2.0f, blockTop - headlineHeight - gap - bodyHeight / 2.0f);
+
+    m_closeButton->setPosition(cardSize.width - kCloseSize * 0.5f - 4.0f, cardSize.height - kCloseSize * 0.5f - 4.0f);
+}
+
+void AdHouseCard::onViewChanged() {
+    ModalOverlay::onViewChanged();
+    layout();
 }
 
 void AdHouseCard::onBackKey() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Touch.hpp"
 #include "engine/platform/Director.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/LayerColor.hpp"
 
@@ -18,7 +19,8 @@ constexpr float kTitleFontSize = 28.0f;
 constexpr float kCountdownFontSize = 16.0f;
 constexpr float kSkipFontSize = 10.0f;
 constexpr float kSkipBoxWidth = 40.0f;
-constexpr float kSkipBoxHeight = 18.0f;
+// A finger's size at least (44 CSS pixels on a 360 x 640 phone).
+constexpr float kSkipBoxHeight = 22.0f;
 constexpr float kSkipBoxMargin = 8.0f;
 const char* const kTickKey = "rewarded-video-tick";
 
@@ -48,31 +50,48 @@ bool RewardedVideoCard::init() {
         return false;
     }
     const engine::Size window = director->getWinSize();
+    addChild(engine::LayerColor::create(kScreenColor, window.width, window.height));
+    m_titleLabel = addChild(engine::Label::createWithSystemFont("video", "", kTitleFontSize));
+    m_countdownLabel =
+        addChild(engine::Label::createWithSystemFont(countdownText(m_secondsLeft), "", kCountdownFontSize));
+    auto skip = engine::LayerColor::create(kSkipBoxColor, kSkipBoxWidth, kSkipBoxHeight);
+    auto skipLabel = engine::Label::createWithSystemFont("Skip", "", kSkipFontSize);
+    skipLabel->setPosition(kSkipBoxWidth / 2.0f, kSkipBoxHeight / 2.0f);
+    skip->addChild(std::move(skipLabel));
+    engine::AccessInfo skipInfo;
+    skipInfo.role = engine::AccessRole::Button;
+    skipInfo.name = "Skip the video";
+    skipInfo.activate = [this] { end(false); };
+    skip->setAccessInfo(std::move(skipInfo));
+    m_skipBox = addChild(std::move(skip));
+    engine::AccessInfo cardInfo;
+    cardInfo.role = engine::AccessRole::Dialog;
+    cardInfo.name = "Video";
+    setAccessInfo(std::move(cardInfo));
+    layout();
+
+    schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
+    return true;
+}
+
+void RewardedVideoCard::layout() {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director == nullptr) {
+        return;
+    }
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const float centreX = origin.x + visible.width / 2.0f;
     const float centreY = origin.y + visible.height / 2.0f;
+    m_titleLabel->setPosition(centreX, centreY + kTitleFontSize / 2.0f);
+    m_countdownLabel->setPosition(centreX, centreY - kCountdownFontSize);
+    m_skipBox->setPosition(origin.x + visible.width - kSkipBoxWidth - kSkipBoxMargin,
+                           origin.y + visible.height - kSkipBoxHeight - kSkipBoxMargin);
+}
 
-    addChild(engine::LayerColor::create(kScreenColor, window.width, window.height));
-
-    auto title = engine::Label::createWithSystemFont("video", "", kTitleFontSize);
-    title->setPosition(centreX, centreY + kTitleFontSize / 2.0f);
-    addChild(std::move(title));
-
-    auto countdown = engine::Label::createWithSystemFont(countdownText(m_secondsLeft), "", kCountdownFontSize);
-    countdown->setPosition(centreX, centreY - kCountdownFontSize);
-    m_countdownLabel = addChild(std::move(countdown));
-
-    auto skip = engine::LayerColor::create(kSkipBoxColor, kSkipBoxWidth, kSkipBoxHeight);
-    skip->setPosition(origin.x + visible.width - kSkipBoxWidth - kSkipBoxMargin,
-                      origin.y + visible.height - kSkipBoxHeight - kSkipBoxMargin);
-    auto skipLabel = engine::Label::createWithSystemFont("Skip", "", kSkipFontSize);
-    skipLabel->setPosition(kSkipBoxWidth / 2.0f, kSkipBoxHeight / 2.0f);
-    skip->addChild(std::move(skipLabel));
-    m_skipBox = addChild(std::move(skip));
-
-    schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
-    return true;
+void RewardedVideoCard::onViewChanged() {
+    ModalOverlay::onViewChanged();
+    layout();
 }
 
 void RewardedVideoCard::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {

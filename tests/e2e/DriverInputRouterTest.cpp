@@ -77,7 +77,7 @@ protected:
         director.mainLoop(1.0f / 60.0f);
     }
 
-    static std::string name(engine::KeyCode code) { return code == engine::KeyCode::Back ? "back" : "other"; }
+    static std::string name(engine::KeyCode code) { return std::string(engine::keyCodeName(code)); }
 
     engine::NullBackend backend;
     engine::Director director{backend};
@@ -124,7 +124,9 @@ TEST_F(InputRouterTest, KeysAndLifecycleReachTheEngineAndTheApplication) {
     router.route(key(Type::KeyDown, InputEvent::Key::Back), false);
     router.route(key(Type::KeyUp, InputEvent::Key::Back), false);
     router.route(key(Type::KeyUp, InputEvent::Key::Other), false);
-    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down", "back up", "other up"}));
+    router.route(key(Type::KeyDown, InputEvent::Key::Space), false);
+    router.route(key(Type::KeyUp, InputEvent::Key::Enter), false);
+    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down", "back up", "other up", "space down", "enter up"}));
     router.route(simple(Type::Background), false);
     router.route(simple(Type::Foreground), false);
     EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));

@@ -112,7 +112,15 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     for (const auto& [line, action] : videos) {
         EXPECT_EQ(commandOf<script::Video>(ScriptParser::parseLine(line)).action, action);
     }
-    commandOf<script::BackKey>(ScriptParser::parseLine("key back"));
+    const std::pair<const char*, engine::KeyCode> keys[] = {
+        {"key back", engine::KeyCode::Back},      {"key left", engine::KeyCode::Left},
+        {"key right", engine::KeyCode::Right},    {"key up", engine::KeyCode::Up},
+        {"key down", engine::KeyCode::Down},      {"key enter", engine::KeyCode::Enter},
+        {"key space", engine::KeyCode::Space},    {"key tab", engine::KeyCode::Tab},
+        {"key backtab", engine::KeyCode::BackTab}};
+    for (const auto& [line, key] : keys) {
+        EXPECT_EQ(commandOf<script::KeyPress>(ScriptParser::parseLine(line)).key, key) << line;
+    }
     for (const auto& [line, width, height] :
          {std::tuple{"resize 2400 1080", 2400, 1080}, std::tuple{"resize\t1 16384 # a turn", 1, 16384}}) {
         const script::Resize resize = commandOf<script::Resize>(ScriptParser::parseLine(line));
@@ -122,6 +130,10 @@ TEST(ScriptParser, ServiceAndOtherCommands) {
     EXPECT_TRUE(commandOf<script::Lifecycle>(ScriptParser::parseLine("background")).toBackground);
     EXPECT_FALSE(commandOf<script::Lifecycle>(ScriptParser::parseLine("foreground")).toBackground);
     commandOf<script::Quit>(ScriptParser::parseLine("quit"));
+    EXPECT_EQ(commandOf<script::DumpAccess>(ScriptParser::parseLine("access")).path, "");
+    EXPECT_EQ(commandOf<script::DumpAccess>(ScriptParser::parseLine("access tree.json")).path, "tree.json");
+    EXPECT_EQ(commandOf<script::Press>(ScriptParser::parseLine("press  Tap to select: off # a switch")).name,
+              "Tap to select: off");
     commandOf<script::Clipboard>(ScriptParser::parseLine("clipboard # what was shared"));
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo  step 2 # done")).text, "step 2 # done");
     EXPECT_EQ(commandOf<script::Echo>(ScriptParser::parseLine("echo")).text, "");
@@ -149,8 +161,11 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
         {"wait 1e9", "wait: seconds must be from 0"},
         {"drag 1 2 3 4 0", "STEPS must be a whole number from 1 to 10000"},
         {"drag 1 2 3", "missing Y2"},
-        {"key home", "key: key must be back, not 'home'"},
+        {"key home", "key: key must be back|left|right|up|down|enter|space|tab|backtab, not 'home'"},
+        {"key Tab", "not 'Tab'"},
         {"key", "key: missing key"},
+        {"press", "press: missing NAME"},
+        {"press   # nothing", "press: missing NAME"},
         {"shot", "shot: missing PATH"},
         {"shot # no path", "shot: missing PATH"},
         {"set k", "set: missing type"},

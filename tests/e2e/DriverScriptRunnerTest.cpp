@@ -29,7 +29,7 @@ public:
         line << names[static_cast<int>(phase)] << " " << point.x << " " << point.y;
         log.push_back(line.str());
     }
-    void backKey() override { log.push_back("back"); }
+    void pressKey(engine::KeyCode key) override { log.push_back(std::string(engine::keyCodeName(key))); }
     std::string resize(int width, int height) override {
         log.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
         return width > 8000 ? "no window that large" : "";
@@ -41,6 +41,11 @@ public:
     }
     std::string dumpJson() override { return R"({"time": 0})"; }
     std::string settingsJson() override { return R"({"total-coins":100})"; }
+    std::string accessJson() override { return R"({"nodes":[]})"; }
+    std::string press(const std::string& name) override {
+        log.push_back("press " + name);
+        return name == "Nobody" ? "nothing called 'Nobody' can be pressed now" : "";
+    }
     std::string setSetting(const script::SetSetting& command) override {
         log.push_back("set " + command.key);
         return {};
@@ -79,13 +84,14 @@ ScriptRun runScript(RecordingTarget& target, const std::string& text) {
 
 TEST(ScriptRunner, GesturesRunAFrameAfterEveryPhase) {
     RecordingTarget target;
-    const ScriptRun run = runScript(target, "tap 10 20\ndrag 0 0 30 60 3\nkey back\ncancel 1 2\n");
+    const ScriptRun run = runScript(target, "tap 10 20\ndrag 0 0 30 60 3\nkey back\nkey backtab\ncancel 1 2\n");
     EXPECT_EQ(run.status, 0);
     const std::vector<std::string> expected = {
         "down 10 20", "frames 1", "up 10 20",   "frames 1",                           // tap
         "down 0 0",   "frames 1", "move 10 20", "frames 1", "move 20 40", "frames 1", // drag...
         "move 30 60", "frames 1", "up 30 60",   "frames 1",                           // ...3 steps
         "back",       "frames 1",                                                     // key back
+        "backtab",    "frames 1",                                                     // key backtab
         "cancel 1 2", "frames 1",
     };
     EXPECT_EQ(target.log, expected);
@@ -158,6 +164,15 @@ TEST(ScriptRunner, DumpAndSettingsGoToStandardOutputOrAFile) {
     const ScriptRun unwritable = runScript(target, "dump /no/such/folder/tree.json\n");
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_EQ(unwritable.errors, "driver: line 1: cannot write /no/such/folder/tree.json\n");
+}
+
+TEST(ScriptRunner, PressRunsAFrameAfterItAndANameNothingHasStopsTheScript) {
+    RecordingTarget target;
+    ScriptRun run = runScript(target, "access\npress Sounds on # the toggle\npress Nobody\nframes 4\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "{\"nodes\":[]}\n");
+    EXPECT_EQ(run.errors, "driver: line 3: nothing called 'Nobody' can be pressed now\n");
+    EXPECT_EQ(target.log, (std::vector<std::string>{"press Sounds on", "frames 1", "press Nobody"}));
 }
 
 TEST(ScriptRunner, ClipboardPrintsWhatWasCopiedAsOneJsonLine) {

@@ -187,6 +187,29 @@ TEST_F(ActionFixture, ScaleByMultipliesAndLandsOnTheProduct) {
     EXPECT_EQ(node()->getScaleY(), 1.3f * 3.0f);
 }
 
+TEST_F(ActionFixture, ScaleByKeepsAScaleSetMeanwhile) {
+    struct Case {
+        const char* name;
+        float setX;
+        float setY;
+    };
+    // Half way through a growth by 1.5 (at 1.25), the scale is set to twice what it was, once on
+    // both axes and once on one: the growth goes on from there and ends on 2.5, resp. 2.5 x 1.5.
+    const Case cases[] = {{"both axes", 2.5f, 2.5f}, {"one axis", 2.5f, 1.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        node()->stopAllActions();
+        node()->setScale(1.0f);
+        node()->runAction(ScaleBy::create(0.5f, 1.5f));
+        runFrames(15);
+        ASSERT_NEAR(node()->getScaleX(), 1.25f, 1e-5f);
+        node()->setScale(c.setX, c.setY);
+        runFrames(15);
+        EXPECT_NEAR(node()->getScaleX(), c.setX * 1.5f / 1.25f, 1e-5f);
+        EXPECT_NEAR(node()->getScaleY(), c.setY * 1.5f / 1.25f, 1e-5f);
+    }
+}
+
 TEST_F(ActionFixture, ScaleByInSequenceScalesRelativeToTheFirstResult) {
     node()->runAction(
         engine::Sequence::createWithTwoActions(ScaleBy::create(0.2f, 1.5f), ScaleBy::create(0.2f, 1.0f / 1.5f)));

@@ -5,6 +5,7 @@
 #include "PlayerStats.hpp"
 #include "SettingsKeys.hpp"
 #include "Today.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -121,18 +122,24 @@ TEST_F(DailyCalendarScreenTest, ATileShowsWhetherItsDayWasFinishedOnTheDayLaterB
         CalendarDate date;
         const char* picture;
         bool tick;
+        // What a screen reader says of the tile.
+        const char* said;
     };
-    const Case cases[] = {{kept, DailyCalendarScreen::kFinishedTile, true},
-                          {caughtUp, DailyCalendarScreen::kFinishedTile, false},
-                          {begun, DailyCalendarScreen::kStartedTile, false},
-                          {missed, DailyCalendarScreen::kUnplayedTile, false},
-                          {kToday, DailyCalendarScreen::kUnplayedTile, false}};
+    const Case cases[] = {
+        {kept, DailyCalendarScreen::kFinishedTile, true, "Tuesday 5 January 2027, finished on its day"},
+        {caughtUp, DailyCalendarScreen::kFinishedTile, false, "Wednesday 6 January 2027, finished"},
+        {begun, DailyCalendarScreen::kStartedTile, false, "Thursday 7 January 2027, begun"},
+        {missed, DailyCalendarScreen::kUnplayedTile, false, "Friday 8 January 2027, not played"},
+        {kToday, DailyCalendarScreen::kUnplayedTile, false, "Wednesday 20 January 2027, today, not played"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date.text());
         engine::Widget* tile = tileOf(screen, c.date);
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(pictureOf(tile), c.picture);
         EXPECT_EQ(shows(tile, kTick), c.tick);
+        ASSERT_NE(tile->getAccessInfo(), nullptr);
+        EXPECT_EQ(tile->getAccessInfo()->name, c.said);
+        EXPECT_EQ(tile->getAccessInfo()->role, engine::AccessRole::Button);
         // Only today's tile is framed.
         EXPECT_EQ(findAll<engine::DrawNode>(tile).empty(), c.date != kToday);
     }

@@ -5,6 +5,8 @@
 #include "PlayerStats.hpp"
 #include "SettingsKeys.hpp"
 #include "ShareText.hpp"
+#include "engine/platform/Accessibility.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -96,6 +98,30 @@ TEST_F(DailyResultScreenTest, AShareIsPreparedOnThePressAndCopiedOnItsLiftWhichT
     EXPECT_NE(text.find(std::string(ShareText::kPlainMark) + ShareText::kHintedMark + ShareText::kPlainMark +
                         ShareText::kPlainMark),
               std::string::npos);
+}
+
+TEST_F(DailyResultScreenTest, AScreenReaderHearsTheDayItsLinesWithoutTheDotsAndWhatTheShareDid) {
+    DailyResultScreen* screen = openResult();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getAccessInfo(), nullptr);
+    EXPECT_EQ(screen->getAccessInfo()->name, "Daily #20 complete, Wednesday 20 January 2027");
+    std::vector<std::string> said;
+    for (const engine::Label* label : findAll<engine::Label>(screen)) {
+        if (label->getAccessInfo() != nullptr) {
+            said.push_back(label->getAccessInfo()->name);
+        }
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"10 by 10, Tv shows", "Time 2:13, hints 2",
+                                              "Streak: 1 day, best 1, on its day"}));
+    for (const char* name : {DailyResultScreen::kShareButtonName, DailyResultScreen::kCalendarButtonName}) {
+        const engine::Node* button = screen->getChildByName(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getAccessInfo(), nullptr) << name;
+        EXPECT_EQ(button->getAccessInfo()->role, engine::AccessRole::Button);
+    }
+    static_cast<void>(director().getAccessibility().takeAnnouncements());
+    tapNode(screen->getChildByName(DailyResultScreen::kShareButtonName));
+    EXPECT_EQ(director().getAccessibility().takeAnnouncements(), std::vector<std::string>{"Copied"});
 }
 
 TEST_F(DailyResultScreenTest, APressThatLeavesTheShareButtonSharesNothing) {

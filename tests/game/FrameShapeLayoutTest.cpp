@@ -1,51 +1,36 @@
 // Every phone, tablet and window shape the game supports, laid out by the application's own
-// start sequence and measured by the real text renderer (headless SDL): the game screen's
-// header, both popups, the result texts, the ad card and the list screens' headers and items
+// start sequence and measured by the real text renderer (headless SDL): every screen (the list
+// screens with their progress counts and marks), both popups, the result texts and the ad card
 // stay inside the visible area, and no control or text lies over another.
-#include "AppDelegate.hpp"
 #include "DailyCalendarScreen.hpp"
 #include "DailyRecord.hpp"
 #include "DailyResultScreen.hpp"
 #include "GameSceneNew.hpp"
-#include "GameScreenLayout.hpp"
-#include "GameScreenNodes.hpp"
-#include "GameServices.hpp"
-#include "GameSetup.hpp"
 #include "HomeSceneNew.hpp"
+#include "LayoutChecks.hpp"
 #include "LevelSelector.hpp"
+#include "MeasuredGame.hpp"
+#include "PlayOptions.hpp"
 #include "PlayerStats.hpp"
 #include "Popup.hpp"
-#include "PuzzleRecord.hpp"
-#include "RandomSource.hpp"
 #include "ResultScreen.hpp"
-#include "SeededRandomSource.hpp"
 #include "SettingsKeys.hpp"
 #include "SettingsPopup.hpp"
-#include "ShoppingPopup.hpp"
 #include "SplashScene.hpp"
 #include "StatsScreen.hpp"
 #include "Today.hpp"
-#include "engine/core/AssetFiles.hpp"
-#include "engine/core/Touch.hpp"
-#include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/MemorySettingsStore.hpp"
-#include "engine/platform/NullAudioEngine.hpp"
-#include "engine/platform/NullPlatformServices.hpp"
-#include "engine/render/Backend.hpp"
-#include "engine/render/View.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/sdl/SdlBackend.hpp"
-#include "engine/sdl/SdlWindow.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ListView.hpp"
 #include "engine/ui/Text.hpp"
+#include "plugins/AdBanner.hpp"
 #include "plugins/AdHouseCard.hpp"
+#include "plugins/RewardedVideoCard.hpp"
 
-#include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -55,90 +40,20 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-// Rounding of positions computed in floats.
-constexpr float kSlack = 1e-3f;
+using namespace layout_checks;
 
 struct FrameShape {
     int width;
     int height;
+    // With the large-text option on: everything still fits.
+    bool largeText = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const FrameShape& shape) {
     return out << shape.width << "x" << shape.height;
 }
 
-// A named box in scene points.
-struct Placed {
-    std::string name;
-    engine::Rect box;
-};
-
-std::string describe(const engine::Rect& box) {
-    return "[" + std::to_string(box.getMinX()) + ", " + std::to_string(box.getMinY()) + " .. " +
-           std::to_string(box.getMaxX()) + ", " + std::to_string(box.getMaxY()) + "]";
-}
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
-           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
-}
-
-// Boxes that share more than an edge.
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    const float across = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
-    const float up = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
-    return across > kSlack && up > kSlack;
-}
-
-engine::Rect inset(const engine::Rect& box, float dx, float dy) {
-    return {{box.getMinX() + dx, box.getMinY() + dy}, {box.size.width - 2.0f * dx, box.size.height - 2.0f * dy}};
-}
-
-void expectInside(const std::vector<Placed>& items, const engine::Rect& area, const std::string& areaName) {
-    for (const Placed& item : items) {
-        EXPECT_TRUE(inside(item.box, area))
-            << item.name << " " << describe(item.box) << " leaves " << areaName << " " << describe(area);
-    }
-}
-
-void expectApart(const std::vector<Placed>& items) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        for (std::size_t j = i + 1; j < items.size(); ++j) {
-            EXPECT_FALSE(overlap(items[i].box, items[j].box))
-                << items[i].name << " " << describe(items[i].box) << " lies over " << items[j].name << " "
-                << describe(items[j].box);
-        }
-    }
-}
-
-// A button's title, centred on it at its on-screen scale.
-engine::Rect titleBox(const engine::Button& button) {
-    const engine::Rect box = button.getWorldBoundingBox();
-    const float scale = box.size.width / button.getContentSize().width;
-    const engine::Size title = button.getTitleSize();
-    return {{box.getMidX() - title.width * scale / 2.0f, box.getMidY() - title.height * scale / 2.0f},
-            {title.width * scale, title.height * scale}};
-}
-
-// A word list to lay out: a saved 5 x 5 or 12 x 12 puzzle, or a fresh one from a category.
-struct WordListCase {
-    const char* name;
-    int cellsPerSide;
-    std::vector<std::string> savedWords; // empty: a fresh puzzle of GAMES, seed 2
-};
-
-LetterGrid filledGrid(int cellsPerSide) {
-    LetterGrid grid = makeEmptyLetterGrid(cellsPerSide + 1);
-    for (int x = 0; x < cellsPerSide; ++x) {
-        for (int y = 0; y < cellsPerSide; ++y) {
-            grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = std::string(1, 'A' + (7 * x + 3 * y) % 26);
-        }
-    }
-    return grid;
-}
-
-std::vector<WordListCase> wordListCases() {
+std::vector<MeasuredGame::PuzzleCase> wordListCases() {
     std::vector<std::string> longest;
     for (int i = 0; i < 20; ++i) {
         // Twenty words of twelve letters, the most a 12 x 12 puzzle can ask for.
@@ -151,94 +66,29 @@ std::vector<WordListCase> wordListCases() {
     };
 }
 
-// Pictures and text measurements from the SDL backend, but frames are not drawn: only where
-// things are matters here, and rasterising every frame at 1536 x 2048 would cost minutes.
-class MeasuringBackend final : public engine::Backend {
-public:
-    explicit MeasuringBackend(engine::SdlBackend& sdl) : m_sdl(sdl) {}
-
-    std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override { return m_sdl.loadTexture(file); }
-    std::shared_ptr<engine::Texture> createRenderTarget(int pixelWidth, int pixelHeight) override {
-        return m_sdl.createRenderTarget(pixelWidth, pixelHeight);
-    }
-    std::shared_ptr<engine::Texture> createLayerTarget(int pixelWidth, int pixelHeight) override {
-        return m_sdl.createLayerTarget(pixelWidth, pixelHeight);
-    }
-    std::shared_ptr<const engine::TextHandle> prepareText(const engine::TextStyle& style) override {
-        return m_sdl.prepareText(style);
-    }
-    void render(const engine::DrawList& /*list*/) override {}
-    void setViewMapping(const engine::ViewMapping& mapping) override { m_sdl.setViewMapping(mapping); }
-
-private:
-    engine::SdlBackend& m_sdl;
-};
-
 class FrameShapeLayoutTest : public ::testing::TestWithParam<FrameShape> {
 protected:
     void SetUp() override {
-        const FrameShape shape = GetParam();
-        engine::SdlWindow::Config config;
-        config.width = shape.width;
-        config.height = shape.height;
-        config.headless = true;
-        m_window = engine::SdlWindow::create(config);
-        ASSERT_NE(m_window, nullptr);
-        m_backend = std::make_unique<engine::SdlBackend>(
-            *m_window, engine::SdlBackend::Config{VT_RESOURCES_DIR, VT_RESOURCES_DIR "/fonts/sans-regular.ttf", 256});
-        m_measuring = std::make_unique<MeasuringBackend>(*m_backend);
-        m_director = std::make_unique<engine::Director>(*m_measuring);
-        m_director->setView(engine::View::createWithFrameSize("test", m_window->getFramePixelSize()));
-        auto settings = std::make_unique<engine::MemorySettingsStore>();
-        m_settings = settings.get();
-        m_director->setSettingsStore(std::move(settings));
-        m_director->setAssetFiles(std::make_unique<engine::AssetFiles>(VT_RESOURCES_DIR));
-        m_director->setAudioEngine(std::make_unique<engine::NullAudioEngine>());
-        m_director->setPlatformServices(std::make_unique<engine::NullPlatformServices>());
-        // The game's services as the application builds them, seeded.
-        static_cast<void>(app::installGameServices(2));
-
-        AppDelegate app;
-        app.applicationDidFinishLaunching();
-        frames(1);
-    }
-
-    void TearDown() override {
-        // While the director lives: the stand-ins take down what they show.
-        GameServices::reset();
-        m_director.reset();
-        m_measuring.reset();
-        m_backend.reset();
-        m_window.reset();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            m_director->mainLoop(kFrame);
+        std::vector<std::string> options;
+        if (GetParam().largeText) {
+            options.emplace_back(PlayOptions::key(PlayOptions::Option::LargeText));
         }
+        m_game = std::make_unique<MeasuredGame>(VT_RESOURCES_DIR, GetParam().width, GetParam().height, options);
+        ASSERT_TRUE(m_game->isUp());
+        m_settings = &m_game->settings();
     }
 
-    void tap(const engine::Node* node) {
-        const engine::Rect box = node->getWorldBoundingBox();
-        m_director->getEventDispatcher().dispatchTouch(engine::TouchPhase::Began, {box.getMidX(), box.getMidY()});
-        frames(1);
-        m_director->getEventDispatcher().dispatchTouch(engine::TouchPhase::Ended, {box.getMidX(), box.getMidY()});
-        frames(1);
-    }
+    void TearDown() override { m_game.reset(); }
 
-    [[nodiscard]] engine::Rect visibleArea() const {
-        return {m_director->getVisibleOrigin(), m_director->getVisibleSize()};
-    }
+    MeasuredGame& game() { return *m_game; }
 
+    // Short forms for the screens' tests.
     template <typename T>
     [[nodiscard]] T* screen() const {
-        for (const auto& child : m_director->getRunningScene()->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child.get())) {
-                return typed;
-            }
-        }
-        return nullptr;
+        return m_game->screen<T>();
     }
+    void show(std::unique_ptr<engine::Scene> scene) { m_game->show(std::move(scene)); }
+    [[nodiscard]] engine::Rect visibleArea() const { return m_game->visibleArea(); }
 
     // Every node of type T under `root`, depth first.
     template <typename T>
@@ -254,157 +104,132 @@ protected:
         return found;
     }
 
-    template <typename T>
-    [[nodiscard]] static T* childOf(const engine::Node* parent) {
-        for (const auto& child : parent->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child.get())) {
-                return typed;
-            }
-        }
-        return nullptr;
-    }
-
-    // Runs a scene in place of the running one.
-    void show(std::unique_ptr<engine::Scene> scene) {
-        m_director->replaceScene(std::move(scene));
-        frames(1);
-    }
-
-    GameSceneNew* startGame(const WordListCase& list, int coins) {
-        m_settings->clear();
-        m_settings->setIntegerForKey(std::string(SettingsKeys::kTotalCoins), coins);
-        m_settings->setStringForKey(std::string(SettingsKeys::kLevelCategory), "GAMES");
-        m_settings->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 18);
-        const std::string mode = "Grid-" + std::to_string(list.cellsPerSide);
-        m_settings->setStringForKey(std::string(SettingsKeys::kLevelMode), mode);
-        m_settings->setIntegerForKey(std::string(SettingsKeys::kGridSize), list.cellsPerSide + 1);
-        if (!list.savedWords.empty()) {
-            std::vector<WordObject> words;
-            for (const std::string& word : list.savedWords) {
-                words.push_back({word, {0.0f, 0.0f}, "right"});
-            }
-            PuzzleRecord::writePuzzleDataToSettingsStore(*m_settings, 18, mode, list.cellsPerSide + 1, 3.0f, 0.0f,
-                                                         words, {}, filledGrid(list.cellsPerSide));
-        }
-        RandomSource::installProcessSource(std::make_unique<SeededRandomSource>(2));
-        show(GameSceneNew::createScene());
-        return screen<GameSceneNew>();
-    }
-
-    std::unique_ptr<engine::SdlWindow> m_window;
-    std::unique_ptr<engine::SdlBackend> m_backend;
-    std::unique_ptr<MeasuringBackend> m_measuring;
-    std::unique_ptr<engine::Director> m_director;
     engine::MemorySettingsStore* m_settings = nullptr;
+
+private:
+    std::unique_ptr<MeasuredGame> m_game;
 };
 
-TEST_P(FrameShapeLayoutTest, TheGameScreensHeaderFitsAboveTheGridWithNothingOverlapping) {
-    for (const WordListCase& list : wordListCases()) {
+TEST_P(FrameShapeLayoutTest, TheGameScreensHeaderFitsBesideOrAboveTheGridWithNothingOverlapping) {
+    for (const MeasuredGame::PuzzleCase& list : wordListCases()) {
         for (const int coins : {0, 100, 1000, 99999}) {
             SCOPED_TRACE(std::string(list.name) + ", " + std::to_string(coins) + " coins");
-            GameSceneNew* game = startGame(list, coins);
-            const GameScreenNodes nodes(*game);
-            ASSERT_NE(game, nullptr);
-            ASSERT_EQ(game->getPuzzle().gridRow(), list.cellsPerSide + 1);
+            GameSceneNew* screen = game().startGame(list, coins);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_EQ(screen->getPuzzle().gridRow(), list.cellsPerSide + 1);
             // The countdown shows its first text after a second.
-            frames(61);
-            ASSERT_FALSE(nodes.timer()->getString().empty());
-            ASSERT_EQ(nodes.coins()->getString(), std::to_string(coins));
-
-            const engine::Rect visible = visibleArea();
-            const engine::Rect grid = nodes.gridSquare();
-            EXPECT_TRUE(inside(grid, visible)) << "grid " << describe(grid);
-            EXPECT_GE(grid.getMinY(), visible.getMinY() + GameScreenLayout::kBottomMargin - kSlack);
-
-            const std::vector<Placed> header = {
-                {"coins icon", nodes.coinsIcon()->getWorldBoundingBox()},
-                {"coins", nodes.coins()->getWorldBoundingBox()},
-                {"word list", nodes.wordList()->getWorldBoundingBox()},
-                {"timer", nodes.timer()->getWorldBoundingBox()},
-                {"restart", nodes.restartButton()->getWorldBoundingBox()},
-                {"hint", nodes.hintButton()->getWorldBoundingBox()},
-            };
-            const engine::Rect above{{visible.getMinX(), grid.getMaxY()},
-                                     {visible.size.width, visible.getMaxY() - grid.getMaxY()}};
-            expectInside(header, above, "the visible area above the grid");
-            expectApart(header);
-            // The coin keeps its shape and the buttons their full height.
-            for (const engine::Node* control : {static_cast<const engine::Node*>(nodes.coinsIcon()),
-                                                static_cast<const engine::Node*>(nodes.restartButton()),
-                                                static_cast<const engine::Node*>(nodes.hintButton())}) {
-                EXPECT_NEAR(control->getWorldBoundingBox().size.height, 18.0f, kSlack);
-            }
+            game().frames(61);
+            expectGameScreenFits(*screen, game().visibleArea());
         }
     }
 }
 
-TEST_P(FrameShapeLayoutTest, GridLettersFitInsideTheirCells) {
-    for (const WordListCase& list : wordListCases()) {
-        SCOPED_TRACE(list.name);
-        GameSceneNew* game = startGame(list, 100);
-        const GameScreenNodes nodes(*game);
-        ASSERT_NE(game, nullptr);
-        const engine::Label* corner = nodes.letter(0, 0);
-        ASSERT_NE(corner, nullptr);
-        // The widest capital at the grid's letter size stays off the lines of its cell.
-        auto widest = engine::Label::create();
-        widest->setSystemFontSize(corner->getSystemFontSize());
-        widest->setString("W");
-        EXPECT_LE(widest->getContentSize().width, game->getCellSize() - GameSceneNew::kGridLineWidth)
-            << "letters at " << corner->getSystemFontSize() << " in cells of " << game->getCellSize();
-        for (int x = 0; x < list.cellsPerSide; ++x) {
-            for (int y = 0; y < list.cellsPerSide; ++y) {
-                ASSERT_FLOAT_EQ(nodes.letter(x, y)->getSystemFontSize(), corner->getSystemFontSize());
-            }
+TEST_P(FrameShapeLayoutTest, TheTitleAndBothListScreensFitWithNothingOverlapping) {
+    game().frames(150);
+    const auto* title = game().screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    {
+        SCOPED_TRACE("title");
+        expectTitleFits(*title, game().visibleArea());
+    }
+    // Progress in every widest-titled category, a starred one, and every grid of it finished.
+    engine::MemorySettingsStore& store = game().settings();
+    for (const int category : {3, 4, 21, 23}) {
+        for (const int g : {5, 6, 7, 8, 9, 10, 11}) {
+            store.setBoolForKey(SettingsKeys::levelGridComplete(category, g), true);
         }
     }
+    store.setBoolForKey(SettingsKeys::levelUnlocked(3), true);
+    for (int g = 5; g <= 12; ++g) {
+        store.setBoolForKey(SettingsKeys::gridComplete(g), true);
+    }
+    store.setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 3);
+    game().show(HomeSceneNew::createScene());
+    game().frames(30);
+    const auto* categories = game().screen<HomeSceneNew>();
+    ASSERT_NE(categories, nullptr);
+    {
+        SCOPED_TRACE("categories");
+        expectListScreenFits(*categories->getBgTopSprite(), *categories->getListView(), game().visibleArea());
+    }
+    game().show(LevelSelector::createScene());
+    game().frames(30);
+    const auto* levels = game().screen<LevelSelector>();
+    ASSERT_NE(levels, nullptr);
+    SCOPED_TRACE("grid sizes");
+    expectListScreenFits(*levels->getBgTopSprite(), *levels->getListView(), game().visibleArea());
 }
 
 TEST_P(FrameShapeLayoutTest, BothPopupsKeepTheirButtonsInsideThePanelWithAMargin) {
-    SplashScene* title = screen<SplashScene>();
+    SplashScene* title = game().screen<SplashScene>();
     ASSERT_NE(title, nullptr);
     for (const char* opener : {SplashScene::kSettingsButtonName, SplashScene::kShoppingButtonName}) {
         SCOPED_TRACE(opener);
-        tap(title->getChildByName(opener));
-        Popup* popup = childOf<Popup>(title);
+        game().tap(title->getChildByName(opener));
+        Popup* popup = MeasuredGame::childOf<Popup>(title);
         ASSERT_NE(popup, nullptr);
-        const engine::Sprite* background = popup->getBackground();
-        const engine::Rect panel = background->getWorldBoundingBox();
-        const auto* close = childOf<engine::Button>(background);
-        const auto* heading = childOf<engine::Text>(background);
-        ASSERT_NE(close, nullptr);
-        ASSERT_NE(heading, nullptr);
-
-        std::vector<Placed> parts = {{"close", close->getWorldBoundingBox()},
-                                     {"title", heading->getWorldBoundingBox()}};
-        std::vector<Placed> rows;
-        for (const char* name :
-             {SettingsPopup::kRateButtonName, SettingsPopup::kSoundButtonName, ShoppingPopup::kWatchVideoButtonName}) {
-            if (const auto* row = background->getChildByName<engine::Button>(name)) {
-                rows.push_back({name, row->getWorldBoundingBox()});
-                EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << name << "'s text leaves it";
-            }
-        }
-        ASSERT_EQ(rows.size(), dynamic_cast<SettingsPopup*>(popup) != nullptr ? 2u : 1u);
-        // The settings popup names the meanings' source on its panel, clear of everything else.
-        if (const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName)) {
-            rows.push_back({"source credit", credit->getWorldBoundingBox()});
-        } else {
-            EXPECT_EQ(dynamic_cast<SettingsPopup*>(popup), nullptr) << "the settings popup names no source";
-        }
-        EXPECT_TRUE(inside(panel, visibleArea())) << "panel " << describe(panel);
-        expectInside(parts, visibleArea(), "the visible area");
-        // A twentieth of the panel kept free on every side of the rows.
-        expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
-        parts.insert(parts.end(), rows.begin(), rows.end());
-        expectApart(parts);
-        // The gold title strip begins 13 background units inside the frame (55 of the picture's
-        // 614 pixels); a title left of it is drawn over the frame.
-        const float stripLeft = panel.getMinX() + 13.0f * background->getScaleX();
-        EXPECT_GE(heading->getWorldBoundingBox().getMinX(), stripLeft - 0.01f) << "the title runs over the frame";
-
+        expectPopupFits(*popup, game().visibleArea());
         popup->onCloseButtonCliked(nullptr);
-        frames(1);
+        game().frames(1);
+    }
+}
+
+TEST_P(FrameShapeLayoutTest, TheOptionsPageKeepsEveryButtonInsideThePanelWithAMargin) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    game().tap(title->getChildByName(SplashScene::kSettingsButtonName));
+    auto* popup = MeasuredGame::childOf<SettingsPopup>(title);
+    ASSERT_NE(popup, nullptr);
+    game().tap(popup->getBackground()->getChildByName(SettingsPopup::kOptionsButtonName));
+    ASSERT_TRUE(popup->isShowingOptions());
+    const engine::Sprite* background = popup->getBackground();
+    const engine::Rect panel = background->getWorldBoundingBox();
+    const auto* close = MeasuredGame::childOf<engine::Button>(background);
+    const auto* heading = MeasuredGame::childOf<engine::Text>(background);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(heading, nullptr);
+    ASSERT_EQ(heading->getString(), SettingsPopup::kOptionsPageTitle);
+
+    std::vector<Placed> rows;
+    for (const auto& child : popup->getOptionsPage()->getChildren()) {
+        // The page's one label, the meanings' source line, is taken in below.
+        if (const auto* row = dynamic_cast<const engine::Button*>(child.get())) {
+            rows.push_back({row->getName(), row->getWorldBoundingBox()});
+            EXPECT_TRUE(inside(titleBox(*row), row->getWorldBoundingBox())) << row->getName() << "'s text leaves it";
+        }
+    }
+    ASSERT_EQ(rows.size(), PlayOptions::kCount + 1);
+    const auto* credit = popup->getOptionsPage()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+    ASSERT_NE(credit, nullptr);
+    ASSERT_EQ(popup->getOptionsPage()->getChildren().size(), rows.size() + 1);
+    rows.push_back({"source credit", credit->getWorldBoundingBox()});
+    expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
+    std::vector<Placed> parts = {{"close", close->getWorldBoundingBox()}, {"title", heading->getWorldBoundingBox()}};
+    parts.insert(parts.end(), rows.begin(), rows.end());
+    expectApart(parts);
+}
+
+TEST_P(FrameShapeLayoutTest, TheOptionsPageFollowsATurnKeepingItsPage) {
+    SplashScene* title = screen<SplashScene>();
+    ASSERT_NE(title, nullptr);
+    game().tap(title->getChildByName(SplashScene::kSettingsButtonName));
+    auto* popup = MeasuredGame::childOf<SettingsPopup>(title);
+    ASSERT_NE(popup, nullptr);
+    game().tap(popup->getBackground()->getChildByName(SettingsPopup::kOptionsButtonName));
+    const FrameShape shape = GetParam();
+    // Turned, and back.
+    for (const FrameShape turned : {FrameShape{shape.height, shape.width}, shape}) {
+        SCOPED_TRACE(std::to_string(turned.width) + "x" + std::to_string(turned.height));
+        game().turn(turned.width, turned.height);
+        ASSERT_TRUE(popup->isShowingOptions());
+        const engine::Rect panel = popup->getBackground()->getWorldBoundingBox();
+        EXPECT_TRUE(inside(panel, visibleArea())) << "panel " << describe(panel);
+        std::vector<Placed> rows;
+        for (const auto& child : popup->getOptionsPage()->getChildren()) {
+            rows.push_back({child->getName(), child->getWorldBoundingBox()});
+        }
+        expectInside(rows, inset(panel, 0.05f * panel.size.width, 0.05f * panel.size.height), "the panel's inside");
+        expectApart(rows);
     }
 }
 
@@ -413,51 +238,44 @@ TEST_P(FrameShapeLayoutTest, ResultTextsStayInsideTheScreenAndTheirPlatesThrough
     const std::vector<std::pair<int, std::string>> finishes = {{1, "Grid-10"}, {3, "Grid-12"}, {24, "Grid-12"}};
     for (const auto& [levelNumber, mode] : finishes) {
         SCOPED_TRACE(std::to_string(levelNumber) + " " + mode);
-        m_settings->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), levelNumber);
-        m_settings->setStringForKey(std::string(SettingsKeys::kLevelMode), mode);
-        m_settings->setIntegerForKey(std::string(SettingsKeys::kGridSize), 13);
-        show(ResultScreen::createScene());
-        ResultScreen* result = screen<ResultScreen>();
+        game().settings().setIntegerForKey(std::string(SettingsKeys::kLevelNumber), levelNumber);
+        game().settings().setStringForKey(std::string(SettingsKeys::kLevelMode), mode);
+        game().settings().setIntegerForKey(std::string(SettingsKeys::kGridSize), 13);
+        game().show(ResultScreen::createScene());
+        const ResultScreen* result = game().screen<ResultScreen>();
         ASSERT_NE(result, nullptr);
-        const engine::Rect room = inset(visibleArea(), 8.0f, 0.0f);
-        const engine::Label* upper = result->getCurrentLevelLabel();
-        const engine::Label* lower = result->getNextLevelLabel();
         // Up to the scene change at 3.9 s, through both pulses; wrapped texts stay on their plate.
         for (int frame = 0; frame < 232; ++frame) {
-            ASSERT_TRUE(inside(upper->getWorldBoundingBox(), room)) << "upper at " << frame;
-            ASSERT_TRUE(inside(lower->getWorldBoundingBox(), room)) << "lower at " << frame;
-            ASSERT_TRUE(inside(upper->getWorldBoundingBox(), upper->getParent()->getWorldBoundingBox()))
-                << "upper leaves its plate at " << frame;
-            ASSERT_TRUE(inside(lower->getWorldBoundingBox(), lower->getParent()->getWorldBoundingBox()))
-                << "lower leaves its plate at " << frame;
-            frames(1);
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            expectResultFits(*result, game().visibleArea());
+            if (::testing::Test::HasFailure()) {
+                return;
+            }
+            game().frames(1);
         }
     }
 }
 
-TEST_P(FrameShapeLayoutTest, TheAdCardKeepsItsTextsApartAndInsideIt) {
+TEST_P(FrameShapeLayoutTest, TheAdCardBannerAndVideoKeepTheirPartsApartAndInside) {
     auto made = plugins::AdHouseCard::create("launch", nullptr);
     ASSERT_NE(made, nullptr);
-    plugins::AdHouseCard* card = m_director->getOverlayRoot()->addChild(std::move(made));
-    frames(1);
-    const engine::Node* panel = card->getCloseButton()->getParent();
-    const engine::Rect cardBox = panel->getWorldBoundingBox();
-    const engine::Node* install = panel->getChildByName(plugins::AdHouseCard::kInstallName);
-    ASSERT_NE(install, nullptr);
-    std::vector<Placed> parts;
-    for (const char* name : {plugins::AdHouseCard::kBandName, plugins::AdHouseCard::kHeadlineName,
-                             plugins::AdHouseCard::kBodyName, plugins::AdHouseCard::kInstallName}) {
-        const engine::Node* part = panel->getChildByName(name);
-        ASSERT_NE(part, nullptr) << name;
-        parts.push_back({name, part->getWorldBoundingBox()});
+    const plugins::AdHouseCard* card = game().director().getOverlayRoot()->addChild(std::move(made));
+    game().frames(1);
+    {
+        SCOPED_TRACE("ad card");
+        expectAdCardFits(*card, game().visibleArea());
     }
-    EXPECT_TRUE(inside(cardBox, visibleArea()));
-    expectInside(parts, cardBox, "the card");
-    expectApart(parts);
-    const engine::Node* installText = install->getChildByName(plugins::AdHouseCard::kInstallTextName);
-    ASSERT_NE(installText, nullptr);
-    EXPECT_TRUE(inside(installText->getWorldBoundingBox(), install->getWorldBoundingBox()));
-    EXPECT_TRUE(inside(card->getCloseButton()->getWorldBoundingBox(), cardBox));
+    const plugins::AdBanner* banner = game().director().getOverlayRoot()->addChild(plugins::AdBanner::create());
+    ASSERT_NE(banner, nullptr);
+    {
+        SCOPED_TRACE("banner");
+        expectBannerFits(*banner, game().visibleArea());
+    }
+    const plugins::RewardedVideoCard* video =
+        game().director().getOverlayRoot()->addChild(plugins::RewardedVideoCard::create(5, nullptr));
+    ASSERT_NE(video, nullptr);
+    SCOPED_TRACE("video");
+    expectVideoCardFits(*video, game().visibleArea());
 }
 
 TEST_P(FrameShapeLayoutTest, TheTitlesButtonsStayInsideTheScreenAndApartWithTheDailyAndStatsBetweenBandAndPlay) {
@@ -601,61 +419,23 @@ TEST_P(FrameShapeLayoutTest, TheStatisticsRowsFitTheListAndTheirTextsKeepApart) 
     }
 }
 
-// Everything drawn on one list item: its title, count and marks.
-std::vector<Placed> itemParts(const engine::Node& item) {
-    std::vector<Placed> parts;
-    for (const auto& child : item.getChildren()) {
-        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) {
-            parts.push_back({"\"" + label->getString() + "\"", label->getWorldBoundingBox()});
-        } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
-            parts.push_back({sprite->getFileName(), sprite->getWorldBoundingBox()});
-        }
-    }
-    return parts;
-}
-
-TEST_P(FrameShapeLayoutTest, ListHeadersAndItemsKeepTheirTextsMarksAndCountsApartAndInside) {
-    // Progress in every widest-titled category, and a starred one.
-    for (const int category : {3, 4, 21, 23}) {
-        for (const int g : {5, 6, 7, 8, 9, 10, 11}) {
-            m_settings->setBoolForKey(SettingsKeys::levelGridComplete(category, g), true);
-        }
-    }
-    m_settings->setBoolForKey(SettingsKeys::levelUnlocked(3), true);
-    for (int g = 5; g <= 12; ++g) {
-        m_settings->setBoolForKey(SettingsKeys::gridComplete(g), true);
-    }
-    m_settings->setIntegerForKey(std::string(SettingsKeys::kLevelNumber), 3);
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<engine::Scene>()>>> screens = {
-        {"categories", [] { return HomeSceneNew::createScene(); }},
-        {"grid sizes", [] { return LevelSelector::createScene(); }},
-    };
-    for (const auto& [name, make] : screens) {
-        SCOPED_TRACE(name);
-        show(make());
-        frames(30);
-        const engine::Node* layer = m_director->getRunningScene()->getChildren().front().get();
-        const auto* band = childOf<engine::Sprite>(layer);
-        const auto* list = childOf<engine::ListView>(layer);
-        ASSERT_NE(band, nullptr);
-        ASSERT_NE(list, nullptr);
-        const std::vector<Placed> header = itemParts(*band);
-        ASSERT_FALSE(header.empty());
-        expectInside(header, band->getWorldBoundingBox(), "the header band");
-        expectApart(header);
-        for (const engine::Widget* item : list->getItems()) {
-            const std::vector<Placed> parts = itemParts(*item);
-            expectInside(parts, item->getWorldBoundingBox(), "its item");
-            expectApart(parts);
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndWindows, FrameShapeLayoutTest,
                          ::testing::Values(FrameShape{360, 640}, FrameShape{540, 960}, FrameShape{1080, 1920},
                                            FrameShape{540, 1170}, FrameShape{1080, 2400}, FrameShape{720, 960},
                                            FrameShape{768, 1024}, FrameShape{1536, 2048}, FrameShape{960, 540},
-                                           FrameShape{1280, 720}),
+                                           FrameShape{1280, 720}, FrameShape{2400, 1080}, FrameShape{2048, 1536},
+                                           FrameShape{915, 412}),
+                         [](const ::testing::TestParamInfo<FrameShape>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                         });
+
+// The same shapes with large text on.
+INSTANTIATE_TEST_SUITE_P(LargeText, FrameShapeLayoutTest,
+                         ::testing::Values(FrameShape{360, 640, true}, FrameShape{540, 960, true},
+                                           FrameShape{1080, 1920, true}, FrameShape{540, 1170, true},
+                                           FrameShape{1080, 2400, true}, FrameShape{720, 960, true},
+                                           FrameShape{768, 1024, true}, FrameShape{1536, 2048, true},
+                                           FrameShape{960, 540, true}, FrameShape{1280, 720, true}),
                          [](const ::testing::TestParamInfo<FrameShape>& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });

@@ -326,19 +326,29 @@ TEST_F(GameSceneNewLayoutTest, AFreshPuzzleIsGeneratedFromTheChosenCategory) {
     }
 }
 
-TEST_F(GameSceneNewLayoutTest, TheGridLeavesTheHeaderAtLeastAThirdOfTheHeightAndStaysCentred) {
+TEST_F(GameSceneNewLayoutTest, TheGridLeavesRoomForTheHeaderAboveItInPortraitAndBesideItInLandscape) {
     struct Case {
         engine::Size frame;
         float gridWidth;
         engine::Vec2 leftBottom;
+        // The word list's line width and centre across.
+        float listWidth;
+        float listX;
     };
-    // 35 % of the visible height above the grid, 28 points below: a 9:16 phone keeps its
-    // full-width grid, squarer and landscape screens get a narrower one in the middle.
+    // Portrait: 35 % of the visible height above the grid, 28 points below: a 9:16 phone keeps
+    // its full-width grid, squarer screens get a narrower one in the middle, and the word list
+    // spans the visible width. Landscape: the grid as tall as the screen less the banner strip
+    // and 4 points, 4 points from the right edge; the list beside it on the left.
     const Case cases[] = {
-        {{540.0f, 960.0f}, 180.0f, {150.0f, 28.0f}},
-        {{540.0f, 1170.0f}, 540.0f * 320.0f / 1170.0f, {240.0f - 270.0f * 320.0f / 1170.0f, 28.0f}},
-        {{768.0f, 1024.0f}, 180.0f, {150.0f, 28.0f}},
-        {{1280.0f, 720.0f}, 0.65f * 270.0f - 28.0f, {240.0f - (0.65f * 270.0f - 28.0f) / 2.0f, 25.0f + 28.0f}},
+        {{540.0f, 960.0f}, 180.0f, {150.0f, 28.0f}, 180.0f, 240.0f},
+        {{540.0f, 1170.0f},
+         540.0f * 320.0f / 1170.0f,
+         {240.0f - 270.0f * 320.0f / 1170.0f, 28.0f},
+         540.0f * 320.0f / 1170.0f,
+         240.0f},
+        {{768.0f, 1024.0f}, 180.0f, {150.0f, 28.0f}, 240.0f, 240.0f},
+        {{1280.0f, 720.0f}, 238.0f, {238.0f, 25.0f + 28.0f}, 230.0f, 119.0f},
+        {{2400.0f, 1080.0f}, 184.0f, {292.0f, 52.0f + 28.0f}, 284.0f, 146.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
@@ -352,9 +362,8 @@ TEST_F(GameSceneNewLayoutTest, TheGridLeavesTheHeaderAtLeastAThirdOfTheHeightAnd
         EXPECT_NEAR(grid.getMinX(), c.leftBottom.x, 1e-3f);
         EXPECT_NEAR(grid.getMinY(), c.leftBottom.y, 1e-3f);
         EXPECT_NEAR(game->getCellSize() * 12.0f, c.gridWidth, 1e-3f);
-        // The word list spans the visible width, over the middle of the grid.
-        EXPECT_NEAR(nodes.wordList()->getWidth(), director().getVisibleSize().width, 1e-3f);
-        EXPECT_NEAR(nodes.wordList()->getPositionX(), 240.0f, 1e-3f);
+        EXPECT_NEAR(nodes.wordList()->getWidth(), c.listWidth, 1e-3f);
+        EXPECT_NEAR(nodes.wordList()->getPositionX(), c.listX, 1e-3f);
     }
 }
 

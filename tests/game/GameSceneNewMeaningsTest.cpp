@@ -16,6 +16,8 @@
 #include "WordSpan.hpp"
 #include "engine/core/AssetFiles.hpp"
 #include "engine/core/Touch.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Accessibility.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/NullAudioEngine.hpp"
 #include "engine/scene/DrawNode.hpp"
@@ -219,6 +221,33 @@ TEST_F(GameSceneNewMeaningsTest, TheBackKeyClosesTheCardBeforeItLeaves) {
     pressBack();
     runFrames(1);
     EXPECT_EQ(runningScreenClass(), "LevelSelector");
+}
+
+TEST_F(GameSceneNewMeaningsTest, TheCardIsReadOutAndEnterClosesItMarkingNothing) {
+    GameSceneNew* game = start({animalWord("DOG")}, {animalWord("CAT")});
+    engine::Accessibility& access = director().getAccessibility();
+    static_cast<void>(access.takeAnnouncements());
+    tapCell(game, 1, 0);
+    ASSERT_NE(game->getMeaningCard(), nullptr);
+    const std::string said = "CAT: " + meaningOf("CAT");
+    EXPECT_EQ(access.takeAnnouncements(), std::vector<std::string>{said});
+    ASSERT_NE(game->getMeaningCard()->getAccessInfo(), nullptr);
+    EXPECT_EQ(game->getMeaningCard()->getAccessInfo()->name, said);
+
+    for (const bool down : {true, false}) {
+        director().getEventDispatcher().dispatchKey(engine::KeyCode::Enter, down);
+    }
+    runFrames(1);
+    EXPECT_EQ(game->getMeaningCard(), nullptr);
+    EXPECT_TRUE(access.takeAnnouncements().empty()) << "Enter only closed the card";
+    // The next Enter marks the cursor's letter as ever.
+    for (const bool down : {true, false}) {
+        director().getEventDispatcher().dispatchKey(engine::KeyCode::Enter, down);
+    }
+    runFrames(1);
+    const std::vector<std::string> marked = access.takeAnnouncements();
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_NE(marked[0].find("marked"), std::string::npos);
 }
 
 TEST_F(GameSceneNewMeaningsTest, OutOfTimeAFoundBandStillTellsItsMeaning) {

@@ -17,15 +17,25 @@ const Visible kPhone{"540 x 960", {150.0f, 0.0f}, {180.0f, 320.0f}};
 const Visible kTallPhone{"540 x 1170", {240.0f - 270.0f * 320.0f / 1170.0f, 0.0f}, {540.0f * 320.0f / 1170.0f, 320.0f}};
 const Visible kTablet{"768 x 1024", {120.0f, 0.0f}, {240.0f, 320.0f}};
 const Visible kLandscape{"1280 x 720", {0.0f, 25.0f}, {480.0f, 270.0f}};
+const Visible kWidePhone{"2400 x 1080", {0.0f, 52.0f}, {480.0f, 216.0f}};
+const Visible kLandscapeTablet{"2048 x 1536", {80.0f / 3.0f, 0.0f}, {1280.0f / 3.0f, 320.0f}};
 
 void expectPoint(engine::Vec2 actual, engine::Vec2 expected, const char* name) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << name;
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << name;
 }
 
+void expectCorners(const GameScreenLayout::Grid& grid, engine::Vec2 lbPoint, float side) {
+    EXPECT_NEAR(grid.gridWidth, side, 1e-3f);
+    expectPoint(grid.lbPoint, lbPoint, "lbPoint");
+    expectPoint(grid.rbPoint, {lbPoint.x + side, lbPoint.y}, "rbPoint");
+    expectPoint(grid.ltPoint, {lbPoint.x, lbPoint.y + side}, "ltPoint");
+    expectPoint(grid.rtPoint, {lbPoint.x + side, lbPoint.y + side}, "rtPoint");
+}
+
 } // namespace
 
-TEST(GameScreenLayout, TheGridSpansTheWidthUnlessTheHeaderWouldGetLessThan35PercentOfTheHeight) {
+TEST(GameScreenLayout, PortraitTheGridSpansTheWidthUnlessTheHeaderWouldGetLessThan35PercentOfTheHeight) {
     struct Case {
         Visible visible;
         float gridWidth;
@@ -36,41 +46,84 @@ TEST(GameScreenLayout, TheGridSpansTheWidthUnlessTheHeaderWouldGetLessThan35Perc
         {kTallPhone, 540.0f * 320.0f / 1170.0f, {240.0f - 270.0f * 320.0f / 1170.0f, 28.0f}},
         // 320 - 28 - 112 = 180 of 240: centred.
         {kTablet, 180.0f, {150.0f, 28.0f}},
-        {kLandscape, 270.0f - 28.0f - 94.5f, {240.0f - 147.5f / 2.0f, 53.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visible.frame);
-        const GameScreenLayout::Grid grid = GameScreenLayout(c.visible.origin, c.visible.size).grid();
-        EXPECT_NEAR(grid.gridWidth, c.gridWidth, 1e-3f);
-        expectPoint(grid.lbPoint, c.lbPoint, "lbPoint");
-        expectPoint(grid.rbPoint, {c.lbPoint.x + c.gridWidth, c.lbPoint.y}, "rbPoint");
-        expectPoint(grid.ltPoint, {c.lbPoint.x, c.lbPoint.y + c.gridWidth}, "ltPoint");
-        expectPoint(grid.rtPoint, {c.lbPoint.x + c.gridWidth, c.lbPoint.y + c.gridWidth}, "rtPoint");
-        // At least 35 % of the height stays above the grid.
+        const GameScreenLayout layout(c.visible.origin, c.visible.size);
+        EXPECT_FALSE(layout.isLandscape());
+        const GameScreenLayout::Grid grid = layout.grid();
+        expectCorners(grid, c.lbPoint, c.gridWidth);
+        // At least 35 % of the height stays above the grid, and all of it is the header.
         EXPECT_GE(c.visible.origin.y + c.visible.size.height - grid.ltPoint.y, 0.35f * c.visible.size.height - 1e-3f);
+        const GameScreenLayout::Header header = layout.header(grid);
+        EXPECT_EQ(header.left, c.visible.origin.x);
+        EXPECT_EQ(header.width, c.visible.size.width);
+        EXPECT_EQ(header.bottom, grid.ltPoint.y);
+        EXPECT_EQ(header.top, c.visible.origin.y + c.visible.size.height);
     }
 }
 
-TEST(GameScreenLayout, TheWordListIsCentredBetweenTheGridAndTheTopAcrossTheVisibleWidth) {
+TEST(GameScreenLayout, LandscapeTheGridTakesTheHeightAtTheRightAndTheHeaderStandsBesideIt) {
+    struct Case {
+        Visible visible;
+        float gridWidth;
+        engine::Vec2 lbPoint;
+    };
+    const Case cases[] = {
+        // 270 - 28 - 4 = 238 tall, 4 from the right edge.
+        {kLandscape, 238.0f, {238.0f, 53.0f}},
+        // A 20:9 phone on its side: 216 - 32 = 184.
+        {kWidePhone, 184.0f, {292.0f, 80.0f}},
+        // 4:3: 288 would leave the header less than 30 % of the width; the grid keeps the
+        // middle of the height it could take.
+        {kLandscapeTablet,
+         1280.0f / 3.0f * 0.7f - 12.0f,
+         {80.0f / 3.0f + 1280.0f / 3.0f * 0.3f + 8.0f, 28.0f + 2.0f / 3.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visible.frame);
+        const GameScreenLayout layout(c.visible.origin, c.visible.size);
+        EXPECT_TRUE(layout.isLandscape());
+        const GameScreenLayout::Grid grid = layout.grid();
+        expectCorners(grid, c.lbPoint, c.gridWidth);
+        const float right = c.visible.origin.x + c.visible.size.width;
+        EXPECT_NEAR(right - grid.rbPoint.x, GameScreenLayout::kLandscapeMargin, 1e-3f);
+        EXPECT_GE(grid.lbPoint.y, c.visible.origin.y + GameScreenLayout::kBottomMargin - 1e-3f);
+        EXPECT_LE(grid.ltPoint.y, layout.top() - GameScreenLayout::kLandscapeMargin + 1e-3f);
+
+        // The header: from the margin at the left edge to the margin before the grid, from the
+        // banner strip to the top, at least 30 % of the width less its margins.
+        const GameScreenLayout::Header header = layout.header(grid);
+        EXPECT_NEAR(header.left, c.visible.origin.x + GameScreenLayout::kLandscapeMargin, 1e-3f);
+        EXPECT_NEAR(header.left + header.width, grid.lbPoint.x - GameScreenLayout::kLandscapeMargin, 1e-3f);
+        EXPECT_GE(header.width, 0.3f * c.visible.size.width - 2.0f * GameScreenLayout::kLandscapeMargin - 1e-3f);
+        EXPECT_NEAR(header.bottom, c.visible.origin.y + GameScreenLayout::kBottomMargin, 1e-3f);
+        EXPECT_EQ(header.top, layout.top());
+    }
+}
+
+TEST(GameScreenLayout, TheWordListIsCentredInTheHeaderAcrossItsWidth) {
     const GameScreenLayout phone(kPhone.origin, kPhone.size);
     EXPECT_EQ(phone.top(), 320.0f);
-    expectPoint(phone.wordListPosition(208.0f), {240.0f, 264.0f}, "phone");
-    EXPECT_EQ(phone.wordListWidth(), 180.0f);
+    const GameScreenLayout::Header phoneHeader = phone.header(phone.grid());
+    expectPoint(phone.wordListPosition(phoneHeader), {240.0f, 264.0f}, "phone");
+    EXPECT_EQ(phone.wordListWidth(phoneHeader), 180.0f);
     // Less a 20-point control row above and below.
-    EXPECT_EQ(phone.wordListRoom(208.0f), 72.0f);
+    EXPECT_EQ(phone.wordListRoom(phoneHeader), 72.0f);
 
     const GameScreenLayout landscape(kLandscape.origin, kLandscape.size);
     EXPECT_EQ(landscape.top(), 295.0f);
-    expectPoint(landscape.wordListPosition(200.5f), {240.0f, 247.75f}, "landscape");
-    EXPECT_EQ(landscape.wordListWidth(), 480.0f);
-    EXPECT_EQ(landscape.wordListRoom(200.5f), 54.5f);
+    const GameScreenLayout::Header header = landscape.header(landscape.grid());
+    expectPoint(landscape.wordListPosition(header), {119.0f, 174.0f}, "landscape");
+    EXPECT_EQ(landscape.wordListWidth(header), 230.0f);
+    EXPECT_EQ(landscape.wordListRoom(header), 202.0f);
 }
 
 TEST(GameScreenLayout, ControlsSitInTheMiddleOfTheirGapsWithHeightsCappedAt18) {
     struct Case {
         const char* name;
         Visible visible;
-        float gridTop;
+        GameScreenLayout::Header header;
         float wordsY;
         float wordsHeight;
         GameScreenLayout::ControlRow controls;
@@ -80,7 +133,7 @@ TEST(GameScreenLayout, ControlsSitInTheMiddleOfTheirGapsWithHeightsCappedAt18) {
         // Gaps of 24.5 points: both rows capped.
         {"one line on a phone",
          kPhone,
-         208.0f,
+         {150.0f, 180.0f, 208.0f, 320.0f},
          264.0f,
          14.0f,
          {232.5f, 240.0f, 180.0f, 300.0f, {60.0f, 18.0f}},
@@ -88,23 +141,24 @@ TEST(GameScreenLayout, ControlsSitInTheMiddleOfTheirGapsWithHeightsCappedAt18) {
         // Gaps of 8 points: 16 less 2.
         {"five lines on a phone",
          kPhone,
-         208.0f,
+         {150.0f, 180.0f, 208.0f, 320.0f},
          264.0f,
          80.0f,
          {216.0f, 240.0f, 180.0f, 300.0f, {60.0f, 14.0f}},
          {312.0f, 250.0f, 14.0f}},
-        // 60-point buttons a quarter of the width and 15 points from the middle.
+        // Beside the grid: 60-point buttons a quarter of the header's width and 15 points from
+        // its middle.
         {"a landscape window",
          kLandscape,
-         200.5f,
-         247.75f,
+         {4.0f, 230.0f, 53.0f, 295.0f},
+         174.0f,
          14.0f,
-         {220.625f, 240.0f, 105.0f, 375.0f, {60.0f, 18.0f}},
-         {274.875f, 250.0f, 18.0f}},
+         {110.0f, 119.0f, 46.5f, 191.5f, {60.0f, 18.0f}},
+         {238.0f, 129.0f, 18.0f}},
         // Narrower than 180 points: buttons a third of the width.
         {"a tall phone",
          kTallPhone,
-         175.692f,
+         {240.0f - 270.0f * 320.0f / 1170.0f, 540.0f * 320.0f / 1170.0f, 175.692f, 320.0f},
          247.846f,
          14.0f,
          {208.269f, 240.0f, 240.0f - 49.231f, 240.0f + 49.231f, {49.231f, 18.0f}},
@@ -113,14 +167,14 @@ TEST(GameScreenLayout, ControlsSitInTheMiddleOfTheirGapsWithHeightsCappedAt18) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const GameScreenLayout layout(c.visible.origin, c.visible.size);
-        const GameScreenLayout::ControlRow row = layout.controlRow(c.gridTop, c.wordsY, c.wordsHeight);
+        const GameScreenLayout::ControlRow row = layout.controlRow(c.header, c.wordsY, c.wordsHeight);
         EXPECT_NEAR(row.y, c.controls.y, 1e-3f);
         EXPECT_NEAR(row.timerX, c.controls.timerX, 1e-3f);
         EXPECT_NEAR(row.restartX, c.controls.restartX, 1e-3f);
         EXPECT_NEAR(row.hintX, c.controls.hintX, 1e-3f);
         EXPECT_NEAR(row.buttonSize.width, c.controls.buttonSize.width, 1e-3f);
         EXPECT_NEAR(row.buttonSize.height, c.controls.buttonSize.height, 1e-3f);
-        const GameScreenLayout::CoinRow coins = layout.coinRow(c.wordsY, c.wordsHeight);
+        const GameScreenLayout::CoinRow coins = layout.coinRow(c.header, c.wordsY, c.wordsHeight);
         EXPECT_NEAR(coins.y, c.coins.y, 1e-3f);
         EXPECT_NEAR(coins.iconX, c.coins.iconX, 1e-3f);
         EXPECT_NEAR(coins.iconHeight, c.coins.iconHeight, 1e-3f);

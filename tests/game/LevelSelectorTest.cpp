@@ -103,6 +103,41 @@ TEST_F(LevelSelectorTest, EightGridButtonsFromFiveToTwelve) {
     }
 }
 
+TEST_F(LevelSelectorTest, OnALandscapeScreenTheButtonsKeepTheirPicturesProportions) {
+    struct Case {
+        engine::Size frame;
+        // The button on screen: 0.7 of the visible width by 25 in portrait, the picture's own
+        // 864 : 172 at 25 points high on a screen wider than tall.
+        float width;
+    };
+    const Case cases[] = {{{540.0f, 960.0f}, 126.0f},
+                          {{1080.0f, 2400.0f}, 0.7f * 144.0f},
+                          {{1536.0f, 2048.0f}, 0.7f * 240.0f},
+                          {{2400.0f, 1080.0f}, 25.0f * 864.0f / 172.0f},
+                          {{2048.0f, 1536.0f}, 25.0f * 864.0f / 172.0f},
+                          {{960.0f, 540.0f}, 25.0f * 864.0f / 172.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
+        setFrameSize(c.frame);
+        // A scene already runs: the new one takes its place in the next frame.
+        runScene(LevelSelector::createScene());
+        runFrames(1);
+        LevelSelector* screen = runningScreen<LevelSelector>();
+        ASSERT_NE(screen, nullptr);
+        for (int n = 5; n <= 12; ++n) {
+            engine::Button* item = settledItem(screen, n);
+            const engine::Rect box = item->getBoundingBox();
+            EXPECT_NEAR(box.size.width, c.width, 1e-3f) << n;
+            EXPECT_NEAR(box.size.height, 25.0f, 1e-3f) << n;
+            // The title shows at its natural size, whatever the button's scale.
+            for (const auto& child : item->getChildren()) {
+                EXPECT_NEAR(child->getScaleX() * item->getScaleX(), 1.0f, 1e-5f);
+                EXPECT_NEAR(child->getScaleY() * item->getScaleY(), 1.0f, 1e-5f);
+            }
+        }
+    }
+}
+
 TEST_F(LevelSelectorTest, TheFinishedGridsOfTheChosenCategoryAreStarred) {
     // Grid 6 finished earlier; grid 9 of another category.
     settings().setBoolForKey(SettingsKeys::levelGridComplete(3, 6), true);

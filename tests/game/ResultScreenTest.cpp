@@ -7,6 +7,7 @@
 #include "RecordingSettingsStore.hpp"
 #include "SettingsKeys.hpp"
 #include "engine/platform/Director.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -166,6 +168,40 @@ TEST_F(ResultScreenTest, PlatesTextsAndTrophyLayout) {
     const float textWidth = upper->getContentSize().width;
     EXPECT_FLOAT_EQ(upper->getScaleX() * upperPlate->getScaleX(), std::min(1.0f, 164.0f / (1.5f * textWidth)));
     EXPECT_EQ(playedEffects(), (std::vector<std::string>{"win.ogg"}));
+}
+
+TEST_F(ResultScreenTest, TheTrophyIsDrawnOverBothPlatesAtItsLargest) {
+    // On a landscape phone the trophy at three times its size reaches over both plates.
+    setFrameSize({2400.0f, 1080.0f});
+    choose("Grid-10", 4, 11);
+    ResultScreen* screen = openResult();
+    const engine::Sprite* trophy = screen->getTrophySprite();
+    const auto* upper = dynamic_cast<const engine::Sprite*>(screen->getCurrentLevelLabel()->getParent());
+    const auto* lower = dynamic_cast<const engine::Sprite*>(screen->getNextLevelLabel()->getParent());
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    // Its growth ends 2.2 s after the screen opens.
+    runSeconds(2.2f);
+    ASSERT_NEAR(trophy->getScaleX(), 3.0f, 1e-3f);
+    ASSERT_TRUE(trophy->getBoundingBox().intersectsRect(upper->getBoundingBox()));
+    ASSERT_TRUE(trophy->getBoundingBox().intersectsRect(lower->getBoundingBox()));
+    // In the frame drawn then, the trophy's picture comes after both plates'.
+    const engine::DrawList& frame = director().getLastDrawList();
+    const auto indexOf = [&frame](const engine::Sprite* sprite) {
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const auto* quad = std::get_if<engine::SpriteQuad>(&frame.commands[i]);
+            if (quad != nullptr && quad->texture == sprite->getTexture()) {
+                return static_cast<long>(i);
+            }
+        }
+        return -1L;
+    };
+    const long trophyAt = indexOf(trophy);
+    ASSERT_GE(trophyAt, 0);
+    EXPECT_GT(trophyAt, indexOf(upper));
+    EXPECT_GT(trophyAt, indexOf(lower));
+    EXPECT_GE(indexOf(upper), 0);
+    EXPECT_GE(indexOf(lower), 0);
 }
 
 TEST_F(ResultScreenTest, ATextMuchWiderThanItsPlateWraps) {

@@ -133,6 +133,30 @@ TEST_F(ResultScreenWordListTest, AFingerOnTheListHoldsTheLeavingUntilItLetsGo) {
     EXPECT_NE(runningScreen<GameSceneNew>(), nullptr);
 }
 
+TEST_F(ResultScreenWordListTest, WithReducedMotionTooAFingerOnTheListHoldsTheLeaving) {
+    settings().setBoolForKey(std::string(SettingsKeys::kOptionReducedMotion), true);
+    finish({animalWord("CAT"), animalWord("DOG")});
+    const ResultScreen* screen = openResult();
+    const engine::Vec2 finger = onList(*screen);
+    touch(engine::TouchPhase::Began, finger);
+    runSeconds(5.0f);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(runningScreen<ResultScreen>(), screen);
+    touch(engine::TouchPhase::Ended, finger);
+    runFrames(1);
+    EXPECT_TRUE(director().isInTransition());
+}
+
+TEST_F(ResultScreenWordListTest, EachRowReadsAsItsWordAndMeaning) {
+    finish({animalWord("CAT"), {"CBN", {0.0f, 0.0f}, "up"}});
+    const ResultScreen* screen = openResult();
+    ASSERT_NE(screen->getWordList(), nullptr);
+    const auto& rows = screen->getWordList()->getListView()->getItems();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->getAccessInfo()->name, "CAT: " + meaningOf("CAT"));
+    EXPECT_EQ(rows[1]->getAccessInfo()->name, std::string("CBN: ") + ResultWordList::kNoMeaningText);
+}
+
 TEST_F(ResultScreenWordListTest, AFingerLiftedBeforeTheEndLeavesTheTimingAsItWas) {
     finish({animalWord("CAT"), animalWord("DOG")});
     const ResultScreen* screen = openResult();

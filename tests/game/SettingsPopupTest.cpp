@@ -1,9 +1,11 @@
 #include "SettingsPopup.hpp"
 
 #include "MenuTestFixture.hpp"
+#include "PlayOptions.hpp"
 #include "SettingsKeys.hpp"
 #include "SoundManager.hpp"
 #include "WordMeanings.hpp"
+#include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/UrlPolicy.hpp"
 #include "engine/scene/Label.hpp"
@@ -90,8 +92,12 @@ TEST_F(SettingsPopupTest, TitleAndTwoButtonsOnTheFrame) {
                     1e-5f);
         EXPECT_NEAR(box.getMidX(), frame.getMidX(), 1e-3f);
     }
-    EXPECT_NEAR(rate->getBoundingBox().getMinY(), 30.0f, 1e-3f);
-    EXPECT_NEAR(sound->getBoundingBox().getMinY(), rate->getBoundingBox().getMaxY() + 30.0f, 1e-3f);
+    // The same gap, 30 frame units where the panel has room, under the rate button and between
+    // the rows; here the source line under the strip closes them up a little, never below 12.
+    const float gap = rate->getBoundingBox().getMinY();
+    EXPECT_LE(gap, 30.0f + 1e-3f);
+    EXPECT_GE(gap, 12.0f);
+    EXPECT_NEAR(sound->getBoundingBox().getMinY(), rate->getBoundingBox().getMaxY() + gap, 1e-3f);
 }
 
 TEST_F(SettingsPopupTest, SoundButtonShowsAndFlipsTheStoredSwitch) {
@@ -166,22 +172,135 @@ TEST_F(SettingsPopupTest, OnlyItsOwnButtonsDoAnything) {
     EXPECT_TRUE(platform().getOpenedUrls().empty());
 }
 
-} // namespace
+TEST_F(SettingsPopupTest, OptionsTurnsToTheOptionsPageAndBackReturns) {
+    SettingsPopup* popup = openPopup();
+    const engine::Node* background = popup->getBackground();
+    engine::Button* options = button(popup, "btn_options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->getTitleText(), "options");
+    // The page's first row sits above the sound button.
+    EXPECT_GT(options->getBoundingBox().getMinY(), button(popup, "btn_sound")->getBoundingBox().getMaxY());
+    EXPECT_FALSE(popup->isShowingOptions());
 
-TEST_F(SettingsPopupTest, NamesTheSourceOfTheWordMeaningsUnderTheTitleStrip) {
+    tapNode(options);
+    EXPECT_TRUE(popup->isShowingOptions());
+    for (const char* name : {"btn_rateme", "btn_sound", "btn_options"}) {
+        EXPECT_FALSE(background->getChildByName(name)->isVisible()) << name;
+    }
+    const engine::Text* title = findChild<engine::Text>(background);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Options");
+    // Where the rate button was, nothing answers now.
+    EXPECT_TRUE(touchNode(engine::TouchPhase::Began, button(popup, "btn_rateme")));
+    touchNode(engine::TouchPhase::Ended, button(popup, "btn_rateme"));
+    runFrames(1);
+    EXPECT_TRUE(platform().getOpenedUrls().empty());
+
+    tapNode(popup->getOptionsPage()->getChildByName("btn_back"));
+    EXPECT_FALSE(popup->isShowingOptions());
+    EXPECT_TRUE(button(popup, "btn_sound")->isVisible());
+    EXPECT_EQ(title->getString(), "Settings");
+}
+
+TEST_F(SettingsPopupTest, EachToggleStoresItsOptionRetitlesItselfAndTellsTheScreen) {
+    int changes = 0;
+    director().getEventDispatcher().addCustomEventListener(PlayOptions::kChangedEvent,
+                                                           [&changes](engine::EventCustom* /*event*/) { ++changes; });
+    for (const PlayOptions::Option option : PlayOptions::kAll) {
+        SCOPED_TRACE(std::string(PlayOptions::key(option)));
+        settings().clear();
+        changes = 0;
+        SettingsPopup* popup = openPopup();
+        tapNode(button(popup, "btn_options"));
+        engine::Button* toggle = popup->getOptionButton(option);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->getName(), "btn_" + std::string(PlayOptions::key(option)));
+        EXPECT_EQ(toggle->getTitleText(), std::string(PlayOptions::label(option)) + ": off");
+        tapNode(toggle);
+        EXPECT_EQ(toggle->getTitleText(), std::string(PlayOptions::label(option)) + ": on");
+        EXPECT_EQ(changes, 1);
+        // Only this option is stored, and it is on.
+        ASSERT_EQ(settings().allEntries().size(), 1u);
+        EXPECT_EQ(settings().allEntries()[0].key, PlayOptions::key(option));
+        EXPECT_TRUE(PlayOptions::current().isOn(option));
+        popup->removeFromParent();
+        runFrames(1);
+
+        SettingsPopup* reopened = openPopup();
+        EXPECT_FALSE(reopened->isShowingOptions()) << "a popup opens on its first page";
+        EXPECT_EQ(reopened->getOptionButton(option)->getTitleText(), std::string(PlayOptions::label(option)) + ": on");
+        tapNode(button(reopened, "btn_options"));
+        tapNode(reopened->getOptionButton(option));
+        EXPECT_FALSE(PlayOptions::current().isOn(option));
+        EXPECT_EQ(changes, 2);
+        reopened->removeFromParent();
+        runFrames(1);
+    }
+}
+
+TEST_F(SettingsPopupTest, TogglesShowWhatTheDeviceAsksForUntilThePlayerChooses) {
+    platform().setPreferences(true, true);
+    SettingsPopup* popup = openPopup();
+    EXPECT_EQ(popup->getOptionButton(PlayOptions::Option::ReducedMotion)->getTitleText(), "Reduced motion: on");
+    EXPECT_EQ(popup->getOptionButton(PlayOptions::Option::DarkTheme)->getTitleText(), "Dark theme: on");
+    EXPECT_EQ(popup->getOptionButton(PlayOptions::Option::Relaxed)->getTitleText(), "Relaxed play: off");
+    tapNode(button(popup, "btn_options"));
+    tapNode(popup->getOptionButton(PlayOptions::Option::DarkTheme));
+    EXPECT_FALSE(settings().getBoolForKey("option-dark-theme", true));
+    EXPECT_FALSE(PlayOptions::current().darkTheme());
+}
+
+TEST_F(SettingsPopupTest, TheOptionsPageNamesTheSourceOfTheWordMeaningsUnderTheTitleStrip) {
     SettingsPopup* popup = openPopup();
     const engine::Sprite* background = popup->getBackground();
-    const auto* credit = background->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+    const auto* credit = popup->getOptionsPage()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
     ASSERT_NE(credit, nullptr);
     EXPECT_EQ(credit->getString(), WordMeanings::kSourceCredit);
     EXPECT_NE(credit->getString().find("WordNet"), std::string::npos);
-    // Shown at its own size despite the panel's uneven scale, between the strip and the buttons.
+    EXPECT_FALSE(popup->isShowingOptions());
+    tapNode(button(popup, "btn_options"));
+    EXPECT_TRUE(popup->isShowingOptions());
+    // Shown at its own size despite the panel's uneven scale, between the strip and the options.
     EXPECT_FLOAT_EQ(credit->getScaleX() * background->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(credit->getScaleY() * background->getScaleY(), 1.0f);
     const engine::Rect box = credit->getWorldBoundingBox();
-    const engine::Rect sound = button(popup, "btn_sound")->getWorldBoundingBox();
-    EXPECT_GE(box.getMinY(), sound.getMaxY());
+    const engine::Rect upper = popup->getOptionButton(PlayOptions::kAll.front())->getWorldBoundingBox();
+    EXPECT_GE(box.getMinY(), upper.getMaxY());
     EXPECT_LE(box.getMaxY(), background->getWorldBoundingBox().getMaxY() -
                                  0.21f * background->getWorldBoundingBox().size.height + 1e-3f);
-    EXPECT_GE(credit->getSystemFontSize(), SettingsPopup::kLeastCreditFontSize);
+    EXPECT_FLOAT_EQ(credit->getSystemFontSize(), SettingsPopup::kCreditFontSize);
+    tapNode(popup->getOptionsPage()->getChildByName("btn_back"));
+    EXPECT_FALSE(popup->isShowingOptions());
 }
+
+TEST_F(SettingsPopupTest, TheSourceLineFollowsTheThemeAndLargeText) {
+    struct Case {
+        const char* option;
+        bool lightText;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {nullptr, false, SettingsPopup::kCreditFontSize},
+        {"option-dark-theme", true, SettingsPopup::kCreditFontSize},
+        {"option-large-text", false, SettingsPopup::kCreditFontSize * 1.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option == nullptr ? "own look" : c.option);
+        settings().clear();
+        if (c.option != nullptr) {
+            settings().setBoolForKey(c.option, true);
+        }
+        SettingsPopup* popup = openPopup();
+        const auto* credit = popup->getOptionsPage()->getChildByName<engine::Label>(SettingsPopup::kSourceCreditName);
+        ASSERT_NE(credit, nullptr);
+        EXPECT_FLOAT_EQ(credit->getSystemFontSize(), c.fontSize);
+        EXPECT_EQ(credit->getTextColor().r > 128, c.lightText);
+        // Still between the strip and the upper option.
+        EXPECT_GE(credit->getWorldBoundingBox().getMinY(),
+                  popup->getOptionButton(PlayOptions::kAll.front())->getWorldBoundingBox().getMaxY());
+        popup->removeFromParent();
+        runFrames(1);
+    }
+}
+
+} // namespace

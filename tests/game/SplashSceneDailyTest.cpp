@@ -1,7 +1,13 @@
 // The title's buttons of the puzzle of the day and of the statistics: where they open, and that
 // they follow a turned frame.
 #include "MenuTestFixture.hpp"
+#include "PlayOptions.hpp"
+#include "SettingsKeys.hpp"
 #include "SplashScene.hpp"
+#include "Theme.hpp"
+#include "WordTile.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -64,6 +70,31 @@ TEST_F(SplashSceneDailyTest, BothButtonsFollowATurnAndStaySideBySideInsideTheScr
         EXPECT_FLOAT_EQ(daily.getMidY(), stats.getMidY());
         EXPECT_NEAR((daily.getMinX() + stats.getMaxX()) / 2.0f, visible.getMidX(), 1e-3f);
     }
+}
+
+TEST_F(SplashSceneDailyTest, TheTitleTakesTheDarkThemeAtOnceWhenItIsChosenOverIt) {
+    SplashScene* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    runSeconds(3.0f); // every tile in place
+    auto* daily = title->getChildByName<engine::Button>(SplashScene::kDailyButtonName);
+    ASSERT_NE(daily, nullptr);
+    const engine::Color4B light = title->getFillColor();
+    EXPECT_EQ(daily->getColor(), engine::Color3B::White);
+    settings().setBoolForKey(std::string(SettingsKeys::kOptionDarkTheme), true);
+    director().getEventDispatcher().dispatchCustomEvent(PlayOptions::kChangedEvent);
+    const Theme dark = Theme::current();
+    ASSERT_TRUE(dark.isDark());
+    EXPECT_NE(title->getFillColor(), light);
+    EXPECT_EQ(title->getFillColor(), dark.screenColour());
+    EXPECT_EQ(daily->getColor(), dark.barTint());
+    int tiles = 0;
+    for (const auto& child : title->getChildren()) {
+        if (const auto* tile = dynamic_cast<const WordTile*>(child.get())) {
+            EXPECT_EQ(tile->getColor(), dark.barTint());
+            ++tiles;
+        }
+    }
+    EXPECT_EQ(tiles, 10); // VEKA and TOLMIK
 }
 
 } // namespace

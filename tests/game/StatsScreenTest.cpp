@@ -3,6 +3,7 @@
 #include "MenuTestFixture.hpp"
 #include "PlayerStats.hpp"
 #include "SettingsKeys.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/ui/ListView.hpp"
@@ -76,6 +77,40 @@ TEST_F(StatsScreenTest, ShowsEveryCountAsANumber) {
     ASSERT_NE(figures, nullptr);
     EXPECT_EQ(textsOf(figures), (std::vector<std::string>{"3", "played", "2", "finished", "41", "words found", "1",
                                                           "hints used", "1", "daily streak", "6", "best streak"}));
+}
+
+TEST_F(StatsScreenTest, EachRowReadsAsOneLine) {
+    PlayerStats::recordPuzzleStarted(settings());
+    PlayerStats::recordPuzzleFinished(settings(), 5, 30);
+    StatsScreen* screen = openStats();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getAccessInfo(), nullptr);
+    EXPECT_EQ(screen->getAccessInfo()->name, "Statistics");
+    struct Case {
+        std::string row;
+        std::string said;
+    };
+    const Case cases[] = {
+        {StatsScreen::kFiguresRowName,
+         "1 played, 1 finished, 0 words found, 0 hints used, 0 daily streak, 0 best streak"},
+        {StatsScreen::gridRowName(5), "5 by 5: best 0:30, mean 0:30, 1 done"},
+        {StatsScreen::gridRowName(6), "6 by 6: none yet"},
+        {StatsScreen::categoryRowName(1), "Animals: 0 of 8 grids finished"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        engine::Widget* item = row(screen, c.row);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->getAccessInfo(), nullptr);
+        EXPECT_EQ(item->getAccessInfo()->name, c.said);
+    }
+    std::vector<std::string> sections;
+    for (engine::Widget* item : screen->getListView()->getItems()) {
+        if (item->getName() == "stats_section") {
+            sections.push_back(item->getAccessInfo()->name);
+        }
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{"Finish times: blue mean, green best", "Categories"}));
 }
 
 TEST_F(StatsScreenTest, EachGridSizeHasABarOfItsMeanTimeWithTheBestInsideAndTheNumbersBeside) {

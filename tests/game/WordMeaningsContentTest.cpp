@@ -19,7 +19,7 @@ namespace {
 // The share of entries with a meaning may not fall below these (most of the rest are names and
 // titles WordNet does not hold).
 constexpr double kMinAnimalsShare = 0.95;
-constexpr double kMinOverallShare = 0.65;
+constexpr double kMinOverallShare = 0.69;
 
 const engine::AssetFiles& resources() {
     static const engine::AssetFiles files(VT_RESOURCES_DIR);

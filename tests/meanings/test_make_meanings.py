@@ -2,6 +2,7 @@
 """Tests of the glossary generator (tools/meanings) on a fixture of WordNet-format lines
 (wordnet/ beside this file), and of the shipped glossary against the installed WordNet."""
 
+import ast
 import contextlib
 import io
 import json
@@ -15,6 +16,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 sys.path.insert(0, str(ROOT / "tools" / "meanings"))
 
+import category_senses  # noqa: E402
 import make_meanings  # noqa: E402
 from category_senses import CATEGORY_SENSES, CategorySenses  # noqa: E402
 from wordnet import WordNet  # noqa: E402
@@ -48,6 +50,9 @@ class SenseChoice(unittest.TestCase):
         self.assertEqual(glossary({"X": ["BEAR"]}, one_group)["X"]["BEAR"],
                          "An investor with a pessimistic market outlook")
 
+    def test_social_words_of_company_may_be_adjectives_after_the_nouns_and_verbs(self):
+        self.assertEqual(glossary({"SOCIAL": ["FACE TO FACE"]})["SOCIAL"], {"FACE TO FACE": "In each other's presence"})
+
     def test_nouns_come_before_verbs_and_adjectives_are_found_with_their_markers_off(self):
         table = {"X": CategorySenses((("noun.animal", "verb.motion"),)), "WINTER": CATEGORY_SENSES["WINTER"]}
         found = glossary({"X": ["BEAR"], "WINTER": ["FROZEN"]}, table)
@@ -72,6 +77,35 @@ class Spellings(unittest.TestCase):
         self.assertEqual(make_meanings.lemma_forms("DEXTERS LAB"),
                          ["dexters_lab", "dexters-lab", "dexterslab", "dexter's_lab"])
         self.assertEqual(make_meanings.lemma_forms("CAT"), ["cat"])
+        self.assertEqual(make_meanings.lemma_forms("THE OFFICE"), ["the_office", "the-office", "theoffice"])
+        self.assertEqual(make_meanings.lemma_forms("THE OFFICE", articles=True),
+                         ["the_office", "the-office", "theoffice", "office"])
+        self.assertEqual(make_meanings.lemma_forms("THE", articles=True), ["the"])
+        self.assertEqual(make_meanings.compound_forms("WETSUIT"), [
+            "we_tsuit", "we-tsuit", "wet_suit", "wet-suit", "wets_uit", "wets-uit", "wetsu_it", "wetsu-it"])
+        self.assertEqual(make_meanings.compound_forms("POLAR BEAR"), [])
+        self.assertEqual(make_meanings.compound_forms("OX"), [])
+
+    def test_a_word_run_together_that_nothing_fits_is_tried_as_a_compound(self):
+        found = glossary({"80S": ["BOOMBOX"], "SOCIAL": ["COWORKERS"], "FOOD": ["HOTDOG"], "MOVIES": ["BOOMBOX"]})
+        self.assertEqual(found["80S"], {"BOOMBOX": "A portable stereo"})
+        self.assertEqual(found["SOCIAL"], {"COWORKERS": "An associate that one works with"})
+        # WordNet's hotdog is a show-off, no food: the food is then found as hot dog.
+        self.assertEqual(found["FOOD"], {"HOTDOG": "A frankfurter served hot on a bun"})
+        # A title run together is a coinage of its own.
+        self.assertEqual(found["MOVIES"], {})
+
+    def test_a_compound_is_the_last_guess_after_every_spelling_as_written(self):
+        both = {"X": CategorySenses((("noun.artifact",), ("noun.person", "noun.food")))}
+        self.assertEqual(glossary({"X": ["HOTDOG"]}, both)["X"],
+                         {"HOTDOG": "Someone who performs dangerous stunts to attract attention to himself"})
+
+    def test_a_titles_leading_article_goes_but_a_names_stays(self):
+        found = glossary({"TV SHOWS": ["THE OFFICE"], "CELEBRITIES": ["THE ROCK"]})
+        self.assertEqual(found["TV SHOWS"], {"THE OFFICE": "Place of business where professional or clerical "
+                                                            "duties are performed"})
+        # THE ROCK is a nickname, not Rock the gynecologist.
+        self.assertEqual(found["CELEBRITIES"], {})
 
 
 class NoMeaning(unittest.TestCase):
@@ -109,6 +143,19 @@ class Overrides(unittest.TestCase):
             glossary({"ANIMALS": ["TURKEY"]}, None, {("ANIMALS", "GONE"): None})
         with self.assertRaisesRegex(KeyError, "cup#n#9"):
             glossary({"SPORTS": ["CUP"]}, None, {("SPORTS", "CUP"): "cup#n#9"})
+
+
+class ExceptionTable(unittest.TestCase):
+    def test_no_entry_has_two_exceptions(self):
+        # The table is a dict literal, which keeps the last of two equal keys without a word: the
+        # other reviewed choice would be lost.
+        tree = ast.parse(Path(category_senses.__file__).read_text(encoding="utf-8"))
+        tables = [node.value for node in ast.walk(tree)
+                  if isinstance(node, ast.Assign) and getattr(node.targets[0], "id", None) == "OVERRIDES"]
+        self.assertEqual(len(tables), 1)
+        keys = [ast.literal_eval(key) for key in tables[0].keys]
+        self.assertEqual(len(keys), len(category_senses.OVERRIDES))
+        self.assertEqual([key for key in set(keys) if keys.count(key) > 1], [])
 
 
 class GlossCleaning(unittest.TestCase):

@@ -3,11 +3,15 @@
 CATEGORY_SENSES gives each category its groups of lexicographer files, best group first: an
 entry's meaning is its first sense (WordNet's order, nouns before verbs before adjectives and
 adverbs) in the first group that has one. `names` limits a category of names to the senses
-WordNet writes with a capital; `unique` gives a name WordNet holds for several (LEE) none.
+WordNet writes with a capital; `unique` gives a name WordNet holds for several (LEE) none;
+`compounds` lets a word run together that nothing fits be tried as two (WETSUIT, wet suit).
 
 OVERRIDES settles, entry by entry, where that rule picks a sense that is not what the word list
 means: a sense key "lemma#pos#number" (WordNet's own numbering, most frequent first) chooses
-another sense, None leaves the entry without a meaning. Each one was checked by hand.
+another sense, also of another lemma where WordNet holds the very thing only under another
+name (a full name, the words an abbreviation stands for, a synonym: TAHOE as Lake Tahoe, UAE,
+MALWARE as malevolent program); None leaves the entry without a meaning. Each one was checked
+by hand; a broader thing is no meaning (REEF SHARK is not any shark).
 """
 
 from dataclasses import dataclass
@@ -24,6 +28,10 @@ class CategorySenses:
     # No meaning when several senses of the first group with one fit: a name WordNet gives to
     # several people (LEE, SWIFT) says nothing about which one the word list means.
     unique: bool = False
+    # Whether an entry written as one word that no sense fits as written is then tried as the
+    # two words of a compound (BOOMBOX, boom box). Not for titles: a title run together is a
+    # coinage of its own (LIGHTYEAR is no light-year, GUNSMOKE no gun smoke).
+    compounds: bool = True
 
 
 # A title may be any word: noun, verb, adjective or adverb.
@@ -42,9 +50,9 @@ CATEGORY_SENSES = {
     # Film titles. A title that is an ordinary word means that word (FROZEN, BRAVE, CARS); the
     # film's characters WordNet holds (Aladdin) are people. Every choice is checked: a title
     # that is a name (BOLT, the dog) or uses its word otherwise (HOOK) has none.
-    "MOVIES": CategorySenses((TITLE_FILES,)),
+    "MOVIES": CategorySenses((TITLE_FILES,), compounds=False),
     # Song titles, the same way (YESTERDAY, AFRICA, RESPECT).
-    "SONGS": CategorySenses((TITLE_FILES,)),
+    "SONGS": CategorySenses((TITLE_FILES,), compounds=False),
     # Brands: the trade names WordNet holds (Lego, Pepsi, Levi's, Google), never the common
     # word a brand borrows (apple, dove).
     "BRANDS": CategorySenses((("noun.artifact", "noun.food", "noun.substance", "noun.communication",
@@ -73,11 +81,13 @@ CATEGORY_SENSES = {
         ("verb.creation", "verb.contact"),
     )),
     # Social life on line and off: messages and talk, gatherings and groups, friends and guests,
-    # acts of kindness, occasions; then the verbs of talking and meeting.
+    # acts of kindness, occasions; then the verbs of talking and meeting; then the adjectives
+    # and adverbs of company (face to face, off-line).
     "SOCIAL": CategorySenses((
         ("noun.communication", "noun.act", "noun.person", "noun.group", "noun.event", "noun.attribute",
          "noun.time", "noun.artifact", "noun.relation", "noun.state", "noun.feeling"),
         ("verb.communication", "verb.social"),
+        ("adj.all", "adv.all"),
     )),
     # The 1980s: gadgets and toys, fashions, music and dance styles, slang words.
     "80S": CategorySenses((
@@ -141,7 +151,7 @@ CATEGORY_SENSES = {
         ("adj.all", "adj.pert"),
     )),
     # Television shows by title, the same way (FRIENDS, SURVIVOR, JEOPARDY).
-    "TV SHOWS": CategorySenses((TITLE_FILES,)),
+    "TV SHOWS": CategorySenses((TITLE_FILES,), compounds=False),
     # Underwater: sea animals first; then plants, the sea floor and its features, currents and
     # tides, diving gear and craft, divers and sea gods.
     "UNDERWATER": CategorySenses((
@@ -172,6 +182,7 @@ OVERRIDES = {
     ("COUNTRIES", "SINGAPORE"): "singapore#n#2",
     ("COUNTRIES", "LUXEMBOURG"): "luxembourg#n#2",
     ("COUNTRIES", "SAN MARINO"): "san_marino#n#2",
+    ("COUNTRIES", "UAE"): "united_arab_emirates#n#1",  # WordNet has the name, not the letters
     # Celebrities: of the people WordNet knows by a surname, the famous one the list means...
     ("CELEBRITIES", "ALI"): "ali#n#1",
     ("CELEBRITIES", "CURIE"): "curie#n#3",
@@ -181,6 +192,10 @@ OVERRIDES = {
     ("CELEBRITIES", "EINSTEIN"): "einstein#n#1",
     ("CELEBRITIES", "CHURCHILL"): "churchill#n#2",
     ("CELEBRITIES", "WASHINGTON"): "washington#n#4",
+    ("CELEBRITIES", "MARX"): "karl_marx#n#1",  # not one of the Marx Brothers
+    # ...a name WordNet holds only in the famous one's full name...
+    ("CELEBRITIES", "ELVIS"): "elvis_presley#n#1",  # "elvis" alone is only a street name for LSD
+    ("CELEBRITIES", "TWAIN"): "mark_twain#n#1",
     # ...and none where WordNet's only bearer of the name is someone else.
     ("CELEBRITIES", "DAY"): None,
     ("CELEBRITIES", "HOUSTON"): None,
@@ -204,10 +219,15 @@ OVERRIDES = {
     ("CHARACTERS", "MALEFICENT"): "maleficent#a#1",
     ("CHARACTERS", "HULK"): "hulk#n#1",
     ("CHARACTERS", "ROAD RUNNER"): "roadrunner#n#1",
+    # WordNet holds these cartoon characters only by their full names.
+    ("CHARACTERS", "MICKEY"): "mickey_mouse#n#1",
+    ("CHARACTERS", "MINNIE"): "minnie_mouse#n#1",
+    ("CHARACTERS", "DONALD"): "donald_duck#n#1",
     # Brands: the brand's own product, where WordNet writes it as a common word.
     ("BRANDS", "OREO"): "oreo#n#1",
     ("BRANDS", "JEEP"): "jeep#n#1",
     ("BRANDS", "LAND ROVER"): "landrover#n#1",
+    ("BRANDS", "HERSHEYS"): "hershey_bar#n#1",  # the bar, not the confectioner or his town
     # Movies: the title's sense where the film is about it; none for names (BOLT, the dog;
     # ROCKY), for heroes whose WordNet namesake is someone else (BATMAN, the officer's servant)
     # and for titles that use their words otherwise (HOOK, EPIC, AVATAR).
@@ -246,6 +266,13 @@ OVERRIDES = {
     ("SONGS", "WATERLOO"): "waterloo#n#3",
     ("SONGS", "BLACKBIRD"): "blackbird#n#2",
     ("SONGS", "REFLECTION"): "reflection#n#5",
+    ("SONGS", "MR SANDMAN"): "sandman#n#1",
+    ("SONGS", "MY WAY"): "way#n#10",  # doing as one pleases
+    # Titles that are a verb and its object: the verb's sense ("let it be": leave unchanged).
+    ("SONGS", "LET IT BE"): "let#v#5",
+    ("SONGS", "STAND BY ME"): "stand_by#v#3",  # be loyal to
+    ("SONGS", "LEAN ON ME"): "lean_on#v#1",
+    ("SONGS", "SHAKE IT OFF"): "shake_off#v#1",
     ("SONGS", "BEN"): None,
     ("SONGS", "IRIS"): None,
     ("SONGS", "BINGO"): None,  # the farmer's dog
@@ -255,6 +282,8 @@ OVERRIDES = {
     # Television shows, likewise.
     ("TV SHOWS", "LOST"): "lost#a#2",
     ("TV SHOWS", "PILOT"): "pilot#n#3",
+    ("TV SHOWS", "THE VOICE"): "voice#n#2",  # the singing voice, not a way of speaking
+    ("TV SHOWS", "THE WIGGLES"): None,
     ("TV SHOWS", "MASH"): None,
     ("TV SHOWS", "ZOOM"): None,
     ("TV SHOWS", "NOVA"): None,
@@ -335,6 +364,7 @@ OVERRIDES = {
     ("SPORTS", "PUNT"): "punt#n#3",
     ("SPORTS", "RALLY"): "rally#n#5",
     ("SPORTS", "TRACK"): "track#n#4",
+    ("SPORTS", "MOTOR RACING"): "auto_racing#n#1",
     # Art: the artist's sense.
     ("ART", "BUST"): "bust#n#3",
     ("ART", "TONE"): "tone#n#5",
@@ -400,7 +430,6 @@ OVERRIDES = {
     ("SOCIAL", "STREAM"): None,
     ("SOCIAL", "FILTER"): None,
     ("SOCIAL", "ACCOUNT"): None,
-    ("SOCIAL", "SUBSCRIBE"): None,
     ("SOCIAL", "MEME"): "meme#n#1",
     ("SOCIAL", "HANGOUT"): "hangout#n#1",
     ("SOCIAL", "UPLOAD"): "upload#v#1",
@@ -408,6 +437,17 @@ OVERRIDES = {
     ("SOCIAL", "DANCE"): "dance#n#4",
     ("SOCIAL", "WELCOME"): "welcome#n#2",
     ("SOCIAL", "ENGAGEMENT"): "engagement#n#2",
+    ("SOCIAL", "LIKE"): "like#v#2",
+    ("SOCIAL", "SUBSCRIBE"): "subscribe#v#5",  # to receive regularly
+    ("SOCIAL", "OFFLINE"): "off-line#a#2",  # not off a transport route
+    ("SOCIAL", "FACE TO FACE"): "face-to-face#a#1",
+    # Short forms WordNet holds only in full.
+    ("SOCIAL", "APP"): "application#n#4",
+    ("SOCIAL", "BIO"): "biography#n#1",
+    ("SOCIAL", "BFF"): "best_friend#n#1",
+    ("SOCIAL", "MEETUP"): "get_together#n#1",
+    # The sense WordNet's own example gives the compound ("a baby shower for her").
+    ("SOCIAL", "BABY SHOWER"): "shower#n#6",
     ("SOCIAL", "TEXT"): None,
     ("SOCIAL", "SHOUT OUT"): None,
     # The 1980s: the decade's thing, not an older sense of the word; none for its bands,
@@ -439,6 +479,8 @@ OVERRIDES = {
     ("80S", "ASTEROIDS"): "asteroid#n#1",
     ("80S", "CENTIPEDE"): "centipede#n#1",
     ("80S", "ACID WASH"): "acid-wash#v#1",
+    ("80S", "HIGH TOPS"): "high-top#a#1",  # WordNet has the shoes only as an adjective
+    ("80S", "VIDEO ARCADE"): "amusement_arcade#n#1",
     # The 1990s, likewise.
     ("90S", "CHOKER"): "choker#n#3",
     ("90S", "TLC"): None,
@@ -453,6 +495,8 @@ OVERRIDES = {
     ("90S", "NICKELODEON"): None,
     ("90S", "BLOCKBUSTER"): None,
     ("90S", "FULL HOUSE"): None,
+    ("90S", "THE MATRIX"): None,
+    ("90S", "SURF THE WEB"): "surf#v#2",
     # America: the American thing.
     ("AMERICA", "JAZZ"): "jazz#n#2",
     ("AMERICA", "DINER"): "diner#n#3",
@@ -463,18 +507,21 @@ OVERRIDES = {
     ("AMERICA", "DOLLAR"): "dollar#n#1",
     ("AMERICA", "DELAWARE"): "delaware#n#4",
     ("AMERICA", "ERIE"): "erie#n#2",
-    ("AMERICA", "STARS"): None,  # of the flag, not the sky
-    ("AMERICA", "STRIPES"): None,
-    ("AMERICA", "APPALACHIAN"): None,
+    ("AMERICA", "STARS"): "star#n#5",  # of the flag, not the sky
+    ("AMERICA", "STRIPES"): "stripe#n#5",  # of the flag, not a sergeant's
+    ("AMERICA", "APPALACHIAN"): "appalachian#a#1",  # not a highlander
+    ("AMERICA", "TAHOE"): "lake_tahoe#n#1",
+    ("AMERICA", "NYC"): "new_york#n#1",  # the city, not the state
+    ("AMERICA", "STATE FAIR"): "fair#n#3",  # the exhibition of farm products
     ("AMERICA", "LINCOLN"): "lincoln#n#1",
     # Astronomy: the thing in the sky or in space.
     ("ASTRONOMY", "GALAXY"): "galaxy#n#3",
     ("ASTRONOMY", "CRATER"): "crater#n#3",
     ("ASTRONOMY", "COPERNICUS"): "copernicus#n#1",
     ("ASTRONOMY", "DUST"): "dust#n#3",
-    ("ASTRONOMY", "APOLLO"): None,  # only the god, not the programme
+    ("ASTRONOMY", "APOLLO"): "apollo_program#n#1",  # the programme, not the god
     ("ASTRONOMY", "ROVER"): None,
-    ("ASTRONOMY", "SHUTTLE"): None,
+    ("ASTRONOMY", "SHUTTLE"): "space_shuttle#n#1",  # not the bus or the loom's bobbin
     ("ASTRONOMY", "RING"): None,
     ("ASTRONOMY", "WORMHOLE"): None,
     ("ASTRONOMY", "ALIEN"): "alien#n#3",
@@ -502,8 +549,9 @@ OVERRIDES = {
     ("FASHION", "FLORAL"): "floral#a#1",
     ("FASHION", "MANNEQUIN"): "mannequin#n#2",
     ("FASHION", "PAJAMAS"): "pajama#n#2",
-    ("FASHION", "TEE"): None,  # WordNet's tees hold balls, not shirts
-    ("FASHION", "STILETTO"): None,  # only the dagger
+    ("FASHION", "TEE"): "tee_shirt#n#1",  # WordNet's tees hold balls; the shirt is a tee shirt
+    ("FASHION", "STILETTO"): "stiletto_heel#n#1",  # not the dagger
+    ("FASHION", "HOUNDSTOOTH"): "houndstooth_check#n#1",
     ("FASHION", "VINTAGE"): None,  # only wine's
     ("FASHION", "GEM"): "gem#n#5",
     ("FASHION", "SASH"): "sash#n#2",
@@ -537,7 +585,8 @@ OVERRIDES = {
     ("GAMES", "PONG"): None,
     ("GAMES", "TOKEN"): None,
     ("GAMES", "LEVEL"): None,
-    ("GAMES", "JIGSAW"): None,
+    ("GAMES", "JIGSAW"): "jigsaw_puzzle#n#1",  # not the saw
+    ("GAMES", "MINI GOLF"): "miniature_golf#n#1",
     ("GAMES", "SPOONS"): None,
     ("GAMES", "OTHELLO"): None,
     ("GAMES", "HANGMAN"): None,
@@ -588,6 +637,10 @@ OVERRIDES = {
     ("SUMMER", "DIP"): "dip#n#8",
     ("SUMMER", "SODA"): "soda#n#2",
     ("SUMMER", "BIKE"): "bike#n#2",
+    ("SUMMER", "MINI GOLF"): "miniature_golf#n#1",
+    ("SUMMER", "WATERSLIDE"): "water_chute#n#1",
+    ("SUMMER", "JET SKI"): "water_scooter#n#1",
+    ("SUMMER", "COUNTY FAIR"): "fair#n#3",  # WordNet's example: "at the county fair"
     # Technology: the computing sense.
     ("TECHNOLOGY", "CHIP"): "chip#n#7",
     ("TECHNOLOGY", "CODE"): "code#n#3",
@@ -622,7 +675,6 @@ OVERRIDES = {
     ("TECHNOLOGY", "TABLET"): None,  # nor tablet computers
     ("TECHNOLOGY", "PYTHON"): None,
     ("TECHNOLOGY", "ANDROID"): None,  # the system, not the automaton
-    ("TECHNOLOGY", "DEVELOPER"): None,
     ("TECHNOLOGY", "STREAMING"): None,
     ("TECHNOLOGY", "PORT"): "port#n#5",
     ("TECHNOLOGY", "STYLUS"): "stylus#n#2",
@@ -632,6 +684,11 @@ OVERRIDES = {
     ("TECHNOLOGY", "UPLOAD"): "upload#v#1",
     ("TECHNOLOGY", "DOWNLOAD"): "download#v#1",
     ("TECHNOLOGY", "DEBUGGING"): "debug#v#1",
+    ("TECHNOLOGY", "SYNC"): "sync#v#1",
+    ("TECHNOLOGY", "APP"): "application#n#4",
+    ("TECHNOLOGY", "ANTIVIRUS"): "anti-virus_program#n#1",
+    ("TECHNOLOGY", "MALWARE"): "malevolent_program#n#1",
+    ("TECHNOLOGY", "DEVELOPER"): "programmer#n#1",  # WordNet's developer builds on land
     # Underwater: the sea creature or thing, not a namesake.
     ("UNDERWATER", "POD"): "pod#n#3",
     ("UNDERWATER", "DIVER"): "diver#n#1",
@@ -649,6 +706,9 @@ OVERRIDES = {
     ("UNDERWATER", "ATLANTIS"): "atlantis#n#1",
     ("UNDERWATER", "DEEP SEA"): "deep-sea#a#1",
     ("UNDERWATER", "DEPTH GAUGE"): None,
+    ("UNDERWATER", "GREAT WHITE"): "great_white_shark#n#1",
+    ("UNDERWATER", "CLOWNFISH"): "clown_anemone_fish#n#1",
+    ("UNDERWATER", "SUNKEN SHIP"): "shipwreck#n#1",
     # Winter: the cold-weather sense.
     ("WINTER", "ICY"): "icy#a#3",
     ("WINTER", "COLD"): "cold#n#2",
@@ -664,4 +724,8 @@ OVERRIDES = {
     ("WINTER", "CHRISTMAS"): "christmas#n#2",
     ("WINTER", "CABIN"): "cabin#n#2",
     ("WINTER", "FRUITCAKE"): "fruitcake#n#2",
+    ("WINTER", "SNOWCAPPED"): "snow-capped#a#1",
+    ("WINTER", "APPLE CIDER"): "cider#n#1",
+    ("WINTER", "HOT CIDER"): "mulled_cider#n#1",
+    ("WINTER", "JINGLE BELLS"): "sleigh_bell#n#1",
 }

@@ -9,10 +9,12 @@ The glossary maps each category name of the word list to an object mapping each 
 without its example sentences, with a capital first letter. An entry has no meaning when no
 sense fits its category. The sense is chosen as category_senses.py says: the first sense, in
 WordNet's order, that lies in one of the lexicographer files fitting the category, trying the
-category's groups of files in turn; for categories of names (people, characters, brands) only
-a name WordNet writes with a capital, and none when WordNet gives it to several; slurs, genera
-and definitions that are only examples are never chosen. A reviewed table of exceptions
-settles the entries where that rule picks a sense the word list does not mean.
+category's groups of files in turn (and, where none fits, a word run together as the two words
+of a compound); for categories of names (people, characters, brands) only a name WordNet
+writes with a capital, and none when WordNet gives it to several; slurs, genera and
+definitions that are only examples are never chosen. A reviewed table of exceptions settles
+the entries where that rule picks a sense the word list does not mean, or where WordNet holds
+the thing under another name (ELVIS as Elvis Presley, APP as application).
 
 The output is the same bytes on every run: categories and entries in the word list's order, a
 fixed layout. It prints the coverage of each category; --review writes every choice (sense,
@@ -63,10 +65,11 @@ def clean_gloss(gloss):
     return text
 
 
-def lemma_forms(entry):
+def lemma_forms(entry, articles=False):
     """The ways WordNet may spell a word list entry, most literal first: "POLAR BEAR" as the
     collocation polar_bear, "YO YO" as yo-yo, "LEVIS" as levi's (the word list has no
-    punctuation), "TIC TAC TOE" joined."""
+    punctuation), "TIC TAC TOE" joined; with `articles`, then without a leading "THE" ("THE
+    OFFICE" as office), as WordNet keeps no article in front of a word."""
     words = entry.lower().split()
     forms = ["_".join(words)]
     if len(words) > 1:
@@ -75,18 +78,37 @@ def lemma_forms(entry):
         if word.endswith("s") and len(word) > 2:
             possessive = words[:at] + [word[:-1] + "'s"] + words[at + 1:]
             forms.append("_".join(possessive))
+    if articles and len(words) > 1 and words[0] == "the":
+        forms += lemma_forms(" ".join(words[1:]))
+    return _unique(forms)
+
+
+def compound_forms(entry):
+    """A one-word entry split in two as WordNet may write its compound: "BOOMBOX" as boom_box,
+    "COWORKER" as co-worker, "OFFLINE" as off-line; each part at least two letters."""
+    word = entry.lower()
+    if " " in word:
+        return []
+    forms = []
+    for at in range(2, len(word) - 1):
+        forms += [f"{word[:at]}_{word[at:]}", f"{word[:at]}-{word[at:]}"]
+    return forms
+
+
+def _unique(items):
     unique = []
-    for form in forms:
-        if form not in unique:
-            unique.append(form)
+    for item in items:
+        if item not in unique:
+            unique.append(item)
     return unique
 
 
-def candidate_lemmas(wordnet, entry, inflected=True):
-    """(lemma, part of speech) pairs to look up, in order: the entry's spellings as written,
-    then, unless `inflected` is false, for nouns and verbs with the last word uninflected
-    ("MITTENS" -> mitten, "BINARY STARS" -> binary_star)."""
-    written = lemma_forms(entry)
+def candidate_lemmas(wordnet, entry, inflected=True, articles=False, compound=False):
+    """(lemma, part of speech) pairs to look up, in order: the entry's spellings as written
+    (lemma_forms), or with `compound` split in two (compound_forms), then, unless `inflected` is
+    false, for nouns and verbs with the last word uninflected ("MITTENS" -> mitten, "BINARY
+    STARS" -> binary_star, "CORNFLAKES" -> corn_flake)."""
+    written = compound_forms(entry) if compound else lemma_forms(entry, articles)
     pairs = [(form, pos) for form in written for _, pos in PARTS_OF_SPEECH]
     for form in written if inflected else ():
         head, _, last = form.rpartition("_")
@@ -107,13 +129,16 @@ def is_displayable(sense):
     return not any(TAXON_WORD.match(word) for word in sense.words)
 
 
-def fitting_senses(wordnet, entry, files, names):
-    """The displayable senses of the entry in the lexicographer files `files`, in lookup order,
-    each synset once; with `names`, only those whose lemma WordNet writes with a capital, and
-    only as written (the plural of a word is no name: JOBS is not Job)."""
+def fitting_senses(wordnet, entry, category_senses, files, compound=False):
+    """The displayable senses of the entry (with `compound`, of its spellings as a compound) in
+    the lexicographer files `files`, in lookup order, each synset once; for a category of names,
+    only those whose lemma WordNet writes with a capital, and only as written (the plural of a
+    word is no name: JOBS is not Job; an article is part of a name: THE ROCK is not a rock)."""
+    names = category_senses.names
     found, offsets = [], set()
-    written = set(lemma_forms(entry))
-    for lemma, pos in candidate_lemmas(wordnet, entry, inflected=not names):
+    written = set(compound_forms(entry) if compound else lemma_forms(entry, articles=not names))
+    lemmas = candidate_lemmas(wordnet, entry, inflected=not names, articles=not names, compound=compound)
+    for lemma, pos in lemmas:
         for sense in wordnet.senses(lemma, pos):
             if sense.lexicographer_file not in files or (pos, sense.offset) in offsets:
                 continue
@@ -129,14 +154,17 @@ def fitting_senses(wordnet, entry, files, names):
 
 
 def choose_sense(wordnet, category_senses, entry):
-    """The sense whose definition is the entry's meaning in a category, or None."""
-    for files in category_senses.tiers:
-        found = fitting_senses(wordnet, entry, files, category_senses.names)
-        if not found:
-            continue
-        if category_senses.unique and len(found) > 1:
-            return None
-        return found[0]
+    """The sense whose definition is the entry's meaning in a category, or None: looked up as
+    written, group of files by group; where none fits, the same way as a compound, if the
+    category takes compounds (a word run together is a last guess, after every spelling)."""
+    for compound in (False, True) if category_senses.compounds else (False,):
+        for files in category_senses.tiers:
+            found = fitting_senses(wordnet, entry, category_senses, files, compound)
+            if not found:
+                continue
+            if category_senses.unique and len(found) > 1:
+                return None
+            return found[0]
     return None
 
 

@@ -16,6 +16,19 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  vt_page_matches_media: function (query) {
+    return window.matchMedia && window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
+  },
+
+  // The accessibility mirror and live region (web/page/access.js).
+  vt_page_access_publish: function (json) {
+    if (window.vtAccess) window.vtAccess.publish(UTF8ToString(json));
+  },
+
+  vt_page_access_announce: function (text) {
+    if (window.vtAccess) window.vtAccess.announce(UTF8ToString(text));
+  },
+
   vt_page_clipboard_write: function (text) {
     return Module['vtShare'].copy(UTF8ToString(text)) ? 1 : 0;
   },

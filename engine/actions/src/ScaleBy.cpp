@@ -19,17 +19,34 @@ void ScaleBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_startX = target->getScaleX();
     m_startY = target->getScaleY();
+    m_previousX = m_startX;
+    m_previousY = m_startY;
 }
 
+namespace {
+
+// The start rescaled by what changed the scale since the last step; untouched when nothing did,
+// so an action left alone lands exactly where it always has.
+float follow(float start, float now, float previous) {
+    return now != previous && previous != 0.0f ? start * (now / previous) : start;
+}
+
+} // namespace
+
 void ScaleBy::update(float t) {
+    Node* target = getTarget();
+    m_startX = follow(m_startX, target->getScaleX(), m_previousX);
+    m_startY = follow(m_startY, target->getScaleY(), m_previousY);
     const float endX = m_startX * m_factorX;
     const float endY = m_startY * m_factorY;
     if (t >= 1.0f) {
         // Exactly the product: start + (end - start) * 1 may be off by a rounding step.
-        getTarget()->setScale(endX, endY);
-        return;
+        target->setScale(endX, endY);
+    } else {
+        target->setScale(m_startX + (endX - m_startX) * t, m_startY + (endY - m_startY) * t);
     }
-    getTarget()->setScale(m_startX + (endX - m_startX) * t, m_startY + (endY - m_startY) * t);
+    m_previousX = target->getScaleX();
+    m_previousY = target->getScaleY();
 }
 
 } // namespace engine

@@ -512,6 +512,9 @@ void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
         return;
     }
     const DispatchScope scope(*this);
+    if (m_keyFilter && m_keyFilter(keyCode, pressed)) {
+        return;
+    }
     EventKeyboard event(keyCode, pressed);
     for (EventListener* listener : listenersInOrder(1 << static_cast<int>(EventListener::Type::Keyboard))) {
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
@@ -527,6 +530,10 @@ void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
             break;
         }
     }
+}
+
+void EventDispatcher::setKeyFilter(KeyFilter filter) {
+    m_keyFilter = std::move(filter);
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName) {

@@ -86,6 +86,8 @@ void Director::becomeLive() {
     m_overlayRoot->finishEnterTransition();
     updateSceneGraphRoots();
     m_backend->setViewMapping(m_viewMapping);
+    m_eventDispatcher.setKeyFilter(
+        [this](KeyCode key, bool pressed) { return m_accessibility.handleKey(key, pressed); });
 }
 
 Director::~Director() {
@@ -371,6 +373,8 @@ void Director::mainLoop(float dt) {
         m_backend->render(m_drawList);
         m_redrawNeeded = m_backend->wantsAnotherFrame();
         ++m_drawnFrames;
+        // What the frame shows is what a screen reader is told of; nothing removed is freed yet.
+        m_accessibility.afterFrame();
     }
     m_inFrame = false;
     purgeRetiredNodes();
@@ -380,6 +384,10 @@ bool Director::needsDrawing() const {
     // During a fade every frame differs; the incoming scene is not drawn in its first half.
     return m_redrawNeeded || m_inTransition || !m_pendingPasses.empty() ||
            (m_runningScene && m_runningScene->hasDrawingChanged()) || m_overlayRoot->hasDrawingChanged();
+}
+
+Accessibility& Director::getAccessibility() {
+    return m_accessibility;
 }
 
 bool Director::wasLastFrameDrawn() const {

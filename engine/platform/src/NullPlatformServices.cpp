@@ -20,6 +20,19 @@ void NullPlatformServices::exitProcess(int status) {
     m_exitStatus = status;
 }
 
+bool NullPlatformServices::prefersReducedMotion() const {
+    return m_prefersReducedMotion;
+}
+
+bool NullPlatformServices::prefersDarkColours() const {
+    return m_prefersDarkColours;
+}
+
+void NullPlatformServices::setPreferences(bool reducedMotion, bool darkColours) {
+    m_prefersReducedMotion = reducedMotion;
+    m_prefersDarkColours = darkColours;
+}
+
 bool NullPlatformServices::copyToClipboard(const std::string& text) {
     m_clipboard = text;
     return true;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Touch.hpp"
 #include "engine/render/DrawListBuilder.hpp"
+#include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Action.hpp"
 #include "engine/scene/ActionRegistry.hpp"
 #include "engine/scene/ListenerRegistry.hpp"
@@ -826,6 +827,30 @@ void Node::visitVisible(DrawListBuilder& out, float opacity) {
     if (clips) {
         out.popClip();
     }
+}
+
+void Node::setAccessInfo(AccessInfo info) {
+    m_access = std::make_unique<AccessInfo>(std::move(info));
+    markDrawingChanged();
+}
+
+void Node::clearAccessInfo() {
+    if (m_access) {
+        m_access.reset();
+        markDrawingChanged();
+    }
+}
+
+const AccessInfo* Node::getAccessInfo() const {
+    return m_access.get();
+}
+
+unsigned Node::getAccessId() const {
+    return m_accessId;
+}
+
+void Node::setAccessId(unsigned id) {
+    m_accessId = id;
 }
 
 bool Node::clipsChildren() const {

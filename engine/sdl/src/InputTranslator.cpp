@@ -6,8 +6,31 @@ namespace engine::sdl {
 
 namespace {
 
-InputEvent::Key toKey(SDL_Keycode code) {
-    return code == SDLK_ESCAPE || code == SDLK_AC_BACK ? InputEvent::Key::Back : InputEvent::Key::Other;
+InputEvent::Key toKey(const SDL_Keysym& keysym) {
+    switch (keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return InputEvent::Key::Back;
+    case SDLK_LEFT:
+        return InputEvent::Key::Left;
+    case SDLK_RIGHT:
+        return InputEvent::Key::Right;
+    case SDLK_UP:
+        return InputEvent::Key::Up;
+    case SDLK_DOWN:
+        return InputEvent::Key::Down;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+        return InputEvent::Key::Enter;
+    case SDLK_SPACE:
+        return InputEvent::Key::Space;
+    case SDLK_TAB:
+        // Shift held while Tab goes down or up: the way back.
+        return (keysym.mod & KMOD_SHIFT) != 0 ? InputEvent::Key::BackTab : InputEvent::Key::Tab;
+    default:
+        return InputEvent::Key::Other;
+    }
 }
 
 } // namespace
@@ -34,11 +57,11 @@ void InputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>&
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-            out.push_back({InputEvent::Type::KeyDown, {}, toKey(event.key.keysym.sym), {}, {}});
+            out.push_back({InputEvent::Type::KeyDown, {}, toKey(event.key.keysym), {}, {}});
         }
         break;
     case SDL_KEYUP:
-        out.push_back({InputEvent::Type::KeyUp, {}, toKey(event.key.keysym.sym), {}, {}});
+        out.push_back({InputEvent::Type::KeyUp, {}, toKey(event.key.keysym), {}, {}});
         break;
     case SDL_WINDOWEVENT:
         translateWindow(event, out);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 // (desktop and headless) and web/Platform.cpp (the browser) define it, and SdlMainLoop::run,
 // which is wholly the platform's; the build compiles the one it is for. Everything else in the
 // layer is the same code on both.
+namespace engine {
+class AccessOutput;
+}
+
 namespace engine::sdl::platform {
 
 // --- Frames ----------------------------------------------------------------------------------
@@ -54,6 +59,13 @@ bool openUrl(const std::string& url);
 /// libraries and exits with `status`. A page cannot end its process: it stops the sound and
 /// leaves the page (its store is written through already), and returns.
 void exitProcess(int status);
+/// Where the accessibility tree and announcements go: the page in the browser; nowhere (nullptr)
+/// on the desktop.
+[[nodiscard]] std::unique_ptr<AccessOutput> accessOutput();
+/// The player's display preferences for every program: the page's media queries
+/// (prefers-reduced-motion, prefers-color-scheme) in the browser; never on the desktop.
+[[nodiscard]] bool prefersReducedMotion();
+[[nodiscard]] bool prefersDarkColours();
 /// Puts `text` on the clipboard: SDL's on the desktop; in the browser the page's (which a browser
 /// allows only while it handles a gesture; false when it refuses at once).
 bool setClipboardText(const std::string& text);

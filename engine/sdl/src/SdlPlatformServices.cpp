@@ -25,6 +25,14 @@ void SdlPlatformServices::exitProcess(int status) {
     sdl::platform::exitProcess(status);
 }
 
+bool SdlPlatformServices::prefersReducedMotion() const {
+    return sdl::platform::prefersReducedMotion();
+}
+
+bool SdlPlatformServices::prefersDarkColours() const {
+    return sdl::platform::prefersDarkColours();
+}
+
 bool SdlPlatformServices::copyToClipboard(const std::string& text) {
     m_lastCopied = text;
     return sdl::platform::setClipboardText(text);

@@ -158,6 +158,29 @@ void ListView::jumpToScrollOffset(float offset) {
     applyScrollOffset();
 }
 
+void ListView::scrollToShow(const Node* item) {
+    if (item == nullptr || m_innerContainer == nullptr) {
+        return;
+    }
+    // The item's edges below the content's top, in the view's points.
+    const Rect box = item->getWorldBoundingBox();
+    const Vec2 top = m_innerContainer->convertToNodeSpace({box.getMidX(), box.getMaxY()});
+    const Vec2 bottom = m_innerContainer->convertToNodeSpace({box.getMidX(), box.getMinY()});
+    const float fromTop = m_innerSize.height - top.y;
+    const float toBottom = m_innerSize.height - bottom.y;
+    const float viewHeight = getContentSize().height;
+    float offset = m_scrollOffset;
+    if (toBottom > offset + viewHeight) {
+        offset = toBottom - viewHeight;
+    }
+    if (fromTop < offset) {
+        offset = fromTop;
+    }
+    if (offset != m_scrollOffset) {
+        jumpToScrollOffset(std::clamp(offset, 0.0f, getMaxScrollOffset()));
+    }
+}
+
 bool ListView::isAutoScrolling() const {
     return m_gliding || m_springing;
 }

@@ -5,6 +5,7 @@
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListenerTouchOneByOne.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -61,7 +62,48 @@ bool Widget::isHighlighted() const {
 bool Widget::hitTest(Vec2 worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
     const Size size = getContentSize();
-    return Rect{Vec2::Zero, size}.containsPoint(local);
+    if (Rect{Vec2::Zero, size}.containsPoint(local)) {
+        return true;
+    }
+    if (m_minimumHitSize.width <= 0.0f && m_minimumHitSize.height <= 0.0f) {
+        return false;
+    }
+    // A widget shrunk to nothing (a zero scale) gains no area.
+    const Rect hit = getHitRect();
+    return hit.size.width > 0.0f && hit.size.height > 0.0f && hit.containsPoint(worldPoint);
+}
+
+void Widget::setMinimumHitSize(Size size) {
+    m_minimumHitSize = size;
+}
+
+Size Widget::getMinimumHitSize() const {
+    return m_minimumHitSize;
+}
+
+Rect Widget::getHitRect() const {
+    const Rect box = getWorldBoundingBox();
+    // A widget no hit test matches (a zero scale) gains no area either.
+    if (box.size.width <= 0.0f || box.size.height <= 0.0f) {
+        return box;
+    }
+    const float width = std::max(box.size.width, m_minimumHitSize.width);
+    const float height = std::max(box.size.height, m_minimumHitSize.height);
+    return {{box.getMidX() - width / 2.0f, box.getMidY() - height / 2.0f}, {width, height}};
+}
+
+bool Widget::activate() {
+    if (!m_touchEnabled || !isRunning() || !isVisible()) {
+        return false;
+    }
+    for (const Node* ancestor = getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
+        if (!ancestor->isVisible()) {
+            return false;
+        }
+    }
+    reportTouchEvent(TouchEventType::BEGAN);
+    reportTouchEvent(TouchEventType::ENDED);
+    return true;
 }
 
 bool Widget::isClippingParentContainsPoint(Vec2 worldPoint) const {

@@ -39,12 +39,18 @@ public:
     /// Calls the end handler (the first call only).
     void end(bool watched);
 
+protected:
+    /// Keeps the texts in the middle and the skip box in the corner of the new visible area.
+    void onViewChanged() override;
+
 private:
     void tick(float dt);
+    void layout();
 
     int m_secondsLeft;
     EndHandler m_onEnd;
     bool m_ended = false;
+    engine::Label* m_titleLabel = nullptr;
     engine::Label* m_countdownLabel = nullptr;
     engine::LayerColor* m_skipBox = nullptr;
 };

@@ -7,6 +7,8 @@
 # trophy at their largest. One folder per frame size, and with ImageMagick's montage one sheet
 # per shot that puts every frame size side by side.
 # Usage: tests/e2e/scripts/frame-size-shots.sh [path/to/veka-tolmik] [output folder] [WxH ...]
+# VT_SHOT_SETUP, driver lines run on every fresh store first, takes the shots with an option on:
+#   VT_SHOT_SETUP='set option-dark-theme bool true\n' tests/e2e/scripts/frame-size-shots.sh
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -32,7 +34,7 @@ visible() {
 shoot() {
     db="$1/$2.db"
     rm -f "$db"
-    printf '%b' "$4" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" --script - \
+    printf '%b%b' "${VT_SHOT_SETUP:-}" "$4" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" --script - \
         >/dev/null 2>"$1/$2.log"
     printf '%b' "$5" | "$app" --headless --frame-size "$1" --assets "$root/Resources" --settings "$db" \
         --seed "${6:-7}" --today "$today" --start "$3" --script - >/dev/null 2>>"$1/$2.log"

@@ -45,10 +45,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID dev
     return event;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+SDL_Event key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
     event.key.repeat = repeat;
     return event;
 }
@@ -87,7 +88,7 @@ std::string describe(const InputEvent& event) {
         return std::string(name) + " " + std::to_string(std::lround(event.position.x)) + "," +
                std::to_string(std::lround(event.position.y));
     };
-    const char* key = event.key == InputEvent::Key::Back ? "Back" : "Other";
+    const std::string key(engine::keyCodeName(event.key));
     switch (event.type) {
     case InputEvent::Type::TouchDown:
         return at("TouchDown");
@@ -162,8 +163,20 @@ TEST(InputTranslator, TranslatesSdlEventsIntoOneEngineEventStream) {
         {"escape and the platform back key are the back key",
          {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_AC_BACK),
           key(SDL_KEYUP, SDLK_AC_BACK), key(SDL_KEYUP, SDLK_AC_HOME), key(SDL_KEYUP, SDLK_a)},
-         {"KeyDown Back", "KeyUp Back", "KeyDown Back", "KeyUp Back", "KeyUp Other", "KeyUp Other"}},
-        {"key repeats", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 1)}, {"KeyDown Back"}},
+         {"KeyDown back", "KeyUp back", "KeyDown back", "KeyUp back", "KeyUp other", "KeyUp other"}},
+        {"key repeats", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 1)}, {"KeyDown back"}},
+        {"the keys of keyboard play",
+         {key(SDL_KEYUP, SDLK_LEFT), key(SDL_KEYUP, SDLK_RIGHT), key(SDL_KEYUP, SDLK_UP), key(SDL_KEYUP, SDLK_DOWN),
+          key(SDL_KEYUP, SDLK_SPACE), key(SDL_KEYUP, SDLK_TAB)},
+         {"KeyUp left", "KeyUp right", "KeyUp up", "KeyUp down", "KeyUp space", "KeyUp tab"}},
+        {"both Return keys and the keypad's Enter are enter",
+         {key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN), key(SDL_KEYUP, SDLK_KP_ENTER),
+          key(SDL_KEYUP, SDLK_RETURN2)},
+         {"KeyDown enter", "KeyUp enter", "KeyUp enter", "KeyUp enter"}},
+        {"Tab with either Shift is the way back; other modifiers leave it Tab",
+         {key(SDL_KEYDOWN, SDLK_TAB, 0, KMOD_LSHIFT), key(SDL_KEYUP, SDLK_TAB, 0, KMOD_RSHIFT),
+          key(SDL_KEYUP, SDLK_TAB, 0, KMOD_NUM | KMOD_CAPS), key(SDL_KEYUP, SDLK_LEFT, 0, KMOD_SHIFT)},
+         {"KeyDown backtab", "KeyUp backtab", "KeyUp tab", "KeyUp left"}},
         {"minimising and restoring",
          {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)},
          {"Background", "Foreground"}},

@@ -3,6 +3,7 @@
 #include "MixerLibrary.hpp"
 #include "SdlHandles.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/AccessOutput.hpp"
 #include "engine/platform/Director.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/sdl/SdlMainLoop.hpp"
@@ -121,6 +122,18 @@ std::optional<PlatformServices::ShareState> pageShareState() {
 
 bool soundUnlocked() {
     return true;
+}
+
+std::unique_ptr<AccessOutput> accessOutput() {
+    return nullptr;
+}
+
+bool prefersReducedMotion() {
+    return false;
+}
+
+bool prefersDarkColours() {
+    return false;
 }
 
 } // namespace engine::sdl::platform

@@ -1,5 +1,6 @@
 #include "Platform.hpp"
 
+#include "web/WebAccessOutput.hpp"
 #include "web/WebInput.hpp"
 #include "web/WebMainLoop.hpp"
 #include "web/WebPage.hpp"
@@ -109,6 +110,18 @@ std::optional<PlatformServices::ShareState> pageShareState() {
 
 bool soundUnlocked() {
     return web::isAudioUnlocked();
+}
+
+std::unique_ptr<AccessOutput> accessOutput() {
+    return std::make_unique<web::WebAccessOutput>();
+}
+
+bool prefersReducedMotion() {
+    return web::matchesMedia("(prefers-reduced-motion: reduce)");
+}
+
+bool prefersDarkColours() {
+    return web::matchesMedia("(prefers-color-scheme: dark)");
 }
 
 } // namespace engine::sdl::platform

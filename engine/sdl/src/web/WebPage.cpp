@@ -8,6 +8,7 @@ void vt_page_open_url(const char* url);
 char* vt_page_rate_address();
 void vt_page_leave();
 int vt_page_audio_unlocked();
+int vt_page_matches_media(const char* query);
 int vt_page_clipboard_write(const char* text);
 void vt_page_share_arm(const char* text);
 void vt_page_share_disarm();
@@ -55,6 +56,10 @@ PageShareState shareState() {
 
 bool isAudioUnlocked() {
     return vt_page_audio_unlocked() != 0;
+}
+
+bool matchesMedia(const std::string& query) {
+    return vt_page_matches_media(query.c_str()) != 0;
 }
 
 } // namespace engine::sdl::web

@@ -31,5 +31,7 @@ void disarmShare();
 [[nodiscard]] PageShareState shareState();
 /// Whether the browser lets the page play sound yet (it waits for a first touch or key).
 [[nodiscard]] bool isAudioUnlocked();
+/// Whether the page matches a media query, such as "(prefers-color-scheme: dark)".
+[[nodiscard]] bool matchesMedia(const std::string& query);
 
 } // namespace engine::sdl::web

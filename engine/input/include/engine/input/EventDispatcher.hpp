@@ -6,6 +6,7 @@
 #include "engine/input/KeyCode.hpp"
 #include "engine/scene/ListenerRegistry.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -64,8 +65,13 @@ public:
     /// Ignored while touches are blocked. Returns whether a listener took it.
     bool dispatchScroll(Vec2 location, Vec2 notches);
     /// A key pressed (`pressed` true) or released. Ignored while keys are blocked, and so is
-    /// the release of a key pressed while they were.
+    /// the release of a key pressed while they were. The key filter sees it first; a key it takes
+    /// reaches no listener.
     void dispatchKey(KeyCode keyCode, bool pressed);
+    /// Sees every key before the listeners (the keyboard focus); returns true to take it. An
+    /// empty function takes none.
+    using KeyFilter = std::function<bool(KeyCode keyCode, bool pressed)>;
+    void setKeyFilter(KeyFilter filter);
     /// Calls every listener of that name.
     void dispatchCustomEvent(const std::string& eventName);
 
@@ -136,6 +142,7 @@ private:
     int m_nextTouchId = 1;
     bool m_touchesBlocked = false;
     bool m_keysBlocked = false;
+    KeyFilter m_keyFilter;
     // Keys pressed while blocked and not released yet: their release is not heard either.
     std::vector<KeyCode> m_keysPressedWhileBlocked;
 };

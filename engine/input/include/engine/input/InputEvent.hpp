@@ -2,6 +2,7 @@
 
 #include "engine/core/Size.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/input/KeyCode.hpp"
 
 namespace engine {
 
@@ -31,8 +32,9 @@ struct InputEvent {
         Quit,
     };
 
-    /// Keys the engine tells apart: Back is Escape on desktop and the platform back key on phones.
-    enum class Key { Back, Other };
+    /// Keys the engine tells apart (KeyCode): Back is Escape on desktop and the platform back key
+    /// on phones.
+    using Key = KeyCode;
 
     Type type = Type::Quit;
     /// Touch (or Scroll pointer) position in frame pixels, origin at the top-left corner, y down

@@ -4,6 +4,7 @@
 #include "engine/core/Size.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/Accessibility.hpp"
 #include "engine/platform/Scheduler.hpp"
 #include "engine/platform/SurfaceAttributes.hpp"
 #include "engine/render/DrawList.hpp"
@@ -144,6 +145,8 @@ public:
     [[nodiscard]] Scheduler& getScheduler();
     [[nodiscard]] ActionManager& getActionManager();
     [[nodiscard]] EventDispatcher& getEventDispatcher();
+    /// The accessibility tree, what the game says, the keyboard focus (see Accessibility).
+    [[nodiscard]] Accessibility& getAccessibility();
     /// The services the director's trees (its scenes and the overlay root) run on; nodes in no
     /// tree yet use them too. Lives as long as the director.
     [[nodiscard]] const std::shared_ptr<TreeContext>& getTreeContext() const;
@@ -192,6 +195,8 @@ private:
     Scheduler m_scheduler;
     ActionManager m_actionManager;
     EventDispatcher m_eventDispatcher;
+    // After the dispatcher, whose key filter it is; before the scenes, which it walks.
+    Accessibility m_accessibility{*this};
     // The services as the trees see them, dropped before the services themselves: a node that
     // outlives the director finds none instead of dangling ones.
     std::shared_ptr<TreeContext> m_treeContext;

@@ -18,6 +18,12 @@ public:
     bool openUrl(const std::string& url) override;
     /// Records the status; the process goes on.
     void exitProcess(int status) override;
+    /// What setPreferences() last said; no and no until then.
+    [[nodiscard]] bool prefersReducedMotion() const override;
+    [[nodiscard]] bool prefersDarkColours() const override;
+
+    /// The device preferences to report, for tests of what follows them.
+    void setPreferences(bool reducedMotion, bool darkColours);
 
     /// Keeps `text` as the clipboard's.
     bool copyToClipboard(const std::string& text) override;
@@ -36,6 +42,8 @@ public:
 private:
     std::vector<std::string> m_openedUrls;
     std::optional<int> m_exitStatus;
+    bool m_prefersReducedMotion = false;
+    bool m_prefersDarkColours = false;
     std::string m_clipboard;
     std::string m_prepared;
     ShareState m_shareState = ShareState::Idle;

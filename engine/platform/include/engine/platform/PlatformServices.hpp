@@ -34,6 +34,13 @@ public:
     /// Ends the process with the status, after the engine has shut down.
     virtual void exitProcess(int status) = 0;
 
+    /// Whether the player asked the device for less motion on screen (the browser's
+    /// prefers-reduced-motion). No unless a platform says so.
+    [[nodiscard]] virtual bool prefersReducedMotion() const;
+    /// Whether the player asked the device for dark colours (the browser's prefers-color-scheme).
+    /// No unless a platform says so.
+    [[nodiscard]] virtual bool prefersDarkColours() const;
+
     /// Puts `text` on the system clipboard; false when the platform has none to take it.
     virtual bool copyToClipboard(const std::string& text) = 0;
     /// What the clipboard holds: the last text copied when the platform keeps no clipboard of

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+struct AccessInfo;
 class Action;
 class DrawListBuilder;
 class EventDispatcher;
@@ -228,6 +229,21 @@ public:
     /// itself (a scene, a fade, the view, a render-target pass).
     [[nodiscard]] bool hasDrawingChanged() const;
 
+    // --- Accessibility -------------------------------------------------------------------------
+
+    /// Makes this node an entry of the accessibility tree (a screen, a button, a grid cell...), or
+    /// changes what it says; the next frame is drawn, so the tree is looked at again.
+    void setAccessInfo(AccessInfo info);
+    /// Takes the node out of the accessibility tree (its children stay in it).
+    void clearAccessInfo();
+    /// This node's part in the tree, or nullptr when it has none.
+    [[nodiscard]] const AccessInfo* getAccessInfo() const;
+    /// The number the accessibility tree knows this node by (0 until it is first collected);
+    /// unique among the nodes of one director.
+    [[nodiscard]] unsigned getAccessId() const;
+    /// Set by the tree's collector when it first meets the node.
+    void setAccessId(unsigned id);
+
     // --- Clipping ------------------------------------------------------------------------------
 
     /// Whether this node's subtree shows, and can be touched, only inside getClipRect() (a list
@@ -326,6 +342,8 @@ private:
 
     std::weak_ptr<TreeContext> m_tree;
     std::unique_ptr<PendingWork> m_pending;
+    std::unique_ptr<AccessInfo> m_access;
+    unsigned m_accessId = 0;
     mutable bool m_reportedMissingServices = false;
 };
 

@@ -7,11 +7,11 @@
 namespace engine {
 
 /// Opens web addresses through SDL's URL opener (the system browser or store application, never a
-/// shell; in the browser a new tab without a handle on the game's page) and ends the process (in
-/// the browser: stops the sound and leaves the page). The clipboard is SDL's on the desktop and
-/// the page's in the browser; a shared text goes to the clipboard on the desktop, and in the
-/// browser to navigator.share where the browser has it, else the clipboard, from the page's
-/// handler of the press's lift.
+/// shell; in the browser a new tab without a handle on the game's page), ends the process (in
+/// the browser: stops the sound and leaves the page) and tells the device's display preferences.
+/// The clipboard is SDL's on the desktop and the page's in the browser; a shared text goes to the
+/// clipboard on the desktop, and in the browser to navigator.share where the browser has it, else
+/// the clipboard, from the page's handler of the press's lift.
 class SdlPlatformServices final : public PlatformServices {
 public:
     /// Hands an address that isOpenableUrl() accepts to the platform; refuses any other with one
@@ -23,6 +23,11 @@ public:
     /// Shuts SDL and its libraries down and exits with status; does not return. In the browser it
     /// returns, after asking the page to leave.
     void exitProcess(int status) override;
+    /// The page's prefers-reduced-motion in the browser; no on the desktop, where SDL offers no
+    /// such setting.
+    [[nodiscard]] bool prefersReducedMotion() const override;
+    /// The page's prefers-color-scheme: dark in the browser; no on the desktop.
+    [[nodiscard]] bool prefersDarkColours() const override;
 
     bool copyToClipboard(const std::string& text) override;
     /// The platform's clipboard where it can say at once, else the last text copied or shared.

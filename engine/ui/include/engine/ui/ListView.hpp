@@ -90,6 +90,9 @@ public:
     [[nodiscard]] float getMaxScrollOffset() const;
     /// Moves the content at once and stops any glide or spring.
     void jumpToScrollOffset(float offset);
+    /// Scrolls at once, as little as it takes, so that `item` (an item of this list, or a node
+    /// inside one) lies wholly in the view, or its top does when it is taller than the view.
+    void scrollToShow(const Node* item);
     /// True while the content glides or springs back after a release.
     [[nodiscard]] bool isAutoScrolling() const;
     /// True from the moment a touch passed the drag threshold until it ends.

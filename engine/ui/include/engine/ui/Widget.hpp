@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Rect.hpp"
+#include "engine/core/Size.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/scene/Node.hpp"
 
@@ -48,8 +50,20 @@ public:
     /// True between a claimed touch's began and its end while the finger is inside the widget.
     [[nodiscard]] bool isHighlighted() const;
 
-    /// Whether the scene point lies inside the world-transformed content rectangle.
+    /// Whether the scene point lies inside the world-transformed content rectangle, or inside
+    /// the touch area it is grown to (setMinimumHitSize).
     [[nodiscard]] virtual bool hitTest(Vec2 worldPoint) const;
+    /// Grows the area that takes touches, centred on the widget, to at least `size` scene points
+    /// each way, where the widget itself is smaller (a small picture with a finger-sized target).
+    /// Zero (the default) keeps the area to the content rectangle.
+    void setMinimumHitSize(Size size);
+    [[nodiscard]] Size getMinimumHitSize() const;
+    /// The area that takes touches, upright in scene points: the world bounds, grown to the
+    /// minimum hit size.
+    [[nodiscard]] Rect getHitRect() const;
+    /// Presses the widget as a tap that ends on it would: BEGAN, then ENDED and the click. Only
+    /// while it runs, is shown and takes touches; returns whether it did.
+    bool activate();
     /// Whether every ancestor is visible and every clipping ancestor (a list view) shows the scene
     /// point.
     [[nodiscard]] bool isClippingParentContainsPoint(Vec2 worldPoint) const;
@@ -83,6 +97,7 @@ private:
     TouchEventCallback m_touchEventCallback;
     ClickCallback m_clickCallback;
     EventListenerTouchOneByOne* m_touchListener = nullptr;
+    Size m_minimumHitSize;
     bool m_touchEnabled = false;
     bool m_swallowTouches = true;
     bool m_highlighted = false;
