@@ -117,3 +117,41 @@ TEST_F(SavingHoldsDrawing, AStillScreenHoldsNothingAndMaySleep) {
     EXPECT_EQ(director().getHeldFrames(), 0u) << "a frame with nothing to draw is not held";
     EXPECT_EQ(director().getSecondsUntilNextFrame(), std::numeric_limits<double>::infinity());
 }
+
+namespace {
+
+// The store is still saving what the start wrote (a first run's coins) when the first frame comes.
+class SavingFromTheStart : public EngineTestFixture {
+protected:
+    SavingFromTheStart() {
+        auto slow = std::make_unique<SlowStore>();
+        store = slow.get();
+        director().setSettingsStore(std::move(slow));
+        store->setIntegerForKey("total-coins", 100);
+        backend().addPicture("a.png", 40, 20, false);
+        director().startAnimation();
+        auto scene = engine::Scene::create();
+        sprite = scene->addChild(engine::Sprite::create("a.png"));
+        runScene(std::move(scene));
+    }
+
+    SlowStore* store = nullptr;
+    engine::Sprite* sprite = nullptr;
+};
+
+} // namespace
+
+TEST_F(SavingFromTheStart, TheFirstFrameIsDrawnAndTheNextChangeWaits) {
+    const int before = backend().getRenderCalls();
+    runFrames(1);
+    EXPECT_EQ(backend().getRenderCalls() - before, 1) << "the first frame shows nothing the player did";
+    EXPECT_EQ(director().getHeldFrames(), 0u);
+
+    sprite->setPosition(12.0f, 8.0f);
+    runFrames(2);
+    EXPECT_EQ(backend().getRenderCalls() - before, 1) << "after it, a change waits for the write";
+    EXPECT_EQ(director().getHeldFrames(), 2u);
+    store->saving = false;
+    runFrames(1);
+    EXPECT_EQ(backend().getRenderCalls() - before, 2);
+}

@@ -361,9 +361,11 @@ void Director::mainLoop(float dt) {
     m_totalTime += delta;
     ++m_totalFrames;
     m_lastFrameDrawn = needsDrawing();
-    if (m_lastFrameDrawn && isSettingsSaving()) {
+    if (m_lastFrameDrawn && m_drawnFrames > 0 && isSettingsSaving()) {
         // Shown before it is stored, a found word or a spent coin could come back after a crash
-        // as if it never happened; the next frame draws it instead.
+        // as if it never happened; the next frame draws it instead. The first frame shows nothing
+        // the player did, and what the start writes (a first run's coins) it writes again after a
+        // crash, so it is not kept waiting.
         m_lastFrameDrawn = false;
         m_redrawNeeded = true;
         ++m_heldFrames;

@@ -100,7 +100,8 @@ public:
     /// fade, the view, a render-target pass); otherwise the backend keeps showing that one.
     /// While the settings store is still saving a write (SettingsStore::isSaving), a frame does
     /// all but the drawing, and a later frame draws what it would have: the screen never shows
-    /// what the store could still lose.
+    /// what the store could still lose. The first frame drawn is the exception: it shows nothing
+    /// the player did yet.
     void mainLoop(float dt);
     /// Whether the last mainLoop() drew a frame (the platform presents only those).
     [[nodiscard]] bool wasLastFrameDrawn() const;
