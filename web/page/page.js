@@ -3,9 +3,9 @@
 // back key, keeps the game to one tab (store.js), wakes the game's paused loop when something
 // happens, and keeps the game playable offline.
 //
-// Loading, for a slow phone: the script, the .wasm (compiled while it downloads) and the title's
-// assets are asked for at once (index.html preloads them); the other assets follow after the
-// first frame. Once those are in, the page puts every file it fetched into the offline copy
+// Loading, for a slow phone: the scripts come inside index.html, the game's as vtGameScript; the
+// .wasm (compiled while it downloads) and the title's assets are asked for at once (index.html
+// preloads them); the other assets follow after the first frame. Once those are in, the page puts every file it fetched into the offline copy
 // itself and only then installs the service worker, so no file crosses the network twice.
 //
 // Test flags in the address (used by the browser tests and benchmarks): seed=N (seeded
@@ -17,7 +17,6 @@
   // Filled in when the page is put together (web/tools/assemble.mjs): the build's version, every
   // file's size, and where each asset lies in its part.
   var build = /*@BUILD@*/{};
-  var gameScript = 'veka-tolmik.js';
   var wasmFile = 'veka-tolmik.wasm';
   var firstAssets = 'veka-tolmik.data';
   var laterAssets = 'veka-tolmik-more.data';
@@ -107,7 +106,7 @@
   // --- Downloads --------------------------------------------------------------------------------
   // Started before anything else, so the network is busy from the first moment.
   var loaded = {};
-  var loadFiles = [gameScript, wasmFile, firstAssets];
+  var loadFiles = [wasmFile, firstAssets];
 
   function sizeOf(name) {
     return (build.files && build.files[name]) || 0;
@@ -546,11 +545,8 @@
   }
 
   showProgress();
-  var script = document.createElement('script');
-  script.src = gameScript;
-  script.onerror = function () { failed(new Error(gameScript + ' did not load')); };
-  script.onload = function () { loaded[gameScript] = sizeOf(gameScript); showProgress(); };
-  document.body.appendChild(script);
+  // The game's script came with the page: it starts the game on this Module.
+  window.vtGameScript(Module);
 
   // The game stores what it shows when the page may be going away while still shown, as when it
   // is hidden: a reload or a closed tab keeps the clock as it stood.
@@ -578,9 +574,12 @@
       return Promise.all(Object.keys(build.kept).map(function (name) {
         var url = new URL(name, base).href;
         var bytes = kept[name];
+        // The page itself is in the HTTP cache under the address it was opened at (test flags
+        // and all); the server answers every address of its folder with the same page.
+        var cached = name === './' ? location.href.split('#')[0] : url;
         var response = bytes
           ? Promise.resolve(new Response(bytes, { headers: { 'content-type': contentType(name) } }))
-          : fetch(url, { cache: 'force-cache' });
+          : fetch(cached, { cache: 'force-cache' });
         return response.then(function (answer) {
           return answer.ok ? answer.clone().arrayBuffer().then(function (body) {
             // The worker checks every file again when it installs; the page's own script
