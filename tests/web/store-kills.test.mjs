@@ -217,8 +217,9 @@ test('a word found is kept when the browser is killed any time after its band wa
   const lost = outcomes.filter((outcome) => outcome.drawn && !outcome.kept && !outcome.gaveUp)
     .map((outcome) => `${outcome.word} killed ${outcome.delay} ms after its find${outcome.slowed ? ' (slowed store)' : ''}`);
   assert.deepEqual(lost, [], 'words lost although their band was drawn (' + figures.join('; ') + ')');
-  // The rounds prove something only where the band did reach the screen.
+  // The rounds prove something only where the band was drawn: with the store slowed, it is by
+  // 300 ms after the find, once the commit completed.
   const late = outcomes.filter((outcome) => outcome.slowed && outcome.delay === 300);
-  assert.ok(late.filter((outcome) => outcome.shown && !outcome.gaveUp).length >= late.length / 2,
-    'the band reached the screen 300 ms after most finds (' + figures.join('; ') + ')');
+  assert.ok(late.filter((outcome) => outcome.drawn && !outcome.gaveUp).length >= late.length / 2,
+    'the band was drawn 300 ms after most finds (' + figures.join('; ') + ')');
 });
