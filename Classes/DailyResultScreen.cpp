@@ -7,6 +7,7 @@
 #include "HomeSceneNew.hpp"
 #include "ListScreenBuilder.hpp"
 #include "PlayerStats.hpp"
+#include "ResultWordList.hpp"
 #include "ScreenAccess.hpp"
 #include "SettingsKeys.hpp"
 #include "ShareText.hpp"
@@ -23,8 +24,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,8 @@ constexpr float kLineFontSize = 9.0f;
 constexpr float kFiguresFontSize = 12.0f;
 constexpr float kButtonFontSize = 9.0f;
 constexpr float kLargestMark = 10.0f;
+// The share of the body the seven rows take when the words' meanings are listed under them.
+constexpr float kRowsShareWithWords = 0.7f;
 constexpr const char* kWatchStep = "daily_share_watch";
 constexpr float kWatchSeconds = 0.1f;
 constexpr const char* kTick = "\xE2\x9C\x93";
@@ -92,6 +97,10 @@ bool DailyResultScreen::init() {
     m_bestStreak = stats.bestStreak;
     build();
     layOut();
+    if (m_wordList != nullptr) {
+        // Placed after the rows, and again after them at each turn.
+        m_wordList->setPlacement([this] { return wordListPlace(); });
+    }
     if (m_justFinished) {
         SoundManager::getInstance()->playWinEffect();
     }
@@ -154,6 +163,35 @@ void DailyResultScreen::build() {
         SoundManager::getInstance()->playClickEffect();
         showCalendar();
     });
+    addWordList(choice.category);
+}
+
+void DailyResultScreen::addWordList(const std::string& category) {
+    std::vector<ResultWordList::Entry> entries = ResultWordList::entriesFor(category, m_record.foundWords);
+    if (entries.empty()) {
+        return;
+    }
+    // The screen waits for the player, so the list needs no holding to be read.
+    if (auto list = ResultWordList::create(std::move(entries), kWordListHeading)) {
+        m_wordList = addChild(std::move(list));
+        m_wordList->followGlossary(category);
+    }
+}
+
+std::optional<engine::Rect> DailyResultScreen::wordListPlace() const {
+    const Stage::Area area = Stage::visibleArea();
+    const float top = HeaderBand::bottom(area);
+    const float bottom = area.origin.y + kBannerSpace;
+    const engine::Rect body{{area.origin.x, bottom}, {area.size.width, top - bottom}};
+    std::vector<engine::Rect> taken;
+    for (const engine::Node* part : std::initializer_list<const engine::Node*>{
+             m_grid, m_figures, m_streakLine, m_shareButton, m_shareState, m_calendarButton}) {
+        taken.push_back(part->getBoundingBox());
+    }
+    for (const engine::Sprite* mark : m_marks) {
+        taken.push_back(mark->getBoundingBox());
+    }
+    return ResultWordList::placeFor(body, taken);
 }
 
 void DailyResultScreen::layOut() {
@@ -164,9 +202,10 @@ void DailyResultScreen::layOut() {
     const float bottom = area.origin.y + kBannerSpace;
     const float midX = area.centre().x;
     const float widest = area.size.width - 12.0f;
-    // Seven rows share the body: the grid, the figures, the marks, the streak, the share button
-    // and its line, the calendar button.
-    const float row = (top - bottom) / 7.0f;
+    // Seven rows share the body (the grid, the figures, the marks, the streak, the share button
+    // and its line, the calendar button), or its upper part when the words' meanings follow.
+    const float rowsShare = m_wordList != nullptr ? kRowsShareWithWords : 1.0f;
+    const float row = (top - bottom) * rowsShare / 7.0f;
     const auto rowY = [top, row](int index) { return top - (static_cast<float>(index) + 0.5f) * row; };
     const std::array<std::pair<engine::Label*, int>, 4> lines = {
         {{m_grid, 0}, {m_figures, 1}, {m_streakLine, 3}, {m_shareState, 5}}};
@@ -197,6 +236,10 @@ const DailyRecord& DailyResultScreen::record() const {
 
 std::string DailyResultScreen::shareText() const {
     return ShareText::of(m_record, m_streak);
+}
+
+ResultWordList* DailyResultScreen::getWordList() const {
+    return m_wordList;
 }
 
 std::string DailyResultScreen::shareStateText() const {

@@ -2,12 +2,14 @@
 
 #include "CalendarDate.hpp"
 #include "DailyRecord.hpp"
+#include "engine/core/Rect.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/ui/LayerColor.hpp"
 #include "engine/ui/Widget.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,12 @@ class Scene;
 class Sprite;
 } // namespace engine
 
+class ResultWordList;
+
 /// The result of a finished puzzle of the day (the one "daily-date" names): its number and
 /// date, its grid and category, the time it took and the hints bought, a mark per word in the
-/// order found (yellow where a hint showed a letter of it first), and the streak. Its share
+/// order found (yellow where a hint showed a letter of it first), the streak, and under them,
+/// where the screen has room, the words found with their meanings (ResultWordList). Its share
 /// button hands the share text (ShareText) to the platform: a share sheet where there is one,
 /// else the clipboard, which the screen then says ("Copied"). Unlike the result of a category's
 /// grid it waits for the player: the calendar button and the back key go to the calendar. The
@@ -34,6 +39,8 @@ public:
     /// The marks' pictures: a word found without a hint, and one found after a hint.
     static constexpr const char* kPlainMarkImage = "word_tile_4.png";
     static constexpr const char* kHintedMarkImage = "word_tile_1.png";
+    /// The heading of the list of the words found and their meanings.
+    static constexpr const char* kWordListHeading = "The words and their meanings";
 
     /// A new scene holding a new result screen; `justFinished` plays the win sound.
     [[nodiscard]] static std::unique_ptr<engine::Scene> createScene(bool justFinished = false);
@@ -57,12 +64,17 @@ public:
     [[nodiscard]] std::string shareText() const;
     /// What the line under the share button says of the last share ("" before one).
     [[nodiscard]] std::string shareStateText() const;
+    /// The list of the words found with their meanings; nullptr when none was found.
+    [[nodiscard]] ResultWordList* getWordList() const;
 
 protected:
     void onViewChanged() override;
 
 private:
     void build();
+    void addWordList(const std::string& category);
+    /// Where the word list goes now: the largest free part of the body beside every other part.
+    [[nodiscard]] std::optional<engine::Rect> wordListPlace() const;
     engine::Button* addPill(const char* image, const std::string& title, const char* name);
     void layOutMarks(float centreY, float width);
     void onShareTouched(engine::Widget::TouchEventType type);
@@ -85,5 +97,6 @@ private:
     engine::Button* m_shareButton = nullptr;
     engine::Label* m_shareState = nullptr;
     engine::Button* m_calendarButton = nullptr;
+    ResultWordList* m_wordList = nullptr;
     bool m_sharePrepared = false;
 };

@@ -5,7 +5,6 @@
 #include "CategoryProgress.hpp"
 #include "GameSceneNew.hpp"
 #include "GameScreenLayout.hpp"
-#include "Glossary.hpp"
 #include "GridSizeModes.hpp"
 #include "HomeSceneNew.hpp"
 #include "LevelInfo.hpp"
@@ -58,9 +57,6 @@ constexpr float kPauseBetweenSteps = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
 // The animation chain's length: text 1.0 + 0.2, trophy 1.0 + 0.2, text 1.0 + 0.5.
 constexpr float kChainSeconds = 3.9f;
-// How often the screen looks whether the glossary has arrived, while it has not.
-constexpr float kGlossaryCheckInterval = 0.5f;
-const char* const kGlossaryCheckKey = "checkGlossaryArrived";
 
 // Checked by the set-up: the screen is built only over a store.
 engine::SettingsStore& settings() {
@@ -350,13 +346,7 @@ std::vector<ResultWordList::Entry> ResultScreen::finishedWords() {
          PuzzleRecord::parseWordVector(store.getStringForKey(SettingsKeys::savedWordVector(levelNumber, mode), ""))) {
         words.push_back(std::move(word));
     }
-    Glossary* glossary = Glossary::getInstance();
-    std::vector<ResultWordList::Entry> entries;
-    entries.reserve(words.size());
-    for (const WordObject& word : words) {
-        entries.push_back({word.word, glossary->lookUp(category, word.word)});
-    }
-    return entries;
+    return ResultWordList::entriesFor(category, words);
 }
 
 void ResultScreen::addWordList(std::vector<ResultWordList::Entry> entries) {
@@ -375,9 +365,8 @@ void ResultScreen::addWordList(std::vector<ResultWordList::Entry> entries) {
     m_wordList = addChild(std::move(list));
     // Asked again at each turn of the phone, after the screen has laid itself out.
     m_wordList->setPlacement([this] { return wordListPlace(); });
-    if (!Glossary::getInstance()->isLoaded()) {
-        schedule([this](float dt) { checkGlossaryArrived(dt); }, kGlossaryCheckInterval, kGlossaryCheckKey);
-    }
+    m_wordList->followGlossary(settings().getStringForKey(std::string(SettingsKeys::kLevelCategory),
+                                                          std::string(SettingsKeys::kDefaultLevelCategory)));
 }
 
 std::optional<engine::Rect> ResultScreen::wordListPlace() const {
@@ -387,24 +376,6 @@ std::optional<engine::Rect> ResultScreen::wordListPlace() const {
     const engine::Rect room{{visible.origin.x, visible.origin.y + banner},
                             {visible.size.width, visible.size.height - banner}};
     return ResultWordList::placeFor(room, {currentLevelSprite->getBoundingBox(), nextLevelSprite->getBoundingBox()});
-}
-
-void ResultScreen::checkGlossaryArrived(float /*dt*/) {
-    if (!Glossary::getInstance()->load()) {
-        return;
-    }
-    unschedule(kGlossaryCheckKey);
-    if (m_wordList == nullptr) {
-        return;
-    }
-    // The words stay; what the glossary says of them is new.
-    std::vector<ResultWordList::Entry> entries = m_wordList->getEntries();
-    const std::string category = settings().getStringForKey(std::string(SettingsKeys::kLevelCategory),
-                                                            std::string(SettingsKeys::kDefaultLevelCategory));
-    for (ResultWordList::Entry& entry : entries) {
-        entry.lookup = Glossary::getInstance()->lookUp(category, entry.word);
-    }
-    m_wordList->setEntries(std::move(entries));
 }
 
 void ResultScreen::leaveWhenNotHeld() {

@@ -102,8 +102,6 @@ private:
     /// Where the word list goes on the current visible area: beside the plates, above the
     /// banner strip; none where they leave too little room.
     [[nodiscard]] std::optional<engine::Rect> wordListPlace() const;
-    /// Fills the list in again once the glossary has arrived.
-    void checkGlossaryArrived(float dt);
 
     engine::Sprite* trophySprite = nullptr;
     engine::Sprite* currentLevelSprite = nullptr;

@@ -18,6 +18,8 @@ constexpr const char* kSystemFont = "system";
 constexpr float kHeadingGap = 2.0f;
 constexpr float kRowGap = 4.0f;
 constexpr engine::Color4B kMissingColor{110, 104, 118, 255};
+constexpr float kGlossaryCheckInterval = 0.5f;
+constexpr const char* kGlossaryCheckKey = "checkGlossaryArrived";
 
 std::string meaningText(const Glossary::Lookup& lookup) {
     switch (lookup.status) {
@@ -68,15 +70,27 @@ float areaOf(const engine::Rect& box) {
 
 } // namespace
 
-std::unique_ptr<ResultWordList> ResultWordList::create(std::vector<Entry> entries) {
-    auto list = std::make_unique<ResultWordList>(std::move(entries));
+std::unique_ptr<ResultWordList> ResultWordList::create(std::vector<Entry> entries, std::string heading) {
+    auto list = std::make_unique<ResultWordList>(std::move(entries), std::move(heading));
     if (!list->init()) {
         return nullptr;
     }
     return list;
 }
 
-ResultWordList::ResultWordList(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
+ResultWordList::ResultWordList(std::vector<Entry> entries, std::string heading)
+    : m_entries(std::move(entries)), m_headingText(std::move(heading)) {}
+
+std::vector<ResultWordList::Entry> ResultWordList::entriesFor(std::string_view category,
+                                                              const std::vector<WordObject>& words) {
+    Glossary* glossary = Glossary::getInstance();
+    std::vector<Entry> entries;
+    entries.reserve(words.size());
+    for (const WordObject& word : words) {
+        entries.push_back({word.word, glossary->lookUp(category, word.word)});
+    }
+    return entries;
+}
 
 void ResultWordList::layOut(const engine::Rect& box) {
     // Read before the view is resized, which may bring the old rows back to the top.
@@ -92,10 +106,10 @@ void ResultWordList::layOut(const engine::Rect& box) {
     const float inner = CardFrame::kFrameWidth + kPadding;
     const float width = std::max(0.0f, box.size.width - 2.0f * inner);
     if (m_heading == nullptr) {
-        auto heading = engine::Label::createWithSystemFont(kHeading, kSystemFont, kHeadingFontSize);
+        auto heading = engine::Label::createWithSystemFont(m_headingText, kSystemFont, kHeadingFontSize);
         heading->setAnchorPoint({0.5f, 1.0f});
         heading->setTextColor(CardFrame::kTitleColor);
-        ScreenAccess::text(*heading, kHeading);
+        ScreenAccess::text(*heading, m_headingText);
         m_heading = addChild(std::move(heading));
     }
     m_heading->setWidth(0.0f);
@@ -152,6 +166,27 @@ void ResultWordList::setEntries(std::vector<Entry> entries) {
     if (m_list != nullptr) {
         fillRows(m_list->getScrollOffset());
     }
+}
+
+void ResultWordList::followGlossary(std::string category) {
+    m_category = std::move(category);
+    if (!Glossary::getInstance()->isLoaded()) {
+        schedule([this](float /*dt*/) { checkGlossaryArrived(); }, kGlossaryCheckInterval, kGlossaryCheckKey);
+    }
+}
+
+void ResultWordList::checkGlossaryArrived() {
+    Glossary* glossary = Glossary::getInstance();
+    if (!glossary->load()) {
+        return;
+    }
+    unschedule(kGlossaryCheckKey);
+    // The words stay; what the glossary says of them is new.
+    std::vector<Entry> entries = m_entries;
+    for (Entry& entry : entries) {
+        entry.lookup = glossary->lookUp(m_category, entry.word);
+    }
+    setEntries(std::move(entries));
 }
 
 void ResultWordList::fillRows(float offset) {

@@ -1,10 +1,14 @@
 #include "DailyResultScreen.hpp"
 
+#include "DailyPuzzle.hpp"
 #include "DailyRecord.hpp"
 #include "MenuTestFixture.hpp"
 #include "PlayerStats.hpp"
+#include "ResultWordList.hpp"
 #include "SettingsKeys.hpp"
 #include "ShareText.hpp"
+#include "WordMeanings.hpp"
+#include "engine/core/AssetFiles.hpp"
 #include "engine/platform/Accessibility.hpp"
 #include "engine/scene/AccessInfo.hpp"
 #include "engine/scene/Label.hpp"
@@ -12,6 +16,7 @@
 #include "engine/ui/Button.hpp"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,8 +116,9 @@ TEST_F(DailyResultScreenTest, AScreenReaderHearsTheDayItsLinesWithoutTheDotsAndW
             said.push_back(label->getAccessInfo()->name);
         }
     }
-    EXPECT_EQ(said, (std::vector<std::string>{"10 by 10, Tv shows", "Time 2:13, hints 2",
-                                              "Streak: 1 day, best 1, on its day"}));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"10 by 10, Tv shows", "Time 2:13, hints 2", "Streak: 1 day, best 1, on its day",
+                                        DailyResultScreen::kWordListHeading}));
     for (const char* name : {DailyResultScreen::kShareButtonName, DailyResultScreen::kCalendarButtonName}) {
         const engine::Node* button = screen->getChildByName(name);
         ASSERT_NE(button, nullptr);
@@ -122,6 +128,39 @@ TEST_F(DailyResultScreenTest, AScreenReaderHearsTheDayItsLinesWithoutTheDotsAndW
     static_cast<void>(director().getAccessibility().takeAnnouncements());
     tapNode(screen->getChildByName(DailyResultScreen::kShareButtonName));
     EXPECT_EQ(director().getAccessibility().takeAnnouncements(), std::vector<std::string>{"Copied"});
+}
+
+TEST_F(DailyResultScreenTest, ListsTheWordsFoundWithTheirMeaningsInTheDaysCategoryUnderTheRows) {
+    // The day's category is TV SHOWS: two words it has meanings for, one it has none for.
+    ASSERT_EQ(DailyPuzzle::forDate(kToday).category, "TV SHOWS");
+    settings().setStringForKey(SettingsKeys::dailySavedFoundWordVector(kToday.text()),
+                               R"([{"word":"GLEE","x":0,"y":0,"dir":"right"},)"
+                               R"({"word":"CDROM","x":0,"y":1,"dir":"right"},)"
+                               R"({"word":"FBI","x":0,"y":2,"dir":"right"}])");
+    DailyResultScreen* screen = openResult();
+    ASSERT_NE(screen, nullptr);
+    ResultWordList* list = screen->getWordList();
+    ASSERT_NE(list, nullptr);
+    const engine::AssetFiles resources(VT_RESOURCES_DIR);
+    const WordMeanings meanings = WordMeanings::fromAssets(resources);
+    std::vector<std::string> words;
+    for (const ResultWordList::Entry& entry : list->getEntries()) {
+        SCOPED_TRACE(entry.word);
+        words.push_back(entry.word);
+        const std::optional<std::string> meaning = meanings.meaningOf("TV SHOWS", entry.word);
+        EXPECT_EQ(entry.lookup.status, meaning ? Glossary::Status::Found : Glossary::Status::NoMeaning);
+        EXPECT_EQ(entry.lookup.meaning, meaning.value_or(""));
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"GLEE", "CDROM", "FBI"}));
+    EXPECT_EQ(list->getEntries()[0].lookup.status, Glossary::Status::Found);
+    EXPECT_EQ(list->getEntries()[1].lookup.status, Glossary::Status::NoMeaning);
+    EXPECT_TRUE(shows(list, DailyResultScreen::kWordListHeading));
+    // On a phone held upright it lies under the calendar button, above the banner.
+    EXPECT_TRUE(list->isVisible());
+    const engine::Node* calendar = screen->getChildByName(DailyResultScreen::kCalendarButtonName);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_LE(list->getBoundingBox().getMaxY(), calendar->getBoundingBox().getMinY());
+    EXPECT_GT(list->getBoundingBox().size.height, ResultWordList::kLeastHeight - 1e-3f);
 }
 
 TEST_F(DailyResultScreenTest, APressThatLeavesTheShareButtonSharesNothing) {

@@ -14,6 +14,7 @@
 #include "PlayerStats.hpp"
 #include "Popup.hpp"
 #include "ResultScreen.hpp"
+#include "ResultWordList.hpp"
 #include "SettingsKeys.hpp"
 #include "SettingsPopup.hpp"
 #include "SplashScene.hpp"
@@ -386,6 +387,12 @@ TEST_P(FrameShapeLayoutTest, TheDailyResultsPartsStayInsideTheScreenAndApart) {
         }
     }
     EXPECT_EQ(marks, 20);
+    // The words' meanings under the rows where there is room for them, else hidden.
+    const ResultWordList* words = result->getWordList();
+    ASSERT_NE(words, nullptr);
+    if (words->isVisible()) {
+        parts.push_back({"the words and meanings", words->getWorldBoundingBox()});
+    }
     expectInside(parts, inset(visibleArea(), 4.0f, 0.0f), "the visible area");
     expectApart(parts);
     Today::getInstance()->follow();
