@@ -304,7 +304,8 @@ int Host::runFrameLoop() {
                                   if (m_backend->picturesArrived() > 0) {
                                       m_director->requestRedraw();
                                   }
-                              }});
+                              },
+                              [this] { return m_director->getDrawnFrames(); }});
     return endedWithStatus().value_or(0);
 }
 

@@ -1,6 +1,7 @@
 // The page's packed assets (./dev web): the font cut to the game's characters still has every
 // character the game can show (the word list's, the texts' in Classes/ and plugins/, the
-// digits), and the title's part holds what the title needs. No browser needed.
+// digits), and the title's part holds what the title needs, its pictures with the same pixels as
+// their files. No browser needed.
 //   node --test tests/web/
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -8,6 +9,7 @@ import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { literalText, shownCharacters } from '../../web/tools/font-characters.mjs';
+import { decodePng } from './png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const siteDir = resolve(process.env.VT_WEB_SITE || join(root, 'build/web'));
@@ -112,4 +114,18 @@ test('the title part holds the title screen\'s pictures, and the rest holds the 
   assert.deepEqual(arriving.map(([name]) => name), later, 'every later file is announced');
   assert.ok(arriving.every(([name, ...size]) => size.length === (name.endsWith('.png') ? 2 : 0)),
     'a picture with its size');
+});
+
+test('the title part\'s pictures keep their pixels, stored for brotli to pack', () => {
+  const pictures = build.assets['veka-tolmik.data'].map(([name]) => name).filter((name) => name.endsWith('.png'));
+  assert.ok(pictures.length > 5);
+  for (const name of pictures) {
+    const { bytes } = packed(name);
+    const original = decodePng(readFileSync(join(root, 'Resources', name)));
+    const shipped = decodePng(bytes);
+    assert.equal(`${shipped.width}x${shipped.height}`, `${original.width}x${original.height}`, name);
+    assert.ok(shipped.rgba.equals(original.rgba), name + ' has the pixels of its file');
+    // Stored, not deflated: a row a pixel wide costs its bytes and a filter byte at least.
+    assert.ok(bytes.length > shipped.width * shipped.height * 4, name + ' is stored');
+  }
 });

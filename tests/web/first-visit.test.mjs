@@ -92,8 +92,9 @@ describe('a first visit', () => {
       return kept;
     });
     const build = JSON.parse(readFileSync(join(siteDir, 'build-files.json'), 'utf8'));
-    for (const name of ['veka-tolmik.wasm', 'veka-tolmik.data', laterAssets, 'veka-tolmik.js']) {
-      assert.equal(sizes['/' + name], build.files[name], name + ' is kept whole');
+    for (const name of ['veka-tolmik.wasm', 'veka-tolmik.data', laterAssets, 'index.html']) {
+      const path = name === 'index.html' ? '/' : '/' + name;
+      assert.equal(sizes[path], build.files[name], name + ' is kept whole');
     }
     await page.close();
   });

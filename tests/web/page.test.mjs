@@ -217,7 +217,7 @@ test('a new build replaces the offline copy as a whole', async () => {
     const { page, log } = await newPhonePage(chromium.browser);
     // What an earlier build left behind, there before this build's worker takes over.
     await page.evaluateOnNewDocument(() => {
-      caches.open('veka-tolmik-' + 'earlier').then((cache) => cache.put('page.js', new Response('// earlier')));
+      caches.open('veka-tolmik-' + 'earlier').then((cache) => cache.put('./', new Response('// earlier')));
     });
     const game = new GamePage(page, log);
     await game.open(server.url);
@@ -227,7 +227,8 @@ test('a new build replaces the offline copy as a whole', async () => {
       (await page.evaluate(() => caches.keys())).join() === 'veka-tolmik-' + second);
     const kept = await page.evaluate(async () => {
       const cache = await caches.open((await caches.keys())[0]);
-      return (await (await cache.match('page.js')).text()).includes('// the second build');
+      // The page's script is part of the page.
+      return (await (await cache.match('./')).text()).includes('// the second build');
     });
     assert.ok(kept, "the offline copy holds this build's files");
   } finally {

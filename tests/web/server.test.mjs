@@ -3,6 +3,7 @@
 // under it, and that it lets go of clients that stall. No browser needed.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import {
   cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, symlinkSync, unlinkSync, writeFileSync,
 } from 'node:fs';
@@ -233,32 +234,91 @@ test('the server stays up while its folder is rebuilt under load', async () => {
   }
 });
 
-test('assembling writes the file list whole, by renaming a finished copy', () => {
+// A game of stand-in files and the page's own folder in a fresh work folder; `assemble()` puts
+// them together into `site` and throws when the build step fails.
+function assemblyWork() {
   const work = mkdtempSync(join(tmpdir(), 'vt-assemble-'));
+  const game = join(work, 'game');
+  const page = join(work, 'page');
+  const site = join(work, 'site');
+  mkdirSync(game);
+  for (const name of ['veka-tolmik.js', 'veka-tolmik.wasm', 'veka-tolmik.data', 'veka-tolmik-more.data']) {
+    writeFileSync(join(game, name), name === 'veka-tolmik.js' ? 'var game = "the game";\r\nvar built = 1;' : name);
+  }
+  writeFileSync(join(game, 'assets.json'), JSON.stringify({ 'veka-tolmik.data': [], 'veka-tolmik-more.data': [] }));
+  cpSync(join(root, 'web/page'), page, { recursive: true });
+  const assemble = () => execFileSync(process.execPath, [join(root, 'web/tools/assemble.mjs'), game, page, site], { stdio: 'pipe' });
+  return { work, game, site, assemble };
+}
+
+test('assembling writes the file list whole, by renaming a finished copy', () => {
+  const { work, game, site, assemble } = assemblyWork();
   try {
-    const game = join(work, 'game');
-    const page = join(work, 'page');
-    const site = join(work, 'site');
-    mkdirSync(game);
-    for (const name of ['veka-tolmik.js', 'veka-tolmik.wasm', 'veka-tolmik.data', 'veka-tolmik-more.data']) {
-      writeFileSync(join(game, name), name);
-    }
-    writeFileSync(join(game, 'assets.json'), JSON.stringify({ 'veka-tolmik.data': [], 'veka-tolmik-more.data': [] }));
-    cpSync(join(root, 'web/page'), page, { recursive: true });
-    const assemble = () => execFileSync(process.execPath, [join(root, 'web/tools/assemble.mjs'), game, page, site], { stdio: 'ignore' });
     assemble();
     const list = join(site, 'build-files.json');
     const before = statSync(list).ino;
-    writeFileSync(join(game, 'veka-tolmik.js'), 'a new build');
+    writeFileSync(join(game, 'veka-tolmik.wasm'), 'a new build');
     assemble();
     assert.notEqual(statSync(list).ino, before, 'the list is a new file, not rewritten in place');
     const { files } = JSON.parse(readFileSync(list, 'utf8'));
-    assert.equal(files['veka-tolmik.js'], 'a new build'.length);
+    assert.equal(files['veka-tolmik.wasm'], 'a new build'.length);
     const leftovers = execFileSync('ls', ['-a', site], { encoding: 'utf8' }).split('\n').filter((name) => name.includes('.tmp'));
     assert.deepEqual(leftovers, [], 'no temporary file is left');
-    assert.ok(statSync(join(site, 'veka-tolmik.js.br')).size > 0, 'a brotli copy sits beside each file');
+    assert.ok(statSync(join(site, 'veka-tolmik.wasm.br')).size > 0, 'a brotli copy sits beside each file');
   } finally {
     rmSync(work, { recursive: true, force: true });
+  }
+});
+
+test('assembling writes the scripts into the page, and the server lets exactly those run', async () => {
+  const { work, game, site, assemble } = assemblyWork();
+  try {
+    assemble();
+    const { files, scripts } = JSON.parse(readFileSync(join(site, 'build-files.json'), 'utf8'));
+    for (const name of ['store.js', 'access.js', 'page.js', 'veka-tolmik.js']) {
+      assert.ok(!Object.hasOwn(files, name), name + ' is no file of the site');
+    }
+    const server = await startServer(site, 0);
+    try {
+      const answer = await get(`http://127.0.0.1:${server.address().port}/`);
+      const html = String(decoded(answer));
+      assert.doesNotMatch(html, /<script src=/, 'no script is fetched on its own');
+      assert.match(html, /function vtGameScript\(Module\) \{\nvar game = "the game";\nvar built = 1;\n\}/,
+        'the game\'s script becomes the function page.js calls, its line breaks as the HTML parser reads them');
+      const inPage = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]
+        .map(([, text]) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`);
+      assert.equal(inPage.length, 4);
+      const allowed = answer.headers['content-security-policy'].match(/script-src ([^;]*)/)[1].split(' ');
+      assert.deepEqual(allowed.filter((source) => source.startsWith("'sha")).sort(), inPage.sort(),
+        'the policy names each script of the page by its hash, and no other');
+      assert.deepEqual(scripts.map((hash) => `'${hash}'`).sort(), inPage.sort());
+    } finally {
+      server.close();
+    }
+    // A script that would end its element early stops the build.
+    writeFileSync(join(game, 'veka-tolmik.js'), 'var text = "</script><script>alert(1)";');
+    assert.throws(assemble, /cannot go inside a <script> element/);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+});
+
+test('a list whose script hashes are malformed is a failure of each request, not of the server', async () => {
+  const site = makeSite();
+  const server = await startServer(site, 0);
+  try {
+    const list = join(site, 'build-files.json');
+    const good = JSON.parse(readFileSync(list, 'utf8'));
+    const port = server.address().port;
+    for (const scripts of [["sha256-x' 'unsafe-inline"], [7], 'sha256-abc']) {
+      writeFileSync(list, JSON.stringify({ ...good, scripts }));
+      const answer = await get(`http://127.0.0.1:${port}/`);
+      assert.equal(answer.status, 500, JSON.stringify(scripts));
+      assert.match(answer.headers['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval';/, 'no script source but the page\'s own');
+    }
+  } finally {
+    server.close();
+    rmSync(site, { recursive: true, force: true });
   }
 });
 

@@ -38,4 +38,10 @@ mergeInto(LibraryManager.library, {
     var store = window['vtStore'];
     if (store) store['commit']();
   },
+
+  // Whether a write is still on its way to disk, so the frame should not show it yet.
+  vt_store_saving: function () {
+    var store = window['vtStore'];
+    return store && store['isSaving']() ? 1 : 0;
+  },
 });

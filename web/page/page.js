@@ -3,9 +3,9 @@
 // back key, keeps the game to one tab (store.js), wakes the game's paused loop when something
 // happens, and keeps the game playable offline.
 //
-// Loading, for a slow phone: the script, the .wasm (compiled while it downloads) and the title's
-// assets are asked for at once (index.html preloads them); the other assets follow after the
-// first frame. Once those are in, the page puts every file it fetched into the offline copy
+// Loading, for a slow phone: the scripts come inside index.html, the game's as vtGameScript; the
+// .wasm (compiled while it downloads) and the title's assets are asked for at once (index.html
+// preloads them); the other assets follow after the first frame. Once those are in, the page puts every file it fetched into the offline copy
 // itself and only then installs the service worker, so no file crosses the network twice.
 //
 // Test flags in the address (used by the browser tests and benchmarks): seed=N (seeded
@@ -17,7 +17,6 @@
   // Filled in when the page is put together (web/tools/assemble.mjs): the build's version, every
   // file's size, and where each asset lies in its part.
   var build = /*@BUILD@*/{};
-  var gameScript = 'veka-tolmik.js';
   var wasmFile = 'veka-tolmik.wasm';
   var firstAssets = 'veka-tolmik.data';
   var laterAssets = 'veka-tolmik-more.data';
@@ -51,16 +50,50 @@
     if (!gameRunning) statusBox.style.display = '';
   }
 
-  function hasWebGL() {
+  // The game's drawing surface is made here, while the game downloads, with the attributes the
+  // game asks for (SDL through emscripten's EGL: no alpha, a depth buffer, no stencil, no
+  // antialiasing) and every extension emscripten turns on: the game's own request then finds
+  // it made, which a slow phone would otherwise spend some 60 ms on at the start. Should the
+  // game ever ask for other attributes, it gets this surface all the same, and the page says so.
+  var surfaceAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
+
+  function makeDrawingSurface() {
+    var gl = null;
     try {
-      var probe = document.createElement('canvas');
-      var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
-      if (!gl) return false;
-      var lose = gl.getExtension('WEBGL_lose_context');
-      if (lose) lose.loseContext();
-      return true;
+      gl = canvas.getContext('webgl', surfaceAttributes);
     } catch (e) {
       return false;
+    }
+    if (!gl) return false;
+    (gl.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    });
+    var made = gl.getContextAttributes() || {};
+    var getContext = canvas.getContext;
+    canvas.getContext = function (kind, asked) {
+      if (kind === 'webgl' && asked) {
+        Object.keys(asked).forEach(function (name) {
+          if (name in made && made[name] !== asked[name]) {
+            console.warn('PAGE: the game asks for a drawing surface with ' + name + ' ' + asked[name] +
+                         '; the page made it with ' + made[name]);
+          }
+        });
+      }
+      return getContext.apply(this, arguments);
+    };
+    return true;
+  }
+
+  // The game's sound context, made while the game downloads too: SDL takes the one it finds in
+  // Module.SDL2 rather than making one at the start (some 40 ms on a slow phone). Like SDL's, it
+  // waits for the player's first touch to sound (resumeAudio below).
+  function makeSoundContext() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return undefined;
+    try {
+      return new Context();
+    } catch (e) {
+      return undefined;
     }
   }
 
@@ -73,7 +106,7 @@
   // --- Downloads --------------------------------------------------------------------------------
   // Started before anything else, so the network is busy from the first moment.
   var loaded = {};
-  var loadFiles = [gameScript, wasmFile, firstAssets];
+  var loadFiles = [wasmFile, firstAssets];
 
   function sizeOf(name) {
     return (build.files && build.files[name]) || 0;
@@ -161,7 +194,7 @@
   wasmModule.catch(function () {});
   firstBytes.catch(function () {});
 
-  if (!hasWebGL()) {
+  if (!makeDrawingSurface()) {
     showMessage('Veka Tolmik needs WebGL to draw, which this browser does not offer (or has turned off). ' +
                 'Turn on hardware acceleration, or open the game in another browser.');
     return;
@@ -383,7 +416,8 @@
       var path = '/assets/' + entry[0];
       var folder = path.slice(0, path.lastIndexOf('/'));
       Module['FS'].mkdirTree(folder);
-      Module['FS'].writeFile(path, bytes.subarray(entry[1], entry[2]));
+      // The file is the downloaded bytes themselves, not a copy of them.
+      Module['FS'].writeFile(path, bytes.subarray(entry[1], entry[2]), { canOwn: true });
     });
   }
 
@@ -403,6 +437,7 @@
   var Module = window.Module = {
     arguments: args,
     canvas: canvas,
+    SDL2: { audioContext: makeSoundContext() },
     vtShare: share,
     vtStoreReady: storeReady,
     vtPage: {
@@ -438,7 +473,8 @@
     },
     postMainLoop: function () {
       var now = performance.now();
-      if (frames === 0) {
+      // A frame may draw nothing (one waiting for the store, say): the first one drawn shows.
+      if (!gameRunning && Module['_vt_page_drawn_frames']() > 0) {
         // The first frame is drawn: the game takes over the screen.
         performance.mark('vt-first-frame');
         statusBox.style.display = 'none';
@@ -509,11 +545,8 @@
   }
 
   showProgress();
-  var script = document.createElement('script');
-  script.src = gameScript;
-  script.onerror = function () { failed(new Error(gameScript + ' did not load')); };
-  script.onload = function () { loaded[gameScript] = sizeOf(gameScript); showProgress(); };
-  document.body.appendChild(script);
+  // The game's script came with the page: it starts the game on this Module.
+  window.vtGameScript(Module);
 
   // The game stores what it shows when the page may be going away while still shown, as when it
   // is hidden: a reload or a closed tab keeps the clock as it stood.
@@ -541,9 +574,12 @@
       return Promise.all(Object.keys(build.kept).map(function (name) {
         var url = new URL(name, base).href;
         var bytes = kept[name];
+        // The page itself is in the HTTP cache under the address it was opened at (test flags
+        // and all); the server answers every address of its folder with the same page.
+        var cached = name === './' ? location.href.split('#')[0] : url;
         var response = bytes
           ? Promise.resolve(new Response(bytes, { headers: { 'content-type': contentType(name) } }))
-          : fetch(url, { cache: 'force-cache' });
+          : fetch(cached, { cache: 'force-cache' });
         return response.then(function (answer) {
           return answer.ok ? answer.clone().arrayBuffer().then(function (body) {
             // The worker checks every file again when it installs; the page's own script

@@ -10,6 +10,10 @@
 //   the later ones after a growing pause, and a small notice says progress is not being saved
 //   until a write succeeds. One transaction is under way at a time, so what reaches the disk is
 //   always the store as it stood after some write.
+// - Until a write has reached the disk the store is saving (isSaving), and the game draws no
+//   frame, so nothing the player sees runs ahead of what is stored. A write still under way after
+//   SAVING_HOLDS_AT_MOST_MS, and every write while the store fails or has not kept up since,
+//   holds nothing: the game goes on drawing rather than freeze.
 // - Records that are not the game's (keys that are not strings) are left alone; a key whose value
 //   is not an int, bool or string is moved to the "set-aside" object store and the game is told
 //   some progress could not be read. Nothing disables the store.
@@ -42,6 +46,8 @@
   var HAND_OVER_WAIT_MS = 3000;
   // How long a tab handing over waits for its last writes to land.
   var LAST_WRITES_WAIT_MS = 2000;
+  // How long a write may keep the game's next frame waiting: a commit takes a few milliseconds.
+  var SAVING_HOLDS_AT_MOST_MS = 500;
   var RETRY_FIRST_MS = 500;
   var RETRY_MOST_MS = 30000;
   var INT_MIN = -2147483648;
@@ -378,9 +384,25 @@
   var settledWaiters = [];
   var failing = false;
   var notice = null;
+  // When the oldest change of `pending`, and of `inFlight`, was made (performance.now()); 0 for none.
+  var pendingSince = 0;
+  var inFlightSince = 0;
+  // False from a write that outlasted SAVING_HOLDS_AT_MOST_MS to the next one that did not.
+  var keepingUp = true;
 
   function isBusy() {
     return pending.size > 0 || inFlight !== null;
+  }
+
+  function earliest(first, second) {
+    return first && second ? Math.min(first, second) : first || second;
+  }
+
+  // Whether a change is on its way to disk and may still keep the game's frame waiting.
+  function isSaving() {
+    if (!writing || !db || failing || !keepingUp) return false;
+    var since = inFlight !== null ? inFlightSince : pendingSince;
+    return since > 0 && performance.now() - since < SAVING_HOLDS_AT_MOST_MS;
   }
 
   function whenSettled(callback) {
@@ -397,13 +419,16 @@
   function stopWriting() {
     writing = false;
     pending.clear();
+    pendingSince = 0;
     clearTimeout(retryTimer);
     retryTimer = 0;
     settled();
   }
 
   function put(key, value) {
-    if (writing && db) pending.set(key, value);
+    if (!writing || !db) return;
+    if (!pendingSince) pendingSince = performance.now();
+    pending.set(key, value);
   }
 
   function commit() {
@@ -414,6 +439,8 @@
     var changes = pending;
     pending = new Map();
     inFlight = changes;
+    inFlightSince = pendingSince;
+    pendingSince = 0;
     if (connectionLost) {
       openDatabase().then(function (opened) {
         if (!db) return;
@@ -438,7 +465,16 @@
       return;
     }
     transaction.oncomplete = function () {
+      var took = performance.now() - inFlightSince;
+      var keptUp = took < SAVING_HOLDS_AT_MOST_MS;
+      if (keepingUp && !keptUp) {
+        log('a write took ' + Math.round(took) + ' ms: the game no longer waits for the store to draw');
+      } else if (!keepingUp && keptUp) {
+        log('the store keeps up again: the game waits for it to draw');
+      }
+      keepingUp = keptUp;
       inFlight = null;
+      inFlightSince = 0;
       retryDelay = RETRY_FIRST_MS;
       if (failing) log('the store is written again');
       failing = false;
@@ -457,11 +493,14 @@
     var merged = new Map(changes);
     pending.forEach(function (value, key) { merged.set(key, value); });
     pending = merged;
+    pendingSince = earliest(pendingSince, inFlightSince);
+    inFlightSince = 0;
   }
 
   function failed(changes, error) {
     inFlight = null;
     if (!writing) {
+      inFlightSince = 0;
       settled();
       return;
     }
@@ -581,5 +620,7 @@
     commit: commit,
     // Whether a change has not reached IndexedDB yet.
     isBusy: isBusy,
+    // Whether the game should hold its next frame until a change has reached the disk.
+    isSaving: isSaving,
   };
 })();

@@ -10,11 +10,13 @@
 //
 // The title's pictures go in with their pixels stored rather than deflated: the page's download
 // is brotli, which packs stored rows about a quarter smaller than PNG's own deflate does (and
-// the decode has nothing to inflate). The later part's keep their files: they would take ten
-// times the memory in the page.
+// the decode has nothing to inflate). Each picture's rows are filtered with the one PNG filter
+// that brotli packs smallest for it (the metallic background's gradients halve with "Sub"); the
+// pixels are the same. The later part's keep their files: they would take ten times the memory
+// in the page.
 import { mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
-import { deflateSync, inflateSync } from 'node:zlib';
+import { brotliCompressSync, constants, deflateSync, inflateSync } from 'node:zlib';
 
 const [resources, font, firstList, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -60,7 +62,85 @@ function chunk(type, data) {
   return Buffer.concat([head, data, crc]);
 }
 
-// The same PNG with its image data stored (deflate level 0); every other chunk as it was.
+// Bytes per pixel of a picture by its PNG header (IHDR's data), or 0 when its rows are interlaced
+// or hold less than a byte a pixel: those are left as they are.
+function bytesPerPixel(header) {
+  const depth = header[8];
+  const channels = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[header[9]];
+  if (!channels || header[12] !== 0 || (depth !== 8 && depth !== 16)) return 0;
+  return (channels * depth) / 8;
+}
+
+const paeth = (left, up, upLeft) => {
+  const toLeft = Math.abs(up - upLeft);
+  const toUp = Math.abs(left - upLeft);
+  const toUpLeft = Math.abs(left + up - 2 * upLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+  return toUp <= toUpLeft ? up : upLeft;
+};
+
+// What each of PNG's five filters predicts a byte from: the byte to its left, above, above left.
+const predictors = [() => 0, (left) => left, (left, up) => up, (left, up) => (left + up) >> 1, paeth];
+
+// The rows of `pixels` (rows of `stride` bytes) filtered with `filter` alone, each led by its type.
+function filterRows(pixels, stride, step, filter) {
+  const rows = pixels.length / stride;
+  const out = Buffer.alloc(rows * (stride + 1));
+  for (let y = 0; y < rows; y++) {
+    const row = y * stride;
+    const at = y * (stride + 1);
+    out[at] = filter;
+    for (let x = 0; x < stride; x++) {
+      const left = x >= step ? pixels[row + x - step] : 0;
+      const up = y > 0 ? pixels[row - stride + x] : 0;
+      const upLeft = x >= step && y > 0 ? pixels[row - stride + x - step] : 0;
+      out[at + 1 + x] = (pixels[row + x] - predictors[filter](left, up, upLeft)) & 0xff;
+    }
+  }
+  return out;
+}
+
+// The pixels of filtered rows, each row's filter undone.
+function unfilterRows(filtered, stride, step) {
+  const rows = filtered.length / (stride + 1);
+  const pixels = Buffer.alloc(rows * stride);
+  for (let y = 0; y < rows; y++) {
+    const row = y * stride;
+    const predict = predictors[filtered[y * (stride + 1)]];
+    if (!predict) throw new Error('a PNG row with an unknown filter');
+    for (let x = 0; x < stride; x++) {
+      const left = x >= step ? pixels[row + x - step] : 0;
+      const up = y > 0 ? pixels[row - stride + x] : 0;
+      const upLeft = x >= step && y > 0 ? pixels[row - stride + x - step] : 0;
+      pixels[row + x] = (filtered[y * (stride + 1) + 1 + x] + predict(left, up, upLeft)) & 0xff;
+    }
+  }
+  return pixels;
+}
+
+// The rows refiltered with the filter brotli packs smallest (quality 9 ranks them as 11 does, in
+// a fraction of the time); as they were for a picture this cannot refilter.
+function bestFiltered(header, filtered) {
+  const step = bytesPerPixel(header);
+  const stride = header.readUInt32BE(0) * step;
+  if (!step || filtered.length !== header.readUInt32BE(4) * (stride + 1)) return filtered;
+  const pixels = unfilterRows(filtered, stride, step);
+  const size = (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 9 } }).length;
+  let best = filtered;
+  let bestSize = size(filtered);
+  for (let filter = 0; filter < predictors.length; filter++) {
+    const candidate = filterRows(pixels, stride, step, filter);
+    const candidateSize = size(candidate);
+    if (candidateSize < bestSize) {
+      best = candidate;
+      bestSize = candidateSize;
+    }
+  }
+  return best;
+}
+
+// The same PNG with its image data stored (deflate level 0) and refiltered as brotli likes it
+// best; every other chunk as it was.
 function storedPng(bytes) {
   if (!pngSize(bytes)) return bytes;
   const chunks = [];
@@ -77,7 +157,8 @@ function storedPng(bytes) {
     }
     at += 12 + length;
   }
-  const stored = chunk('IDAT', deflateSync(inflateSync(Buffer.concat(image)), { level: 0 }));
+  const header = bytes.subarray(16, 29);
+  const stored = chunk('IDAT', deflateSync(bestFiltered(header, inflateSync(Buffer.concat(image))), { level: 0 }));
   return Buffer.concat([bytes.subarray(0, 8), ...chunks.map((part) => part || stored)]);
 }
 

@@ -25,20 +25,29 @@ const types = {
   '.png': 'image/png',
 };
 
-// What the page needs and no more: its own scripts, styles, pictures and WebAssembly (compiling
-// it needs 'wasm-unsafe-eval'), its service worker and manifest; no framing, no plugins.
-export const contentSecurityPolicy = [
-  "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self' 'unsafe-inline'",
-  "img-src 'self' data: blob:", "connect-src 'self'", "worker-src 'self'", "manifest-src 'self'",
-  "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
-].join('; ');
+// What the page needs and no more: its own scripts (those written into index.html by their hashes,
+// `scripts` of build-files.json), styles, pictures and WebAssembly (compiling it needs
+// 'wasm-unsafe-eval'), its service worker and manifest; no framing, no plugins.
+export function contentSecurityPolicy(scriptHashes = []) {
+  const scripts = ["'self'", "'wasm-unsafe-eval'", ...scriptHashes.map((hash) => `'${hash}'`)];
+  return [
+    "default-src 'self'", `script-src ${scripts.join(' ')}`, "style-src 'self' 'unsafe-inline'",
+    "img-src 'self' data: blob:", "connect-src 'self'", "worker-src 'self'", "manifest-src 'self'",
+    "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+  ].join('; ');
+}
 
-const securityHeaders = {
-  'content-security-policy': contentSecurityPolicy,
-  'x-content-type-options': 'nosniff',
-  'referrer-policy': 'no-referrer',
-  'x-frame-options': 'DENY',
-};
+// A script's hash as a CSP source names it: the algorithm, then the digest in base64.
+const scriptHash = /^sha(256|384|512)-[A-Za-z0-9+/]+={0,2}$/;
+
+function securityHeaders(scriptHashes) {
+  return {
+    'content-security-policy': contentSecurityPolicy(scriptHashes),
+    'x-content-type-options': 'nosniff',
+    'referrer-policy': 'no-referrer',
+    'x-frame-options': 'DENY',
+  };
+}
 
 // How long a connection may sit without a byte moving either way (a client that sends nothing,
 // or one that stops reading what it asked for), and how long a request's headers may take.
@@ -93,19 +102,24 @@ const stamp = (stat) => `${stat.ino}:${stat.size}:${stat.mtimeMs}`;
 
 export function startServer(siteDir, port = 8080, host = '127.0.0.1', timeouts = defaultTimeouts) {
   const root = realpathSync(siteDir);
-  let list = { stamp: '', files: {} };
+  let list = { stamp: '', files: {}, scripts: [] };
   const cache = new Map();
 
-  // The listed files, read again only when build-files.json changed; throws when it cannot be read.
-  function listedFiles() {
+  // The list (its files, and the hashes of the page's own scripts), read again only when
+  // build-files.json changed; throws when it cannot be read.
+  function readList() {
     const path = join(root, 'build-files.json');
     const now = stamp(statSync(path));
     if (now !== list.stamp) {
       const parsed = JSON.parse(readFileSync(path, 'utf8'));
       if (!parsed || typeof parsed.files !== 'object' || parsed.files === null) throw new Error('no file list');
-      list = { stamp: now, files: parsed.files };
+      const scripts = parsed.scripts ?? [];
+      if (!Array.isArray(scripts) || !scripts.every((hash) => typeof hash === 'string' && scriptHash.test(hash))) {
+        throw new Error('the scripts\' hashes are malformed');
+      }
+      list = { stamp: now, files: parsed.files, scripts };
     }
-    return list.files;
+    return list;
   }
 
   // The bytes of a listed file and its compressed forms; null when it leads out of the folder.
@@ -147,18 +161,19 @@ export function startServer(siteDir, port = 8080, host = '127.0.0.1', timeouts =
     try {
       name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).replace(/^\/+/, '');
     } catch (error) {
-      response.writeHead(400, securityHeaders).end();
+      response.writeHead(400, securityHeaders()).end();
       return;
     }
     if (request.method !== 'GET' && request.method !== 'HEAD') {
-      response.writeHead(405, { ...securityHeaders, allow: 'GET, HEAD', 'content-type': 'text/plain' })
+      response.writeHead(405, { ...securityHeaders(), allow: 'GET, HEAD', 'content-type': 'text/plain' })
         .end('method not allowed\n');
       return;
     }
     if (name === '') name = 'index.html';
-    const entry = Object.hasOwn(listedFiles(), name) ? load(name) : null;
+    const { files, scripts } = readList();
+    const entry = Object.hasOwn(files, name) ? load(name) : null;
     if (!entry) {
-      response.writeHead(404, { ...securityHeaders, 'content-type': 'text/plain' }).end('not found\n');
+      response.writeHead(404, { ...securityHeaders(), 'content-type': 'text/plain' }).end('not found\n');
       return;
     }
     let coding = chooseCoding(request.headers['accept-encoding'], ['br', 'gzip']);
@@ -168,7 +183,7 @@ export function startServer(siteDir, port = 8080, host = '127.0.0.1', timeouts =
     // Each coding is its own representation, so its own tag.
     const etag = `"${entry.tag}${coding === 'identity' ? '' : '-' + coding}"`;
     const headers = {
-      ...securityHeaders,
+      ...securityHeaders(scripts),
       'content-type': typeOf(name),
       'cache-control': 'no-cache',
       vary: 'accept-encoding',
@@ -190,7 +205,7 @@ export function startServer(siteDir, port = 8080, host = '127.0.0.1', timeouts =
       answer(request, response);
     } catch (error) {
       console.warn(`web: ${request.url}: ${error.message}`);
-      if (!response.headersSent) response.writeHead(500, { ...securityHeaders, 'content-type': 'text/plain' });
+      if (!response.headersSent) response.writeHead(500, { ...securityHeaders(), 'content-type': 'text/plain' });
       response.end('the server could not read this file\n');
     }
   });

@@ -361,6 +361,15 @@ void Director::mainLoop(float dt) {
     m_totalTime += delta;
     ++m_totalFrames;
     m_lastFrameDrawn = needsDrawing();
+    if (m_lastFrameDrawn && m_drawnFrames > 0 && isSettingsSaving()) {
+        // Shown before it is stored, a found word or a spent coin could come back after a crash
+        // as if it never happened; the next frame draws it instead. The first frame shows nothing
+        // the player did, and what the start writes (a first run's coins) it writes again after a
+        // crash, so it is not kept waiting.
+        m_lastFrameDrawn = false;
+        m_redrawNeeded = true;
+        ++m_heldFrames;
+    }
     if (m_lastFrameDrawn) {
         buildDrawList();
         m_backend->render(m_drawList);
@@ -389,6 +398,14 @@ bool Director::wasLastFrameDrawn() const {
 
 unsigned long Director::getDrawnFrames() const {
     return m_drawnFrames;
+}
+
+unsigned long Director::getHeldFrames() const {
+    return m_heldFrames;
+}
+
+bool Director::isSettingsSaving() const {
+    return m_settings && m_settings->isSaving();
 }
 
 void Director::requestRedraw() {

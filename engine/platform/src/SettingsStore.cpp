@@ -6,4 +6,8 @@ SettingsStoreHealth SettingsStore::getHealth() const {
     return {};
 }
 
+bool SettingsStore::isSaving() const {
+    return false;
+}
+
 } // namespace engine

@@ -115,6 +115,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vt_page_assets_arrived() {
     vt_page_wake();
 }
 
+// The page asks after each frame: the first frame drawn is the game's first on the screen.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned long vt_page_drawn_frames() {
+    const auto* loop = engine::sdl::web::g_loop;
+    return loop != nullptr && loop->callbacks.drawnFrames ? loop->callbacks.drawnFrames() : 0;
+}
+
 // The page calls this as it may be going away while still shown (beforeunload, pagehide): the
 // game goes to the background now, as on hiding, and so stores what it shows; should the page
 // stay, it comes back with the next frame (a sleeping loop wakes for it).

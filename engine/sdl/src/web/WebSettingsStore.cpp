@@ -17,6 +17,7 @@ int vt_store_lost_values();
 std::uint8_t* vt_store_read_all(std::size_t* length);
 void vt_store_put(const char* key, int keyLength, int kind, int number, const char* text, int textLength);
 void vt_store_commit();
+int vt_store_saving();
 }
 
 namespace engine {
@@ -179,6 +180,10 @@ SettingsStoreHealth WebSettingsStore::getHealth() const {
     health.lostSomeValues = m_lostSomeValues;
     health.writesAreNotKept = !m_persistent;
     return health;
+}
+
+bool WebSettingsStore::isSaving() const {
+    return m_persistent && vt_store_saving() != 0;
 }
 
 bool WebSettingsStore::isPersistent() const {

@@ -98,11 +98,18 @@ public:
     /// nothing while stopped or after end(). The frame is drawn only when something it shows
     /// changed since the last one drawn (a node of the scene or the overlay, a scene change, a
     /// fade, the view, a render-target pass); otherwise the backend keeps showing that one.
+    /// While the settings store is still saving a write (SettingsStore::isSaving), a frame does
+    /// all but the drawing, and a later frame draws what it would have: the screen never shows
+    /// what the store could still lose. The first frame drawn is the exception: it shows nothing
+    /// the player did yet.
     void mainLoop(float dt);
     /// Whether the last mainLoop() drew a frame (the platform presents only those).
     [[nodiscard]] bool wasLastFrameDrawn() const;
     /// Frames drawn since the director was made.
     [[nodiscard]] unsigned long getDrawnFrames() const;
+    /// Frames that had something to draw and left it to a later frame while the settings store
+    /// was saving, since the director was made.
+    [[nodiscard]] unsigned long getHeldFrames() const;
     /// Draws the next frame even when no node changed: what nodes already show changed under
     /// them (pictures whose files arrived after the screen was built).
     void requestRedraw();
@@ -171,6 +178,8 @@ private:
     void finishTransition();
     /// Whether the next frame shows anything other than the last one drawn.
     [[nodiscard]] bool needsDrawing() const;
+    /// Whether the settings store is still saving what this frame would show.
+    [[nodiscard]] bool isSettingsSaving() const;
     void buildDrawList();
     void appendFade(float alpha);
     void purgeRetiredNodes();
@@ -216,6 +225,7 @@ private:
     double m_totalTime = 0.0;
     unsigned long m_totalFrames = 0;
     unsigned long m_drawnFrames = 0;
+    unsigned long m_heldFrames = 0;
     // Set by what the director itself changes in the picture (a scene, a fade, the view).
     bool m_redrawNeeded = true;
     bool m_lastFrameDrawn = false;

@@ -55,6 +55,13 @@ public:
 
     /// How the store stands; a store that says nothing is sound.
     [[nodiscard]] virtual SettingsStoreHealth getHealth() const;
+
+    /// Whether a write made is still on its way to being durable, so a frame drawn now could
+    /// show what a crash would lose: for a store whose writes complete after the setter returns
+    /// (the browser's). The director draws nothing meanwhile. A store that cannot keep up says
+    /// false again after a short while, so the screen never freezes for long. False by default:
+    /// a store that writes before the setter returns is never saving.
+    [[nodiscard]] virtual bool isSaving() const;
 };
 
 } // namespace engine

@@ -24,6 +24,9 @@ public:
         std::function<void()> wake;
         /// Files the page downloads after the start have arrived under the asset folder.
         std::function<void()> assetsArrived;
+        /// Frames drawn so far (a frame may run and draw nothing): the page takes the first one
+        /// drawn as the game's first frame.
+        std::function<unsigned long()> drawnFrames;
     };
 
     static void run(Callbacks callbacks);

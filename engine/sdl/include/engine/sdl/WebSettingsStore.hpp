@@ -14,8 +14,11 @@ namespace engine {
 /// the mirror made of it here; each write outside a batch, and the writes of each outermost
 /// batch together, go to the page at once as one IndexedDB transaction, started before the
 /// setter (or the batch's end) returns, so a write made in a frame is on its way before the
-/// next one. A transaction that fails is retried by the page, which shows that progress is not
-/// being saved meanwhile; the values are served here whatever happens to them there.
+/// next one. Until the page's transaction has completed, the store is saving (isSaving), and the
+/// director draws nothing, so no frame shows a write before it is on disk; the page stops
+/// saying so when a transaction takes too long or fails. A transaction that fails is retried by
+/// the page, which shows that progress is not being saved meanwhile; the values are served here
+/// whatever happens to them there.
 class WebSettingsStore final : public SettingsStore {
 public:
     /// Reads what the page has read.
@@ -37,6 +40,10 @@ public:
     /// lostSomeValues when the page set records aside or could not read the earlier build's
     /// store; writesAreNotKept without IndexedDB.
     [[nodiscard]] SettingsStoreHealth getHealth() const override;
+
+    /// Whether the page has a write of this store on its way to IndexedDB, for no longer than it
+    /// lets a write keep the screen waiting (web/page/store.js).
+    [[nodiscard]] bool isSaving() const override;
 
     /// Whether the page keeps what is written (false: no IndexedDB, the values last for the visit).
     [[nodiscard]] bool isPersistent() const;
