@@ -17,7 +17,7 @@
 // whole (a finished copy renamed into place), so a server or browser reading meanwhile sees the
 // old file or the new one, never a part; files that did not change are not rewritten.
 import { createHash } from 'node:crypto';
-import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
@@ -160,6 +160,11 @@ worker = fillIn(worker, '@FILES@', JSON.stringify(keptSizes((name) => contents.g
 contents.set('sw.js', Buffer.from(worker));
 
 for (const [name, bytes] of contents) writeIfChanged(join(siteDir, name), bytes, !name.endsWith('.png'));
+// A script an earlier build served as a file of its own is in the page now: a copy left beside it
+// would be served stale, and read as the game's script by a page made from this site.
+for (const name of inlined) {
+  for (const stale of [name, name + '.br']) rmSync(join(siteDir, stale), { force: true });
+}
 const files = Object.fromEntries([...contents].map(([name, bytes]) => [name, bytes.length]).sort());
 writeIfChanged(join(siteDir, 'build-files.json'),
   Buffer.from(JSON.stringify({ version, files, assets, scripts: hashes }, null, 1) + '\n'));
