@@ -6,6 +6,7 @@
 #include "LetterGrid.hpp"
 #include "LevelInfo.hpp"
 #include "Puzzle.hpp"
+#include "PuzzleText.hpp"
 #include "WordListReader.hpp"
 #include "WordObject.hpp"
 #include "WordTable.hpp"
@@ -21,27 +22,8 @@
 
 namespace {
 
-// The rows from the top of the screen down, each from the left.
-std::vector<std::string> rowsOf(const LetterGrid& grid, int cells) {
-    std::vector<std::string> rows;
-    for (int y = cells - 1; y >= 0; --y) {
-        std::string row;
-        for (int x = 0; x < cells; ++x) {
-            row += grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<std::string> wordsOf(const std::vector<WordObject>& placed) {
-    std::vector<std::string> words;
-    for (const WordObject& word : placed) {
-        words.push_back(word.word + " " + std::to_string(static_cast<int>(word.position.x)) + "," +
-                        std::to_string(static_cast<int>(word.position.y)) + " " + word.direction);
-    }
-    return words;
-}
+using PuzzleText::rowsOf;
+using PuzzleText::wordsOf;
 
 struct PinnedDaily {
     CalendarDate date;
