@@ -6,9 +6,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { GamePage, launchBrowser, locate, newPhonePage, readPuzzle, serve, until } from './browser.mjs';
+import { GamePage, locate, newPhonePage, readPuzzle, sharedBrowser, until } from './browser.mjs';
 import { seed } from './reference.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -44,18 +44,7 @@ async function press(game, selector) {
 const button = (name) => `button[aria-label="${name}"]`;
 
 describe('the page for screen readers in headless chromium', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   // Runs `body` on a new game page, which is closed however it ends: a tab left open would keep
   // the store, and the next tab would be turned away.
@@ -70,19 +59,19 @@ describe('the page for screen readers in headless chromium', () => {
 
   // The date the puzzles of the day go by, some weeks into them.
   async function openGame() {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}&today=2027-02-10`);
+    await game.open(shared.server.url, `&seed=${seed}&today=2027-02-10`);
     await game.driver('ads launch never');
     await game.driver('ads ingame never');
     return game;
   }
 
   test('a polite live region is there from the load and says each screen as it comes up', async () => {
-    const { page } = await newPhonePage(chromium.browser);
+    const { page } = await newPhonePage(shared.chromium.browser);
     try {
       // Before the game has drawn anything.
-      await page.goto(server.url + '?driver', { waitUntil: 'domcontentloaded' });
+      await page.goto(shared.server.url + '?driver', { waitUntil: 'domcontentloaded' });
       const region = await page.evaluate(() => {
         const live = document.getElementById('live');
         return live && { role: live.getAttribute('role'), live: live.getAttribute('aria-live'),
@@ -150,13 +139,13 @@ describe('the page for screen readers in headless chromium', () => {
   }));
 
   test('the dark theme and reduced motion start from what the browser says the player prefers', async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     try {
       await page.emulateMediaFeatures([
         { name: 'prefers-color-scheme', value: 'dark' }, { name: 'prefers-reduced-motion', value: 'reduce' },
       ]);
       const game = new GamePage(page, log);
-      await game.open(server.url, `&seed=${seed}`);
+      await game.open(shared.server.url, `&seed=${seed}`);
       await game.driver('ads launch never');
       await press(game, button('Settings'));
       await press(game, button('options'));

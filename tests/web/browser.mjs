@@ -12,6 +12,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { imageDifference } from './png.mjs';
 
@@ -80,6 +81,21 @@ export async function launchBrowser({ headless = true, args: extraArgs = [], env
       if (!given) rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// A page server and a headless chromium shared by the tests of one describe block: started
+// before its first test, closed after its last. Read `server` and `chromium` from the tests.
+export function sharedBrowser() {
+  const shared = { server: null, chromium: null };
+  before(async () => {
+    shared.server = await serve();
+    shared.chromium = await launchBrowser();
+  });
+  after(async () => {
+    await shared.chromium?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }
 
 // A phone-shaped page with touch: `frame` pixels (540 x 960 unless given), at one pixel per CSS

@@ -9,11 +9,9 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import {
-  ChromiumTab, GamePage, centre, launchBrowser, newPhonePage, readPuzzle, serve, until, visit,
-} from './browser.mjs';
+import { centre, ChromiumTab, GamePage, newPhonePage, readPuzzle, sharedBrowser, until, visit } from './browser.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const app = resolve(process.env.VT_APP || join(root, 'build/release/app/veka-tolmik'));
@@ -75,24 +73,13 @@ function recordSharing(withShare) {
 }
 
 describe('the puzzle of the day in headless chromium', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   for (const date of ['2027-01-04', '2027-03-14']) {
     test(`the daily of ${date} has the window's letters and words`, async () => {
-      const { page, log } = await newPhonePage(chromium.browser);
+      const { page, log } = await newPhonePage(shared.chromium.browser);
       const game = new GamePage(page, log);
-      await game.open(server.url, `&today=${date}&start=daily`);
+      await game.open(shared.server.url, `&today=${date}&start=daily`);
       await game.waitForScreen('GameSceneNew');
       await game.settle();
       const inPage = readPuzzle(await game.dump());
@@ -109,14 +96,14 @@ describe('the puzzle of the day in headless chromium', () => {
   for (const withShare of [true, false]) {
     const how = withShare ? 'navigator.share' : 'the clipboard';
     test(`the share button hands the text to ${how} from the lift's own handler`, async () => {
-      const { page, log } = await newPhonePage(chromium.browser);
+      const { page, log } = await newPhonePage(shared.chromium.browser);
       await page.evaluateOnNewDocument(recordSharing, withShare);
       // Reads without a user gesture of their own: the only activation is the touch's.
       const game = new GamePage(new ChromiumTab(page, log, { userGesture: false }), log);
-      await game.open(server.url, `&today=${today}`);
+      await game.open(shared.server.url, `&today=${today}`);
       for (const line of finishedDaily) await game.driver(line);
       await game.storageSettled();
-      await game.open(server.url, `&today=${today}&start=daily-result`);
+      await game.open(shared.server.url, `&today=${today}&start=daily-result`);
       await game.waitForScreen('DailyResultScreen');
       await game.settle();
 

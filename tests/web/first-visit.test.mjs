@@ -9,8 +9,8 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  GamePage, compareImages, imageCentre, labelCentre, launchBrowser, newPhonePage, serve, siteDir, until,
-  visit,
+  compareImages, GamePage, imageCentre, labelCentre, launchBrowser, newPhonePage, serve, sharedBrowser,
+  siteDir, until, visit,
 } from './browser.mjs';
 
 const seed = 7;
@@ -141,25 +141,14 @@ describe('a first visit', () => {
 });
 
 describe('the rest of the assets, after the first frame', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   test('the title needs none of them, and a screen shown before they came draws them when they do', async () => {
     // Each page in a context of its own (no shared offline copy), one at a time (a page in the
     // background gets no frames). First the walk with every file there: its title and its
     // category screen.
     const walk = async (game) => {
-      await game.open(server.url, `&seed=${seed}`);
+      await game.open(shared.server.url, `&seed=${seed}`);
       await game.driver('ads launch never');
       await game.driver('ads ingame never');
       await game.waitForGameTime(3);
@@ -169,7 +158,7 @@ describe('the rest of the assets, after the first frame', () => {
       await game.settle();
       return title;
     };
-    const fullContext = await chromium.browser.createBrowserContext();
+    const fullContext = await shared.chromium.browser.createBrowserContext();
     const { page: fullPage, log: fullLog } = await newPhonePage(fullContext);
     const full = new GamePage(fullPage, fullLog);
     const fullTitle = await walk(full);
@@ -178,7 +167,7 @@ describe('the rest of the assets, after the first frame', () => {
     await fullContext.close();
 
     // Then the page whose rest of the assets is held back until the test lets it through.
-    const heldContext = await chromium.browser.createBrowserContext();
+    const heldContext = await shared.chromium.browser.createBrowserContext();
     const { page, log } = await newPhonePage(heldContext);
     await page.setRequestInterception(true);
     let release;
@@ -189,17 +178,17 @@ describe('the rest of the assets, after the first frame', () => {
     });
     const held = new GamePage(page, log);
     const heldTitle = await walk(held);
-    let difference = await compareImages(chromium.browser, heldTitle, fullTitle);
+    let difference = await compareImages(shared.chromium.browser, heldTitle, fullTitle);
     assert.ok(difference.differingShare < 0.01, `the title lacks something: ${JSON.stringify(difference)}`);
     const layout = (dump) => JSON.stringify(dump.scene, ['children', 'text', 'bbox', 'image']);
     assert.equal(layout(await held.dump()), layout(fullLayout), 'laid out the same before its pictures came');
-    difference = await compareImages(chromium.browser, await canvasShot(held), fullScreen);
+    difference = await compareImages(shared.chromium.browser, await canvasShot(held), fullScreen);
     assert.ok(difference.differingShare > 0.05, 'the category screen waits for its pictures');
 
     release();
     await until('the pictures to be drawn', async () => {
       await held.waitFrames(2);
-      const now = await compareImages(chromium.browser, await canvasShot(held), fullScreen);
+      const now = await compareImages(shared.chromium.browser, await canvasShot(held), fullScreen);
       return now.differingShare < 0.01;
     }, 30000);
     await heldContext.close();
@@ -207,24 +196,13 @@ describe('the rest of the assets, after the first frame', () => {
 });
 
 describe('a still screen', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   test('asks for no animation frames until something happens, and a touch wakes it at once', async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     await countAnimationFrames(page);
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(shared.server.url, `&seed=${seed}`);
     await game.driver('ads launch never');
     await game.waitForGameTime(4);
     await game.settle();
@@ -240,10 +218,10 @@ describe('a still screen', () => {
   });
 
   test('a puzzle at rest wakes for its countdown\'s seconds only', async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     await countAnimationFrames(page);
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}&start=game`);
+    await game.open(shared.server.url, `&seed=${seed}&start=game`);
     await game.driver('ads launch never');
     await game.driver('ads ingame never');
     await game.waitForGameTime(1);
@@ -265,19 +243,19 @@ describe('a still screen', () => {
   });
 
   test('the rate button leads to the page\'s own address', async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     await page.evaluateOnNewDocument(() => {
       window.vtOpened = [];
       window.open = (...args) => { window.vtOpened.push(args); return null; };
     });
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(shared.server.url, `&seed=${seed}`);
     await game.tap(imageCentre(await game.dump(), 'settings_button_new.png'));
     await game.settle();
     await until('the settings pictures', async () => labelCentre(await game.dump(), 'rate the app!'));
     await game.tap(labelCentre(await game.dump(), 'rate the app!'));
     const opened = await until('the address', () => page.evaluate(() => window.vtOpened[0]));
-    assert.equal(opened[0], server.url, 'the page itself, without its test flags');
+    assert.equal(opened[0], shared.server.url, 'the page itself, without its test flags');
     await page.close();
   });
 });

@@ -6,9 +6,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { GamePage, launchBrowser, locate, newPhonePage, readPuzzle, serve, siteDir, until, visit } from './browser.mjs';
+import { GamePage, locate, newPhonePage, readPuzzle, sharedBrowser, siteDir, until, visit } from './browser.mjs';
 import { seed } from './reference.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -46,18 +46,7 @@ async function findFirstWord(game) {
 }
 
 describe('the word meanings in headless chromium', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   test('the glossary is not in the first download: it comes after the first frame', async () => {
     const build = JSON.parse(readFileSync(join(siteDir, 'build-files.json'), 'utf8'));
@@ -68,10 +57,10 @@ describe('the word meanings in headless chromium', () => {
       'the later assets hold the glossary');
 
     // A context of its own: no copy kept by an earlier visit.
-    const context = await chromium.browser.createBrowserContext();
+    const context = await shared.chromium.browser.createBrowserContext();
     const { page, log } = await newPhonePage(context);
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}&start=game`);
+    await game.open(shared.server.url, `&seed=${seed}&start=game`);
     const timing = await until('the glossary to be fetched', () => page.evaluate((file) => {
       const fetched = performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(file));
       const [firstFrame] = performance.getEntriesByName('vt-first-frame');
@@ -90,7 +79,7 @@ describe('the word meanings in headless chromium', () => {
   });
 
   test('a band tapped before the glossary arrives says so, and tells the meaning once it has', async () => {
-    const context = await chromium.browser.createBrowserContext();
+    const context = await shared.chromium.browser.createBrowserContext();
     const { page, log } = await newPhonePage(context);
     // The later assets (the glossary among them) are held back until the test lets them through;
     // past the service worker, whose copy would answer first.
@@ -106,7 +95,7 @@ describe('the word meanings in headless chromium', () => {
       }
     });
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}&start=game`);
+    await game.open(shared.server.url, `&seed=${seed}&start=game`);
     await game.driver('ads ingame never');
     const { word, second } = await findFirstWord(game);
     await game.tap(second);

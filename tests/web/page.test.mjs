@@ -9,11 +9,11 @@ import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  ChromiumTab, GamePage, compareImages, frameSize, imageCentre, labelCentre, launchBrowser, locate, newPhonePage, playToPuzzle,
-  readPuzzle, serve, siteDir, until,
+  ChromiumTab, compareImages, frameSize, GamePage, imageCentre, labelCentre, launchBrowser, locate,
+  newPhonePage, playToPuzzle, readPuzzle, serve, sharedBrowser, siteDir, until,
 } from './browser.mjs';
 import { driverTitleShot, seed, titleSettledSeconds } from './reference.mjs';
 
@@ -37,26 +37,15 @@ async function openGame(server, browser, flags = '', ratio = 1, frame = frameSiz
 }
 
 describe('the game in headless chromium', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   test('draws at the device pixel ratio and lays the game out again when the phone turns', async () => {
-    const game = await openGame(server, chromium.browser, '', 2);
+    const game = await openGame(shared.server, shared.chromium.browser, '', 2);
     const { page } = game;
     const canvasSize = () => page.evaluate(() => [canvas.width, canvas.height]);
     assert.deepEqual(await canvasSize(), [frameSize.width, frameSize.height], 'two pixels per CSS pixel');
     await game.waitForGameTime(titleSettledSeconds);
-    const difference = await compareImages(chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
+    const difference = await compareImages(shared.chromium.browser, await canvasShot(game), driverTitleShot(titleSettledSeconds));
     assert.ok(difference.sameSize && difference.differingShare < 0.03,
       `at twice the pixels the title differs from the window's: ${JSON.stringify(difference)}`);
 
@@ -73,9 +62,9 @@ describe('the game in headless chromium', () => {
     // A 20:9 phone at 2.5 device pixels per CSS pixel: the page must not start at the desktop's
     // 540 x 960 and stretch that layout to the screen.
     const tallPhone = { width: 1080, height: 2400 };
-    const game = await openGame(server, chromium.browser, '', 2.5, tallPhone);
+    const game = await openGame(shared.server, shared.chromium.browser, '', 2.5, tallPhone);
     await game.waitForGameTime(titleSettledSeconds);
-    const difference = await compareImages(chromium.browser, await canvasShot(game),
+    const difference = await compareImages(shared.chromium.browser, await canvasShot(game),
       driverTitleShot(titleSettledSeconds, tallPhone));
     assert.ok(difference.sameSize, `the page draws a 1080 x 2400 frame: ${JSON.stringify(difference)}`);
     assert.ok(difference.differingShare < 0.03, `the title differs from the window's: ${JSON.stringify(difference)}`);
@@ -83,14 +72,14 @@ describe('the game in headless chromium', () => {
   });
 
   test('the store page opens in a new tab that gets no handle on the game', async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     // Records what the page asks of window.open instead of leaving this machine.
     await page.evaluateOnNewDocument(() => {
       window.vtOpened = [];
       window.open = (...args) => { window.vtOpened.push(args); return null; };
     });
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(shared.server.url, `&seed=${seed}`);
     await game.tap(imageCentre(await game.dump(), 'settings_button_new.png'));
     await game.settle();
     await game.tap(labelCentre(await game.dump(), 'rate the app!'));
@@ -104,9 +93,9 @@ describe('the game in headless chromium', () => {
   test('the back button\'s history entry is made when a touch ends, never when it starts', async () => {
     // Chrome and WebKit skip an entry a page pushed without a user activation; a touchstart is none.
     // Reads through raw Runtime.evaluate: puppeteer's own would give the page an activation.
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     const game = new GamePage(new ChromiumTab(page, log, { userGesture: false }));
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(shared.server.url, `&seed=${seed}`);
     const entries = () => game.tab.evaluate(() => history.length);
     const before = await entries();
     await game.touchDown(imageCentre(await game.dump(), 'settings_button_new.png'));
@@ -117,7 +106,7 @@ describe('the game in headless chromium', () => {
   });
 
   test('a hidden page is the game in the background, and what that stores is kept without another frame', async () => {
-    const game = await openGame(server, chromium.browser);
+    const game = await openGame(shared.server, shared.chromium.browser);
     await playToPuzzle(game, 'Countries', 6);
     const puzzle = readPuzzle(await game.dump());
     const path = locate(puzzle, puzzle.words[0]);
@@ -129,35 +118,35 @@ describe('the game in headless chromium', () => {
     await game.waitForGameTime((await game.dump()).time + 2.5);
 
     // Another tab in front: the game's page is hidden and gets no more frames.
-    const other = await chromium.browser.newPage();
+    const other = await shared.chromium.browser.newPage();
     await other.bringToFront();
     await until('the game page to be hidden', () => game.page.evaluate(() => document.visibilityState === 'hidden'));
     await game.storageSettled();
     await game.page.close();
     await other.close();
 
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     const again = new GamePage(page, log);
-    await again.open(server.url);
+    await again.open(shared.server.url);
     const kept = (await again.settings())[clockKey];
     assert.ok(kept < atFind[clockKey], `the clock stored on hiding (${kept}) is the one shown then, not at the find (${atFind[clockKey]})`);
     await page.close();
   });
 
   test('without IndexedDB the game runs from memory and says so once', async () => {
-    const { page, log } = await newPhonePage(chromium.browser);
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
     });
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(shared.server.url, `&seed=${seed}`);
     assert.equal((await game.settings())['total-coins'], 100, 'a first run in memory still gets its coins');
     assert.equal(log.filter((line) => /settings last for this run only/.test(line)).length, 1, log.join('\n'));
     await page.close();
   });
 
   test('a lost drawing surface keeps what the game stored and offers a reload that plays on', async () => {
-    const game = await openGame(server, chromium.browser);
+    const game = await openGame(shared.server, shared.chromium.browser);
     const { page } = game;
     await game.driver('set total-coins int 345');
     await page.evaluate(() => {
@@ -179,9 +168,9 @@ describe('the game in headless chromium', () => {
     ['WebGL', () => { HTMLCanvasElement.prototype.getContext = () => null; }],
   ]) {
     test(`without ${missing} the page says so plainly`, async () => {
-      const { page } = await newPhonePage(chromium.browser);
+      const { page } = await newPhonePage(shared.chromium.browser);
       await page.evaluateOnNewDocument(hide);
-      await page.goto(server.url, { waitUntil: 'load' });
+      await page.goto(shared.server.url, { waitUntil: 'load' });
       const message = await page.$eval('#message', (box) => getComputedStyle(box).display !== 'none' && box.textContent);
       assert.ok(message && message.includes(missing), `the message names ${missing}: ${message}`);
       assert.equal(await page.evaluate(() => typeof window.vtFrames), 'undefined', 'the game did not start');

@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { GamePage, launchBrowser, newPhonePage, readPuzzle, serve, until, visit } from './browser.mjs';
+import { GamePage, launchBrowser, newPhonePage, readPuzzle, serve, sharedBrowser, until, visit } from './browser.mjs';
 import {
   choosePuzzle, findWord, gameNotices, keepAdsAway, openGame, seed, shownMessage, storeNotice,
 } from './store-pages.mjs';
@@ -182,22 +182,11 @@ const storeCases = [
 ];
 
 describe('the store in chromium', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   test('one tab holds the game: another says so, takes it over when asked, and nothing either found is lost',
     async () => {
-      const first = await openGame(server, chromium.browser, '&start=game');
+      const first = await openGame(shared.server, shared.chromium.browser, '&start=game');
       let second = null;
       try {
         const [firstWord] = readPuzzle(await first.dump()).words;
@@ -205,9 +194,9 @@ describe('the store in chromium', () => {
         await first.driver('set total-coins int 345');
         await first.storageSettled();
 
-        const { page, log } = await newPhonePage(chromium.browser);
+        const { page, log } = await newPhonePage(shared.chromium.browser);
         second = new GamePage(page, log);
-        await page.goto(server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
+        await page.goto(shared.server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
         assert.equal(await until('the other tab to be named', () => shownMessage(page)), otherTab);
         assert.equal(await page.evaluate(() => window.vtFrames.count()), 0, 'the second tab started the game');
 
@@ -246,10 +235,10 @@ describe('the store in chromium', () => {
 
   test('a tab that holds the game but does not answer (frozen, or an older page) has it taken by force', async () => {
     // The lock held by a page of the origin that never answers over the channel.
-    const silent = await chromium.browser.newPage();
-    const { page, log } = await newPhonePage(chromium.browser);
+    const silent = await shared.chromium.browser.newPage();
+    const { page, log } = await newPhonePage(shared.chromium.browser);
     try {
-      await silent.goto(server.url + 'build-files.json');
+      await silent.goto(shared.server.url + 'build-files.json');
       await silent.evaluate(() => {
         window.vtLockLost = false;
         navigator.locks.request('veka-tolmik', () => new Promise(() => {}))
@@ -257,7 +246,7 @@ describe('the store in chromium', () => {
       });
       const game = new GamePage(page, log);
       await page.bringToFront();
-      await page.goto(server.url + `?driver&seed=${seed}`, { waitUntil: 'load' });
+      await page.goto(shared.server.url + `?driver&seed=${seed}`, { waitUntil: 'load' });
       assert.equal(await until('the other tab to be named', () => shownMessage(page)), otherTab);
       await page.click('#message button');
       await game.firstFrame();
@@ -273,10 +262,10 @@ describe('the store in chromium', () => {
   // going (pagehide, beforeunload): a reload gives back at most the second that may tick meanwhile.
   test('the clock is stored as the page goes, and a reload after 15 s of play keeps it as it was shown',
     async () => {
-      const game = await openGame(server, chromium.browser);
+      const game = await openGame(shared.server, shared.chromium.browser);
       try {
         await choosePuzzle(game, { level: 5, category: 'MOVIES', grid: 6, minutes: 2 });
-        await game.page.goto(server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
+        await game.page.goto(shared.server.url + `?driver&seed=${seed}&start=game`, { waitUntil: 'load' });
         await game.firstFrame();
         const start = (await game.dump()).time;
         const shownClock = async () => {

@@ -5,8 +5,8 @@
 // where the dump says, and turned back the letters are where they were.
 //   node --test tests/web/turn.test.mjs
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { GamePage, launchBrowser, locate, newPhonePage, playToPuzzle, readPuzzle, serve, until } from './browser.mjs';
+import { describe, test } from 'node:test';
+import { GamePage, locate, newPhonePage, playToPuzzle, readPuzzle, sharedBrowser, until } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { seed } from './reference.mjs';
 
@@ -40,23 +40,12 @@ async function pixelAt(game, shot, point) {
 }
 
 describe('a phone turned in the browser', () => {
-  let server;
-  let chromium;
-
-  before(async () => {
-    server = await serve();
-    chromium = await launchBrowser();
-  });
-
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const shared = sharedBrowser();
 
   test('lays the puzzle out again on each turn, keeping what was found', async () => {
-    const { page, log } = await newPhonePage(chromium.browser, 1, portrait);
+    const { page, log } = await newPhonePage(shared.chromium.browser, 1, portrait);
     const game = new GamePage(page, log);
-    await game.open(server.url, `&seed=${seed}`);
+    await game.open(shared.server.url, `&seed=${seed}`);
     await game.driver('ads launch never');
     await game.driver('ads ingame never');
     await playToPuzzle(game, 'Countries', 12);
