@@ -1,5 +1,6 @@
 #include "GameSceneNew.hpp"
 
+#include "AccessibleGrid.hpp"
 #include "AppDelegate.hpp"
 #include "Countdown.hpp"
 #include "DailyCalendarScreen.hpp"
@@ -609,66 +610,20 @@ void GameSceneNew::buildAccess() {
     ScreenAccess::text(*coinsLabel, GameScreenAccess::coins(coinsLabel->getString()));
 
     // A node over the grid holds a node over each cell: what a reader's grid is made of.
-    auto grid = engine::Node::create();
-    engine::AccessInfo gridInfo;
-    gridInfo.role = engine::AccessRole::Grid;
-    gridInfo.name = GameScreenAccess::grid(cells);
-    grid->setAccessInfo(std::move(gridInfo));
-    m_gridAccess = addChild(std::move(grid));
-    m_cellAccess.assign(static_cast<std::size_t>(cells), std::vector<engine::Node*>(static_cast<std::size_t>(cells)));
-    for (int x = 0; x < cells; ++x) {
-        for (int y = cells - 1; y >= 0; --y) {
-            m_cellAccess[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-                m_gridAccess->addChild(engine::Node::create());
-        }
-    }
+    m_gridAccess = addChild(AccessibleGrid::create(cells, [this](int x, int y) { handleTap(cellPoint(x, y)); }));
     placeAccess();
     updateCellAccess();
 }
 
 void GameSceneNew::placeAccess() {
-    if (m_gridAccess == nullptr) {
-        return;
-    }
-    m_gridAccess->setPosition(lbPoint);
-    m_gridAccess->setContentSize({gridWidth, gridWidth});
-    const float cellSize = getCellSize();
-    for (std::size_t x = 0; x < m_cellAccess.size(); ++x) {
-        for (std::size_t y = 0; y < m_cellAccess[x].size(); ++y) {
-            m_cellAccess[x][y]->setPosition(static_cast<float>(x) * cellSize, static_cast<float>(y) * cellSize);
-            m_cellAccess[x][y]->setContentSize({cellSize, cellSize});
-        }
+    if (m_gridAccess != nullptr) {
+        m_gridAccess->place(lbPoint, getCellSize());
     }
 }
 
 void GameSceneNew::updateCellAccess() {
-    const int cells = m_puzzle.cellsPerSide();
-    std::vector<std::vector<bool>> found(static_cast<std::size_t>(cells),
-                                         std::vector<bool>(static_cast<std::size_t>(cells)));
-    for (const WordObject& word : m_puzzle.foundWords()) {
-        if (const std::optional<WordSpan> span = WordSpan::onPuzzle(word, cells)) {
-            for (int i = 0; i < span->length; ++i) {
-                const int x = span->x + span->step.dx * i;
-                const int y = span->y + span->step.dy * i;
-                found[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
-            }
-        }
-    }
-    const std::optional<engine::Vec2>& mark = m_pointer.mark();
-    for (int x = 0; x < cells && static_cast<std::size_t>(x) < m_cellAccess.size(); ++x) {
-        for (int y = 0; y < cells; ++y) {
-            engine::Node* node = m_cellAccess[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-            const bool marked = mark && toCell(mark->x) == x && toCell(mark->y) == y;
-            engine::AccessInfo info;
-            info.role = engine::AccessRole::GridCell;
-            info.name = GameScreenAccess::cell(m_puzzle.letterAt(x, y),
-                                               found[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], marked);
-            info.selected = marked;
-            info.row = cells - 1 - y;
-            info.column = x;
-            info.activate = [this, x, y] { handleTap(cellPoint(x, y)); };
-            node->setAccessInfo(std::move(info));
-        }
+    if (m_gridAccess != nullptr) {
+        m_gridAccess->describe(m_puzzle, m_pointer.mark());
     }
 }
 

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+class AccessibleGrid;
+
 namespace engine {
 class CachedLayer;
 class DrawNode;
@@ -302,6 +304,7 @@ private:
     void buildAccess();
     /// The grid's and the cells' nodes of the accessibility tree over the cells as laid out now.
     void placeAccess();
+    /// The cells' names as the puzzle and the marked cell have them now.
     void updateCellAccess();
     /// The row of cell row `y` counted from the top from 1, as a reader says it.
     [[nodiscard]] int rowFromTop(int y) const;
@@ -387,9 +390,7 @@ private:
     GridPointer m_pointer;
     engine::DrawNode* m_markNode = nullptr;
     engine::DrawNode* m_cursorNode = nullptr;
-    engine::Node* m_gridAccess = nullptr;
-    // By column, then row.
-    std::vector<std::vector<engine::Node*>> m_cellAccess;
+    AccessibleGrid* m_gridAccess = nullptr;
     PuzzleSource m_source;
     PuzzleKind m_kind;
     CalendarDate m_dailyDate;
