@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  compareImages, GamePage, imageCentre, labelCentre, launchBrowser, newPhonePage, serve, sharedBrowser,
+  compareImages, GamePage, imageCentre, launchBrowser, newPhonePage, serve, sharedBrowser,
   siteDir, until, visit,
 } from './browser.mjs';
 
@@ -239,23 +239,6 @@ describe('a still screen', () => {
     // About two frames at each second's step: the one it wakes for and the next.
     assert.ok(frames >= 3 && frames <= 20, `${frames} animation frames in 3 s of a puzzle at rest`);
     assert.notEqual(clock(await game.dump()), shown, 'the countdown went on');
-    await page.close();
-  });
-
-  test('the rate button leads to the page\'s own address', async () => {
-    const { page, log } = await newPhonePage(shared.chromium.browser);
-    await page.evaluateOnNewDocument(() => {
-      window.vtOpened = [];
-      window.open = (...args) => { window.vtOpened.push(args); return null; };
-    });
-    const game = new GamePage(page, log);
-    await game.open(shared.server.url, `&seed=${seed}`);
-    await game.tap(imageCentre(await game.dump(), 'settings_button_new.png'));
-    await game.settle();
-    await until('the settings pictures', async () => labelCentre(await game.dump(), 'rate the app!'));
-    await game.tap(labelCentre(await game.dump(), 'rate the app!'));
-    const opened = await until('the address', () => page.evaluate(() => window.vtOpened[0]));
-    assert.equal(opened[0], shared.server.url, 'the page itself, without its test flags');
     await page.close();
   });
 });

@@ -71,7 +71,7 @@ describe('the game in headless chromium', () => {
     await game.page.close();
   });
 
-  test('the store page opens in a new tab that gets no handle on the game', async () => {
+  test('the rate button opens the page\'s own address in a new tab that gets no handle on the game', async () => {
     const { page, log } = await newPhonePage(shared.chromium.browser);
     // Records what the page asks of window.open instead of leaving this machine.
     await page.evaluateOnNewDocument(() => {
@@ -82,9 +82,10 @@ describe('the game in headless chromium', () => {
     await game.open(shared.server.url, `&seed=${seed}`);
     await game.tap(imageCentre(await game.dump(), 'settings_button_new.png'));
     await game.settle();
+    await until('the settings pictures', async () => labelCentre(await game.dump(), 'rate the app!'));
     await game.tap(labelCentre(await game.dump(), 'rate the app!'));
     const opened = await until('the store page', () => page.evaluate(() => window.vtOpened[0]));
-    assert.match(opened[0], /^https?:\/\//);
+    assert.equal(opened[0], shared.server.url, 'the page itself, without its test flags');
     assert.equal(opened[1], '_blank');
     assert.match(opened[2], /noopener/);
     await page.close();
