@@ -54,6 +54,13 @@ engine::PlatformServices* platform() {
     return Stage::platform();
 }
 
+// The part of the visible area between the header band and the banner strip.
+engine::Rect bodyOf(const Stage::Area& area) {
+    const float top = HeaderBand::bottom(area);
+    const float bottom = area.origin.y + kBannerSpace;
+    return {{area.origin.x, bottom}, {area.size.width, top - bottom}};
+}
+
 } // namespace
 
 std::unique_ptr<engine::Scene> DailyResultScreen::createScene(bool justFinished) {
@@ -180,9 +187,7 @@ void DailyResultScreen::addWordList(const std::string& category) {
 
 std::optional<engine::Rect> DailyResultScreen::wordListPlace() const {
     const Stage::Area area = Stage::visibleArea();
-    const float top = HeaderBand::bottom(area);
-    const float bottom = area.origin.y + kBannerSpace;
-    const engine::Rect body{{area.origin.x, bottom}, {area.size.width, top - bottom}};
+    const engine::Rect body = bodyOf(area);
     std::vector<engine::Rect> taken;
     for (const engine::Node* part : std::initializer_list<const engine::Node*>{
              m_grid, m_figures, m_streakLine, m_shareButton, m_shareState, m_calendarButton}) {
@@ -198,8 +203,9 @@ void DailyResultScreen::layOut() {
     const Stage::Area area = Stage::visibleArea();
     HeaderBand::placeBand(*m_band, area);
     HeaderBand::placeTitles(*m_title, m_date, area);
-    const float top = HeaderBand::bottom(area);
-    const float bottom = area.origin.y + kBannerSpace;
+    const engine::Rect body = bodyOf(area);
+    const float top = body.getMaxY();
+    const float bottom = body.getMinY();
     const float midX = area.centre().x;
     const float widest = area.size.width - 12.0f;
     // Seven rows share the body (the grid, the figures, the marks, the streak, the share button
